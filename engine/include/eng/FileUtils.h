@@ -1,0 +1,44 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "eng/Value.h"
+
+namespace eng {
+
+// Read-only files are found through the search paths, in order; the writable directory is separate.
+class FileUtils {
+public:
+    static FileUtils& getInstance();
+
+    void setSearchPaths(std::vector<std::string> paths);
+    void addSearchPath(const std::string& path, bool front = false);
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+
+    // Absolute or writable-relative names are taken as they are; otherwise the first search path
+    // holding the file wins. Empty when nowhere.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const;
+
+    // Missing files log one line and give nullopt / an empty result.
+    std::optional<std::string> getDataFromFile(const std::string& name) const;
+    std::string getStringFromFile(const std::string& name) const;
+    ValueMap getValueMapFromFile(const std::string& name) const;
+    ValueVector getValueVectorFromFile(const std::string& name) const;
+    ValueMap getValueMapFromData(const std::string& xml) const;
+    ValueVector getValueVectorFromData(const std::string& xml) const;
+
+    // Always ends with "/"; created when missing.
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& dir);
+
+    // Write to a temporary file beside the target, then rename over it: never half-written.
+    bool writeFileAtomically(const std::string& fullPath, const std::string& bytes) const;
+
+private:
+    std::vector<std::string> searchPaths_;
+    std::string writablePath_;
+};
+
+}  // namespace eng

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "eng/Geometry.h"
+
+namespace eng {
+
+using TextureId = uint32_t;  // 0 = none (untextured, vertex colour only)
+
+struct Vertex {
+    float x, y;  // device pixels, origin bottom left, y up
+    float u, v;  // texture coordinates 0..1, v = 0 at the top row of the picture
+    Color4B color;
+};
+
+struct PixelImage {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;  // rows top to bottom, straight (not premultiplied) alpha
+};
+
+// All drawing goes through this so that another backend can be added without touching nodes.
+class RenderDevice {
+public:
+    virtual ~RenderDevice() = default;
+
+    virtual int pixelWidth() const = 0;
+    virtual int pixelHeight() const = 0;
+
+    virtual TextureId createTexture(const PixelImage& image) = 0;
+    virtual void destroyTexture(TextureId id) = 0;
+
+    virtual void clear(Color4B color) = 0;
+    // Triangles (3 vertices each) blended with straight alpha over what is there.
+    virtual void drawTriangles(TextureId texture, const Vertex* vertices, int count) = 0;
+    // Clip rectangles nest: each push intersects with the one in force.
+    virtual void pushClip(const Rect& devicePixels) = 0;
+    virtual void popClip() = 0;
+
+    virtual PixelImage readPixels() const = 0;
+    virtual void present() = 0;
+};
+
+}  // namespace eng
