@@ -49,6 +49,10 @@ public:
     float getScaleY() const { return scaleY_; }
     virtual void setRotation(float degrees) { rotation_ = degrees; }  // positive = clockwise
     float getRotation() const { return rotation_; }
+    // A horizontal squeeze about the content centre, the flat stand-in of a camera orbiting the
+    // node (OrbitCamera); 1 = none.
+    void setCameraScaleX(float s) { cameraScaleX_ = s; }
+    float getCameraScaleX() const { return cameraScaleX_; }
     virtual void setVisible(bool v) { visible_ = v; }
     bool isVisible() const { return visible_; }
 
@@ -155,6 +159,7 @@ protected:
     Size contentSize_;
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
+    float cameraScaleX_ = 1;
     bool visible_ = true;
     bool ignoreAnchor_ = false;
     uint8_t opacity_ = 255;

@@ -23,7 +23,15 @@ struct PixelImage {
 // All drawing goes through this so that another backend can be added without touching nodes.
 class RenderDevice {
 public:
-    virtual ~RenderDevice() = default;
+    RenderDevice();
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+    virtual ~RenderDevice();
+
+    // Distinct for every device made in this process, so a texture can tell whether the device its
+    // id belongs to is still alive (addresses get reused).
+    uint64_t serial() const { return serial_; }
+    static RenderDevice* findBySerial(uint64_t serial);
 
     virtual int pixelWidth() const = 0;
     virtual int pixelHeight() const = 0;
@@ -40,6 +48,9 @@ public:
 
     virtual PixelImage readPixels() const = 0;
     virtual void present() = 0;
+
+private:
+    uint64_t serial_;
 };
 
 }  // namespace eng

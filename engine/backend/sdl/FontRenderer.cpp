@@ -1,0 +1,202 @@
+#include "eng/FontRenderer.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "eng/Log.h"
+
+namespace eng {
+namespace {
+
+constexpr FcChar32 kChineseProbe = 0x4E2D;  // 中
+
+bool wantsBold(const std::string& fontName) {
+    return fontName.find("Bold") != std::string::npos || fontName.find("bold") != std::string::npos;
+}
+
+std::string familyOf(const std::string& fontName) {
+    size_t dash = fontName.find('-');
+    return dash == std::string::npos ? fontName : fontName.substr(0, dash);
+}
+
+struct FaceChoice {
+    std::string path;
+    int index = 0;
+    bool boldFace = false;
+};
+
+// The best face for the family that can also draw Chinese: the family itself when it can, else the
+// nearest face fontconfig ranks after it that can.
+FaceChoice chooseFace(const std::string& fontName) {
+    FcInit();
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(familyOf(fontName).c_str()));
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
+    FcPatternAddInteger(pattern, FC_WEIGHT, wantsBold(fontName) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcFontSet* fonts = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
+    FaceChoice choice;
+    for (int i = 0; fonts && i < fonts->nfont && choice.path.empty(); ++i) {
+        FcPattern* font = fonts->fonts[i];
+        FcCharSet* chars = nullptr;
+        FcChar8* file = nullptr;
+        if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch ||
+            !FcCharSetHasChar(chars, kChineseProbe) ||
+            FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch)
+            continue;
+        int weight = FC_WEIGHT_REGULAR;
+        FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
+        FcPatternGetInteger(font, FC_INDEX, 0, &choice.index);
+        choice.path = reinterpret_cast<const char*>(file);
+        choice.boldFace = weight >= FC_WEIGHT_DEMIBOLD;
+    }
+    if (fonts) FcFontSetDestroy(fonts);
+    FcPatternDestroy(pattern);
+    if (choice.path.empty()) log("no installed font can draw Chinese for \"%s\"", fontName.c_str());
+    return choice;
+}
+
+TTF_Font* fontFor(const std::string& fontName, int pixelSize) {
+    static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    static std::map<std::string, FaceChoice> faces;
+    auto key = std::make_pair(fontName, pixelSize);
+    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        log("cannot start the font renderer: %s", TTF_GetError());
+        return fonts[key] = nullptr;
+    }
+    auto face = faces.find(fontName);
+    if (face == faces.end()) face = faces.emplace(fontName, chooseFace(fontName)).first;
+    TTF_Font* font = nullptr;
+    if (!face->second.path.empty()) {
+        font = TTF_OpenFontIndex(face->second.path.c_str(), pixelSize, face->second.index);
+        if (!font) log("cannot open font %s: %s", face->second.path.c_str(), TTF_GetError());
+    }
+    if (font && wantsBold(fontName) && !face->second.boldFace) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    return fonts[key] = font;
+}
+
+size_t utf8Length(const std::string& text, size_t at) {
+    unsigned char c = static_cast<unsigned char>(text[at]);
+    size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    return std::min(n, text.size() - at);
+}
+
+// Byte length of the first `count` characters.
+size_t bytesOfChars(const std::string& text, int count) {
+    size_t at = 0;
+    for (int i = 0; i < count && at < text.size(); ++i) at += utf8Length(text, at);
+    return at;
+}
+
+// Breaks one paragraph into lines no wider than maxWidth: after the last space that fits, else
+// between characters (Chinese has no spaces).
+void wrapParagraph(TTF_Font* font, std::string rest, int maxWidth, std::vector<std::string>& lines) {
+    while (!rest.empty()) {
+        int extent = 0, count = 0;
+        if (maxWidth <= 0 || TTF_MeasureUTF8(font, rest.c_str(), maxWidth, &extent, &count) != 0) count = 0;
+        size_t cut = bytesOfChars(rest, count);
+        if (maxWidth <= 0 || cut >= rest.size()) {
+            lines.push_back(rest);
+            return;
+        }
+        size_t space = rest.rfind(' ', cut);
+        if (space != std::string::npos && space > 0 && space <= cut) {
+            lines.push_back(rest.substr(0, space));
+            rest.erase(0, space + 1);
+            continue;
+        }
+        if (cut == 0) cut = utf8Length(rest, 0);  // one character wider than the box still goes
+        lines.push_back(rest.substr(0, cut));
+        rest.erase(0, cut);
+    }
+}
+
+std::vector<std::string> layoutLines(TTF_Font* font, const std::string& text, int maxWidth) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (true) {
+        size_t newline = text.find('\n', start);
+        std::string paragraph = text.substr(start, newline == std::string::npos ? newline : newline - start);
+        if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
+        if (paragraph.empty())
+            lines.emplace_back();
+        else
+            wrapParagraph(font, paragraph, maxWidth, lines);
+        if (newline == std::string::npos) break;
+        start = newline + 1;
+    }
+    return lines;
+}
+
+int lineWidth(TTF_Font* font, const std::string& line) {
+    int w = 0, h = 0;
+    if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &w, &h);
+    return w;
+}
+
+// Copies the ink of one rendered line into the picture at (x, y), keeping the stronger alpha where
+// lines touch.
+void stamp(PixelImage& image, SDL_Surface* line, int x, int y) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(line, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!argb) return;
+    SDL_LockSurface(argb);
+    for (int row = 0; row < argb->h; ++row) {
+        int ty = y + row;
+        if (ty < 0 || ty >= image.height) continue;
+        const uint8_t* src = static_cast<const uint8_t*>(argb->pixels) + row * argb->pitch;
+        for (int col = 0; col < argb->w; ++col) {
+            int tx = x + col;
+            if (tx < 0 || tx >= image.width) continue;
+            uint8_t& alpha = image.rgba[(static_cast<size_t>(ty) * image.width + tx) * 4 + 3];
+            alpha = std::max(alpha, src[col * 4 + 3]);
+        }
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+}
+
+}  // namespace
+
+PixelImage FontRenderer::render(const std::string& utf8, const TextStyle& style) {
+    PixelImage image;
+    TTF_Font* font = fontFor(style.fontName, std::max(1, static_cast<int>(std::lround(style.fontSize))));
+    if (!font || utf8.empty()) return image;
+    const int boxWidth = static_cast<int>(std::lround(style.dimensions.width));
+    std::vector<std::string> lines = layoutLines(font, utf8, boxWidth);
+    const int lineSkip = TTF_FontLineSkip(font);
+    const int textHeight = lineSkip * static_cast<int>(lines.size());
+    int widest = 0;
+    for (const auto& line : lines) widest = std::max(widest, lineWidth(font, line));
+    image.width = boxWidth > 0 ? boxWidth : widest;
+    image.height = style.dimensions.height > 0 ? static_cast<int>(std::lround(style.dimensions.height))
+                                               : textHeight;
+    if (image.width <= 0 || image.height <= 0) return PixelImage();
+    image.rgba.assign(static_cast<size_t>(image.width) * image.height * 4, 255);
+    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 0;
+    int y = style.vAlign == TextVAlignment::TOP      ? 0
+            : style.vAlign == TextVAlignment::CENTER ? (image.height - textHeight) / 2
+                                                     : image.height - textHeight;
+    for (const auto& line : lines) {
+        if (!line.empty()) {
+            int free = image.width - lineWidth(font, line);
+            int x = style.hAlign == TextHAlignment::LEFT ? 0 : style.hAlign == TextHAlignment::CENTER ? free / 2 : free;
+            if (SDL_Surface* ink = TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255})) {
+                stamp(image, ink, x, y);
+                SDL_FreeSurface(ink);
+            }
+        }
+        y += lineSkip;
+    }
+    return image;
+}
+
+}  // namespace eng

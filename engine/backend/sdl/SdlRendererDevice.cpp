@@ -1,0 +1,142 @@
+#include "backend/sdl/SdlRendererDevice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "eng/Log.h"
+
+namespace eng {
+
+SdlRendererDevice::~SdlRendererDevice() { destroyRenderer(); }
+
+void SdlRendererDevice::setRenderer(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRendererDevice::destroyRenderer() {
+    for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+    textures_.clear();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+}
+
+int SdlRendererDevice::pixelWidth() const {
+    int w = 0, h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRendererDevice::pixelHeight() const {
+    int w = 0, h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+TextureId SdlRendererDevice::createTexture(const PixelImage& image) {
+    if (!renderer_ || image.width <= 0 || image.height <= 0) return 0;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!texture) {
+        log("cannot create a %dx%d texture: %s", image.width, image.height, SDL_GetError());
+        return 0;
+    }
+    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    textures_[++lastId_] = texture;
+    return lastId_;
+}
+
+void SdlRendererDevice::destroyTexture(TextureId id) {
+    auto it = textures_.find(id);
+    if (it == textures_.end()) return;
+    SDL_DestroyTexture(it->second);
+    textures_.erase(it);
+}
+
+void SdlRendererDevice::clear(Color4B color) {
+    if (!renderer_) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    applyClip();
+}
+
+void SdlRendererDevice::drawTriangles(TextureId texture, const Vertex* vertices, int count) {
+    if (!renderer_ || count < 3) return;
+    SDL_Texture* sdlTexture = nullptr;
+    if (texture != 0) {
+        auto it = textures_.find(texture);
+        if (it == textures_.end()) return;  // a texture of another device or destroyed
+        sdlTexture = it->second;
+    }
+    const float height = static_cast<float>(pixelHeight());
+    std::vector<SDL_Vertex> converted(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const Vertex& v = vertices[i];
+        converted[i] = {{v.x, height - v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}};
+    }
+    SDL_RenderGeometry(renderer_, sdlTexture, converted.data(), count - count % 3, nullptr, 0);
+}
+
+void SdlRendererDevice::pushClip(const Rect& devicePixels) {
+    Rect clip = devicePixels;
+    if (!clips_.empty()) {
+        const Rect& outer = clips_.back();
+        float x0 = std::max(clip.getMinX(), outer.getMinX());
+        float y0 = std::max(clip.getMinY(), outer.getMinY());
+        float x1 = std::min(clip.getMaxX(), outer.getMaxX());
+        float y1 = std::min(clip.getMaxY(), outer.getMaxY());
+        clip = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+    }
+    clips_.push_back(clip);
+    applyClip();
+}
+
+void SdlRendererDevice::popClip() {
+    if (clips_.empty()) {
+        log("popClip without a clip in force");
+        return;
+    }
+    clips_.pop_back();
+    applyClip();
+}
+
+void SdlRendererDevice::applyClip() {
+    if (!renderer_) return;
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect& c = clips_.back();
+    int x0 = static_cast<int>(std::lround(c.getMinX()));
+    int x1 = static_cast<int>(std::lround(c.getMaxX()));
+    int top = pixelHeight() - static_cast<int>(std::lround(c.getMaxY()));
+    int bottom = pixelHeight() - static_cast<int>(std::lround(c.getMinY()));
+    // SDL takes an empty rectangle as "no clip"; an empty clip must hide everything.
+    SDL_Rect rect{x0, top, std::max(1, x1 - x0), std::max(1, bottom - top)};
+    if (x1 <= x0 || bottom <= top) rect = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+PixelImage SdlRendererDevice::readPixels() const {
+    PixelImage image;
+    if (!renderer_) return image;
+    image.width = pixelWidth();
+    image.height = pixelHeight();
+    image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
+    // Reading respects the clip in force on some renderers; read the whole target.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_Rect all{0, 0, image.width, image.height};
+    if (SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                             image.width * 4) != 0)
+        log("cannot read pixels: %s", SDL_GetError());
+    const_cast<SdlRendererDevice*>(this)->applyClip();
+    return image;
+}
+
+}  // namespace eng

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "backend/sdl/SdlRendererDevice.h"
+
+struct SDL_Window;
+
+namespace eng {
+
+// A real, resizable desktop window. The drawable size follows the window; present() shows the frame.
+class SdlWindowDevice : public SdlRendererDevice {
+public:
+    SdlWindowDevice(const std::string& title, int width, int height);
+    ~SdlWindowDevice() override;
+
+    bool isOpen() const { return window_ != nullptr && renderer() != nullptr; }
+    SDL_Window* window() const { return window_; }
+    void present() override;
+
+private:
+    SDL_Window* window_ = nullptr;
+    bool videoStarted_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,113 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "eng/Geometry.h"
+#include "eng/RefPtr.h"
+#include "eng/Scene.h"
+#include "eng/Touch.h"
+
+namespace eng {
+
+class ActionManager;
+class EventDispatcher;
+class RenderDevice;
+class Scheduler;
+
+enum class ResolutionPolicy {
+    SHOW_ALL,  // the whole design area is visible, letter-boxed, aspect kept
+};
+
+// Runs the scene graph one frame at a time. Order inside a frame: queued input, actions, per-frame
+// updates, interval timers, a scene replacement asked for during the frame, drawing, then the
+// autorelease pool is drained.
+class Director {
+public:
+    static Director* getInstance();
+    // Drops every scene, timer, action, listener and queued touch (tests and restarts).
+    void reset();
+
+    // --- display ---
+    void setDevice(RenderDevice* device);  // not owned
+    RenderDevice* getDevice() const { return device_; }
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    Size getWinSize() const { return designSize_; }
+    Size getVisibleSize() const { return designSize_; }
+    Vec2 getVisibleOrigin() const { return Vec2::ZERO; }
+    Size getFrameSize() const;  // device pixels
+    // Design points → device pixels (origin bottom left), letter-boxed and centred.
+    AffineTransform getDesignToPixels() const;
+    // A point of the platform's window in pixels (origin top left, y down) → window points.
+    Vec2 convertPixelToWindow(const Vec2& pixel) const;
+    float getContentScaleFactor() const { return 1.0f; }
+
+    void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
+    double getAnimationInterval() const { return animationInterval_; }
+    void setDisplayStats(bool on) { displayStats_ = on; }
+    bool isDisplayStats() const { return displayStats_; }
+
+    // --- scenes ---
+    // The first scene: fades in from black over 0.5 s; input is ignored until it has.
+    void runWithScene(Scene* scene);
+    // Takes effect at the end of this frame's timers (at once when no frame is running).
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const { return runningScene_.get(); }
+    bool isInTransition() const { return transitionLeft_ > 0; }
+
+    // --- frame loop ---
+    void stopAnimation();
+    void startAnimation();
+    bool isAnimating() const { return animating_; }
+    // One frame of dt seconds. Does nothing while stopped; the first frame after a restart counts
+    // one animation interval whatever dt says.
+    void mainLoop(float dt);
+    void drawScene();
+    uint64_t getTotalFrames() const { return totalFrames_; }
+    float getDeltaTime() const { return lastDelta_; }
+
+    // --- input, in window points; queued and dispatched at the start of the next frame ---
+    void touchBegan(int id, const Vec2& windowPoint);
+    void touchMoved(int id, const Vec2& windowPoint);
+    void touchEnded(int id, const Vec2& windowPoint);
+    void touchCancelled(int id, const Vec2& windowPoint);
+
+    Scheduler* getScheduler() const { return scheduler_; }
+    ActionManager* getActionManager() const { return actionManager_; }
+    EventDispatcher* getEventDispatcher() const { return eventDispatcher_; }
+
+private:
+    enum class TouchPhase { BEGAN, MOVED, ENDED, CANCELLED };
+    struct QueuedTouch {
+        TouchPhase phase;
+        int id;
+        Vec2 point;
+    };
+
+    Director();
+    void queueTouch(TouchPhase phase, int id, const Vec2& point);
+    void dispatchQueuedTouches();
+    void advanceTransition(float dt);
+    void setNextScene();
+    void drawTransitionVeil();
+
+    RenderDevice* device_ = nullptr;
+    Size designSize_{640, 1136};
+    double animationInterval_ = 1.0 / 60;
+    bool displayStats_ = false;
+    bool animating_ = true;
+    bool restarted_ = false;
+    bool inFrame_ = false;
+    uint64_t totalFrames_ = 0;
+    float lastDelta_ = 0;
+    float transitionLeft_ = 0;
+    RefPtr<Scene> runningScene_;
+    RefPtr<Scene> nextScene_;
+    std::vector<QueuedTouch> touchQueue_;
+    std::map<int, RefPtr<Touch>> touches_;
+    Scheduler* scheduler_;
+    ActionManager* actionManager_;
+    EventDispatcher* eventDispatcher_;
+};
+
+}  // namespace eng

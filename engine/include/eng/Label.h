@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+
+#include "eng/FontRenderer.h"
+#include "eng/Node.h"
+#include "eng/RefPtr.h"
+#include "eng/Texture2D.h"
+
+namespace eng {
+
+// Text in a system font: white ink tinted by the node's colour (white by default). With a wrap box
+// the content size is the box; without, the size of the text.
+class Label : public Node {
+public:
+    static Label* create();
+    static Label* createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
+                                       const Size& dimensions = Size::ZERO,
+                                       TextHAlignment hAlign = TextHAlignment::LEFT,
+                                       TextVAlignment vAlign = TextVAlignment::TOP);
+    bool init() override;
+
+    void setString(const std::string& text);
+    const std::string& getString() const { return text_; }
+    void setSystemFontName(const std::string& font);
+    const std::string& getSystemFontName() const { return style_.fontName; }
+    void setSystemFontSize(float size);
+    float getSystemFontSize() const { return style_.fontSize; }
+    void setDimensions(float width, float height);
+    const Size& getDimensions() const { return style_.dimensions; }
+    void setHorizontalAlignment(TextHAlignment align);
+    TextHAlignment getHorizontalAlignment() const { return style_.hAlign; }
+    void setVerticalAlignment(TextVAlignment align);
+    TextVAlignment getVerticalAlignment() const { return style_.vAlign; }
+    void setTextColor(const Color3B& color) { setColor(color); }
+
+    void draw(RenderDevice& device, const AffineTransform& nodeToPixels, uint8_t opacity,
+              const Color3B& color) override;
+
+protected:
+    Label() = default;
+
+private:
+    void rerender();
+
+    std::string text_;
+    TextStyle style_;
+    RefPtr<Texture2D> texture_;
+};
+
+}  // namespace eng

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+
+#include "eng/RefPtr.h"
+#include "eng/Texture2D.h"
+
+namespace eng {
+
+// Pictures by the full path FileUtils finds for their name; each is decoded once.
+class TextureCache {
+public:
+    static TextureCache* getInstance();
+
+    // Null when the file does not exist (the caller reports it in its own words) or does not decode
+    // (logged here).
+    Texture2D* addImage(const std::string& name);
+    Texture2D* getTextureForKey(const std::string& name) const;
+    void removeTexture(Texture2D* texture);
+    void removeTextureForKey(const std::string& name);
+    // Drops the textures nothing else holds.
+    void removeUnusedTextures();
+    void removeAllTextures();
+    size_t count() const { return textures_.size(); }
+
+private:
+    std::unordered_map<std::string, RefPtr<Texture2D>> textures_;
+};
+
+}  // namespace eng

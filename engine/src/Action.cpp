@@ -1,0 +1,12 @@
+#include "eng/Action.h"
+
+#include "eng/Log.h"
+
+namespace eng {
+
+Action* Action::reverse() const {
+    log("action has no reverse");
+    return nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,229 @@
+#include "eng/FileUtils.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "eng/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace eng {
+namespace {
+
+std::string withSlash(std::string dir) {
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    return dir;
+}
+
+bool isRegularFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+int base64Digit(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+// Property-list <data> is base64 with free whitespace; anything else outside the alphabet ends it.
+std::string decodeBase64(const char* text) {
+    std::string out;
+    unsigned bits = 0;
+    int count = 0;
+    for (const char* p = text; *p && *p != '='; ++p) {
+        int d = base64Digit(*p);
+        if (d < 0) continue;
+        bits = (bits << 6) | static_cast<unsigned>(d);
+        count += 6;
+        if (count >= 8) {
+            count -= 8;
+            out += static_cast<char>((bits >> count) & 0xFF);
+        }
+    }
+    return out;
+}
+
+Value parseElement(const pugi::xml_node& node, const std::string& source);
+
+ValueMap parseDict(const pugi::xml_node& node, const std::string& source) {
+    ValueMap map;
+    for (pugi::xml_node key = node.child("key"); key; key = key.next_sibling("key")) {
+        pugi::xml_node value = key.next_sibling();
+        if (!value || std::strcmp(value.name(), "key") == 0) {
+            log("property list %s: key \"%s\" has no value", source.c_str(), key.child_value());
+            continue;
+        }
+        map[key.child_value()] = parseElement(value, source);
+    }
+    return map;
+}
+
+ValueVector parseArray(const pugi::xml_node& node, const std::string& source) {
+    ValueVector vector;
+    for (pugi::xml_node item : node.children())
+        if (item.type() == pugi::node_element) vector.push_back(parseElement(item, source));
+    return vector;
+}
+
+Value parseElement(const pugi::xml_node& node, const std::string& source) {
+    const std::string name = node.name();
+    const char* text = node.child_value();
+    if (name == "dict") return parseDict(node, source);
+    if (name == "array") return parseArray(node, source);
+    if (name == "string" || name == "date") return std::string(text);
+    if (name == "integer") return static_cast<int>(std::strtol(text, nullptr, 10));
+    if (name == "real") return std::strtod(text, nullptr);
+    if (name == "true") return true;
+    if (name == "false") return false;
+    if (name == "data") return decodeBase64(text);
+    log("property list %s: unknown element <%s>", source.c_str(), name.c_str());
+    return {};
+}
+
+// The root value of a property list, or null (logged) when the text is not one.
+Value parsePropertyList(const std::string& xml, const std::string& source) {
+    pugi::xml_document doc;
+    pugi::xml_parse_result result =
+        doc.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    if (!result) {
+        log("property list %s is not XML: %s", source.c_str(), result.description());
+        return {};
+    }
+    pugi::xml_node root = doc.document_element();
+    if (std::strcmp(root.name(), "plist") == 0) root = root.find_child([](const pugi::xml_node& n) {
+        return n.type() == pugi::node_element;
+    });
+    if (!root) {
+        log("property list %s is empty", source.c_str());
+        return {};
+    }
+    return parseElement(root, source);
+}
+
+// The root when it is a dict (MAP) or an array (VECTOR) as wanted, else null with a log line.
+Value rootAs(const std::string& xml, const std::string& source, Value::Type wanted) {
+    Value root = parsePropertyList(xml, source);
+    if (root.isNull() || root.getType() == wanted) return root;
+    log("property list %s: root is not %s", source.c_str(),
+        wanted == Value::Type::MAP ? "a dict" : "an array");
+    return {};
+}
+
+}  // namespace
+
+FileUtils& FileUtils::getInstance() {
+    static FileUtils instance;
+    return instance;
+}
+
+void FileUtils::setSearchPaths(std::vector<std::string> paths) {
+    searchPaths_.clear();
+    for (auto& p : paths) searchPaths_.push_back(withSlash(std::move(p)));
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+    std::string dir = withSlash(path);
+    if (front)
+        searchPaths_.insert(searchPaths_.begin(), dir);
+    else
+        searchPaths_.push_back(dir);
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty()) return {};
+    bool taken = name.front() == '/' ||
+                 (!writablePath_.empty() && name.compare(0, writablePath_.size(), writablePath_) == 0);
+    if (taken || searchPaths_.empty()) return isRegularFile(name) ? name : std::string();
+    for (const auto& dir : searchPaths_)
+        if (isRegularFile(dir + name)) return dir + name;
+    return {};
+}
+
+bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+
+std::optional<std::string> FileUtils::getDataFromFile(const std::string& name) const {
+    std::string path = fullPathForFilename(name);
+    if (path.empty()) {
+        log("missing file: %s", name.c_str());
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in) {
+        log("cannot read file: %s", path.c_str());
+        return std::nullopt;
+    }
+    return bytes.str();
+}
+
+std::string FileUtils::getStringFromFile(const std::string& name) const {
+    return getDataFromFile(name).value_or(std::string());
+}
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& name) const {
+    auto data = getDataFromFile(name);
+    return data ? rootAs(*data, name, Value::Type::MAP).asValueMap() : ValueMap();
+}
+
+ValueVector FileUtils::getValueVectorFromFile(const std::string& name) const {
+    auto data = getDataFromFile(name);
+    return data ? rootAs(*data, name, Value::Type::VECTOR).asValueVector() : ValueVector();
+}
+
+ValueMap FileUtils::getValueMapFromData(const std::string& xml) const {
+    return rootAs(xml, "(data)", Value::Type::MAP).asValueMap();
+}
+
+ValueVector FileUtils::getValueVectorFromData(const std::string& xml) const {
+    return rootAs(xml, "(data)", Value::Type::VECTOR).asValueVector();
+}
+
+std::string FileUtils::getWritablePath() const {
+    std::string dir = writablePath_;
+    if (dir.empty()) {
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        std::string base = xdg && *xdg ? xdg : std::string(home ? home : ".") + "/.local/share";
+        dir = withSlash(base) + program_invocation_short_name + "/";
+    }
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) log("cannot create writable directory %s: %s", dir.c_str(), ec.message().c_str());
+    return dir;
+}
+
+void FileUtils::setWritablePath(const std::string& dir) { writablePath_ = withSlash(dir); }
+
+bool FileUtils::writeFileAtomically(const std::string& fullPath, const std::string& bytes) const {
+    std::string temp = fullPath + ".tmp" + std::to_string(getpid());
+    FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) {
+        log("cannot write %s: %s", temp.c_str(), std::strerror(errno));
+        return false;
+    }
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = std::fflush(f) == 0 && ok;
+    ok = fsync(fileno(f)) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok || std::rename(temp.c_str(), fullPath.c_str()) != 0) {
+        log("cannot write %s: %s", fullPath.c_str(), std::strerror(errno));
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace eng

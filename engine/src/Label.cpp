@@ -1,0 +1,84 @@
+#include "eng/Label.h"
+
+#include "eng/TexturedQuad.h"
+
+namespace eng {
+
+Label* Label::create() {
+    auto* label = new Label();
+    label->init();
+    label->autorelease();
+    return label;
+}
+
+Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
+                                   const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
+    Label* label = create();
+    label->style_ = {font, fontSize, dimensions, hAlign, vAlign};
+    label->text_ = text;
+    label->rerender();
+    return label;
+}
+
+bool Label::init() {
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    return true;
+}
+
+void Label::setString(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    rerender();
+}
+
+void Label::setSystemFontName(const std::string& font) {
+    if (font == style_.fontName) return;
+    style_.fontName = font;
+    rerender();
+}
+
+void Label::setSystemFontSize(float size) {
+    if (size == style_.fontSize) return;
+    style_.fontSize = size;
+    rerender();
+}
+
+void Label::setDimensions(float width, float height) {
+    if (Size(width, height) == style_.dimensions) return;
+    style_.dimensions = Size(width, height);
+    rerender();
+}
+
+void Label::setHorizontalAlignment(TextHAlignment align) {
+    if (align == style_.hAlign) return;
+    style_.hAlign = align;
+    rerender();
+}
+
+void Label::setVerticalAlignment(TextVAlignment align) {
+    if (align == style_.vAlign) return;
+    style_.vAlign = align;
+    rerender();
+}
+
+void Label::rerender() {
+    PixelImage image = FontRenderer::render(text_, style_);
+    Size size(image.width, image.height);
+    if (style_.dimensions.width > 0) size = style_.dimensions;
+    if (style_.dimensions.width > 0 && style_.dimensions.height <= 0) size.height = image.height;
+    texture_ = image.width > 0 ? Texture2D::create(std::move(image)) : nullptr;
+    setContentSize(size);
+}
+
+void Label::draw(RenderDevice& device, const AffineTransform& nodeToPixels, uint8_t opacity,
+                 const Color3B& color) {
+    if (!texture_) return;
+    const float w = static_cast<float>(texture_->getPixelsWide());
+    const float h = static_cast<float>(texture_->getPixelsHigh());
+    // The picture fills the box from its top edge.
+    const float y = contentSize_.height - h;
+    TexturedQuad q{{{0, y}, {w, y}, {0, y + h}, {w, y + h}}, {{0, 1}, {1, 1}, {0, 0}, {1, 0}}};
+    q.draw(device, nodeToPixels, texture_.get(), {color.r, color.g, color.b, opacity});
+}
+
+}  // namespace eng

@@ -1,0 +1,48 @@
+#include "eng/TextureCache.h"
+
+#include "eng/FileUtils.h"
+#include "eng/ImageIO.h"
+
+namespace eng {
+
+TextureCache* TextureCache::getInstance() {
+    static TextureCache cache;
+    return &cache;
+}
+
+Texture2D* TextureCache::addImage(const std::string& name) {
+    std::string path = FileUtils::getInstance().fullPathForFilename(name);
+    if (path.empty()) return nullptr;
+    auto it = textures_.find(path);
+    if (it != textures_.end()) return it->second.get();
+    PixelImage image = ImageIO::loadImage(path);
+    if (image.width == 0) return nullptr;
+    Texture2D* texture = Texture2D::create(std::move(image), name);
+    textures_[path] = texture;
+    return texture;
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& name) const {
+    auto it = textures_.find(FileUtils::getInstance().fullPathForFilename(name));
+    return it == textures_.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    for (auto it = textures_.begin(); it != textures_.end(); ++it)
+        if (it->second.get() == texture) {
+            textures_.erase(it);
+            return;
+        }
+}
+
+void TextureCache::removeTextureForKey(const std::string& name) {
+    textures_.erase(FileUtils::getInstance().fullPathForFilename(name));
+}
+
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+}
+
+void TextureCache::removeAllTextures() { textures_.clear(); }
+
+}  // namespace eng

@@ -1,0 +1,79 @@
+#include "app/LaunchOptions.h"
+
+#include <cstdlib>
+#include <map>
+
+namespace {
+
+bool parseScale(const std::string& text, double& scale) {
+    char* end = nullptr;
+    scale = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == '\0' && scale >= 0.1 && scale <= 4;
+}
+
+}  // namespace
+
+bool LaunchOptions::parse(int argc, const char* const* argv, LaunchOptions& options,
+                          std::string& error) {
+    const std::map<std::string, std::string LaunchOptions::*> valued = {
+        {"--data", &LaunchOptions::dataDir},       {"--save-dir", &LaunchOptions::saveDir},
+        {"--host", &LaunchOptions::hostList},      {"--flow", &LaunchOptions::flowFile},
+        {"--screenshot-dir", &LaunchOptions::screenshotDir},
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::string value;
+        size_t eq = arg.find('=');
+        bool inlineValue = arg.rfind("--", 0) == 0 && eq != std::string::npos;
+        if (inlineValue) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+        }
+        auto needValue = [&]() {
+            if (inlineValue) return true;
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            value = argv[++i];
+            return true;
+        };
+        if (auto it = valued.find(arg); it != valued.end()) {
+            if (!needValue()) return false;
+            options.*(it->second) = value;
+        } else if (arg == "--window-scale") {
+            if (!needValue()) return false;
+            if (!parseScale(value, options.windowScale)) {
+                error = "--window-scale needs a number from 0.1 to 4, not \"" + value + "\"";
+                return false;
+            }
+        } else if (arg == "--mute" && !inlineValue) {
+            options.mute = true;
+        } else if (arg == "--version" && !inlineValue) {
+            options.showVersion = true;
+        } else if ((arg == "--help" || arg == "-h") && !inlineValue) {
+            options.showHelp = true;
+        } else {
+            error = "unknown option \"" + std::string(argv[i]) + "\" (try --help)";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string LaunchOptions::usage(const std::string& program) {
+    return "usage: " + program + " [options]\n"
+           "  --data DIR            read the content pack from DIR first\n"
+           "                        (then $PELLOWIN_DATA, then the data folder beside the game)\n"
+           "  --save-dir DIR        keep the save store in DIR\n"
+           "                        (default $XDG_DATA_HOME/pellowin, i.e. ~/.local/share/pellowin)\n"
+           "  --host LIST           what the host offers, e.g. c2d_canshowTV=1,canShareALert=0\n"
+           "                        (c2d_canEveryDay, canShareALert, c2d_canshowOw, c2d_canshowTV;\n"
+           "                        =absent makes the method unknown)\n"
+           "  --mute                play no sound\n"
+           "  --window-scale S      window size as a fraction of 640 x 1136 (default: fit the screen)\n"
+           "  --flow FILE           play a scripted flow headless and exit 0 when it held\n"
+           "  --screenshot-dir DIR  where a flow saves its screenshots\n"
+           "  --version             print the version\n"
+           "  --help                print this help\n";
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+// The command line of the desktop game.
+struct LaunchOptions {
+    std::string dataDir;        // --data
+    std::string saveDir;        // --save-dir
+    std::string hostList;       // --host
+    std::string flowFile;       // --flow
+    std::string screenshotDir;  // --screenshot-dir
+    double windowScale = 0;     // --window-scale; 0 = fit the screen's height
+    bool mute = false;
+    bool showVersion = false;
+    bool showHelp = false;
+
+    // False with a one-line reason for an unknown option or a bad value.
+    static bool parse(int argc, const char* const* argv, LaunchOptions& options, std::string& error);
+    static std::string usage(const std::string& program);
+};

@@ -1,0 +1,75 @@
+#include "core/CCSVParse.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/BoPoint.h"
+#include "core/CipherText.h"
+#include "eng/FileUtils.h"
+#include "eng/Log.h"
+
+namespace {
+bool isUtf8(std::string_view text) {
+    for (size_t n = 0; n < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[n]);
+        size_t length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        if (length == 0 || n + length > text.size()) return false;
+        for (size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[n + k]) & 0xC0) != 0x80) return false;
+        n += length;
+    }
+    return true;
+}
+
+// A run of line feeds alone is the blank line that follows the last CR LF, not a row.
+bool isBlankLine(const std::string& run) { return run.find_first_not_of('\n') == std::string::npos; }
+}  // namespace
+
+CCSVParse::CCSVParse(std::istream&, const std::string& separator) : separator(separator) {}
+
+int CCSVParse::openFile(const std::string& name) {
+    lines.clear();
+    fileName = name;
+    auto bytes = eng::FileUtils::getInstance().getDataFromFile(name);
+    if (!bytes) return 0;
+    auto text = CipherText::open(*bytes, CipherText::dataKey());
+    if (text) text->resize(std::min(text->size(), text->find('\0')));
+    if (!text || !isUtf8(*text)) {
+        eng::log("table %s does not decode with the data key; it is left empty", name.c_str());
+        return 0;
+    }
+    size_t position = 0;
+    while (position < text->size()) {
+        size_t end = std::min(text->find('\r', position), text->size());
+        std::string run = text->substr(position, end - position);
+        if (!isBlankLine(run)) lines.push_back(std::move(run));
+        position = end + 1;
+    }
+    return 1;
+}
+
+TextList CCSVParse::columnNames() const { return lines.size() > 1 ? BoPoint::split(lines[1], ",") : TextList(); }
+
+Table CCSVParse::rows(const std::string& keyWord) const {
+    Table table;
+    TextList names = columnNames();
+    for (size_t n = 2; n < lines.size(); ++n) {
+        TextList values = BoPoint::split(lines[n], ",");
+        if (values.size() > names.size())
+            eng::log("table %s line %zu has %zu values for %zu columns; the extra values are dropped",
+                     fileName.c_str(), n, values.size(), names.size());
+        table.push_back(makeRow(names, values, keyWord));
+    }
+    return table;
+}
+
+TableRow CCSVParse::makeRow(const TextList& names, const TextList& values, const std::string& keyWord) {
+    TableRow row;
+    for (size_t j = 0; j < values.size() && j < names.size(); ++j) {
+        if (names[j].find(keyWord) != std::string::npos)
+            row[keyWord] = std::to_string(BoPoint::toInt(values[j]));
+        else
+            row[names[j]] = values[j];
+    }
+    return row;
+}

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "backend/sdl/SdlOffscreenDevice.h"
+#include "eng/ImageIO.h"
+#include "eng/Log.h"
+
+using namespace eng;
+
+namespace {
+
+Color4B pixelAt(const PixelImage& image, int x, int yUp) {
+    int row = image.height - 1 - yUp;
+    const uint8_t* p = &image.rgba[(static_cast<size_t>(row) * image.width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void quad(RenderDevice& device, TextureId texture, Rect r, Color4B color) {
+    Vertex bl{r.getMinX(), r.getMinY(), 0, 1, color}, br{r.getMaxX(), r.getMinY(), 1, 1, color};
+    Vertex tl{r.getMinX(), r.getMaxY(), 0, 0, color}, tr{r.getMaxX(), r.getMaxY(), 1, 0, color};
+    Vertex v[6] = {bl, br, tl, br, tr, tl};
+    device.drawTriangles(texture, v, 6);
+}
+
+// 2x2: red green / blue white (top row first).
+PixelImage fourColours() {
+    return {2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}};
+}
+
+TEST(SdlOffscreenDevice, ClearsDrawsAndReadsWithYUp) {
+    SdlOffscreenDevice device(40, 20);
+    ASSERT_EQ(device.pixelWidth(), 40);
+    ASSERT_EQ(device.pixelHeight(), 20);
+    device.clear({10, 20, 30, 255});
+    quad(device, 0, Rect(0, 0, 10, 5), {255, 0, 0, 255});  // bottom left corner
+    PixelImage image = device.readPixels();
+    ASSERT_EQ(image.width, 40);
+    ASSERT_EQ(image.height, 20);
+    EXPECT_EQ(pixelAt(image, 2, 2), (Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(image, 2, 10), (Color4B{10, 20, 30, 255}));
+    EXPECT_EQ(pixelAt(image, 30, 2), (Color4B{10, 20, 30, 255}));
+}
+
+TEST(SdlOffscreenDevice, TexturesAreTintedAndBlendedWithStraightAlpha) {
+    SdlOffscreenDevice device(40, 40);
+    device.clear({0, 0, 0, 255});
+    TextureId id = device.createTexture(fourColours());
+    ASSERT_NE(id, 0u);
+    quad(device, id, Rect(0, 0, 40, 40), {255, 255, 255, 255});
+    PixelImage image = device.readPixels();
+    EXPECT_EQ(pixelAt(image, 5, 35), (Color4B{255, 0, 0, 255}));     // top left of the picture
+    EXPECT_EQ(pixelAt(image, 35, 35), (Color4B{0, 255, 0, 255}));    // top right
+    EXPECT_EQ(pixelAt(image, 5, 5), (Color4B{0, 0, 255, 255}));      // bottom left
+    EXPECT_EQ(pixelAt(image, 35, 5), (Color4B{255, 255, 255, 255}));  // bottom right
+
+    // Half-transparent yellow tint over the white quarter: white * yellow blended half on black.
+    device.clear({0, 0, 0, 255});
+    quad(device, id, Rect(0, 0, 40, 40), {255, 255, 0, 128});
+    Color4B c = pixelAt(device.readPixels(), 35, 5);
+    EXPECT_NEAR(c.r, 128, 2);
+    EXPECT_NEAR(c.g, 128, 2);
+    EXPECT_NEAR(c.b, 0, 2);
+    device.destroyTexture(id);
+    EXPECT_EQ(device.textureCount(), 0u);
+}
+
+TEST(SdlOffscreenDevice, ClipRectanglesNest) {
+    SdlOffscreenDevice device(100, 100);
+    device.clear({0, 0, 0, 0});
+    device.pushClip(Rect(10, 10, 50, 50));
+    device.pushClip(Rect(40, 40, 50, 50));  // intersection: 40..60
+    quad(device, 0, Rect(0, 0, 100, 100), {0, 255, 0, 255});
+    device.popClip();
+    quad(device, 0, Rect(0, 0, 20, 20), {255, 0, 0, 255});  // only 10..20 survives
+    device.popClip();
+    PixelImage image = device.readPixels();
+    EXPECT_EQ(pixelAt(image, 50, 50).g, 255);
+    EXPECT_EQ(pixelAt(image, 30, 30).a, 0);
+    EXPECT_EQ(pixelAt(image, 65, 65).a, 0);
+    EXPECT_EQ(pixelAt(image, 15, 15), (Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(image, 5, 5).a, 0);
+    // Disjoint clips hide everything.
+    device.pushClip(Rect(0, 0, 10, 10));
+    device.pushClip(Rect(50, 50, 10, 10));
+    quad(device, 0, Rect(0, 0, 100, 100), {0, 0, 255, 255});
+    device.popClip();
+    device.popClip();
+    EXPECT_EQ(pixelAt(device.readPixels(), 55, 55).b, 0);
+}
+
+TEST(ImageIO, PngRoundTripKeepsEveryPixelAndAlpha) {
+    PixelImage image{3, 2, {}};
+    for (int i = 0; i < 6; ++i)
+        image.rgba.insert(image.rgba.end(), {uint8_t(i * 40), uint8_t(255 - i * 30), 7, uint8_t(i * 50)});
+    std::string png = ImageIO::encodePng(image);
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    PixelImage back = ImageIO::decode(png, "round.png");
+    EXPECT_EQ(back.width, 3);
+    EXPECT_EQ(back.height, 2);
+    EXPECT_EQ(back.rgba, image.rgba);
+}
+
+TEST(ImageIO, JpegIsAJpegOfTheRightSize) {
+    PixelImage image{16, 8, std::vector<uint8_t>(16 * 8 * 4, 200)};
+    std::string jpg = ImageIO::encodeJpg(image);
+    ASSERT_GT(jpg.size(), 4u);
+    EXPECT_EQ(static_cast<uint8_t>(jpg[0]), 0xFF);
+    EXPECT_EQ(static_cast<uint8_t>(jpg[1]), 0xD8);
+    PixelImage back = ImageIO::decode(jpg, "x.jpg");
+    EXPECT_EQ(back.width, 16);
+    EXPECT_EQ(back.height, 8);
+    EXPECT_NEAR(back.rgba[0], 200, 3);
+    EXPECT_EQ(back.rgba[3], 255);
+}
+
+TEST(ImageIO, BadInputLogsAndGivesEmptyImage) {
+    LogCapture::setQuiet(true);
+    LogCapture::start();
+    EXPECT_EQ(ImageIO::decode("certainly not a picture", "junk.png").width, 0);
+    EXPECT_TRUE(LogCapture::contains("cannot decode picture junk.png"));
+    EXPECT_TRUE(ImageIO::encodePng(PixelImage{}).empty());
+    EXPECT_FALSE(ImageIO::savePng(PixelImage{}, "/nonexistent-dir/x.png"));
+    EXPECT_EQ(ImageIO::loadImage("/nonexistent-dir/none.png").width, 0);
+    EXPECT_TRUE(LogCapture::contains("missing file: /nonexistent-dir/none.png"));
+    LogCapture::stop();
+    LogCapture::setQuiet(false);
+}
+
+}  // namespace

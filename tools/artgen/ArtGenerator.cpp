@@ -1,0 +1,83 @@
+#include "ArtGenerator.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+#include "AtlasPacker.h"
+#include "JobPool.h"
+#include "PainterRegistry.h"
+#include "RecipeReader.h"
+#include "SoundSynth.h"
+
+namespace artgen {
+
+namespace {
+const char* kManifest = ".artgen-files";
+
+bool isSound(const Recipe& r) { return r.name.ends_with(".mp3"); }
+
+// Loading the font configuration is slow and best not raced: do it once before the painters start.
+void warmUpFonts() {
+    Canvas c(8, 8);
+    c.text("字", 4, 4, TextStyle{});
+}
+}  // namespace
+
+GenerationSummary ArtGenerator::run() const {
+    std::filesystem::create_directories(outDir_);
+    const auto recipes = RecipeReader::readFolder(contentDir_ + "/art");
+    warmUpFonts();
+
+    std::vector<const Recipe*> pictureRecipes, soundRecipes;
+    for (const auto& r : recipes) (isSound(r) ? soundRecipes : pictureRecipes).push_back(&r);
+
+    const PainterRegistry registry;
+    std::vector<std::vector<Picture>> painted(pictureRecipes.size());
+    JobPool::run(pictureRecipes.size(), [&](size_t i) { painted[i] = registry.paint(*pictureRecipes[i]); });
+
+    std::vector<const Picture*> files;
+    std::map<std::string, std::vector<const Picture*>> atlases;
+    std::set<std::string> names;
+    for (size_t i = 0; i < painted.size(); ++i) {
+        for (const auto& p : painted[i]) {
+            if (!names.insert(p.name).second)
+                throw std::runtime_error(pictureRecipes[i]->source + ": " + p.name + " is made twice");
+            if (!p.atlas.empty()) atlases[p.atlas].push_back(&p);
+            if (p.atlas.empty() || p.fileToo) files.push_back(&p);
+        }
+    }
+    JobPool::run(files.size(), [&](size_t i) {
+        const Picture& p = *files[i];
+        const std::string path = outDir_ + "/" + p.name;
+        if (p.name.ends_with(".jpg")) p.canvas->saveJpeg(path, 88);
+        else p.canvas->savePng(path);
+    });
+    std::vector<std::pair<std::string, std::vector<const Picture*>>> atlasList(atlases.begin(), atlases.end());
+    JobPool::run(atlasList.size(), [&](size_t i) { AtlasPacker::write(atlasList[i].first, atlasList[i].second, outDir_); });
+    JobPool::run(soundRecipes.size(), [&](size_t i) { SoundSynth::make(*soundRecipes[i], outDir_); });
+
+    std::vector<std::string> written;
+    for (const auto* p : files) written.push_back(p->name);
+    for (const auto& [name, frames] : atlasList) {
+        written.push_back(name + ".png");
+        written.push_back(name + ".plist");
+    }
+    for (const auto* r : soundRecipes) written.push_back(r->name);
+    removeStale(written);
+    return {files.size(), atlasList.size(), soundRecipes.size()};
+}
+
+void ArtGenerator::removeStale(const std::vector<std::string>& written) const {
+    const std::string manifest = outDir_ + "/" + kManifest;
+    const std::set<std::string> now(written.begin(), written.end());
+    std::ifstream old(manifest);
+    for (std::string line; std::getline(old, line);)
+        if (!line.empty() && !now.count(line)) std::filesystem::remove(outDir_ + "/" + line);
+    std::ofstream out(manifest, std::ios::binary);
+    for (const auto& name : now) out << name << "\n";
+}
+
+}  // namespace artgen

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Recipe.h"
+
+namespace artgen {
+
+struct GenerationSummary {
+    size_t pictures = 0, atlases = 0, sounds = 0;
+};
+
+// Draws every recipe of CONTENT/art into OUT: pictures as files, atlases with their property lists,
+// sounds as MP3. Files written by an earlier run that no recipe makes any more are removed.
+class ArtGenerator {
+public:
+    ArtGenerator(std::string contentDir, std::string outDir) : contentDir_(std::move(contentDir)), outDir_(std::move(outDir)) {}
+    GenerationSummary run() const;
+
+private:
+    void removeStale(const std::vector<std::string>& written) const;
+
+    std::string contentDir_, outDir_;
+};
+
+}  // namespace artgen

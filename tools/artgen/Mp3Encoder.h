@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace artgen {
+
+// Encodes mono float PCM as a constant-rate MP3 with the lame command.
+class Mp3Encoder {
+public:
+    static void encode(const std::vector<float>& pcm, int rate, int kbps, const std::string& path);
+};
+
+}  // namespace artgen

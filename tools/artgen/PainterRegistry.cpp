@@ -1,0 +1,25 @@
+#include "PainterRegistry.h"
+
+#include <stdexcept>
+
+#include "UiPainter.h"
+
+namespace artgen {
+
+PainterRegistry::PainterRegistry() {
+    UiPainter::registerKinds(*this);
+}
+
+std::vector<Picture> PainterRegistry::paint(const Recipe& recipe) const {
+    auto it = painters_.find(recipe.kind);
+    if (it == painters_.end()) throw std::runtime_error(recipe.source + ": unknown kind " + recipe.kind);
+    try {
+        return it->second(recipe);
+    } catch (const std::exception& e) {
+        const std::string what = e.what();
+        if (what.starts_with(recipe.source)) throw;
+        throw std::runtime_error(recipe.source + ": " + what);
+    }
+}
+
+}  // namespace artgen

@@ -1,0 +1,345 @@
+#include "UiPainter.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "SymbolPainter.h"
+
+namespace artgen {
+
+namespace {
+
+std::shared_ptr<Canvas> canvasFor(const Recipe& r) {
+    if (r.width <= 0 || r.height <= 0) throw std::runtime_error(r.source + ": " + r.name + " needs a size WxH");
+    return std::make_shared<Canvas>(r.width, r.height);
+}
+
+std::vector<Picture> one(const Recipe& r, std::shared_ptr<Canvas> c) { return {Picture{r.name, r.atlas, std::move(c)}}; }
+
+// Text that shrinks until it fits the width.
+void fittedText(const Canvas& c, const std::string& text, double cx, double cy, double maxWidth, TextStyle style) {
+    if (text.empty()) return;
+    const double width = c.textWidth(text, style) + 2 * style.outlineWidth;
+    if (width > maxWidth) {
+        style.size *= maxWidth / width;
+        style.outlineWidth *= maxWidth / width;
+    }
+    c.text(text, cx, cy, style);
+}
+
+void glossyShape(const Canvas& c, double x, double y, double w, double h, double radius, const Color& fill,
+                 const Color& border, double borderWidth) {
+    cairo_t* cr = c.cr();
+    c.roundedRect(x, y, w, h, radius);
+    c.fillVertical(fill.shade(0.25), fill.shade(-0.08), y, y + h);
+    c.roundedRect(x, y, w, h, radius);
+    c.setColor(border);
+    cairo_set_line_width(cr, borderWidth);
+    cairo_stroke(cr);
+    // A soft highlight over the upper half.
+    c.roundedRect(x + borderWidth * 1.5, y + borderWidth * 1.2, w - borderWidth * 3, h * 0.42, radius * 0.8);
+    c.setColor(Color::rgb(255, 255, 255, 0.35));
+    cairo_fill(cr);
+}
+
+TextStyle captionStyle(const Recipe& r, double defaultSize, const Color& fill) {
+    TextStyle t;
+    t.size = r.number("textsize", defaultSize);
+    t.fill = r.color("textcolor", "#ffffff");
+    t.outline = r.has("textoutline") ? r.color("textoutline") : fill.shade(-0.45);
+    t.outlineWidth = r.number("outlinewidth", t.size * 0.09);
+    return t;
+}
+
+}  // namespace
+
+void UiPainter::registerKinds(PainterRegistry& registry) {
+    registry.add("solid", solid);
+    registry.add("panel", panel);
+    registry.add("button", button);
+    registry.add("badge", badge);
+    registry.add("icon", icon);
+    registry.add("bar", bar);
+    registry.add("glow", glow);
+    registry.add("title", title);
+    registry.add("digits", digits);
+}
+
+std::vector<Picture> UiPainter::solid(const Recipe& r) {
+    auto c = canvasFor(r);
+    if (r.has("fill")) {
+        c->setColor(r.color("fill"));
+        cairo_paint(c->cr());
+    }
+    return one(r, c);
+}
+
+std::vector<Picture> UiPainter::panel(const Recipe& r) {
+    auto c = canvasFor(r);
+    cairo_t* cr = c->cr();
+    const double w = r.width, h = r.height;
+    const double radius = r.number("radius", std::min(w, h) * 0.12);
+    const double border = r.number("border", std::max(3.0, std::min(w, h) * 0.025));
+    const Color frame = r.color("frame", "#ff7fae");
+    const Color fill = r.color("fill", "#fff6fa");
+    const double inset = border;
+    c->roundedRect(inset, inset, w - 2 * inset, h - 2 * inset, radius);
+    c->fillVertical(fill, fill.mix(frame, 0.12), inset, h - inset);
+    const std::string pattern = r.text("pattern", "dots");
+    if (pattern == "dots") {
+        cairo_save(cr);
+        c->roundedRect(inset, inset, w - 2 * inset, h - 2 * inset, radius);
+        cairo_clip(cr);
+        c->setColor(frame.withAlpha(0.08));
+        for (double y = inset + 12; y < h; y += 28)
+            for (double x = inset + 12 + (int(y / 28) % 2) * 14; x < w; x += 28) {
+                cairo_arc(cr, x, y, 3.2, 0, 2 * M_PI);
+                cairo_fill(cr);
+            }
+        cairo_restore(cr);
+    }
+    c->roundedRect(inset, inset, w - 2 * inset, h - 2 * inset, radius);
+    c->setColor(frame);
+    cairo_set_line_width(cr, border * 2);
+    cairo_stroke(cr);
+    c->roundedRect(inset * 3, inset * 3, w - 6 * inset, h - 6 * inset, std::max(2.0, radius - 2 * inset));
+    c->setColor(Color::rgb(255, 255, 255, 0.8));
+    cairo_set_line_width(cr, border * 0.6);
+    const double dash[] = {border * 2, border * 1.5};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    if (r.has("title")) {
+        const double bw = std::min(w * 0.7, r.number("titlewidth", w * 0.6)), bh = r.number("titleheight", 56);
+        const double by = r.number("titley", 0);
+        const Color tf = r.color("titlefill", "#ff5d96");
+        glossyShape(*c, (w - bw) / 2, by, bw, bh, bh / 2, tf, tf.shade(-0.3), 3);
+        fittedText(*c, r.text("title"), w / 2, by + bh / 2, bw - 24, captionStyle(r, bh * 0.52, tf));
+    }
+    if (r.has("text")) {
+        TextStyle t;
+        t.size = r.number("textsize", 26);
+        t.fill = r.color("textcolor", "#cf3590");
+        t.wrapWidth = w * 0.8;
+        c->text(r.text("text"), w / 2, r.number("texty", h / 2), t);
+    }
+    return one(r, c);
+}
+
+std::vector<Picture> UiPainter::button(const Recipe& r) {
+    auto c = canvasFor(r);
+    const double w = r.width, h = r.height;
+    const Color fill = r.color("fill", "#ff6fa5");
+    const std::string shape = r.text("shape", "pill");
+    const double margin = r.number("margin", 3);
+    const double bw = w - 2 * margin, bh = h - 2 * margin;
+    double radius = shape == "pill" ? bh / 2 : shape == "circle" ? std::min(bw, bh) / 2 : r.number("radius", bh * 0.25);
+    if (shape == "circle") {
+        const double d = std::min(bw, bh);
+        glossyShape(*c, (w - d) / 2, (h - d) / 2, d, d, d / 2, fill, fill.shade(-0.3), 3);
+    } else {
+        glossyShape(*c, margin, margin, bw, bh, radius, fill, fill.shade(-0.3), 3);
+    }
+    double textX = w / 2, textW = bw - radius;
+    double textY = r.number("texty", h / 2);
+    if (r.has("symbol")) {
+        const double size = r.number("symbolsize", std::min(bw, bh) * 0.62);
+        const std::string place = r.text("symbolat", r.has("text") ? "left" : "centre");
+        double sx = w / 2, sy = h / 2;
+        if (place == "left") {
+            sx = margin + radius * 0.4 + size / 2 + 4;
+            textX = (sx + size / 2 + w - margin - radius * 0.3) / 2;
+            textW = w - margin - radius * 0.3 - (sx + size / 2);
+        } else if (place == "top") {
+            sy = margin + bh * 0.38;
+            textY = margin + bh * 0.8;
+        } else if (place == "at") {
+            sx = r.number("symbolx");
+            sy = r.number("symboly");
+        }
+        SymbolPainter::draw(*c, r.text("symbol"), sx, sy, size, r.color("symbolfill", "#ffffff"));
+    }
+    const double defaultSize = r.text("symbolat") == "top" ? bh * 0.24 : bh * 0.46;
+    fittedText(*c, r.text("text"), textX, textY, textW, captionStyle(r, defaultSize, fill));
+    return one(r, c);
+}
+
+std::vector<Picture> UiPainter::badge(const Recipe& r) {
+    auto c = canvasFor(r);
+    cairo_t* cr = c->cr();
+    const double w = r.width, h = r.height;
+    const Color fill = r.color("fill", "#ff4060");
+    const std::string shape = r.text("shape", "round");
+    if (shape == "burst") {
+        cairo_save(cr);
+        cairo_translate(cr, w / 2, h / 2);
+        const int n = 14;
+        for (int i = 0; i < 2 * n; ++i) {
+            const double rad = (i % 2 ? 0.82 : 1.0) * std::min(w, h) / 2 - 2;
+            const double a = i * M_PI / n;
+            if (i == 0) cairo_move_to(cr, rad * std::cos(a), rad * std::sin(a));
+            else cairo_line_to(cr, rad * std::cos(a), rad * std::sin(a));
+        }
+        cairo_close_path(cr);
+        c->setColor(fill);
+        cairo_fill_preserve(cr);
+        c->setColor(Color::rgb(255, 255, 255));
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    } else if (shape == "strip") {
+        // A strip along the foot of an item button: price or level.
+        const double sh = r.number("striph", h * 0.4), sy = h - sh - r.number("stripbottom", 4);
+        c->roundedRect(6, sy, w - 12, sh, sh / 2);
+        c->setColor(fill.withAlpha(0.92));
+        cairo_fill_preserve(cr);
+        c->setColor(fill.shade(-0.35));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        if (r.has("symbol"))
+            SymbolPainter::draw(*c, r.text("symbol"), r.number("symbolx", 30), sy + sh / 2, sh * 0.82,
+                                r.color("symbolfill", "#ffd23f"));
+    } else {
+        c->roundedRect(2, 2, w - 4, h - 4, std::min(w, h) / 2 - 2);
+        c->setColor(fill);
+        cairo_fill_preserve(cr);
+        c->setColor(Color::rgb(255, 255, 255));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+    if (r.has("text") && shape != "strip") {
+        TextStyle t;
+        t.size = r.number("textsize", std::min(w, h) * 0.42);
+        t.fill = r.color("textcolor", "#ffffff");
+        t.outline = fill.shade(-0.4);
+        t.outlineWidth = t.size * 0.08;
+        fittedText(*c, r.text("text"), w / 2, h / 2, w * 0.8, t);
+    }
+    return one(r, c);
+}
+
+std::vector<Picture> UiPainter::icon(const Recipe& r) {
+    auto c = canvasFor(r);
+    cairo_t* cr = c->cr();
+    const double w = r.width, h = r.height, s = std::min(w, h);
+    if (r.has("bg")) {
+        const Color bg = r.color("bg");
+        cairo_arc(cr, w / 2, h / 2, s / 2 - 3, 0, 2 * M_PI);
+        c->fillVertical(bg.shade(0.2), bg.shade(-0.05), 0, h);
+        cairo_arc(cr, w / 2, h / 2, s / 2 - 3, 0, 2 * M_PI);
+        c->setColor(Color::rgb(255, 255, 255));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+    if (r.has("symbol"))
+        SymbolPainter::draw(*c, r.text("symbol"), w / 2, h / 2, s * r.number("scale", r.has("bg") ? 0.62 : 0.92),
+                            r.color("fill", "#ff6fa5"));
+    if (r.has("text")) {
+        TextStyle t;
+        t.size = r.number("textsize", s * 0.4);
+        t.fill = r.color("textcolor", "#ffffff");
+        t.outline = r.color("textoutline", "#c03070");
+        t.outlineWidth = t.size * 0.1;
+        fittedText(*c, r.text("text"), r.number("textx", w / 2), r.number("texty", h / 2), w * 0.95, t);
+    }
+    return one(r, c);
+}
+
+std::vector<Picture> UiPainter::bar(const Recipe& r) {
+    auto c = canvasFor(r);
+    const double w = r.width, h = r.height;
+    const Color fill = r.color("fill", "#7ad0ff");
+    c->roundedRect(1, 1, w - 2, h - 2, (h - 2) / 2);
+    c->fillVertical(fill.shade(0.35), fill.shade(-0.1), 0, h);
+    c->roundedRect(h * 0.3, h * 0.15, w - h * 0.6, h * 0.3, h * 0.15);
+    c->setColor(Color::rgb(255, 255, 255, 0.45));
+    cairo_fill(c->cr());
+    return one(r, c);
+}
+
+std::vector<Picture> UiPainter::glow(const Recipe& r) {
+    auto c = canvasFor(r);
+    cairo_t* cr = c->cr();
+    const double w = r.width, h = r.height, rad = std::min(w, h) / 2;
+    const Color fill = r.color("fill", "#fff3a0");
+    const int rays = static_cast<int>(r.number("rays", 12));
+    const double offset = r.number("turn", 0) * M_PI / 180;
+    cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, rad);
+    cairo_pattern_add_color_stop_rgba(p, 0, fill.r, fill.g, fill.b, 0.9);
+    cairo_pattern_add_color_stop_rgba(p, 1, fill.r, fill.g, fill.b, 0);
+    for (int i = 0; i < rays; ++i) {
+        const double a = offset + i * 2 * M_PI / rays;
+        const double half = M_PI / rays * r.number("width", 0.45);
+        cairo_move_to(cr, w / 2, h / 2);
+        cairo_line_to(cr, w / 2 + rad * std::cos(a - half), h / 2 + rad * std::sin(a - half));
+        cairo_line_to(cr, w / 2 + rad * std::cos(a + half), h / 2 + rad * std::sin(a + half));
+        cairo_close_path(cr);
+    }
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    return one(r, c);
+}
+
+std::vector<Picture> UiPainter::title(const Recipe& r) {
+    auto c = canvasFor(r);
+    const double w = r.width, h = r.height;
+    const Color fill = r.color("fill", "#ff5d96");
+    if (r.text("ribbon", "yes") == "yes") {
+        cairo_t* cr = c->cr();
+        const double rh = h * 0.7, ry = (h - rh) / 2;
+        for (int side : {-1, 1}) {  // ribbon tails
+            const double x0 = side < 0 ? 2 : w - 2;
+            cairo_move_to(cr, x0, ry + rh * 0.25);
+            cairo_line_to(cr, x0 - side * w * 0.12, ry + rh * 0.25);
+            cairo_line_to(cr, x0 - side * w * 0.12, ry + rh * 1.1);
+            cairo_line_to(cr, x0, ry + rh * 1.1);
+            cairo_line_to(cr, x0 - side * w * 0.04, ry + rh * 0.68);
+            cairo_close_path(cr);
+            c->setColor(fill.shade(-0.2));
+            cairo_fill(cr);
+        }
+        glossyShape(*c, w * 0.08, ry, w * 0.84, rh, rh * 0.2, fill, fill.shade(-0.3), 3);
+    }
+    TextStyle t = captionStyle(r, h * 0.42, fill);
+    fittedText(*c, r.text("text"), w / 2, h / 2, w * 0.78, t);
+    return one(r, c);
+}
+
+std::vector<Picture> UiPainter::digits(const Recipe& r) {
+    // A character map: glyph cells side by side from the first character on, in the order of `chars`.
+    const std::string glyph = r.text("glyph", "16x40");
+    const auto x = glyph.find('x');
+    const int gw = std::stoi(glyph.substr(0, x)), gh = std::stoi(glyph.substr(x + 1));
+    const std::string chars = r.text("chars", "0123456789");
+    std::vector<std::string> cells;  // one UTF-8 text per cell; "|" separates multi-character cells
+    if (chars.find('|') != std::string::npos) {
+        size_t from = 0;
+        for (size_t bar; (bar = chars.find('|', from)) != std::string::npos; from = bar + 1) cells.push_back(chars.substr(from, bar - from));
+        cells.push_back(chars.substr(from));
+    } else {
+        for (char ch : chars) cells.push_back(std::string(1, ch));
+    }
+    Recipe sized = r;
+    sized.width = gw * static_cast<int>(cells.size());
+    sized.height = gh;
+    auto c = canvasFor(sized);
+    TextStyle t;
+    t.fill = r.color("fill", "#ffffff");
+    t.outline = r.color("outline", "#b0306a");
+    t.outlineWidth = r.number("outlinewidth", std::max(1.5, gw * 0.1));
+    for (size_t i = 0; i < cells.size(); ++i) {
+        t.size = gh * r.number("textscale", 0.8);
+        const double maxWidth = gw - 2 * t.outlineWidth;
+        cairo_save(c->cr());
+        cairo_rectangle(c->cr(), i * gw, 0, gw, gh);
+        cairo_clip(c->cr());
+        const double width = c->textWidth(cells[i], t);
+        if (width > maxWidth) t.size *= maxWidth / width;
+        c->text(cells[i], i * gw + gw / 2.0, gh / 2.0, t);
+        cairo_restore(c->cr());
+    }
+    return one(r, c);
+}
+
+}  // namespace artgen

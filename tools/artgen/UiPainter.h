@@ -1,0 +1,24 @@
+#pragma once
+#include <vector>
+
+#include "PainterRegistry.h"
+
+namespace artgen {
+
+// Interface pictures: solid, panel, button, badge, icon, bar, glow, title, strip, digits.
+class UiPainter {
+public:
+    static void registerKinds(PainterRegistry& registry);
+
+    static std::vector<Picture> solid(const Recipe& r);
+    static std::vector<Picture> panel(const Recipe& r);
+    static std::vector<Picture> button(const Recipe& r);
+    static std::vector<Picture> badge(const Recipe& r);
+    static std::vector<Picture> icon(const Recipe& r);
+    static std::vector<Picture> bar(const Recipe& r);
+    static std::vector<Picture> glow(const Recipe& r);
+    static std::vector<Picture> title(const Recipe& r);
+    static std::vector<Picture> digits(const Recipe& r);
+};
+
+}  // namespace artgen
