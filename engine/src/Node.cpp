@@ -219,6 +219,10 @@ bool Node::isVisibleOnStage() const {
 // ---- actions ----
 
 Action* Node::runAction(Action* action) {
+    if (!action) {
+        log("runAction: null action");
+        return nullptr;
+    }
     actions().addAction(action, this, !running_);
     return action;
 }

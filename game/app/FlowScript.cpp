@@ -5,11 +5,12 @@
 #include <map>
 #include <sstream>
 
+#include "core/DesktopHost.h"
 #include "core/ProfileSchema.h"
 
 namespace {
 
-enum class Arg { Text, Number, Seconds, Count, Whole, Key, Choice, YesNo, Callback };
+enum class Arg { Text, Number, Seconds, Count, Whole, Key, Choice, YesNo, HostMethod, Callback };
 
 struct StepShape {
     std::vector<Arg> args;
@@ -47,7 +48,7 @@ const std::map<std::string, StepShape>& shapes() {
         {"expect-effect", {{A::Whole}, 1}},
         {"screenshot", {{A::Text}, 1}},
         {"restart", {{}, 0}},
-        {"host", {{A::Text, A::YesNo}, 2}},
+        {"host", {{A::HostMethod, A::YesNo}, 2}},
         {"host-call", {{A::Callback, A::Whole}, 1}},
     };
     return table;
@@ -90,6 +91,10 @@ std::string checkArg(Arg kind, const std::string& s) {
             return isInteger(s, whole) && whole >= 1 && whole <= 3 ? "" : "a choice 1 to 3";
         case Arg::YesNo:
             return s == "0" || s == "1" ? "" : "0 or 1";
+        case Arg::HostMethod:
+            return DesktopHost::isYesNoMethod(s)
+                       ? ""
+                       : "a yes/no host method (c2d_canEveryDay, canShareALert, c2d_canshowOw, c2d_canshowTV)";
         case Arg::Callback:
             return s == "redeemcoin" || s == "redeempower" || s == "cactive" || s == "comment"
                        ? ""
@@ -183,7 +188,7 @@ bool FlowScript::checkProfileField(const std::string& field, std::string& error)
 }
 
 bool FlowScript::parse(const std::string& fileName, const std::string& text,
-                       std::vector<FlowStep>& steps, std::string& error) {
+                       std::vector<FlowStep>& steps, std::string& error, int& errorLine) {
     steps.clear();
     std::istringstream in(text);
     std::string line;
@@ -202,6 +207,7 @@ bool FlowScript::parse(const std::string& fileName, const std::string& text,
         }
         if (!problem.empty()) {
             error = fileName + ":" + std::to_string(number) + ": " + problem;
+            errorLine = number;
             return false;
         }
     }

@@ -9,7 +9,7 @@ class FlowScript {
 public:
     // False on the first bad line; error is then "FILE:LINE: what is wrong".
     static bool parse(const std::string& fileName, const std::string& text,
-                      std::vector<FlowStep>& steps, std::string& error);
+                      std::vector<FlowStep>& steps, std::string& error, int& errorLine);
     // Splits at spaces; double quotes hold spaces; '#' outside quotes starts a comment.
     static bool tokenize(const std::string& line, std::vector<std::string>& tokens,
                          std::string& source, std::string& error);

@@ -38,13 +38,18 @@ std::vector<std::string> GamePaths::dataSearchPaths(const std::string& dataOptio
     if (const char* env = std::getenv("PELLOWIN_DATA"); env && *env) candidates.push_back(env);
     candidates.push_back(executableDirectory() + "/data");
     std::vector<std::string> paths;
-    for (const auto& dir : candidates)
-        if (isDirectory(dir)) paths.push_back(withSlash(dir));
+    for (const auto& dir : candidates) {
+        std::error_code ec;
+        if (isDirectory(dir)) paths.push_back(withSlash(fs::absolute(dir, ec).lexically_normal().string()));
+    }
     return paths;
 }
 
 std::string GamePaths::saveDirectory(const std::string& saveOption) {
-    if (!saveOption.empty()) return withSlash(saveOption);
+    if (!saveOption.empty()) {
+        std::error_code ec;
+        return withSlash(fs::absolute(saveOption, ec).lexically_normal().string());
+    }
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
         return withSlash(xdg) + "pellowin/";
     const char* home = std::getenv("HOME");

@@ -18,7 +18,7 @@ public:
 
     static std::string executableDirectory();
     // A file every content pack holds; its absence means there is no pack.
-    static constexpr const char* kPackMarker = "data/Levelplist.plist";
+    static constexpr const char* kPackMarker = "Tcomon_default.plist";
 
 private:
     static bool prepareSaveDirectory(const std::string& dir, std::string& error);

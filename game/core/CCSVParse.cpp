@@ -1,7 +1,6 @@
 #include "core/CCSVParse.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "core/BoPoint.h"
 #include "core/CipherText.h"
@@ -32,9 +31,8 @@ int CCSVParse::openFile(const std::string& name) {
     fileName = name;
     auto bytes = eng::FileUtils::getInstance().getDataFromFile(name);
     if (!bytes) return 0;
-    auto text = CipherText::open(*bytes, CipherText::dataKey());
-    if (text) text->resize(std::min(text->size(), text->find('\0')));
-    if (!text || !isUtf8(*text)) {
+    auto text = decodeTable(*bytes);
+    if (!text) {
         eng::log("table %s does not decode with the data key; it is left empty", name.c_str());
         return 0;
     }
@@ -46,6 +44,14 @@ int CCSVParse::openFile(const std::string& name) {
         position = end + 1;
     }
     return 1;
+}
+
+std::optional<std::string> CCSVParse::decodeTable(std::string_view fileBytes) {
+    auto text = CipherText::open(fileBytes, CipherText::dataKey());
+    if (!text) return std::nullopt;
+    text->resize(std::min(text->size(), text->find('\0')));
+    if (!isUtf8(*text)) return std::nullopt;
+    return text;
 }
 
 TextList CCSVParse::columnNames() const { return lines.size() > 1 ? BoPoint::split(lines[1], ",") : TextList(); }

@@ -1,6 +1,8 @@
 #pragma once
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/TextTypes.h"
 
@@ -18,6 +20,9 @@ public:
     // Line 0 describes the table, line 1 names the columns, every later line is a row. A column
     // whose name contains keyWord is named keyWord and holds its value as a decimal integer.
     Table rows(const std::string& keyWord) const;
+    // The table text in an encrypted file, up to its first zero byte; nothing when the bytes are
+    // not base64 or do not decrypt to UTF-8 (another key).
+    static std::optional<std::string> decodeTable(std::string_view fileBytes);
     TextList columnNames() const;
     static TableRow makeRow(const TextList& names, const TextList& values, const std::string& keyWord);
 

@@ -3,6 +3,10 @@
 #include "core/CipherText.h"
 #include "eng/FileUtils.h"
 
+std::string CategoryFile::jsonText(const nlohmann::ordered_json& object) {
+    return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 std::string CategoryFile::encode(std::string_view jsonText) {
     return CipherText::seal(jsonText, CipherText::storeKey());
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,9 @@
 // encoded, plus the plain JSON text in "<file>.bac".
 class CategoryFile {
 public:
+    // Compact UTF-8; text that is not UTF-8 is written with replacement characters rather than
+    // failing the save.
+    static std::string jsonText(const nlohmann::ordered_json& object);
     static std::string encode(std::string_view jsonText);
     // The JSON text, up to its first zero byte; nothing when the bytes are not base64.
     static std::optional<std::string> decode(std::string_view fileBytes);

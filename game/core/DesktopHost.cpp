@@ -49,14 +49,16 @@ const DesktopHost::Method* DesktopHost::findStaticMethod(const std::string& clas
     return it == methods_.end() ? nullptr : &it->second;
 }
 
-bool DesktopHost::setAnswer(const std::string& name, bool yes) {
-    for (const char* known : kYesNoMethods) {
-        if (name == known) {
-            addYesNo(name, yes);
-            return true;
-        }
-    }
+bool DesktopHost::isYesNoMethod(const std::string& name) {
+    for (const char* known : kYesNoMethods)
+        if (name == known) return true;
     return false;
+}
+
+bool DesktopHost::setAnswer(const std::string& name, bool yes) {
+    if (!isYesNoMethod(name)) return false;
+    addYesNo(name, yes);
+    return true;
 }
 
 void DesktopHost::removeMethod(const std::string& name) {
@@ -72,8 +74,7 @@ bool DesktopHost::configure(const std::string& list, std::string& error) {
         size_t eq = item.find('=');
         std::string name = item.substr(0, eq);
         std::string value = eq == std::string::npos ? "" : item.substr(eq + 1);
-        bool known = false;
-        for (const char* m : kYesNoMethods) known = known || name == m;
+        bool known = isYesNoMethod(name);
         if (known && value == "absent") {
             removeMethod(name);
         } else if (!known || (value != "0" && value != "1")) {

@@ -19,6 +19,8 @@ public:
     const Method* findStaticMethod(const std::string& className, const std::string& name,
                                    const std::string& signature) const;
 
+    // c2d_canEveryDay, canShareALert, c2d_canshowOw, c2d_canshowTV.
+    static bool isYesNoMethod(const std::string& name);
     // The answer of a yes/no method ("()Z"); false when it is not one of them.
     bool setAnswer(const std::string& name, bool yes);
     // Takes the method away, so calls to it take the "not found" path.

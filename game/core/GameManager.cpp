@@ -7,6 +7,7 @@
 #include "core/Player.h"
 #include "core/Tandrel_android.h"
 #include "eng/Log.h"
+#include "story/EventLayer.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ GameManager* GameManager::shareGameManager() {
 GameManager::GameManager() : player(new Player()), audio(new GameAudio()), host(new Tandrel_android()) {}
 
 void GameManager::addEvent(eng::Node* layer, int eventId, int z) {
-    // The story event player is not part of the game yet.
-    eng::log("addEvent: no event player for event %d", eventId);
+    if (EventLayer* event = EventLayer::newLayer(eventId)) layer->addChild(event, z);
 }
 
 std::string GameManager::compireSecond(int seconds) {

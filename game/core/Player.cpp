@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 
@@ -20,11 +21,10 @@ constexpr const char* kTokenSeparators = ">";
 constexpr const char* kElementSeparators = ",/>";
 
 // Last guard of the save format: a separator inside a saved text would shift every later token.
-std::string withoutSeparators(const std::string& text, const char* separators) {
+std::string withoutSeparators(const std::string& text, std::string_view separators) {
     std::string clean;
     for (char c : text)
-        if (!std::char_traits<char>::find(separators, std::char_traits<char>::length(separators), c))
-            clean += c;
+        if (separators.find(c) == std::string_view::npos) clean += c;
     if (clean != text)
         eng::log("profile text \"%s\" holds a separator; saved as \"%s\"", text.c_str(), clean.c_str());
     return clean;

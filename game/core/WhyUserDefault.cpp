@@ -10,12 +10,6 @@
 namespace {
 WhyUserDefault* instance = nullptr;
 
-// Compact UTF-8; text that is not UTF-8 is written with replacement characters rather than
-// failing the save.
-std::string compactText(const WhyUserDefault::Object& object) {
-    return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
-
 // The object in a JSON text, or null when the text is not a JSON object.
 WhyUserDefault::Object parseObject(const std::string& text) {
     auto parsed = WhyUserDefault::Object::parse(text, nullptr, false);
@@ -178,7 +172,7 @@ void WhyUserDefault::saveInt(const std::string& key, int value, const std::strin
 void WhyUserDefault::flush() { flush(currentCategory); }
 
 void WhyUserDefault::flush(const std::string& category) {
-    std::string text = compactText(getCategoryNode(category));
+    std::string text = CategoryFile::jsonText(getCategoryNode(category));
     auto written = CategoryFile::write(getLocalFile(category), text);
     eng::log("save to %s %i", category.c_str(), static_cast<int>(written.value_or(0)));
 }

@@ -55,7 +55,6 @@ private:
     playerModelSprite() = default;
 
     const Table& rowsOf(int category) const;
-    static int dressBand(int dressNumber);
     static Slot slotFor(TargetClassify category, int number);
     int layerDepth(LayerId id) const;
     std::string layerPicture(LayerId id) const;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,7 @@ private:
     void buildRewardIcons();
     void swallowTouches();
 
+    void runRowAtCursor();
     void doScene();
     void doEnergy();
     void doCoins();
@@ -109,19 +111,20 @@ private:
     void doCgout();
     void doChoose();
     void doFin();
-    void doNothing();
 
-    // The command's own action on target, then the next row.
-    void thenNext(eng::Node* target, eng::FiniteTimeAction* own);
-    void afterPause();
+    // The command's own action on target, then (after `before`) the next row.
+    void thenNext(eng::Node* target, eng::FiniteTimeAction* own, std::function<void()> before = {});
+    // A row with nothing to show costs half a second.
+    void pause();
     void flyReward(eng::Sprite* icon, int amount);
     void showSpeaker(const std::string& code);
     void useTextArea(bool narrow);
     void addRollingLines(const std::string& paragraph, eng::Node* screen);
-    void rollOneTick();
     void endWords();
+    bool isOption(int i) const;
+    eng::MenuItemSprite* choiceButtonFor(const std::string& text);
     eng::Node* figureFor(const std::string& who) const;
     void endEvent();
 
-    float rollClock = 0;
+    float rollClock = 0;  // time not yet spent on rolling ticks
 };

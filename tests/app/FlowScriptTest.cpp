@@ -16,7 +16,8 @@ TEST(FlowScript, ReadsStepsWithQuotesCommentsAndBlankLines) {
         "drag 1 2 3.5 4 0.25\n";
     std::vector<FlowStep> steps;
     std::string error;
-    ASSERT_TRUE(FlowScript::parse("x.flow", text, steps, error)) << error;
+    int errorLine = 0;
+    ASSERT_TRUE(FlowScript::parse("x.flow", text, steps, error, errorLine)) << error;
     ASSERT_EQ(steps.size(), 6u);
     EXPECT_EQ(steps[0].line, 3);
     EXPECT_EQ(steps[0].source, "tap beganBg.png");
@@ -43,6 +44,7 @@ TEST(FlowScript, RejectsBadLinesNamingFileAndLine) {
         {"key space", "return or escape"},
         {"choose 4", "a choice 1 to 3"},
         {"host c2d_canEveryDay yes", "0 or 1"},
+        {"host c2d_showTV 1", "a yes/no host method"},
         {"host-call redeemcoin", "needs an amount"},
         {"host-call refund 5", "redeemcoin, redeempower, cactive or comment"},
         {"expect-music one", "a whole number"},
@@ -55,9 +57,12 @@ TEST(FlowScript, RejectsBadLinesNamingFileAndLine) {
     for (const Case& c : cases) {
         std::vector<FlowStep> steps;
         std::string error;
-        EXPECT_FALSE(FlowScript::parse("f.flow", "wait 1\n" + std::string(c.line) + "\n", steps, error))
+        int errorLine = 0;
+        EXPECT_FALSE(FlowScript::parse("f.flow", "wait 1\n" + std::string(c.line) + "\n", steps,
+                                       error, errorLine))
             << c.line;
         EXPECT_EQ(error.rfind("f.flow:2: ", 0), 0u) << error;
+        EXPECT_EQ(errorLine, 2);
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.line << " -> " << error;
     }
 }
@@ -65,9 +70,10 @@ TEST(FlowScript, RejectsBadLinesNamingFileAndLine) {
 TEST(FlowScript, AcceptsOptionalArgumentsLeftOut) {
     std::vector<FlowStep> steps;
     std::string error;
+    int errorLine = 0;
     EXPECT_TRUE(FlowScript::parse("f.flow",
                                   "play-events\nwait-for a.png\nhost-call cactive\nrestart\n", steps,
-                                  error))
+                                  error, errorLine))
         << error;
     EXPECT_EQ(steps.size(), 4u);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,7 +21,8 @@ protected:
         std::string name = std::string(info->test_suite_name()) + "-" + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        root = std::filesystem::temp_directory_path() / ("pellowin-core-" + name);
+        root = std::filesystem::temp_directory_path() /
+               ("pellowin-core-" + std::to_string(getpid()) + "-" + name);
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "save");
         std::filesystem::create_directories(root / "data" / "csv");

@@ -5,10 +5,13 @@
 #include <string>
 
 #include "backend/sdl/SdlOffscreenDevice.h"
+#include "eng/AutoreleasePool.h"
 #include "eng/FileUtils.h"
 #include "eng/ImageIO.h"
 #include "eng/Log.h"
 #include "eng/Node.h"
+#include "eng/SpriteFrameCache.h"
+#include "eng/TextureCache.h"
 
 namespace media_test {
 
@@ -60,6 +63,9 @@ protected:
         LogCapture::start();
     }
     void TearDown() override {
+        AutoreleasePool::getInstance().drain();
+        SpriteFrameCache::getInstance()->removeSpriteFrames();
+        TextureCache::getInstance()->removeAllTextures();
         LogCapture::stop();
         LogCapture::setQuiet(false);
         FileUtils::getInstance().setSearchPaths(savedPaths_);

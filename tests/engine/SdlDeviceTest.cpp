@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "backend/sdl/SdlOffscreenDevice.h"
+#include "backend/sdl/SdlWindowDevice.h"
 #include "eng/ImageIO.h"
 #include "eng/Log.h"
 
@@ -85,6 +88,21 @@ TEST(SdlOffscreenDevice, ClipRectanglesNest) {
     device.popClip();
     device.popClip();
     EXPECT_EQ(pixelAt(device.readPixels(), 55, 55).b, 0);
+}
+
+TEST(SdlWindowDevice, OpensDrawsAndPresentsWithoutADisplay) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);  // SDL's own display-less window system
+    SdlWindowDevice device("Pellowin", 64, 48);
+    ASSERT_TRUE(device.isOpen());
+    EXPECT_EQ(device.pixelWidth(), 64);
+    EXPECT_EQ(device.pixelHeight(), 48);
+    device.clear({0, 0, 0, 255});
+    TextureId id = device.createTexture(fourColours());
+    quad(device, id, Rect(0, 0, 32, 24), {255, 255, 255, 255});
+    PixelImage image = device.readPixels();
+    EXPECT_EQ(pixelAt(image, 4, 4), (Color4B{0, 0, 255, 255}));
+    EXPECT_EQ(pixelAt(image, 40, 30), (Color4B{0, 0, 0, 255}));
+    device.present();
 }
 
 TEST(ImageIO, PngRoundTripKeepsEveryPixelAndAlpha) {

@@ -2,12 +2,20 @@
 
 #include <stdexcept>
 
+#include "HeroinePainter.h"
+#include "ItemPainter.h"
+#include "NpcPainter.h"
+#include "ScenePainter.h"
 #include "UiPainter.h"
 
 namespace artgen {
 
 PainterRegistry::PainterRegistry() {
     UiPainter::registerKinds(*this);
+    HeroinePainter::registerKinds(*this);
+    ScenePainter::registerKinds(*this);
+    NpcPainter::registerKinds(*this);
+    add("item", ItemPainter::paint);
 }
 
 std::vector<Picture> PainterRegistry::paint(const Recipe& recipe) const {

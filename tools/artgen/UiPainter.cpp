@@ -27,6 +27,23 @@ void fittedText(const Canvas& c, const std::string& text, double cx, double cy, 
     c.text(text, cx, cy, style);
 }
 
+// "text:x:y|text:x:y": captions placed like the game places its nodes (origin bottom left).
+void drawLabels(const Canvas& c, const std::string& spec, const Color& colour, double size) {
+    size_t from = 0;
+    while (from < spec.size()) {
+        size_t bar = spec.find('|', from);
+        if (bar == std::string::npos) bar = spec.size();
+        const std::string item = spec.substr(from, bar - from);
+        const size_t a = item.find(':'), b = item.rfind(':');
+        if (a == std::string::npos || a == b) throw std::runtime_error("label needs text:x:y: " + item);
+        TextStyle t;
+        t.size = size;
+        t.fill = colour;
+        c.text(item.substr(0, a), std::stod(item.substr(a + 1, b - a - 1)), c.height() - std::stod(item.substr(b + 1)), t);
+        from = bar + 1;
+    }
+}
+
 void glossyShape(const Canvas& c, double x, double y, double w, double h, double radius, const Color& fill,
                  const Color& border, double borderWidth) {
     cairo_t* cr = c.cr();
@@ -121,8 +138,9 @@ std::vector<Picture> UiPainter::panel(const Recipe& r) {
         t.size = r.number("textsize", 26);
         t.fill = r.color("textcolor", "#cf3590");
         t.wrapWidth = w * 0.8;
-        c->text(r.text("text"), w / 2, r.number("texty", h / 2), t);
+        c->text(r.text("text"), w / 2, h - r.number("texty", h / 2), t);
     }
+    drawLabels(*c, r.text("labels"), r.color("labelcolor", "#b0306a"), r.number("labelsize", 30));
     return one(r, c);
 }
 

@@ -164,35 +164,53 @@ void stamp(PixelImage& image, SDL_Surface* line, int x, int y) {
     SDL_FreeSurface(argb);
 }
 
+int firstRow(TextVAlignment align, int boxHeight, int textHeight) {
+    switch (align) {
+        case TextVAlignment::TOP: return 0;
+        case TextVAlignment::CENTER: return (boxHeight - textHeight) / 2;
+        case TextVAlignment::BOTTOM: return boxHeight - textHeight;
+    }
+    return 0;
+}
+
+int firstColumn(TextHAlignment align, int freeWidth) {
+    switch (align) {
+        case TextHAlignment::LEFT: return 0;
+        case TextHAlignment::CENTER: return freeWidth / 2;
+        case TextHAlignment::RIGHT: return freeWidth;
+    }
+    return 0;
+}
+
+// A transparent white picture: text ink only ever raises the alpha.
+PixelImage blankPicture(int width, int height) {
+    PixelImage image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4, 255)};
+    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 0;
+    return image;
+}
+
 }  // namespace
 
 PixelImage FontRenderer::render(const std::string& utf8, const TextStyle& style) {
-    PixelImage image;
     TTF_Font* font = fontFor(style.fontName, std::max(1, static_cast<int>(std::lround(style.fontSize))));
-    if (!font || utf8.empty()) return image;
+    if (!font || utf8.empty()) return PixelImage();
     const int boxWidth = static_cast<int>(std::lround(style.dimensions.width));
-    std::vector<std::string> lines = layoutLines(font, utf8, boxWidth);
+    const int boxHeight = static_cast<int>(std::lround(style.dimensions.height));
+    const std::vector<std::string> lines = layoutLines(font, utf8, boxWidth);
     const int lineSkip = TTF_FontLineSkip(font);
     const int textHeight = lineSkip * static_cast<int>(lines.size());
     int widest = 0;
     for (const auto& line : lines) widest = std::max(widest, lineWidth(font, line));
-    image.width = boxWidth > 0 ? boxWidth : widest;
-    image.height = style.dimensions.height > 0 ? static_cast<int>(std::lround(style.dimensions.height))
-                                               : textHeight;
-    if (image.width <= 0 || image.height <= 0) return PixelImage();
-    image.rgba.assign(static_cast<size_t>(image.width) * image.height * 4, 255);
-    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 0;
-    int y = style.vAlign == TextVAlignment::TOP      ? 0
-            : style.vAlign == TextVAlignment::CENTER ? (image.height - textHeight) / 2
-                                                     : image.height - textHeight;
+    const int width = boxWidth > 0 ? boxWidth : widest;
+    const int height = boxHeight > 0 ? boxHeight : textHeight;
+    if (width <= 0 || height <= 0) return PixelImage();
+    PixelImage image = blankPicture(width, height);
+    int y = firstRow(style.vAlign, height, textHeight);
     for (const auto& line : lines) {
-        if (!line.empty()) {
-            int free = image.width - lineWidth(font, line);
-            int x = style.hAlign == TextHAlignment::LEFT ? 0 : style.hAlign == TextHAlignment::CENTER ? free / 2 : free;
-            if (SDL_Surface* ink = TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255})) {
-                stamp(image, ink, x, y);
-                SDL_FreeSurface(ink);
-            }
+        SDL_Surface* ink = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255});
+        if (ink) {
+            stamp(image, ink, firstColumn(style.hAlign, width - lineWidth(font, line)), y);
+            SDL_FreeSurface(ink);
         }
         y += lineSkip;
     }

@@ -8,6 +8,26 @@
 #include "eng/Log.h"
 
 namespace eng {
+namespace {
+
+// SDL's software renderer draws two triangles that form an upright rectangle as a plain blit of
+// the texture rectangle, which loses texture coordinates turned by 90° (rotated atlas frames).
+// Moving one corner by a hair, below what the rasteriser resolves, keeps such a pair triangles.
+void keepTurnedTexture(SDL_Vertex* pair) {
+    for (int a = 0; a < 6; ++a)
+        for (int b = a + 1; b < 6; ++b) {
+            const SDL_Vertex& p = pair[a];
+            const SDL_Vertex& q = pair[b];
+            bool turned = (p.position.x == q.position.x && p.tex_coord.x != q.tex_coord.x) ||
+                          (p.position.y == q.position.y && p.tex_coord.y != q.tex_coord.y);
+            if (turned) {
+                pair[0].position.x += 1.0f / 1024;
+                return;
+            }
+        }
+}
+
+}  // namespace
 
 SdlRendererDevice::~SdlRendererDevice() { destroyRenderer(); }
 
@@ -80,6 +100,7 @@ void SdlRendererDevice::drawTriangles(TextureId texture, const Vertex* vertices,
         const Vertex& v = vertices[i];
         converted[i] = {{v.x, height - v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}};
     }
+    for (int i = 0; i + 6 <= count; i += 6) keepTurnedTexture(&converted[static_cast<size_t>(i)]);
     SDL_RenderGeometry(renderer_, sdlTexture, converted.data(), count - count % 3, nullptr, 0);
 }
 

@@ -31,7 +31,6 @@ public:
     TextHAlignment getHorizontalAlignment() const { return style_.hAlign; }
     void setVerticalAlignment(TextVAlignment align);
     TextVAlignment getVerticalAlignment() const { return style_.vAlign; }
-    void setTextColor(const Color3B& color) { setColor(color); }
 
     void draw(RenderDevice& device, const AffineTransform& nodeToPixels, uint8_t opacity,
               const Color3B& color) override;

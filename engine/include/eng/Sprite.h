@@ -49,7 +49,6 @@ public:
     bool isFlippedY() const { return flippedY_; }
 
     std::string getPictureName() const override { return pictureName_; }
-    void setPictureName(const std::string& name) { pictureName_ = name; }
 
     // Where the picture sits in the node's space (trim offset and flips applied).
     TexturedQuad quad() const;

@@ -1,0 +1,74 @@
+#pragma once
+#include <string>
+
+#include "eng/Node.h"
+
+namespace eng {
+
+class EditBoxDelegate;
+class EventListenerTouchOneByOne;
+class Label;
+
+// A one-line text field on a stretched background. A tap on it gives it the focus; the platform's
+// keyboard then types into the focused box through insertText / deleteBackward / sendReturn.
+// The text never grows beyond the maximum length, counted in characters, not bytes.
+class EditBox : public Node {
+public:
+    enum class KeyboardReturnType { DEFAULT, DONE, SEND, SEARCH, GO };
+    enum class InputFlag { SENSITIVE, INITIAL_CAPS_WORD, INITIAL_CAPS_SENTENCE, INITIAL_CAPS_ALL_CHARACTERS };
+
+    static EditBox* create(const Size& size, Node* background);
+    bool initWithSizeAndBackground(const Size& size, Node* background);
+    ~EditBox() override;
+
+    void setText(const std::string& text);
+    const std::string& getText() const { return text_; }
+    void setPlaceHolder(const std::string& text);
+    const std::string& getPlaceHolder() const { return placeholder_; }
+    void setFont(const std::string& name, float size);
+    void setFontColor(const Color3B& color);
+    void setPlaceholderFontColor(const Color3B& color);
+    void setMaxLength(int characters) { maxLength_ = characters; }  // 0 or less = no limit
+    int getMaxLength() const { return maxLength_; }
+    void setReturnType(KeyboardReturnType type) { returnType_ = type; }
+    KeyboardReturnType getReturnType() const { return returnType_; }
+    void setInputFlag(InputFlag flag) { inputFlag_ = flag; }
+    InputFlag getInputFlag() const { return inputFlag_; }
+    void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
+    EditBoxDelegate* getDelegate() const { return delegate_; }
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
+    // The label showing the text, or the placeholder while the text is empty.
+    Label* getLabel() const { return label_; }
+
+    // --- the platform's side ---
+    static EditBox* getFocused();
+    void beginEditing();
+    void endEditing();
+    bool isEditing() const { return getFocused() == this; }
+    void insertText(const std::string& utf8);
+    void deleteBackward();
+    // Ends editing, then reports the return key.
+    void sendReturn();
+
+    void onExit() override;
+
+protected:
+    EditBox() = default;
+
+private:
+    void refreshLabel();
+    void listenForTaps();
+
+    std::string text_, placeholder_;
+    Color3B fontColor_ = Color3B::WHITE, placeholderColor_ = Color3B::GRAY;
+    int maxLength_ = 0;
+    KeyboardReturnType returnType_ = KeyboardReturnType::DEFAULT;
+    InputFlag inputFlag_ = InputFlag::INITIAL_CAPS_SENTENCE;
+    EditBoxDelegate* delegate_ = nullptr;
+    bool enabled_ = true;
+    Node* background_ = nullptr;
+    Label* label_ = nullptr;
+};
+
+}  // namespace eng

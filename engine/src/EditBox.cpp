@@ -1,0 +1,165 @@
+#include "eng/EditBox.h"
+
+#include "eng/Director.h"
+#include "eng/EditBoxDelegate.h"
+#include "eng/EventDispatcher.h"
+#include "eng/EventListenerTouchOneByOne.h"
+#include "eng/Label.h"
+#include "eng/RefPtr.h"
+#include "eng/Touch.h"
+
+namespace eng {
+namespace {
+EditBox* focused = nullptr;
+constexpr float kTextPadding = 10;
+
+bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+size_t countCharacters(const std::string& s) {
+    size_t n = 0;
+    for (char c : s)
+        if (!isContinuationByte(c)) ++n;
+    return n;
+}
+}  // namespace
+
+EditBox* EditBox::create(const Size& size, Node* background) {
+    auto* box = new EditBox();
+    if (!box->initWithSizeAndBackground(size, background)) {
+        delete box;
+        return nullptr;
+    }
+    box->autorelease();
+    return box;
+}
+
+bool EditBox::initWithSizeAndBackground(const Size& size, Node* background) {
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    setContentSize(size);
+    if (background) {
+        const Size& s = background->getContentSize();
+        background->setAnchorPoint(Vec2::ZERO);
+        background->setPosition(Vec2::ZERO);
+        if (s.width > 0 && s.height > 0) background->setScale(size.width / s.width, size.height / s.height);
+        addChild(background, -1);
+        background_ = background;
+    }
+    label_ = Label::createWithSystemFont("", "Helvetica", size.height * 0.5f);
+    if (!label_) return false;
+    label_->setAnchorPoint(Vec2(0, 0.5f));
+    label_->setPosition(kTextPadding, size.height / 2);
+    addChild(label_);
+    listenForTaps();
+    return true;
+}
+
+EditBox::~EditBox() {
+    if (focused == this) focused = nullptr;
+}
+
+void EditBox::listenForTaps() {
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    auto inside = [this](Touch* t) {
+        return Rect(Vec2::ZERO, contentSize_).containsPoint(convertTouchToNodeSpace(t));
+    };
+    listener->onTouchBegan = [this, inside](Touch* t, Event*) {
+        if (enabled_ && isVisibleOnStage() && inside(t)) return true;
+        if (isEditing()) endEditing();  // a tap anywhere else puts the keyboard away
+        return false;
+    };
+    listener->onTouchEnded = [this, inside](Touch* t, Event*) {
+        if (enabled_ && inside(t)) beginEditing();
+    };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+void EditBox::refreshLabel() {
+    bool empty = text_.empty();
+    label_->setString(empty ? placeholder_ : text_);
+    label_->setColor(empty ? placeholderColor_ : fontColor_);
+}
+
+void EditBox::setText(const std::string& text) {
+    text_ = text;
+    refreshLabel();
+}
+
+void EditBox::setPlaceHolder(const std::string& text) {
+    placeholder_ = text;
+    refreshLabel();
+}
+
+void EditBox::setFont(const std::string& name, float size) {
+    label_->setSystemFontName(name);
+    label_->setSystemFontSize(size);
+}
+
+void EditBox::setFontColor(const Color3B& color) {
+    fontColor_ = color;
+    refreshLabel();
+}
+
+void EditBox::setPlaceholderFontColor(const Color3B& color) {
+    placeholderColor_ = color;
+    refreshLabel();
+}
+
+void EditBox::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (!enabled && isEditing()) endEditing();
+}
+
+EditBox* EditBox::getFocused() { return focused; }
+
+void EditBox::beginEditing() {
+    if (isEditing() || !enabled_) return;
+    if (focused) focused->endEditing();
+    focused = this;
+    if (delegate_) delegate_->editBoxEditingDidBegin(this);
+}
+
+void EditBox::endEditing() {
+    if (!isEditing()) return;
+    focused = nullptr;
+    RefPtr<EditBox> keep(this);
+    if (delegate_) delegate_->editBoxEditingDidEnd(this);
+}
+
+void EditBox::insertText(const std::string& utf8) {
+    if (!isEditing()) return;
+    size_t room = maxLength_ > 0 ? maxLength_ - std::min<size_t>(maxLength_, countCharacters(text_)) : SIZE_MAX;
+    size_t end = 0, taken = 0;
+    while (end < utf8.size() && taken < room) {
+        ++end;
+        while (end < utf8.size() && isContinuationByte(utf8[end])) ++end;
+        ++taken;
+    }
+    if (end == 0) return;
+    text_ += utf8.substr(0, end);
+    refreshLabel();
+    if (delegate_) delegate_->editBoxTextChanged(this, text_);
+}
+
+void EditBox::deleteBackward() {
+    if (!isEditing() || text_.empty()) return;
+    size_t cut = text_.size() - 1;
+    while (cut > 0 && isContinuationByte(text_[cut])) --cut;
+    text_.erase(cut);
+    refreshLabel();
+    if (delegate_) delegate_->editBoxTextChanged(this, text_);
+}
+
+void EditBox::sendReturn() {
+    if (!isEditing()) return;
+    RefPtr<EditBox> keep(this);
+    endEditing();
+    if (delegate_) delegate_->editBoxReturn(this);
+}
+
+void EditBox::onExit() {
+    endEditing();
+    Node::onExit();
+}
+
+}  // namespace eng

@@ -1,0 +1,22 @@
+#include "app/AppDelegate.h"
+
+#include "app/TitlePlaceholder.h"
+#include "eng/Director.h"
+
+AppDelegate::AppDelegate() : AppDelegate(&TitlePlaceholder::createScene) {}
+
+AppDelegate::AppDelegate(SceneFactory firstScene) : firstScene_(std::move(firstScene)) {}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    eng::Director* director = eng::Director::getInstance();
+    director->setDesignResolutionSize(kDesignWidth, kDesignHeight, eng::ResolutionPolicy::SHOW_ALL);
+    director->setDisplayStats(false);
+    director->setAnimationInterval(1.0 / 60);
+    // The director fades the first scene in over 0.5 s; no later scene change does.
+    director->runWithScene(firstScene_());
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() { eng::Director::getInstance()->stopAnimation(); }
+
+void AppDelegate::applicationWillEnterForeground() { eng::Director::getInstance()->startAnimation(); }

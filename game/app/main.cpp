@@ -1,0 +1,3 @@
+#include "app/GameLauncher.h"
+
+int main(int argc, char** argv) { return GameLauncher::main(argc, argv); }

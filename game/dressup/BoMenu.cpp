@@ -1,0 +1,58 @@
+#include "dressup/BoMenu.h"
+
+#include "eng/EventListenerTouchOneByOne.h"
+#include "eng/Log.h"
+#include "eng/MenuItem.h"
+#include "eng/RefPtr.h"
+#include "eng/Touch.h"
+
+BoMenu* BoMenu::create() { return createWithArray({}); }
+
+BoMenu* BoMenu::createWithArray(const std::vector<eng::MenuItem*>& items) {
+    auto* menu = new BoMenu();
+    if (!menu->initWithArray(items)) {
+        delete menu;
+        return nullptr;
+    }
+    menu->autorelease();
+    return menu;
+}
+
+bool BoMenu::initWithArray(const std::vector<eng::MenuItem*>& items) {
+    if (!eng::Menu::initWithArray(items)) return false;
+    touchListener_->setSwallowTouches(false);
+    return true;
+}
+
+eng::Vec2 BoMenu::doublyConverted(const eng::Touch* touch) const {
+    return convertToNodeSpace(convertToNodeSpace(touch->getLocation()));
+}
+
+bool BoMenu::onTouchBegan(eng::Touch* touch, eng::Event* event) {
+    beginPoint = doublyConverted(touch);
+    return eng::Menu::onTouchBegan(touch, event);
+}
+
+void BoMenu::onTouchMoved(eng::Touch* touch, eng::Event* event) {
+    if (state_ != State::TRACKING_TOUCH) {
+        eng::log("[Menu ccTouchMoved] -- invalid state");
+        return;
+    }
+    eng::Menu::onTouchMoved(touch, event);
+}
+
+void BoMenu::onTouchEnded(eng::Touch* touch, eng::Event* event) {
+    if (state_ != State::TRACKING_TOUCH) eng::log("[Menu ccTouchEnded] -- invalid state");
+    eng::RefPtr<BoMenu> keep(this);
+    eng::RefPtr<eng::MenuItem> item(trackedItem());
+    selectedItem_ = nullptr;
+    state_ = State::WAITING;
+    if (!item) return;
+    item->unselected();
+    if (beginPoint.distance(doublyConverted(touch)) < kReleaseDistance) item->activate();
+}
+
+void BoMenu::onTouchCancelled(eng::Touch* touch, eng::Event* event) {
+    if (state_ != State::TRACKING_TOUCH) eng::log("[Menu ccTouchCancelled] -- invalid state");
+    stopTracking();
+}

@@ -1,0 +1,384 @@
+#include "home/GoldAndEnergy.h"
+
+#include <array>
+#include <string>
+
+#include "core/BoPoint.h"
+#include "core/GameManager.h"
+#include "core/Player.h"
+#include "eng/Director.h"
+#include "eng/EaseBackInOut.h"
+#include "eng/FileUtils.h"
+#include "eng/LabelAtlas.h"
+#include "eng/Log.h"
+#include "eng/MoveTo.h"
+#include "eng/NotificationCenter.h"
+#include "eng/ProgressTimer.h"
+#include "eng/ScaleTo.h"
+#include "eng/Scene.h"
+#include "eng/Sequence.h"
+#include "eng/Sprite.h"
+#include "home/StoreAlert.h"
+
+namespace {
+
+constexpr float kSlideSeconds = 0.5f;
+constexpr float kPlateTopGap = 36;
+constexpr eng::Vec2 kBarPlace{112, 28};
+constexpr eng::Vec2 kGoldLabelPlace{48, 28};
+
+struct PopularRank {
+    int popularityNeeded, gold, energy;
+};
+// Indexed by the current rank; the top rank (9) has no next one.
+constexpr std::array<PopularRank, 9> kPopularRanks{{{50, 500, 2},
+                                                     {100, 1000, 4},
+                                                     {200, 2000, 6},
+                                                     {400, 3000, 8},
+                                                     {800, 4000, 10},
+                                                     {1500, 5000, 12},
+                                                     {3000, 6000, 14},
+                                                     {6000, 7000, 16},
+                                                     {10000, 8000, 18}}};
+
+eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
+
+std::string number(int n) { return std::to_string(n); }
+
+eng::LabelAtlas* numberLabel(const char* charMap) {
+    return eng::LabelAtlas::create("0", charMap, 16, 40, '0');
+}
+
+}  // namespace
+
+GoldAndEnergy* GoldAndEnergy::create() { return createWithAction(false); }
+
+GoldAndEnergy* GoldAndEnergy::createWithAction(bool slideIn) {
+    auto* display = new GoldAndEnergy();
+    if (!display->initWithAction(slideIn)) {
+        delete display;
+        return nullptr;
+    }
+    display->autorelease();
+    return display;
+}
+
+bool GoldAndEnergy::initWithAction(bool slideIn) {
+    if (!ELayer::init()) return false;
+    manager = GameManager::shareGameManager();
+    player = manager->player;
+    popularNoticeShown = false;
+    withAction = slideIn;
+    initLevelRange();
+    initPlates();
+    if (!energyButton || !levelButton || !coinButton) return false;
+    if (player->boPlayermodel.gold > kGoldCap) {
+        player->boPlayermodel.gold = kGoldCap;
+        player->saveProfile();
+    }
+    initBars();
+    initLabels();
+    if (!energyBar || !experienceBar || !goldLabel || !energyLabel || !levelLabel) return false;
+    fixEnergy(true);
+    return true;
+}
+
+void GoldAndEnergy::onEnter() {
+    ELayer::onEnter();
+    eng::NotificationCenter::getInstance()->addObserver(
+        this, [this](eng::Ref* sender) { changeResource(sender); }, kChangeResource);
+}
+
+void GoldAndEnergy::onExit() {
+    eng::NotificationCenter::getInstance()->removeAllObservers(this);
+    ELayer::onExit();
+}
+
+// ---- building ----
+
+int GoldAndEnergy::levelColumn(int level, int column) const {
+    auto row = levelTable.find(number(level));
+    if (row == levelTable.end()) return 0;
+    const eng::ValueVector& columns = row->second.asValueVector();
+    return column < static_cast<int>(columns.size()) ? columns[column].asInt() : 0;
+}
+
+void GoldAndEnergy::initLevelRange() {
+    levelTable = eng::FileUtils::getInstance().getValueMapFromFile(kLevelFile);
+    const int level = player->boPlayermodel.level;
+    if (level >= kTopLevel) {
+        nextLevelExperience = -1;
+        levelStartExperience = levelColumn(kTopLevel, 0);
+    } else {
+        nextLevelExperience = levelColumn(level + 1, 0);
+        levelStartExperience = levelColumn(level, 0);
+    }
+}
+
+eng::Vec2 GoldAndEnergy::platePlace(const eng::Sprite* plate) const {
+    const eng::Size win = winSize();
+    const float y = win.height - kPlateTopGap;
+    if (plate == energyButton) return {105, y};
+    if (plate == levelButton) return {296, y};
+    return {win.width - 128, y};
+}
+
+eng::Vec2 GoldAndEnergy::offStagePlace(const eng::Sprite* plate) const {
+    const eng::Size win = winSize();
+    const float x = plate == coinButton ? 1.5f * win.width : -win.width / 2;
+    return {x, win.height - kPlateTopGap};
+}
+
+eng::Sprite* GoldAndEnergy::addPlate(const std::string& frame) {
+    eng::Sprite* plate = eng::Sprite::createWithSpriteFrameName(frame);
+    if (plate) addChild(plate);
+    return plate;
+}
+
+void GoldAndEnergy::initPlates() {
+    energyButton = addPlate("button_energy.png");
+    levelButton = addPlate("button_level.png");
+    coinButton = addPlate("button_coin.png");
+    if (!energyButton || !levelButton || !coinButton) return;
+    for (eng::Sprite* plate : {energyButton, levelButton, coinButton}) {
+        if (!withAction) {
+            plate->setPosition(platePlace(plate));
+            continue;
+        }
+        plate->setPosition(offStagePlace(plate));
+        plate->runAction(
+            eng::EaseBackInOut::create(eng::MoveTo::create(kSlideSeconds, platePlace(plate))));
+    }
+}
+
+eng::ProgressTimer* GoldAndEnergy::addBar(eng::Sprite* plate) {
+    eng::ProgressTimer* bar =
+        eng::ProgressTimer::create(eng::Sprite::createWithSpriteFrameName("button_energy_bar.png"));
+    if (!bar) return nullptr;
+    bar->setType(eng::ProgressTimer::Type::BAR);
+    bar->setMidpoint({0, 0.5f});
+    bar->setBarChangeRate({1, 0});
+    bar->setPosition(kBarPlace);
+    plate->addChild(bar);
+    return bar;
+}
+
+void GoldAndEnergy::initBars() {
+    energyBar = addBar(energyButton);
+    experienceBar = addBar(levelButton);
+    if (experienceBar) showExperience();
+}
+
+void GoldAndEnergy::initLabels() {
+    goldLabel = numberLabel("num_general1.png");
+    energyLabel = numberLabel("num_general2.png");
+    levelLabel = numberLabel("num_general2.png");
+    if (!goldLabel || !energyLabel || !levelLabel) return;
+    goldLabel->setAnchorPoint({0, 0.5f});
+    goldLabel->setPosition(kGoldLabelPlace);
+    goldLabel->setString(number(player->boPlayermodel.gold));
+    coinButton->addChild(goldLabel);
+    energyLabel->setString("");
+    energyLabel->setPosition(kBarPlace);
+    energyButton->addChild(energyLabel);
+    levelLabel->setPosition(kBarPlace);
+    levelLabel->setString(number(player->boPlayermodel.level));
+    levelButton->addChild(levelLabel);
+}
+
+// ---- plates ----
+
+void GoldAndEnergy::moveAllOut() {
+    for (eng::Sprite* plate : {energyButton, levelButton, coinButton}) {
+        plate->stopAllActions();
+        plate->runAction(
+            eng::EaseBackInOut::create(eng::MoveTo::create(kSlideSeconds, offStagePlace(plate))));
+    }
+}
+
+void GoldAndEnergy::onlyEnergy() {
+    levelButton->setVisible(false);
+    coinButton->setVisible(false);
+}
+
+// ---- energy ----
+
+void GoldAndEnergy::showEnergy() {
+    energyLabel->setString(number(player->boPlayermodel.energy));
+}
+
+void GoldAndEnergy::fillEnergyBar() {
+    const int elapsed = BoPoint::getNowTime() - player->boPlayermodel.energyTimerStart;
+    energyBar->setPercentage(static_cast<float>(elapsed) / kEnergyInterval * 100);
+}
+
+int GoldAndEnergy::addElapsedEnergy() {
+    BoPlayerModel& p = player->boPlayermodel;
+    // A clock set back gives no whole interval rather than taking energy away.
+    const int intervals = (BoPoint::getNowTime() - p.energyTimerStart) / kEnergyInterval;
+    if (intervals <= 0) return 0;
+    player->addPower(intervals);
+    p.energyTimerStart += intervals * kEnergyInterval;
+    return intervals;
+}
+
+bool GoldAndEnergy::capEnergy() {
+    BoPlayerModel& p = player->boPlayermodel;
+    if (p.energy <= p.maxEnergy) return false;
+    p.energy = p.maxEnergy;
+    p.energyTimerStart = 0;
+    return true;
+}
+
+void GoldAndEnergy::startIdleInterval() {
+    BoPlayerModel& p = player->boPlayermodel;
+    if (p.energy >= p.maxEnergy || p.energyTimerStart != 0) return;
+    // Counting from 0 would refill the whole bar at once.
+    p.energyTimerStart = BoPoint::getNowTime();
+    eng::log("energy below the cap without an interval: interval starts now");
+    player->saveProfile();
+}
+
+void GoldAndEnergy::endIntervalAboveCap() {
+    stopEnergyTick();
+    BoPlayerModel& p = player->boPlayermodel;
+    if (p.energyTimerStart == 0) return;
+    // A running interval would cut energy granted above the cap back to it.
+    p.energyTimerStart = 0;
+    player->saveProfile();
+}
+
+void GoldAndEnergy::fixEnergy(bool catchUp) {
+    BoPlayerModel& p = player->boPlayermodel;
+    startIdleInterval();
+    if (catchUp && p.energy < p.maxEnergy) {
+        addElapsedEnergy();
+        capEnergy();
+        showEnergy();
+        player->saveProfile();
+    }
+    if (p.energy == p.maxEnergy) {
+        energyBar->setPercentage(100);
+        showEnergy();
+    } else if (p.energy > p.maxEnergy) {
+        endIntervalAboveCap();
+        energyBar->setPercentage(100);
+        energyLabel->setString(number(p.maxEnergy) + ";" + number(p.energy - p.maxEnergy));
+    } else {
+        stopEnergyTick();
+        showEnergy();
+        fillEnergyBar();
+        startEnergyTick();
+    }
+}
+
+void GoldAndEnergy::updateEnergy(float) {
+    fillEnergyBar();
+    if (addElapsedEnergy() == 0) return;
+    if (capEnergy()) {
+        energyBar->setPercentage(100);
+        stopEnergyTick();
+    }
+    showEnergy();
+    player->saveProfile();
+}
+
+void GoldAndEnergy::startEnergyTick() {
+    schedule([this](float dt) { updateEnergy(dt); }, 1.0f, kEnergyTick);
+}
+
+void GoldAndEnergy::stopEnergyTick() { unschedule(kEnergyTick); }
+
+// ---- experience, level and popularity ----
+
+void GoldAndEnergy::showExperience() {
+    const int span = nextLevelExperience - levelStartExperience;
+    // At the top level the span is negative: the bar shows empty.
+    const float percent =
+        span > 0 ? static_cast<float>(player->boPlayermodel.experience - levelStartExperience) / span * 100
+                 : 0;
+    experienceBar->setPercentage(percent);
+}
+
+void GoldAndEnergy::changeResource(eng::Ref*) {
+    BoPlayerModel& p = player->boPlayermodel;
+    if (p.experience < 0) p.experience = 0;
+    goldLabel->setString(number(p.gold));
+    goldLabel->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.1f),
+                                               eng::ScaleTo::create(0.2f, 1.0f)));
+    if (p.experience >= nextLevelExperience && !manager->levelUpPending) {
+        p.level += 1;
+        if (p.level > kTopLevel - 1) p.level = kTopLevel;
+        levelLabel->setString(number(p.level));
+        refreshLevel();
+        player->saveProfile();
+    }
+    showExperience();
+    fixEnergy(false);
+    checkPopularName();
+}
+
+void GoldAndEnergy::refreshLevel() {
+    levelTable = eng::FileUtils::getInstance().getValueMapFromFile(kLevelFile);
+    BoPlayerModel& p = player->boPlayermodel;
+    const int level = p.level;
+    if (level >= 2 && level < kTopLevel) {
+        const int cap = levelColumn(level, 1);
+        levelStartExperience = levelColumn(level, 0);
+        nextLevelExperience = levelColumn(level + 1, 0);
+        if (p.energy < cap) p.energy = cap;
+        p.maxEnergy = cap;
+        openLevelNotice({cap - levelColumn(level - 1, 1), levelColumn(level, 2), levelColumn(level, 3)});
+    } else {
+        nextLevelExperience = -1;
+        p.maxEnergy = levelColumn(kTopLevel, 1);
+        levelStartExperience = levelColumn(kTopLevel, 0);
+    }
+    eng::log("等级提升");
+}
+
+void GoldAndEnergy::checkPopularName() {
+    const BoPlayerModel& p = player->boPlayermodel;
+    const int rank = p.popularityRank;
+    if (rank < 0 || rank >= static_cast<int>(kPopularRanks.size())) return;
+    const PopularRank& next = kPopularRanks[rank];
+    if (p.popularity < next.popularityNeeded || popularNoticeShown) return;
+    popularNoticeShown = true;
+    openPopularNotice(next.gold, next.energy, rank);
+}
+
+// ---- notices ----
+
+namespace {
+
+// The notices are game-wide: they go on the running scene, above whatever it shows.
+void addToRunningScene(StoreAlert* alert, int z) {
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (!scene) {
+        eng::log("GoldAndEnergy: no running scene for the notice");
+        return;
+    }
+    scene->addChild(alert, z);
+}
+
+StoreAlert* newNotice() {
+    StoreAlert* alert = StoreAlert::create4b({0, 0, 0, 128});
+    if (alert) alert->setPosition(0, 0);
+    return alert;
+}
+
+}  // namespace
+
+void GoldAndEnergy::openLevelNotice(const std::vector<int>& rewards) {
+    StoreAlert* alert = newNotice();
+    if (!alert) return;
+    alert->initLevelUpgrade(rewards);
+    addToRunningScene(alert, kLevelNoticeZ);
+}
+
+void GoldAndEnergy::openPopularNotice(int gold, int energy, int rank) {
+    StoreAlert* alert = newNotice();
+    if (!alert) return;
+    alert->initPopularUpgrade(gold, energy, rank);
+    addToRunningScene(alert, kPopularNoticeZ);
+}

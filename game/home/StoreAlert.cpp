@@ -1,0 +1,426 @@
+#include "home/StoreAlert.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/BoPoint.h"
+#include "core/GameAudio.h"
+#include "core/GameManager.h"
+#include "core/Player.h"
+#include "eng/Director.h"
+#include "eng/Label.h"
+#include "eng/LabelAtlas.h"
+#include "eng/Log.h"
+#include "eng/Menu.h"
+#include "eng/MenuItemSprite.h"
+#include "eng/NotificationCenter.h"
+#include "eng/RepeatForever.h"
+#include "eng/RotateBy.h"
+#include "eng/ScaleTo.h"
+#include "eng/Sequence.h"
+#include "eng/Sprite.h"
+#include "home/TouchBlocker.h"
+
+namespace {
+
+constexpr eng::Color3B kTextColour{207, 53, 144};
+constexpr eng::Color3B kWordsColour{142, 142, 142};
+constexpr eng::Color3B kPressedTint{190, 190, 190};
+constexpr float kTitleDrop = 88;    // from the panel's top to the title's centre
+constexpr float kButtonHeight = 88;  // of a button's centre above the panel's foot
+constexpr float kGlowTurnSeconds = 4;
+
+struct CharMap {
+    const char* picture;
+    int width, height;
+};
+constexpr CharMap kGeneralDigits{"num_general1.png", 16, 40};
+constexpr CharMap kCoinDigits{"num_coin.png", 24, 40};
+constexpr CharMap kDayDigits{"pop_nun_characterclear.png", 40, 48};
+
+eng::Sprite* picture(const std::string& name, bool fromFrame) {
+    return fromFrame ? eng::Sprite::createWithSpriteFrameName(name) : eng::Sprite::create(name);
+}
+
+// Anchored in the middle of whatever holds it.
+eng::Vec2 middleOf(const eng::Node* node) {
+    const eng::Size& size = node->getContentSize();
+    return {size.width / 2, size.height / 2};
+}
+
+void addNumber(eng::Node* panel, const std::string& digits, const CharMap& charMap, const eng::Vec2& place,
+               const eng::Vec2& anchor) {
+    eng::LabelAtlas* number =
+        eng::LabelAtlas::create(digits, charMap.picture, charMap.width, charMap.height, '0');
+    if (!number) return;
+    number->setAnchorPoint(anchor);
+    number->setPosition(place);
+    panel->addChild(number);
+}
+
+void addText(eng::Node* panel, const std::string& text, const std::string& font, float size,
+             const eng::Size& box, eng::TextHAlignment alignment, const eng::Vec2& place,
+             const eng::Color3B& colour) {
+    eng::Label* label = eng::Label::createWithSystemFont(text, font, size, box, alignment,
+                                                         eng::TextVAlignment::CENTER);
+    label->setColor(colour);
+    label->setPosition(place);
+    panel->addChild(label);
+}
+
+}  // namespace
+
+StoreAlert* StoreAlert::create4b(const eng::Color4B& colour) {
+    auto* alert = new StoreAlert();
+    if (!alert->initWithColor(colour)) {
+        delete alert;
+        return nullptr;
+    }
+    alert->autorelease();
+    return alert;
+}
+
+bool StoreAlert::initWithColor(const eng::Color4B& colour) {
+    if (!eng::LayerColor::initWithColor(colour)) return false;
+    rewardGold = rewardEnergy = rewardPopularity = 0;
+    return true;
+}
+
+bool StoreAlert::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
+
+void StoreAlert::onTouchEnded(eng::Touch*, eng::Event*) {}
+
+// ---- the shared frame -----------------------------------------------------------------------
+
+void StoreAlert::initFrame(bool withState) {
+    if (withState) {
+        manager = GameManager::shareGameManager();
+        player = manager->player;
+    }
+    blockTouches();
+}
+
+void StoreAlert::blockTouches() {
+    // The gift notice builds its second panel on the same alert.
+    if (touchListener) return;
+    touchListener = TouchBlocker::attach(
+        this, [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); },
+        [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); });
+}
+
+eng::Vec2 StoreAlert::panelCentre() const {
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    return {win.width / 2, win.height / 2};
+}
+
+void StoreAlert::placePanel(eng::Node* node, bool popIn) {
+    panel = node;
+    panel->setPosition(panelCentre());
+    if (popIn) panel->setScale(0);
+}
+
+eng::Sprite* StoreAlert::addPanel(const std::string& name) {
+    eng::Sprite* sprite = eng::Sprite::create(name);
+    if (!sprite) sprite = eng::Sprite::create();  // an empty panel still carries the buttons
+    placePanel(sprite, true);
+    addChild(sprite);
+    return sprite;
+}
+
+eng::Node* StoreAlert::addPanelButton(const std::string& name, eng::MenuItem::Callback callback,
+                                      bool popIn) {
+    eng::MenuItemSprite* item = eng::MenuItemSprite::create(picture(name, false), nullptr, std::move(callback));
+    placePanel(item, popIn);
+    eng::Menu* menu = eng::Menu::create(item);
+    menu->setPosition(eng::Vec2::ZERO);
+    addChild(menu);
+    return item;
+}
+
+eng::MenuItemSprite* StoreAlert::makeButton(const std::string& name, bool fromFrame,
+                                            eng::MenuItem::Callback callback) {
+    eng::Sprite* pressed = picture(name, fromFrame);
+    if (pressed) pressed->setColor(kPressedTint);
+    return eng::MenuItemSprite::create(picture(name, fromFrame), pressed, std::move(callback));
+}
+
+void StoreAlert::addMenu(const std::vector<eng::MenuItem*>& items, int z) {
+    eng::Menu* menu = eng::Menu::createWithArray(items);
+    menu->setPosition(eng::Vec2::ZERO);
+    panel->addChild(menu, z);
+}
+
+void StoreAlert::addButton(const std::string& name, bool fromFrame, const eng::Vec2& place,
+                           eng::MenuItem::Callback callback) {
+    eng::MenuItemSprite* item = makeButton(name, fromFrame, std::move(callback));
+    item->setPosition(place);
+    addMenu({item});
+}
+
+eng::Vec2 StoreAlert::confirmPlace() const { return {panel->getContentSize().width / 2, kButtonHeight}; }
+
+void StoreAlert::addConfirm(eng::MenuItem::Callback callback) {
+    addButton("button_confirm.png", true, confirmPlace(), std::move(callback));
+}
+
+void StoreAlert::addGlow(eng::Node* holder, int frontZ, int backZ) {
+    const std::pair<const char*, float> glows[] = {{"pop_glow1.png", 360}, {"pop_glow2.png", -360}};
+    const int depths[] = {frontZ, backZ};
+    for (int i = 0; i < 2; ++i) {
+        eng::Sprite* glow = eng::Sprite::create(glows[i].first);
+        if (!glow) continue;
+        glow->setPosition(middleOf(holder));
+        holder->addChild(glow, depths[i]);
+        glow->runAction(eng::RepeatForever::create(eng::RotateBy::create(kGlowTurnSeconds, glows[i].second)));
+    }
+}
+
+void StoreAlert::addTitle(const std::string& name) {
+    eng::Sprite* title = eng::Sprite::create(name);
+    if (!title) return;
+    const eng::Size& size = panel->getContentSize();
+    title->setPosition(size.width / 2, size.height - kTitleDrop);
+    panel->addChild(title);
+}
+
+void StoreAlert::showPanel() {
+    panel->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.1f), eng::ScaleTo::create(0.1f, 0.9f),
+                                           eng::ScaleTo::create(0.1f, 1.0f)));
+}
+
+// ---- the variants ---------------------------------------------------------------------------
+
+void StoreAlert::initPopularUpgrade(int gold, int energy, int rank) {
+    initFrame();
+    rewardGold = gold;
+    rewardEnergy = energy;
+    addPanelButton("bg_pop1.png", [this](eng::Ref* s) { functionPopularConfirm(s); }, false);
+    addGlow(panel, kGlowFrontZ, kGlowBackZ);
+    const eng::Size size = panel->getContentSize();
+    if (eng::Sprite* title = eng::Sprite::create("pop_newrank.png")) {
+        title->setPosition(size.width / 2, size.height * 0.62f);
+        panel->addChild(title);
+        const std::string badgeName = "main_rank_" + std::to_string(player->boPlayermodel.popularityRank + 2) + ".png";
+        if (eng::Sprite* badge = eng::Sprite::createWithSpriteFrameName(badgeName)) {
+            badge->setPosition(middleOf(title));
+            title->addChild(badge);
+        }
+    }
+    addNumber(panel, std::to_string(gold), kGeneralDigits, {size.width * 0.32f, kButtonHeight}, eng::Vec2::ANCHOR_MIDDLE);
+    addNumber(panel, std::to_string(energy), kGeneralDigits, {size.width * 0.72f, kButtonHeight}, eng::Vec2::ANCHOR_MIDDLE);
+    showPanel();
+}
+
+void StoreAlert::initLevelUpgrade(const std::vector<int>& rewards) {
+    initFrame();
+    const auto reward = [&](size_t i) { return i < rewards.size() ? rewards[i] : 0; };
+    addPanel("bg_pop1.png");
+    manager->levelUpPending = true;
+    addGlow(panel, kGlowFrontZ, kGlowBackZ);
+    addTitle("pop_update.png");
+    const eng::Size size = panel->getContentSize();
+    for (size_t i = 0; i < 3; ++i)
+        addNumber(panel, std::to_string(reward(i)), kGeneralDigits, {size.width * 0.5f, size.height - 150 - 44.0f * i}, eng::Vec2(0, 0.5f));
+    rewardGold = reward(1);
+    rewardPopularity = reward(2);
+    eng::log("升级给的经验%d，给的Poplar%d", rewardGold, rewardPopularity);
+    addConfirm([this](eng::Ref* s) { functionLevelConfirm(s); });
+    showPanel();
+}
+
+void StoreAlert::initWithSmallString(const std::string& text) {
+    initFrame();
+    addPanelButton("bg_pop3.png", [this](eng::Ref* s) { functionClose(s); });
+    addText(panel, text, "Helvetica-Bold", 30, {270, 112}, eng::TextHAlignment::CENTER, middleOf(panel), kTextColour);
+    showPanel();
+}
+
+void StoreAlert::initWithRBS(int n) { initWithSmallString(BoPoint::RB(n)); }
+
+void StoreAlert::functionBigString(const std::string& text) {
+    initFrame(false);
+    addPanelButton("bg_pop1.png", [this](eng::Ref* s) { functionClose(s); });
+    addText(panel, text, "Helvetica-Bold", 24, {338, 312}, eng::TextHAlignment::LEFT, middleOf(panel), kTextColour);
+    showPanel();
+}
+
+void StoreAlert::initWithdickNotice(int days) {
+    initFrame();
+    addPanel("pop_bg_characterclear.png");
+    const eng::Size size = panel->getContentSize();
+    addNumber(panel, std::to_string(days), kDayDigits, {size.width / 2, 64},
+              eng::Vec2::ANCHOR_MIDDLE);
+    addButton("button_close.png", true, {size.width - 24, size.height - 24},
+              [this](eng::Ref* s) { functionClose(s); });
+    showPanel();
+}
+
+void StoreAlert::initWithPicName(const std::string& name) {
+    initFrame();
+    addPanel("bg_pop1.png");
+    addGlow(panel, kGlowFrontZ, kGlowBackZ);
+    addTitle("pop_gift.png");
+    if (eng::Sprite* gift = eng::Sprite::createWithSpriteFrameName(name)) {
+        gift->setPosition(middleOf(panel));
+        panel->addChild(gift);
+    }
+    eng::log("pic name is %s", name.c_str());
+    addConfirm([this](eng::Ref* s) { functionClose(s); });
+    showPanel();
+}
+
+void StoreAlert::initWithGold(int gold) {
+    initFrame();
+    addPanel("bg_pop1.png");
+    addTitle("pop_mission completed.png");
+    addNumber(panel, std::to_string(gold), kCoinDigits, middleOf(panel),
+              eng::Vec2::ANCHOR_MIDDLE);
+    addConfirm([this](eng::Ref* s) { functionClose(s); });
+    showPanel();
+}
+
+void StoreAlert::initWithNameGoldAndWords(const std::string&, const std::string& price,
+                                          const std::string& words) {
+    initFrame();
+    addPanel("close_pop_bg.png");
+    panel->setPosition(BoPoint::spIOS1(320, 246));
+    const eng::Size size = panel->getContentSize();
+    addNumber(panel, price, kCoinDigits, {size.width / 2, size.height * 0.62f}, eng::Vec2::ANCHOR_MIDDLE);
+    addText(panel, words, "Helvetica", 26, eng::Size::ZERO, eng::TextHAlignment::CENTER,
+            {size.width / 2, size.height * 0.42f}, kWordsColour);
+
+    eng::MenuItemSprite* confirm = makeButton("button_confirm.png", true, [this](eng::Ref* s) { functionBuy(s); });
+    confirm->setPosition(size.width * 0.71f, kButtonHeight);
+    eng::MenuItemSprite* cancel = makeButton("button_cancel.png", false, [this](eng::Ref* s) { functionNotBuy(s); });
+    cancel->setPosition(size.width * 0.29f, kButtonHeight);
+    addMenu({confirm, cancel});
+    showPanel();
+}
+
+void StoreAlert::initWithNoMoneyOrPower(int kind) {
+    initFrame();
+    addPanel("bg_pop1.png");
+    if (kind == 1)
+        addTitle("pop_lack of money.png");
+    else if (kind == 2)
+        addTitle("pop_lack of hp.png");
+    else
+        eng::log("initWithNoMoneyOrPower: unknown kind %d", kind);
+    addConfirm([this](eng::Ref* s) { functionClickClose(s); });
+    showPanel();
+}
+
+void StoreAlert::initWithtype(const std::string& kind) {
+    initFrame();
+    addPanel("bg_pop1.png");
+    if (kind == "success") {
+        addTitle("pop_bought.png");
+        addConfirm([this](eng::Ref* s) { functionClickClose(s); });
+    } else if (kind == "nomoney" || kind == "nomoneygo") {
+        addTitle("pop_lack of money.png");
+        if (kind == "nomoney")
+            addConfirm([this](eng::Ref* s) { functionClickClose(s); });
+        else
+            addConfirm([this](eng::Ref* s) { functionGoOut(s); });
+    } else {
+        eng::log("initWithtype: unknown kind %s", kind.c_str());
+        addConfirm([this](eng::Ref* s) { functionClickClose(s); });
+    }
+    showPanel();
+}
+
+void StoreAlert::initWihtWork(int amount) {
+    initFrame();
+    addPanel("bg_pop1.png");
+    addTitle("pop_pay calculation.png");
+    addNumber(panel, std::to_string(amount), kCoinDigits, middleOf(panel),
+              eng::Vec2::ANCHOR_MIDDLE);
+    addConfirm([this](eng::Ref* s) { functionClose(s); });
+    showPanel();
+}
+
+void StoreAlert::initGift() {
+    initFrame();
+    addPanel("bg_pop4.png");
+    addGlow(panel, 1, 2);
+    eng::MenuItemSprite* box = eng::MenuItemSprite::create(eng::Sprite::create("icon_gift.png"), nullptr,
+                                                           [this](eng::Ref* s) { functionOpenGift(s); });
+    box->setPosition(middleOf(panel));
+    addMenu({box}, 3);  // the box above the glows, where it can be seen and pressed
+    showPanel();
+}
+
+void StoreAlert::initGittScond() {
+    initFrame();
+    addPanel("pop_bg_event3.png");
+    addGlow(panel, kGlowFrontZ, kGlowBackZ);
+    addConfirm([this](eng::Ref* s) { functionGiftConfirm(s); });
+    showPanel();
+}
+
+// ---- buttons --------------------------------------------------------------------------------
+
+void StoreAlert::close() { removeFromParentAndCleanup(true); }
+
+void StoreAlert::playClick() { manager->audio->playEffect(1); }
+
+void StoreAlert::functionClose(eng::Ref*) { close(); }
+
+void StoreAlert::functionClickClose(eng::Ref*) {
+    playClick();
+    close();
+}
+
+void StoreAlert::functionPopularConfirm(eng::Ref*) {
+    BoPlayerModel& profile = player->boPlayermodel;
+    profile.gold += rewardGold;
+    profile.energy += rewardEnergy;
+    profile.popularityRank = std::min(profile.popularityRank + 1, kTopPopularityRank);
+    manager->levelUpPending = false;
+    eng::NotificationCenter::getInstance()->postNotification("changeResourece");
+    player->saveProfile();
+    close();
+}
+
+void StoreAlert::functionLevelConfirm(eng::Ref*) {
+    BoPlayerModel& profile = player->boPlayermodel;
+    profile.gold += rewardGold;
+    profile.popularity += rewardPopularity;
+    manager->levelUpPending = false;
+    eng::NotificationCenter::getInstance()->postNotification("changeResourece");
+    player->saveProfile();
+    // During the opening the first level comes while going out; the player goes back there.
+    if (profile.tutorialDone == 0) eng::log("StoreAlert: no going-out scene to return to");
+    close();
+}
+
+void StoreAlert::functionBuy(eng::Ref*) {
+    playClick();
+    eng::NotificationCenter::getInstance()->postNotification("buyComplete");
+    close();
+}
+
+void StoreAlert::functionNotBuy(eng::Ref*) {
+    playClick();
+    eng::NotificationCenter::getInstance()->postNotification("noComplete");
+    close();
+}
+
+void StoreAlert::functionGoOut(eng::Ref*) {
+    playClick();
+    eng::log("StoreAlert: no going-out scene to go to");
+    close();
+}
+
+void StoreAlert::functionOpenGift(eng::Ref*) {
+    panel->removeFromParentAndCleanup(true);
+    panel = nullptr;
+    initGittScond();
+}
+
+void StoreAlert::functionGiftConfirm(eng::Ref*) {
+    TextList& hands = player->boPlayermodel.ownedHand;
+    if (!BoPoint::containWithVector("35", hands)) hands.push_back("35");
+    player->saveProfile();
+    close();
+}

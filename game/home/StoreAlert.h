@@ -1,0 +1,104 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "eng/LayerColor.h"
+#include "eng/MenuItem.h"
+
+class GameManager;
+class Player;
+namespace eng {
+class Event;
+class EventListenerTouchOneByOne;
+class MenuItemSprite;
+class Sprite;
+class Touch;
+}  // namespace eng
+
+// Every modal message of the game: a translucent full-window layer that keeps touches from
+// everything beneath it and carries one centred panel. create4b makes it empty; one init… method
+// per kind of notice fills it. A button closes it.
+class StoreAlert : public eng::LayerColor {
+public:
+    static StoreAlert* create4b(const eng::Color4B& colour);
+    bool initWithColor(const eng::Color4B& colour) override;
+
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
+    void onTouchEnded(eng::Touch* touch, eng::Event* event);
+
+    // The panel is the button; confirming grants the rank's gold and energy. `rank` is not used.
+    void initPopularUpgrade(int gold, int energy, int rank);
+    // Energy-cap increase, gold and popularity; confirming grants the gold and popularity.
+    void initLevelUpgrade(const std::vector<int>& rewards);
+    void initWithSmallString(const std::string& text);
+    // Text number n of the message table.
+    void initWithRBS(int n);
+    void functionBigString(const std::string& text);
+    void initWithdickNotice(int days);
+    void initWithPicName(const std::string& picture);
+    // The caller has already granted the gold.
+    void initWithGold(int gold);
+    // The purchase question; `name` is not shown.
+    void initWithNameGoldAndWords(const std::string& name, const std::string& price,
+                                  const std::string& words);
+    // 1: not enough gold, 2: not enough energy.
+    void initWithNoMoneyOrPower(int kind);
+    // "success", "nomoney" or "nomoneygo".
+    void initWithtype(const std::string& kind);
+    void initWihtWork(int amount);
+    void initGift();
+    void initGittScond();
+
+    int32_t getRewardGold() const { return rewardGold; }
+    int32_t getRewardEnergy() const { return rewardEnergy; }
+    int32_t getRewardPopularity() const { return rewardPopularity; }
+    // The node that holds the content; the button itself where the panel is one.
+    eng::Node* getPanel() const { return panel; }
+
+    static constexpr int kGlowBackZ = -2;
+    static constexpr int kGlowFrontZ = -1;
+    static constexpr int kTopPopularityRank = 9;
+
+private:
+    StoreAlert() = default;
+
+    void initFrame(bool withState = true);
+    void blockTouches();
+    void placePanel(eng::Node* node, bool popIn);
+    eng::Sprite* addPanel(const std::string& picture);
+    // The panel as a button that fills the alert's only menu.
+    eng::Node* addPanelButton(const std::string& picture, eng::MenuItem::Callback callback,
+                              bool popIn = true);
+    eng::MenuItemSprite* makeButton(const std::string& picture, bool fromFrame,
+                                    eng::MenuItem::Callback callback);
+    void addMenu(const std::vector<eng::MenuItem*>& items, int z = 0);
+    void addButton(const std::string& picture, bool fromFrame, const eng::Vec2& place,
+                   eng::MenuItem::Callback callback);
+    void addGlow(eng::Node* holder, int frontZ, int backZ);
+    void addTitle(const std::string& picture);
+    void showPanel();
+    eng::Vec2 panelCentre() const;
+    eng::Vec2 confirmPlace() const;
+    void addConfirm(eng::MenuItem::Callback callback);
+
+    void close();
+    void functionClose(eng::Ref* sender);
+    void functionClickClose(eng::Ref* sender);
+    void functionPopularConfirm(eng::Ref* sender);
+    void functionLevelConfirm(eng::Ref* sender);
+    void functionBuy(eng::Ref* sender);
+    void functionNotBuy(eng::Ref* sender);
+    void functionGoOut(eng::Ref* sender);
+    void functionOpenGift(eng::Ref* sender);
+    void functionGiftConfirm(eng::Ref* sender);
+    void playClick();
+
+    int32_t rewardGold = 0;
+    int32_t rewardEnergy = 0;
+    int32_t rewardPopularity = 0;
+    GameManager* manager = nullptr;
+    Player* player = nullptr;
+    eng::Node* panel = nullptr;
+    eng::EventListenerTouchOneByOne* touchListener = nullptr;
+};

@@ -1,0 +1,176 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/CipherText.h"
+#include "core/ELayer.h"
+#include "core/GameManager.h"
+#include "core/Player.h"
+#include "core/WhyUserDefault.h"
+#include "dressup/TargetClassify.h"
+#include "eng/AutoreleasePool.h"
+#include "eng/FileUtils.h"
+#include "eng/ImageIO.h"
+#include "eng/Log.h"
+#include "eng/Scene.h"
+#include "story/EventLayer.h"
+#include "testing/Harness.h"
+
+// A scene that hosts story events and writes down every end it is told of.
+class StoryHost : public ELayer {
+public:
+    static StoryHost* create() {
+        auto* host = new StoryHost();
+        host->init();
+        host->autorelease();
+        return host;
+    }
+    void onEventFin(eng::Layer* layer) override {
+        int id = static_cast<EventLayer*>(layer)->eventId;
+        finished.push_back(id);
+        if (whenFinished) whenFinished(id);
+    }
+
+    std::vector<int> finished;
+    std::function<void(int)> whenFinished;
+};
+
+// The harness with a host scene on stage, a data folder of small pictures and hand-written scripts
+// (encrypted as the game's tables are), a fresh save folder and a new-game profile.
+class EventFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        root_ = std::filesystem::temp_directory_path() / ("pellowin-story-" + name);
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_ / "data" / "csv");
+        std::filesystem::create_directories(root_ / "data" / "data");
+        std::filesystem::create_directories(root_ / "save");
+        auto& files = eng::FileUtils::getInstance();
+        savedSearchPaths_ = files.getSearchPaths();
+        files.setSearchPaths(searchPaths());
+        files.setWritablePath((root_ / "save").string());
+        WhyUserDefault::purgeShared();
+        eng::LogCapture::setQuiet(true);
+        harness = std::make_unique<eng::Harness>();
+        putPictures();
+        putFriendNames();
+        resetProfile();
+        eng::Scene* scene = eng::Scene::create();
+        host = StoryHost::create();
+        scene->addChild(host);
+        harness->runScene(scene);
+        harness->advance(0.6);  // the first scene's fade
+    }
+
+    void TearDown() override {
+        harness.reset();
+        eng::AutoreleasePool::getInstance().drain();
+        eng::LogCapture::setQuiet(false);
+        WhyUserDefault::purgeShared();
+        eng::FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
+        std::filesystem::remove_all(root_);
+    }
+
+    virtual std::vector<std::string> searchPaths() const { return {(root_ / "data").string()}; }
+
+    void resetProfile() {
+        player = GameManager::shareGameManager()->player;
+        BoPlayerModel& p = player->boPlayermodel;
+        p = BoPlayerModel{};
+        p.name = "小美";
+        p.npcAffinity.assign(6, "0");
+        for (const char* key : kOutfitSlotKeys) p.outfit[key] = "0";
+        player->boStoremodel.clothingTables.assign(22, Table{});
+    }
+
+    // Rows joined with CR LF, as the content pack keeps its scripts.
+    void putScript(int id, const std::vector<std::string>& lines) const {
+        std::string text;
+        for (const std::string& line : lines) text += line + "\r\n";
+        writeData("csv/" + std::to_string(id) + ".csv", CipherText::seal(text, CipherText::dataKey()));
+    }
+
+    // Plays a script over the host; null when the event ended at once.
+    EventLayer* start(int id, const std::vector<std::string>& lines) {
+        putScript(id, lines);
+        GameManager::shareGameManager()->addEvent(host, id, 10);
+        return EventLayer::onStage();
+    }
+
+    // Taps whatever the event on stage waits for until it ends; false if it is still on stage after
+    // `seconds` of game time.
+    bool playToEnd(double seconds = 30) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            EventLayer* event = EventLayer::onStage();
+            if (!event) return true;
+            if (eng::Node* target = event->tapTarget())
+                tap(target);
+            else
+                harness->step();
+        }
+        return EventLayer::onStage() == nullptr;
+    }
+
+    void tap(eng::Node* node) { harness->tap(eng::Harness::centreOf(node)); }
+    void seconds(double s) { harness->advance(s); }
+    void frames(int n) { harness->step(n); }
+
+    void putPicture(const std::string& name, int width, int height) const {
+        eng::PixelImage image;
+        image.width = width;
+        image.height = height;
+        image.rgba.assign(static_cast<size_t>(width) * height * 4, 180);
+        ASSERT_TRUE(eng::ImageIO::savePng(image, (root_ / "data" / name).string()));
+    }
+
+    std::filesystem::path root_;
+    std::unique_ptr<eng::Harness> harness;
+    StoryHost* host = nullptr;
+    Player* player = nullptr;
+
+private:
+    void writeData(const std::string& relative, const std::string& bytes) const {
+        eng::FileUtils::getInstance().writeFileAtomically((root_ / "data" / relative).string(), bytes);
+    }
+
+    void putPictures() const {
+        struct Picture {
+            const char* name;
+            int width, height;
+        };
+        for (const Picture& p : std::vector<Picture>{
+                 {"bg_bubble.png", 600, 180},       {"bg_bubble_name1.png", 160, 50},
+                 {"bg_bubble_name2.png", 160, 50},  {"img_bubblearrow.png", 40, 40},
+                 {"img_popularity_add.png", 40, 40}, {"img_popularity_decrease.png", 40, 40},
+                 {"bg_tchoosen.png", 520, 420},     {"butter_dialog.png", 440, 76},
+                 {"butter_dialog2.png", 440, 76},   {"white.png", 16, 16},
+                 {"npc_2.png", 300, 600},           {"npc_2_3.png", 40, 40},
+                 {"npc_8.png", 100, 100},           {"player.png", 200, 400},
+                 {"eyeclosed.png", 4, 4},           {"cg_kiss.png", 640, 1136},
+                 {"cg_hug.png", 640, 1136}})
+            putPicture(p.name, p.width, p.height);
+        eng::PixelImage park{4, 4, std::vector<uint8_t>(64, 90)};
+        eng::ImageIO::saveJpg(park, (root_ / "data" / "bg_park.jpg").string());
+        eng::ImageIO::saveJpg(park, (root_ / "data" / "bg_home.jpg").string());
+    }
+
+    // Entries 11 to 16 of the message table are the friends' names.
+    void putFriendNames() const {
+        std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+                            "<key>ch</key><array>";
+        for (int n = 0; n < 17; ++n) plist += "<string>名字" + std::to_string(n) + "</string>";
+        plist += "</array></dict></plist>";
+        writeData("data/RBS.plist", plist);
+    }
+
+    std::vector<std::string> savedSearchPaths_;
+};

@@ -1,0 +1,24 @@
+#pragma once
+#include <cairo.h>
+
+#include "Color.h"
+
+namespace artgen {
+
+// Eyes, brows, lips and the like, drawn in body coordinates around the face of "player.png".
+// The makeup items, the closed eyes, the face close-up and the friends' portraits all use them.
+class FaceFeatures {
+public:
+    static constexpr double kEyeDx = 27;  // eye centres at face x ± this, on the eye line
+
+    static void eyes(cairo_t* cr, const Color& iris, const std::string& style);
+    static void closedEyes(cairo_t* cr, const Color& lash);
+    static void brows(cairo_t* cr, const Color& colour, double thickness, double arch);
+    static void lips(cairo_t* cr, const Color& colour, const std::string& style);
+    static void eyeShadow(cairo_t* cr, const Color& colour, double strength);
+    static void blush(cairo_t* cr, const Color& colour, const std::string& style);
+    static void facePaint(cairo_t* cr, const Color& colour, const std::string& style);
+    static void nose(cairo_t* cr, const Color& skinLine);
+};
+
+}  // namespace artgen

@@ -1,0 +1,81 @@
+#include "LayerRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace artgen {
+
+namespace {
+
+struct Recorded {
+    cairo_surface_t* surface;
+    double x0, y0, x1, y1;  // ink box in recording space (y down: recording y = -body y)
+};
+
+Recorded record(const std::vector<BodyDraw>& draws) {
+    cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* cr = cairo_create(rec);
+    cairo_scale(cr, 1, -1);
+    for (const auto& d : draws) {
+        cairo_save(cr);
+        d(cr);
+        cairo_restore(cr);
+    }
+    cairo_destroy(cr);
+    double x, y, w, h;
+    cairo_recording_surface_ink_extents(rec, &x, &y, &w, &h);
+    return {rec, x, y, x + w, y + h};
+}
+
+}  // namespace
+
+std::shared_ptr<Canvas> LayerRenderer::atAnchor(const BodyDraw& draw, double ax, double ay) {
+    Recorded r = record({draw});
+    // Anchor in recording space is (ax, -ay); the picture is symmetric around it.
+    const double halfW = std::max(1.0, std::ceil(std::max(ax - r.x0, r.x1 - ax)) + 1);
+    const double halfH = std::max(1.0, std::ceil(std::max(-ay - r.y0, r.y1 + ay)) + 1);
+    auto c = std::make_shared<Canvas>(int(2 * halfW), int(2 * halfH));
+    if (r.x1 > r.x0) {
+        cairo_set_source_surface(c->cr(), r.surface, halfW - ax, halfH + ay);
+        cairo_paint(c->cr());
+    }
+    cairo_surface_destroy(r.surface);
+    return c;
+}
+
+std::shared_ptr<Canvas> LayerRenderer::sized(const BodyDraw& draw, int width, int height) {
+    auto c = std::make_shared<Canvas>(width, height);
+    cairo_translate(c->cr(), 0, height);
+    cairo_scale(c->cr(), 1, -1);
+    draw(c->cr());
+    cairo_identity_matrix(c->cr());
+    return c;
+}
+
+std::shared_ptr<Canvas> LayerRenderer::icon(const std::vector<BodyDraw>& draws, int width, int height, double margin) {
+    Recorded r = record(draws);
+    auto c = std::make_shared<Canvas>(width, height);
+    const double w = r.x1 - r.x0, h = r.y1 - r.y0;
+    if (w > 0 && h > 0) {
+        const double scale = std::min((width - 2 * margin) / w, (height - 2 * margin) / h);
+        cairo_t* cr = c->cr();
+        cairo_translate(cr, width / 2.0, height / 2.0);
+        cairo_scale(cr, scale, scale);
+        cairo_translate(cr, -(r.x0 + r.x1) / 2, -(r.y0 + r.y1) / 2);
+        cairo_set_source_surface(cr, r.surface, 0, 0);
+        cairo_paint(cr);
+    }
+    cairo_surface_destroy(r.surface);
+    return c;
+}
+
+BodyDraw LayerRenderer::magnified(const BodyDraw& draw, double fromX, double fromY, double toX, double toY, double scale) {
+    return [=](cairo_t* cr) {
+        cairo_translate(cr, toX, toY);
+        cairo_scale(cr, scale, scale);
+        cairo_translate(cr, -fromX, -fromY);
+        draw(cr);
+    };
+}
+
+}  // namespace artgen

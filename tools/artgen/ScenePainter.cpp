@@ -1,0 +1,252 @@
+#include "ScenePainter.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+#include "SymbolPainter.h"
+
+namespace artgen {
+
+namespace {
+
+// A small deterministic generator (decorations must not change between runs).
+struct Dice {
+    unsigned state;
+    double next() {
+        state = state * 1103515245u + 12345u;
+        return ((state >> 8) & 0xffff) / 65536.0;
+    }
+};
+
+void rect(const Canvas& c, double x, double y, double w, double h, const Color& col) {
+    cairo_rectangle(c.cr(), x, y, w, h);
+    c.setColor(col);
+    cairo_fill(c.cr());
+}
+
+void sky(const Canvas& c, const Color& top, const Color& bottom, double h) {
+    cairo_rectangle(c.cr(), 0, 0, c.width(), h);
+    c.fillVertical(top, bottom, 0, h);
+}
+
+void cloud(const Canvas& c, double x, double y, double s) {
+    c.setColor(Color::rgb(255, 255, 255, 0.9));
+    for (auto [dx, dy, r] : {std::tuple{0.0, 0.0, 1.0}, {1.0, -0.3, 0.8}, {-0.9, 0.1, 0.7}, {0.4, 0.3, 0.8}}) {
+        cairo_arc(c.cr(), x + dx * s, y + dy * s, r * s, 0, 2 * M_PI);
+        cairo_fill(c.cr());
+    }
+}
+
+void tree(const Canvas& c, double x, double y, double s) {
+    rect(c, x - s * 0.1, y - s * 0.2, s * 0.2, s * 0.9, Color::rgb(150, 100, 70));
+    c.setColor(Color::rgb(120, 200, 120));
+    cairo_arc(c.cr(), x, y - s * 0.5, s * 0.5, 0, 2 * M_PI);
+    cairo_fill(c.cr());
+    c.setColor(Color::rgb(150, 220, 140));
+    cairo_arc(c.cr(), x - s * 0.15, y - s * 0.65, s * 0.25, 0, 2 * M_PI);
+    cairo_fill(c.cr());
+}
+
+void window(const Canvas& c, double x, double y, double w, double h, const Color& curtain) {
+    c.roundedRect(x - 8, y - 8, w + 16, h + 16, 10);
+    c.setColor(Color::rgb(255, 255, 255));
+    cairo_fill(c.cr());
+    cairo_rectangle(c.cr(), x, y, w, h);
+    c.fillVertical(Color::rgb(150, 210, 255), Color::rgb(220, 240, 255), y, y + h);
+    cloud(c, x + w * 0.35, y + h * 0.35, w * 0.09);
+    rect(c, x + w / 2 - 4, y, 8, h, Color::rgb(255, 255, 255));
+    rect(c, x, y + h / 2 - 4, w, 8, Color::rgb(255, 255, 255));
+    for (int side : {0, 1}) {
+        const double cx0 = side ? x + w - w * 0.18 : x - w * 0.12;
+        cairo_move_to(c.cr(), cx0, y - 14);
+        cairo_curve_to(c.cr(), cx0 + w * 0.3, y + h * 0.4, cx0 - w * 0.1, y + h * 0.7, cx0 + w * 0.12, y + h + 20);
+        cairo_line_to(c.cr(), cx0 + w * 0.3, y + h + 20);
+        cairo_line_to(c.cr(), cx0 + w * 0.3, y - 14);
+        cairo_close_path(c.cr());
+        c.setColor(curtain);
+        cairo_fill(c.cr());
+    }
+}
+
+void floorBoards(const Canvas& c, double y, const Color& wood) {
+    cairo_rectangle(c.cr(), 0, y, c.width(), c.height() - y);
+    c.fillVertical(wood.shade(0.1), wood.shade(-0.1), y, c.height());
+    c.setColor(wood.shade(-0.2));
+    cairo_set_line_width(c.cr(), 2);
+    for (double yy = y + 40; yy < c.height(); yy += 50) {
+        cairo_move_to(c.cr(), 0, yy);
+        cairo_line_to(c.cr(), c.width(), yy);
+    }
+    cairo_stroke(c.cr());
+}
+
+void room(const Canvas& c, const Recipe& r) {
+    const Color wall = r.color("wall", "#ffe4ee");
+    cairo_rectangle(c.cr(), 0, 0, c.width(), c.height());
+    c.fillVertical(wall.shade(0.3), wall, 0, c.height());
+    c.setColor(wall.shade(-0.05));
+    for (double x = 0; x < c.width(); x += 48) rect(c, x, 0, 18, c.height() * 0.68, wall.shade(-0.04));
+    window(c, c.width() * 0.2, c.height() * 0.14, c.width() * 0.42, c.height() * 0.24, r.color("curtain", "#ff9ec4"));
+    floorBoards(c, c.height() * 0.68, r.color("floor", "#e8b98a"));
+    // A wardrobe on the right, a lamp on the left, a round rug.
+    c.roundedRect(c.width() * 0.7, c.height() * 0.3, c.width() * 0.26, c.height() * 0.42, 12);
+    c.setColor(Color::rgb(255, 250, 245));
+    cairo_fill_preserve(c.cr());
+    c.setColor(Color::rgb(220, 170, 150));
+    cairo_set_line_width(c.cr(), 4);
+    cairo_stroke(c.cr());
+    rect(c, c.width() * 0.83 - 2, c.height() * 0.31, 4, c.height() * 0.4, Color::rgb(220, 170, 150));
+    cairo_save(c.cr());
+    cairo_translate(c.cr(), c.width() * 0.5, c.height() * 0.86);
+    cairo_scale(c.cr(), c.width() * 0.4, c.height() * 0.05);
+    cairo_arc(c.cr(), 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(c.cr());
+    c.setColor(r.color("rug", "#ffc2d8"));
+    cairo_fill(c.cr());
+}
+
+void street(const Canvas& c, const Recipe& r) {
+    const double ground = c.height() * 0.72;
+    sky(c, Color::rgb(130, 200, 255), Color::rgb(230, 245, 255), ground);
+    cloud(c, c.width() * 0.2, c.height() * 0.1, 40);
+    cloud(c, c.width() * 0.75, c.height() * 0.16, 32);
+    Dice d{static_cast<unsigned>(r.number("seed", 3))};
+    const Color tint = r.color("tint", "#ffd0e0");
+    for (double x = -20; x < c.width(); x += 150) {
+        const double h = c.height() * (0.3 + d.next() * 0.25);
+        const Color b = tint.mix(Color::rgb(255, 255, 255), d.next() * 0.5).shade(-d.next() * 0.15);
+        rect(c, x, ground - h, 140, h, b);
+        for (double wy = ground - h + 30; wy < ground - 60; wy += 60)
+            for (double wx = x + 18; wx < x + 120; wx += 40) rect(c, wx, wy, 24, 34, Color::rgb(200, 230, 255));
+    }
+    rect(c, 0, ground, c.width(), c.height() - ground, Color::rgb(200, 200, 210));
+    rect(c, 0, ground, c.width(), 24, Color::rgb(235, 235, 240));
+    tree(c, c.width() * 0.12, ground + 20, 120);
+    tree(c, c.width() * 0.88, ground + 20, 120);
+}
+
+void cafe(const Canvas& c, const Recipe& r) {
+    cairo_rectangle(c.cr(), 0, 0, c.width(), c.height());
+    c.fillVertical(Color::rgb(255, 236, 210), Color::rgb(240, 200, 160), 0, c.height());
+    window(c, c.width() * 0.1, c.height() * 0.12, c.width() * 0.35, c.height() * 0.22, Color::rgb(140, 200, 150));
+    for (int i = 0; i < 3; ++i) {
+        const double x = c.width() * (0.58 + i * 0.15);
+        rect(c, x - 1, 0, 2, c.height() * 0.16, Color::rgb(120, 90, 60));
+        cairo_arc(c.cr(), x, c.height() * 0.17, 22, M_PI, 2 * M_PI);
+        c.setColor(Color::rgb(255, 210, 90));
+        cairo_fill(c.cr());
+    }
+    rect(c, 0, c.height() * 0.55, c.width(), c.height() * 0.08, Color::rgb(160, 110, 70));
+    rect(c, 0, c.height() * 0.63, c.width(), c.height() * 0.37, Color::rgb(200, 150, 110));
+    for (int i = 0; i < 4; ++i) {
+        const double x = c.width() * (0.15 + i * 0.25);
+        SymbolPainter::draw(c, "heart", x, c.height() * 0.52, 30, Color::rgb(255, 150, 170));
+    }
+}
+
+void park(const Canvas& c, const Recipe& r) {
+    const double ground = c.height() * 0.62;
+    sky(c, Color::rgb(120, 200, 255), Color::rgb(220, 245, 255), ground);
+    cloud(c, c.width() * 0.3, c.height() * 0.12, 44);
+    cairo_rectangle(c.cr(), 0, ground, c.width(), c.height() - ground);
+    c.fillVertical(Color::rgb(150, 220, 120), Color::rgb(100, 180, 90), ground, c.height());
+    cairo_move_to(c.cr(), c.width() * 0.4, ground);
+    cairo_curve_to(c.cr(), c.width() * 0.2, c.height() * 0.8, c.width() * 0.6, c.height() * 0.85, c.width() * 0.3, c.height());
+    cairo_line_to(c.cr(), c.width() * 0.8, c.height());
+    cairo_curve_to(c.cr(), c.width() * 0.9, c.height() * 0.85, c.width() * 0.5, c.height() * 0.8, c.width() * 0.55, ground);
+    c.setColor(Color::rgb(235, 215, 170));
+    cairo_fill(c.cr());
+    for (int i = 0; i < 5; ++i) tree(c, c.width() * (0.05 + i * 0.24), ground + 10 - (i % 2) * 30, 110 + (i % 3) * 20);
+    Dice d{7};
+    for (int i = 0; i < 40; ++i)
+        SymbolPainter::draw(c, "sparkle", d.next() * c.width(), ground + d.next() * (c.height() - ground), 10,
+                            i % 2 ? Color::rgb(255, 255, 255) : Color::rgb(255, 220, 120));
+}
+
+void shop(const Canvas& c, const Recipe& r) {
+    cairo_rectangle(c.cr(), 0, 0, c.width(), c.height());
+    c.fillVertical(Color::rgb(255, 245, 250), Color::rgb(250, 220, 235), 0, c.height());
+    for (int i = 0; i < 3; ++i) {
+        const double x = 40 + i * (c.width() - 80) / 3.0;
+        c.roundedRect(x + 8, c.height() * 0.12, (c.width() - 80) / 3.0 - 16, c.height() * 0.42, 14);
+        c.setColor(Color::rgb(255, 255, 255));
+        cairo_fill(c.cr());
+        for (int k = 0; k < 3; ++k)
+            SymbolPainter::draw(c, "hanger", x + 40 + k * 45, c.height() * 0.2, 40, Color::rgb(200, 160, 190));
+    }
+    floorBoards(c, c.height() * 0.66, Color::rgb(240, 220, 230));
+}
+
+void studio(const Canvas& c, const Recipe& r) {
+    cairo_rectangle(c.cr(), 0, 0, c.width(), c.height());
+    c.fillVertical(Color::rgb(60, 50, 90), Color::rgb(150, 110, 170), 0, c.height());
+    for (int i = 0; i < 3; ++i) {
+        const double x = c.width() * (0.2 + i * 0.3);
+        cairo_move_to(c.cr(), x - 20, 0);
+        cairo_line_to(c.cr(), x + 20, 0);
+        cairo_line_to(c.cr(), x + 140, c.height() * 0.8);
+        cairo_line_to(c.cr(), x - 140, c.height() * 0.8);
+        cairo_close_path(c.cr());
+        c.setColor(Color::rgb(255, 250, 220, 0.12));
+        cairo_fill(c.cr());
+    }
+    rect(c, 0, c.height() * 0.75, c.width(), c.height() * 0.25, Color::rgb(90, 70, 110));
+    Dice d{11};
+    for (int i = 0; i < 30; ++i) SymbolPainter::draw(c, "sparkle", d.next() * c.width(), d.next() * c.height() * 0.7, 8 + d.next() * 10, Color::rgb(255, 255, 255));
+}
+
+void map(const Canvas& c, const Recipe& r) {
+    cairo_rectangle(c.cr(), 0, 0, c.width(), c.height());
+    c.fillVertical(Color::rgb(190, 235, 170), Color::rgb(160, 215, 150), 0, c.height());
+    // A river, roads and blocks; the place buttons are drawn over it by the scene.
+    cairo_move_to(c.cr(), c.width() * 0.75, 0);
+    cairo_curve_to(c.cr(), c.width() * 0.55, c.height() * 0.3, c.width() * 0.95, c.height() * 0.6, c.width() * 0.7, c.height());
+    cairo_set_line_width(c.cr(), 60);
+    c.setColor(Color::rgb(140, 200, 250));
+    cairo_stroke(c.cr());
+    c.setColor(Color::rgb(250, 245, 235));
+    cairo_set_line_width(c.cr(), 34);
+    for (double y : {0.2, 0.45, 0.7}) {
+        cairo_move_to(c.cr(), 0, c.height() * y);
+        cairo_line_to(c.cr(), c.width(), c.height() * (y + 0.05));
+    }
+    for (double x : {0.3, 0.62}) {
+        cairo_move_to(c.cr(), c.width() * x, 0);
+        cairo_line_to(c.cr(), c.width() * (x - 0.05), c.height());
+    }
+    cairo_stroke(c.cr());
+    Dice d{5};
+    for (int i = 0; i < 16; ++i) tree(c, d.next() * c.width(), d.next() * c.height(), 40);
+}
+
+void pastel(const Canvas& c, const Recipe& r) {
+    cairo_rectangle(c.cr(), 0, 0, c.width(), c.height());
+    c.fillVertical(r.color("top", "#ffd6ea"), r.color("bottom", "#fff6e0"), 0, c.height());
+    Dice d{static_cast<unsigned>(r.number("seed", 1))};
+    const int count = static_cast<int>(r.number("count", 26));
+    for (int i = 0; i < count; ++i) {
+        const char* sym = i % 3 == 0 ? "heart" : i % 3 == 1 ? "star" : "sparkle";
+        SymbolPainter::draw(c, sym, d.next() * c.width(), d.next() * c.height(), 16 + d.next() * 36,
+                            Color::rgb(255, 255, 255, 0.55 + d.next() * 0.3));
+    }
+}
+
+}  // namespace
+
+void ScenePainter::registerKinds(PainterRegistry& registry) { registry.add("scene", scene); }
+
+std::vector<Picture> ScenePainter::scene(const Recipe& r) {
+    static const std::map<std::string, std::function<void(const Canvas&, const Recipe&)>> styles = {
+        {"room", room}, {"street", street}, {"cafe", cafe}, {"park", park}, {"shop", shop},
+        {"studio", studio}, {"map", map}, {"pastel", pastel}};
+    auto it = styles.find(r.text("style", "pastel"));
+    if (it == styles.end()) throw std::runtime_error("unknown scene style " + r.text("style"));
+    if (r.width <= 0 || r.height <= 0) throw std::runtime_error(r.name + " needs a size WxH");
+    auto c = std::make_shared<Canvas>(r.width, r.height);
+    it->second(*c, r);
+    return {Picture{r.name, r.atlas, c}};
+}
+
+}  // namespace artgen

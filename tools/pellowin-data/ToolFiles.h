@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+// Whole-file reads and writes for the tool; failures throw ToolError naming the file.
+class ToolFiles {
+public:
+    static std::string read(const std::string& path);
+    // Creates the parent folders; replaces the file atomically.
+    static void write(const std::string& path, const std::string& bytes);
+    // Leaves an identical file untouched so incremental builds see no change. True when written.
+    static bool writeIfChanged(const std::string& path, const std::string& bytes);
+};
