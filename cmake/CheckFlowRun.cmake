@@ -1,9 +1,23 @@
 # Runs one flow and checks its exit code, its printed lines and its screenshots.
-# -DGAME -DFLOW -DDATA -DSHOTS -DEXIT_CODE; EXPECT: regular expressions the output must match in
-# turn, "SHOT:NAME" for a screenshot that must exist, "NOSHOT:NAME" for one that must not.
+# -DGAME -DFLOW -DDATA -DSHOTS -DEXIT_CODE; -DDROP=NAME plays on the pack without that file;
+# EXPECT: regular expressions the output must match, "SHOT:NAME" for a screenshot that must
+# exist, "NOSHOT:NAME" for one that must not.
 file(REMOVE_RECURSE ${SHOTS})
+set(data ${DATA})
+if(DROP)
+  # The pack seen through links, all but one file.
+  set(data ${SHOTS}-data)
+  file(REMOVE_RECURSE ${data})
+  file(MAKE_DIRECTORY ${data})
+  file(GLOB entries RELATIVE ${DATA} ${DATA}/*)
+  foreach(entry ${entries})
+    if(NOT entry STREQUAL DROP)
+      file(CREATE_LINK ${DATA}/${entry} ${data}/${entry} SYMBOLIC)
+    endif()
+  endforeach()
+endif()
 execute_process(
-  COMMAND ${GAME} --flow ${FLOW} --data ${DATA} --screenshot-dir ${SHOTS}
+  COMMAND ${GAME} --flow ${FLOW} --data ${data} --screenshot-dir ${SHOTS}
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_QUIET)
 message("${out}")
 if(NOT code STREQUAL "${EXIT_CODE}")

@@ -15,28 +15,29 @@ foreach(flow ${flow_files})
   set_tests_properties(flow.${name} PROPERTIES ENVIRONMENT "${flow_env}" TIMEOUT 300)
 endforeach()
 
-# name, flow, expected exit code, expected lines (regular expressions) and screenshot
-function(pellowin_flow_runner_test name flow exit_code)
+# name, flow, picture left out of the pack ("" for none), expected exit code, then what
+# CheckFlowRun.cmake must find in the output and among the screenshots.
+function(pellowin_flow_runner_test name flow drop exit_code)
   add_test(NAME flow-runner.${name}
     COMMAND ${CMAKE_COMMAND}
       -DGAME=$<TARGET_FILE:pellowin> -DFLOW=${CMAKE_SOURCE_DIR}/tests/flows/runner/${flow}
-      -DDATA=${CMAKE_BINARY_DIR}/data -DSHOTS=${flow_shots}/runner-${name}
+      -DDATA=${CMAKE_BINARY_DIR}/data -DSHOTS=${flow_shots}/runner-${name} -DDROP=${drop}
       -DEXIT_CODE=${exit_code} "-DEXPECT=${ARGN}"
       -P ${CMAKE_SOURCE_DIR}/cmake/CheckFlowRun.cmake)
   set_tests_properties(flow-runner.${name} PROPERTIES ENVIRONMENT "${flow_env}" TIMEOUT 120)
 endfunction()
 
-pellowin_flow_runner_test(failing-step failing-step.flow 1
+pellowin_flow_runner_test(failing-step failing-step.flow "" 1
   "failing-step.flow:6: expect-text \"不在这里\": a visible text \"不在这里\" / none\n"
   "screenshot: [^\n]*/failed-line-6.png\n"
   "flow failed at line 6\n$"
   "SHOT:failed-line-6.png")
-pellowin_flow_runner_test(syntax-error syntax-error.flow 2
+pellowin_flow_runner_test(syntax-error syntax-error.flow "" 2
   "syntax-error.flow:4: tap-at takes 2 arguments, not 1\n"
   "flow failed at line 4\n$"
   "NOSHOT:reached.png")
-pellowin_flow_runner_test(missing-picture missing-picture.flow 1
-  "missing-picture.flow:3: wait 0.1: no missing picture / missing picture: [^\n]*no_such_picture.png\n"
-  "flow failed at line 3\n$")
-pellowin_flow_runner_test(restart restart.flow 0
+pellowin_flow_runner_test(missing-picture missing-picture.flow beganBg.png 1
+  "missing-picture.flow:2: expect-music 1: no missing picture / missing picture: beganBg.png\n"
+  "flow failed at line 2\n$")
+pellowin_flow_runner_test(restart restart.flow "" 0
   "flow passed: 9 steps\n$")
