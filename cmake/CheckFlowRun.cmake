@@ -4,9 +4,14 @@
 # exist, "NOSHOT:NAME" for one that must not.
 file(REMOVE_RECURSE ${SHOTS})
 set(data ${DATA})
+set(game ${GAME})
 if(DROP)
-  # The pack seen through links, all but one file.
+  # The pack seen through links, all but one file, and a game with no pack beside it.
   set(data ${SHOTS}-data)
+  file(REMOVE_RECURSE ${SHOTS}-bin)
+  file(COPY ${GAME} DESTINATION ${SHOTS}-bin)
+  get_filename_component(game_name ${GAME} NAME)
+  set(game ${SHOTS}-bin/${game_name})
   file(REMOVE_RECURSE ${data})
   file(MAKE_DIRECTORY ${data})
   file(GLOB entries RELATIVE ${DATA} ${DATA}/*)
@@ -17,7 +22,7 @@ if(DROP)
   endforeach()
 endif()
 execute_process(
-  COMMAND ${GAME} --flow ${FLOW} --data ${data} --screenshot-dir ${SHOTS}
+  COMMAND ${game} --flow ${FLOW} --data ${data} --screenshot-dir ${SHOTS}
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_QUIET)
 message("${out}")
 if(NOT code STREQUAL "${EXIT_CODE}")

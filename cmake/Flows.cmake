@@ -4,7 +4,7 @@ if(NOT TARGET pellowin)
   return()
 endif()
 
-set(flow_env "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+set(flow_env "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;PELLOWIN_DATA=")
 set(flow_shots ${CMAKE_BINARY_DIR}/flow-screenshots)
 
 file(GLOB flow_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/flows/*.flow)

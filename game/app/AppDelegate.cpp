@@ -1,9 +1,9 @@
 #include "app/AppDelegate.h"
 
-#include "app/TitlePlaceholder.h"
 #include "eng/Director.h"
+#include "opening/beganSecne.h"
 
-AppDelegate::AppDelegate() : AppDelegate(&TitlePlaceholder::createScene) {}
+AppDelegate::AppDelegate() : AppDelegate(&beganSecne::createScene) {}
 
 AppDelegate::AppDelegate(SceneFactory firstScene) : firstScene_(std::move(firstScene)) {}
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "backend/sdl/SdlAudio.h"
 #include "backend/sdl/SdlWindowDevice.h"
@@ -28,8 +29,8 @@ eng::Size DesktopGame::initialWindowSize(double scale, int usableWidth, int usab
         if (usableWidth > 0) scale = std::min(scale, usableWidth * kScreenShare / AppDelegate::kDesignWidth);
         if (scale <= 0) scale = 0.5;
     }
-    return {static_cast<float>(std::max(1.0, AppDelegate::kDesignWidth * scale + 0.5)),
-            static_cast<float>(std::max(1.0, AppDelegate::kDesignHeight * scale + 0.5))};
+    return {static_cast<float>(std::max(1L, std::lround(AppDelegate::kDesignWidth * scale))),
+            static_cast<float>(std::max(1L, std::lround(AppDelegate::kDesignHeight * scale)))};
 }
 
 int DesktopGame::run() {

@@ -13,7 +13,7 @@ std::string CategoryFile::encode(std::string_view jsonText) {
 
 std::optional<std::string> CategoryFile::decode(std::string_view fileBytes) {
     auto text = CipherText::open(fileBytes, CipherText::storeKey());
-    if (text) text->resize(text->find('\0') == std::string::npos ? text->size() : text->find('\0'));
+    if (text) text->resize(std::min(text->size(), text->find('\0')));
     return text;
 }
 

@@ -7,6 +7,7 @@
 #include "core/Player.h"
 #include "core/Tandrel_android.h"
 #include "eng/Log.h"
+#include "eng/Node.h"
 #include "story/EventLayer.h"
 
 namespace {

@@ -26,7 +26,8 @@ namespace {
 constexpr eng::Color3B kTextColour{207, 53, 144};
 constexpr eng::Color3B kWordsColour{142, 142, 142};
 constexpr eng::Color3B kPressedTint{190, 190, 190};
-constexpr float kTitleDrop = 88;    // from the panel's top to the title's centre
+constexpr float kTitleDrop = 60;    // from the panel's top to the title's centre
+constexpr float kCaptionSize = 22;
 constexpr float kButtonHeight = 88;  // of a button's centre above the panel's foot
 constexpr float kGlowTurnSeconds = 4;
 
@@ -58,7 +59,7 @@ void addNumber(eng::Node* panel, const std::string& digits, const CharMap& charM
     panel->addChild(number);
 }
 
-void addText(eng::Node* panel, const std::string& text, const std::string& font, float size,
+eng::Label* addText(eng::Node* panel, const std::string& text, const std::string& font, float size,
              const eng::Size& box, eng::TextHAlignment alignment, const eng::Vec2& place,
              const eng::Color3B& colour) {
     eng::Label* label = eng::Label::createWithSystemFont(text, font, size, box, alignment,
@@ -66,6 +67,7 @@ void addText(eng::Node* panel, const std::string& text, const std::string& font,
     label->setColor(colour);
     label->setPosition(place);
     panel->addChild(label);
+    return label;
 }
 
 }  // namespace
@@ -175,12 +177,13 @@ void StoreAlert::addGlow(eng::Node* holder, int frontZ, int backZ) {
     }
 }
 
-void StoreAlert::addTitle(const std::string& name) {
+eng::Sprite* StoreAlert::addTitle(const std::string& name) {
     eng::Sprite* title = eng::Sprite::create(name);
-    if (!title) return;
+    if (!title) return nullptr;
     const eng::Size& size = panel->getContentSize();
     title->setPosition(size.width / 2, size.height - kTitleDrop);
     panel->addChild(title);
+    return title;
 }
 
 void StoreAlert::showPanel() {
@@ -197,17 +200,20 @@ void StoreAlert::initPopularUpgrade(int gold, int energy, int rank) {
     addPanelButton("bg_pop1.png", [this](eng::Ref* s) { functionPopularConfirm(s); }, false);
     addGlow(panel, kGlowFrontZ, kGlowBackZ);
     const eng::Size size = panel->getContentSize();
-    if (eng::Sprite* title = eng::Sprite::create("pop_newrank.png")) {
-        title->setPosition(size.width / 2, size.height * 0.62f);
-        panel->addChild(title);
-        const std::string badgeName = "main_rank_" + std::to_string(player->boPlayermodel.popularityRank + 2) + ".png";
-        if (eng::Sprite* badge = eng::Sprite::createWithSpriteFrameName(badgeName)) {
-            badge->setPosition(middleOf(title));
-            title->addChild(badge);
+    if (eng::Sprite* title = addTitle("pop_newrank.png")) {
+        const std::string badge = "main_rank_" + std::to_string(player->boPlayermodel.popularityRank + 2) + ".png";
+        if (eng::Sprite* rankBadge = eng::Sprite::createWithSpriteFrameName(badge)) {
+            rankBadge->setPosition(title->getContentSize().width / 2, -48);
+            title->addChild(rankBadge);
         }
     }
-    addNumber(panel, std::to_string(gold), kGeneralDigits, {size.width * 0.32f, kButtonHeight}, eng::Vec2::ANCHOR_MIDDLE);
-    addNumber(panel, std::to_string(energy), kGeneralDigits, {size.width * 0.72f, kButtonHeight}, eng::Vec2::ANCHOR_MIDDLE);
+    const std::pair<const char*, int> amounts[] = {{"金币", gold}, {"体力", energy}};
+    for (int i = 0; i < 2; ++i) {
+        const float x = size.width * (i == 0 ? 0.32f : 0.68f);
+        addText(panel, amounts[i].first, "Helvetica-Bold", kCaptionSize, eng::Size::ZERO,
+                eng::TextHAlignment::CENTER, {x, 150}, kTextColour);
+        addNumber(panel, std::to_string(amounts[i].second), kGeneralDigits, {x, 110}, eng::Vec2::ANCHOR_MIDDLE);
+    }
     showPanel();
 }
 
@@ -219,8 +225,14 @@ void StoreAlert::initLevelUpgrade(const std::vector<int>& rewards) {
     addGlow(panel, kGlowFrontZ, kGlowBackZ);
     addTitle("pop_update.png");
     const eng::Size size = panel->getContentSize();
-    for (size_t i = 0; i < 3; ++i)
-        addNumber(panel, std::to_string(reward(i)), kGeneralDigits, {size.width * 0.5f, size.height - 150 - 44.0f * i}, eng::Vec2(0, 0.5f));
+    const char* captions[] = {"体力上限", "金币", "人气"};
+    for (size_t i = 0; i < 3; ++i) {
+        const float y = size.height - 124 - 40.0f * i;
+        addText(panel, captions[i], "Helvetica-Bold", kCaptionSize, eng::Size::ZERO,
+                eng::TextHAlignment::RIGHT, {size.width / 2 - 70, y}, kTextColour)
+            ->setAnchorPoint(eng::Vec2(1, 0.5f));
+        addNumber(panel, std::to_string(reward(i)), kGeneralDigits, {size.width / 2 - 40, y}, eng::Vec2(0, 0.5f));
+    }
     rewardGold = reward(1);
     rewardPopularity = reward(2);
     eng::log("升级给的经验%d，给的Poplar%d", rewardGold, rewardPopularity);
@@ -285,9 +297,9 @@ void StoreAlert::initWithNameGoldAndWords(const std::string&, const std::string&
     addPanel("close_pop_bg.png");
     panel->setPosition(BoPoint::spIOS1(320, 246));
     const eng::Size size = panel->getContentSize();
-    addNumber(panel, price, kCoinDigits, {size.width / 2, size.height * 0.62f}, eng::Vec2::ANCHOR_MIDDLE);
+    addNumber(panel, price, kCoinDigits, {size.width / 2, size.height - 90}, eng::Vec2::ANCHOR_MIDDLE);
     addText(panel, words, "Helvetica", 26, eng::Size::ZERO, eng::TextHAlignment::CENTER,
-            {size.width / 2, size.height * 0.42f}, kWordsColour);
+            {size.width / 2, size.height - 140}, kWordsColour);
 
     eng::MenuItemSprite* confirm = makeButton("button_confirm.png", true, [this](eng::Ref* s) { functionBuy(s); });
     confirm->setPosition(size.width * 0.71f, kButtonHeight);

@@ -76,7 +76,7 @@ private:
     void addButton(const std::string& picture, bool fromFrame, const eng::Vec2& place,
                    eng::MenuItem::Callback callback);
     void addGlow(eng::Node* holder, int frontZ, int backZ);
-    void addTitle(const std::string& picture);
+    eng::Sprite* addTitle(const std::string& picture);
     void showPanel();
     eng::Vec2 panelCentre() const;
     eng::Vec2 confirmPlace() const;

@@ -21,6 +21,7 @@ protected:
         manager->player->boPlayermodel.tutorialDone = 1;
         eng::NotificationCenter::getInstance()->addObserver(
             &observer, [this](eng::Ref*) { ++changes; }, "changeResourece");
+        eng::LogCapture::start();  // from here on only what the bridge logs
     }
     void TearDown() override {
         eng::NotificationCenter::getInstance()->removeAllObservers(&observer);

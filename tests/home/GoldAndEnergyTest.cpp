@@ -18,6 +18,7 @@
 #include "eng/Log.h"
 #include "eng/NotificationCenter.h"
 #include "eng/ProgressTimer.h"
+#include "eng/RefPtr.h"
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
@@ -101,7 +102,6 @@ protected:
         eng::Texture2D* texture = eng::Texture2D::create(solid(width, height), name);
         eng::SpriteFrameCache::getInstance()->addSpriteFrame(eng::SpriteFrame::createWithTexture(texture),
                                                              name);
-        texture->release();
     }
 
     GoldAndEnergy* show(bool slideIn = false) {
@@ -110,6 +110,12 @@ protected:
         scene->addChild(display);
         harness.step();
         return display;
+    }
+
+    // Real time passes on the hand-moved clock; the last second runs as frames, so the tick fires.
+    void wait(double seconds) {
+        harness.moveClock(seconds - 1);
+        harness.advance(1);
     }
 
     void postChange() {
@@ -153,7 +159,7 @@ TEST_F(GoldAndEnergyTest, NewProfileShowsFullEnergyAndRunsNoTick) {
     EXPECT_EQ(display->getEnergyLabel()->getString(), "12");
     EXPECT_FLOAT_EQ(display->getEnergyBar()->getPercentage(), 100);
     EXPECT_FALSE(ticking(display));
-    harness.advance(400);
+    wait(400);
     EXPECT_EQ(profile().energy, 12);
     EXPECT_EQ(profile().energyTimerStart, 0);
     EXPECT_EQ(display->getEnergyLabel()->getString(), "12");
@@ -171,10 +177,11 @@ TEST_F(GoldAndEnergyTest, CatchesUpOnTimeAwayAndKeepsTheRestOfTheInterval) {
     EXPECT_TRUE(ticking(display));
     EXPECT_EQ(savedProfile().energy, 7);
 
-    harness.advance(120);  // the interval completes 180 s after it began
+    wait(121);  // the interval completed 180 s after it began
     EXPECT_EQ(profile().energy, 8);
     EXPECT_EQ(profile().energyTimerStart, started + 540);
     EXPECT_EQ(display->getEnergyLabel()->getString(), "8");
+    harness.advance(1);  // the tick that added the point drew the bar full
     EXPECT_LT(display->getEnergyBar()->getPercentage(), 2);
     EXPECT_EQ(savedProfile().energy, 8);
 }
@@ -194,11 +201,11 @@ TEST_F(GoldAndEnergyTest, RegenerationAtTheCapStopsAtTheNextInterval) {
     profile().energy = 11;
     profile().energyTimerStart = started;
     GoldAndEnergy* display = show();
-    harness.advance(181);
+    wait(181);
     EXPECT_EQ(profile().energy, 12);
     EXPECT_EQ(profile().energyTimerStart, started + 180);
     EXPECT_TRUE(ticking(display)) << "equal to the cap keeps the bar filling";
-    harness.advance(180);
+    wait(180);
     EXPECT_EQ(profile().energy, 12);
     EXPECT_EQ(profile().energyTimerStart, 0);
     EXPECT_FALSE(ticking(display));
@@ -223,13 +230,13 @@ TEST_F(GoldAndEnergyTest, EnergyGrantedAboveTheCapIsNotCutByARunningInterval) {
     postChange();
     EXPECT_EQ(display->getEnergyLabel()->getString(), "12;2");
     EXPECT_FALSE(ticking(display));
-    harness.advance(400);
+    wait(400);
     EXPECT_EQ(profile().energy, 14);
 }
 
 TEST_F(GoldAndEnergyTest, SpendingAtTheCapRestartsTheInterval) {
     GoldAndEnergy* display = show();
-    harness.advance(100);
+    wait(100);
     player->addPower(-1);
     const int spentAt = BoPoint::getNowTime();
     EXPECT_EQ(profile().energyTimerStart, spentAt);
@@ -237,9 +244,9 @@ TEST_F(GoldAndEnergyTest, SpendingAtTheCapRestartsTheInterval) {
     EXPECT_EQ(display->getEnergyLabel()->getString(), "11");
     EXPECT_LT(display->getEnergyBar()->getPercentage(), 1);
     EXPECT_TRUE(ticking(display));
-    harness.advance(170);
+    wait(170);
     EXPECT_EQ(profile().energy, 11);
-    harness.advance(11);
+    wait(11);
     EXPECT_EQ(profile().energy, 12);
     EXPECT_EQ(display->getEnergyLabel()->getString(), "12");
 }
@@ -252,9 +259,9 @@ TEST_F(GoldAndEnergyTest, SpendingFromAboveTheCapStartsAFreshInterval) {
     EXPECT_EQ(profile().energy, 10);
     EXPECT_EQ(profile().energyTimerStart, BoPoint::getNowTime());
     EXPECT_EQ(display->getEnergyLabel()->getString(), "10");
-    harness.advance(179);
+    wait(179);
     EXPECT_EQ(profile().energy, 10);
-    harness.advance(2);
+    wait(2);
     EXPECT_EQ(profile().energy, 11);
 }
 
@@ -277,19 +284,17 @@ TEST_F(GoldAndEnergyTest, GoldIsCutToTheCapWhenADisplayIsCreated) {
 }
 
 TEST_F(GoldAndEnergyTest, ChangesAreShownOnlyWhileOnStage) {
-    GoldAndEnergy* display = GoldAndEnergy::create();
+    eng::RefPtr<GoldAndEnergy> display(GoldAndEnergy::create());
     profile().gold = 500;
     postChange();
     EXPECT_EQ(display->getGoldLabel()->getString(), "20000");
-    scene->addChild(display);
+    scene->addChild(display.get());
     postChange();
     EXPECT_EQ(display->getGoldLabel()->getString(), "500");
-    display->retain();
     display->removeFromParent();
     profile().gold = 600;
     postChange();
     EXPECT_EQ(display->getGoldLabel()->getString(), "500");
-    display->release();
 }
 
 // ---- level ----

@@ -62,6 +62,10 @@ protected:
 
         scene = eng::Scene::create();
         eng::Layer* beneath = eng::Layer::create();
+        if (eng::Sprite* backdrop = eng::Sprite::create("bg_1.jpg")) {
+            backdrop->setPosition(320, 568);
+            beneath->addChild(backdrop);
+        }
         auto* listener = eng::EventListenerTouchOneByOne::create();
         listener->onTouchBegan = [this](eng::Touch*, eng::Event*) {
             ++touchesBeneath;
@@ -290,7 +294,7 @@ TEST_F(NoticeTest, PopularityConfirmAtTheTopRankStillGrantsGoldAndEnergy) {
     BoPlayerModel& p = player->boPlayermodel;
     p.popularityRank = 9;
     open([](StoreAlert* a) { a->initPopularUpgrade(8000, 18, 8); });
-    EXPECT_EQ(harness->findPicture("main_rank_11.png").size(), 0u);  // no such badge
+    EXPECT_EQ(harness->findPicture("main_rank_11.png").size(), 1u);
     harness->tap(eng::Harness::centreOf(alert->getPanel()));
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(p.popularityRank, 9);

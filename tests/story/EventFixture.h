@@ -61,8 +61,7 @@ protected:
         WhyUserDefault::purgeShared();
         eng::LogCapture::setQuiet(true);
         harness = std::make_unique<eng::Harness>();
-        putPictures();
-        putFriendNames();
+        putData();
         resetProfile();
         eng::Scene* scene = eng::Scene::create();
         host = StoryHost::create();
@@ -81,6 +80,10 @@ protected:
     }
 
     virtual std::vector<std::string> searchPaths() const { return {(root_ / "data").string()}; }
+    virtual void putData() const {
+        putPictures();
+        putFriendNames();
+    }
 
     void resetProfile() {
         player = GameManager::shareGameManager()->player;

@@ -11,8 +11,6 @@
 
 namespace {
 
-using eng::Harness;
-
 // Thirty and sixteen different characters, so a wrong cut shows.
 const std::string kThirty = "春眠不觉晓处处闻啼鸟夜来风雨声花落知多少床前明月光疑是地上霜";
 const std::string kSixteen = "举头望明月低头思故乡白日依山尽黄";

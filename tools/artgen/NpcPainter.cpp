@@ -1,6 +1,7 @@
 #include "NpcPainter.h"
 
 #include <cmath>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -33,30 +34,29 @@ Recipe hairRecipe(const Recipe& r) {
     return h;
 }
 
-void drawPortrait(cairo_t* cr, const Recipe& r) {
-    const auto hair = ClothingPainter::layers("hair", 0, hairRecipe(r));
-    hair[0].draw(cr);  // back hair behind everything
-    Fabric shirt;
-    shirt.main = r.color("shirt", "#8ab4f8");
-    shirt.accent = r.color("shirtaccent", "#ffffff");
-    std::vector<std::vector<Pt>> parts;
+Recipe garment(const std::string& category, std::map<std::string, std::string> params) {
+    Recipe g;
+    g.name = category;
+    g.params = std::move(params);
+    return g;
+}
+
+// A friend stands like the heroine: the same body, dressed from the wardrobe's own garments.
+void drawFigure(cairo_t* cr, const Recipe& r) {
     const bool male = r.text("gender", "m") != "f";
-    const double grow = male ? 10 : 4;
-    for (int side : {-1, 1}) parts.push_back(BodyShape::arm(side, 520, grow));
-    parts.push_back({{BodyShape::kCentreX + 20, 712}, {BodyShape::kCentreX + 70 + grow, 698}, {BodyShape::kCentreX + 62 + grow, 480},
-                     {BodyShape::kCentreX - 62 - grow, 480}, {BodyShape::kCentreX - 70 - grow, 698}, {BodyShape::kCentreX - 20, 712},
-                     {BodyShape::kCentreX, 690}});
-    HeroinePainter::drawHead(cr, true);
-    shirt.fillUnion(cr, parts);
-    if (male) {
-        for (int side : {-1, 1}) {
-            std::vector<Pt> collar = {{BodyShape::kCentreX, 690}, {BodyShape::kCentreX + side * 22, 716},
-                                      {BodyShape::kCentreX + side * 34, 700}, {BodyShape::kCentreX + side * 8, 676}};
-            BodyShape::smooth(cr, collar);
-            shirt.withMain(shirt.accent).fill(cr, 1.8);
-        }
-    }
-    HeroinePainter::drawHead(cr, false);
+    const auto hair = ClothingPainter::layers("hair", 0, hairRecipe(r));
+    const std::string shirt = r.text("shirt", "#8ab4f8"), trim = r.text("shirtaccent", "#ffffff");
+    const auto top = ClothingPainter::layers("cloth", 0, garment("cloth", {{"neck", male ? "v" : "crew"}, {"sleeve", male ? "long" : "short"},
+                                                                        {"hem", male ? "520" : "548"}, {"loose", male ? "8" : "4"},
+                                                                        {"main", shirt}, {"accent", trim}, {"detail", male ? "collar,buttons" : "bow"}}));
+    const auto legs = male ? ClothingPainter::layers("trouser", 0, garment("trouser", {{"style", "jeans"}, {"loose", "5"}, {"main", r.text("trousers", "#3a4a6a")}, {"accent", "#8a8a9a"}}))
+                           : ClothingPainter::layers("trouser", 0, garment("trouser", {{"style", "skirt"}, {"hem", "420"}, {"flare", "40"}, {"main", r.text("trousers", "#ff9ec4")}}));
+    const auto shoes = ClothingPainter::layers("shoe", 0, garment("shoe", {{"style", male ? "sneaker" : "mary"}, {"main", male ? "#f4f4f4" : "#8a5a3a"}, {"accent", "#6a8ad0"}}));
+    hair[0].draw(cr);
+    HeroinePainter::drawBody(cr);
+    shoes[0].draw(cr);
+    legs[0].draw(cr);
+    top[0].draw(cr);
     FaceFeatures::eyes(cr, r.color("eyes", "#4a3020"), male ? "sleepy" : "round");
     FaceFeatures::brows(cr, r.color("hair", "#3a2a28").shade(-0.2), male ? 5.5 : 4, male ? 2 : 4);
     FaceFeatures::lips(cr, male ? Color::rgb(210, 140, 130) : Color::rgb(240, 120, 140), "smile");
@@ -115,7 +115,7 @@ void NpcPainter::registerKinds(PainterRegistry& registry) {
     registry.add("npc", [](const Recipe& r) {
         const Pt face = facePoint(r);
         const double scale = r.number("scale", 1.1);
-        auto draw = LayerRenderer::magnified([r](cairo_t* cr) { drawPortrait(cr, r); }, BodyShape::kFaceX, BodyShape::kFaceY,
+        auto draw = LayerRenderer::magnified([r](cairo_t* cr) { drawFigure(cr, r); }, BodyShape::kFaceX, BodyShape::kFaceY,
                                              face.x, face.y, scale);
         if (r.width > 0) return std::vector<Picture>{{r.name, r.atlas, LayerRenderer::sized(draw, r.width, r.height)}};
         return std::vector<Picture>{{r.name, r.atlas, LayerRenderer::icon({draw}, int(r.number("w", 200)), int(r.number("h", 200)), 4)}};

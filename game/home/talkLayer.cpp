@@ -1,0 +1,139 @@
+#include "home/talkLayer.h"
+
+#include <cstdlib>
+
+#include "core/BoPoint.h"
+#include "core/GameManager.h"
+#include "core/Player.h"
+#include "eng/BezierTo.h"
+#include "eng/CallFunc.h"
+#include "eng/Director.h"
+#include "eng/EventDispatcher.h"
+#include "eng/EventListenerTouchOneByOne.h"
+#include "eng/FadeOut.h"
+#include "eng/FileUtils.h"
+#include "eng/Label.h"
+#include "eng/Log.h"
+#include "eng/NotificationCenter.h"
+#include "eng/ScaleTo.h"
+#include "eng/Sequence.h"
+#include "eng/Sprite.h"
+#include "eng/Touch.h"
+
+namespace {
+
+struct BubbleSpot {
+    const char* frame;
+    int x, y;  // design point
+};
+constexpr BubbleSpot kSpots[] = {
+    {"bg_bubble1.png", 512, 809}, {"bg_bubble2.png", 458, 528}, {"bg_bubble3.png", 152, 481}};
+
+constexpr eng::Color3B kLineColour{100, 100, 100};
+
+}  // namespace
+
+talkLayer* talkLayer::create() {
+    auto* layer = new talkLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool talkLayer::init() {
+    if (!eng::Layer::init()) return false;
+    manager = GameManager::shareGameManager();
+    player = manager->player;
+    secondsWaited = 0;
+    schedule([this](float dt) { talkUpdate(dt); }, 1.0f, kTickKey);
+    listenForTouches();
+    return true;
+}
+
+void talkLayer::listenForTouches() {
+    auto* listener = eng::EventListenerTouchOneByOne::create();
+    // The hub's buttons beneath must still work.
+    listener->setSwallowTouches(false);
+    listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) { return onTouchBegan(touch, event); };
+    listener->onTouchEnded = [](eng::Touch*, eng::Event*) {};
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+void talkLayer::talkUpdate(float) {
+    if (secondsWaited >= kBubbleSeconds) return;
+    if (++secondsWaited == kBubbleSeconds) openAlert();
+}
+
+void talkLayer::openAlert() {
+    const BubbleSpot& spot = kSpots[lrand48() % 3];
+    eng::Sprite* bubble = eng::Sprite::createWithSpriteFrameName(spot.frame);
+    if (!bubble) return;
+    bubble->setPosition(BoPoint::spIOS1(spot.x, spot.y));
+    addChild(bubble);
+    talkBubble = bubble;
+    addLine(bubble);
+}
+
+void talkLayer::addLine(eng::Sprite* bubble) {
+    eng::ValueVector lines = eng::FileUtils::getInstance().getValueVectorFromFile(kTalksFile);
+    if (lines.empty()) {
+        eng::log("talkLayer: %s holds no lines", kTalksFile);
+        return;
+    }
+    const std::string& text = lines[lrand48() % lines.size()].asString();
+    eng::Label* label = eng::Label::createWithSystemFont(text, "Helvetica-Bold", 24, eng::Size(184, 94),
+                                                         eng::TextHAlignment::CENTER,
+                                                         eng::TextVAlignment::CENTER);
+    label->setColor(kLineColour);
+    label->setPosition(114, 84);
+    bubble->addChild(label, 1);
+}
+
+bool talkLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
+    if (secondsWaited > kTouchableAfter && talkBubble && !popping &&
+        talkBubble->getBoundingBox().containsPoint(touch->getLocation()))
+        popBubble();
+    return true;
+}
+
+void talkLayer::popBubble() {
+    popping = true;
+    talkBubble->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.3f), eng::ScaleTo::create(0.2f, 0.1f),
+                                                eng::CallFunc::create([this] {
+                                                    flyCoin(talkBubble->getPosition());
+                                                    talkBubble->removeFromParentAndCleanup(true);
+                                                    talkBubble = nullptr;
+                                                    secondsWaited = 0;
+                                                    popping = false;
+                                                })));
+}
+
+void talkLayer::flyCoin(const eng::Vec2& from) {
+    eng::Sprite* coin = eng::Sprite::createWithSpriteFrameName("img_+5.png");
+    if (!coin) {
+        payCoin();
+        return;
+    }
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    coin->setPosition(from);
+    coin->setScale(0.1f);
+    addChild(coin);
+    coinSprite = coin;
+    eng::BezierConfig path{{win.width - 164, win.height - 136},
+                           {win.width - 200, win.height - 136},
+                           {win.width - 210, win.height - 36}};
+    coin->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, 1.0f), eng::BezierTo::create(0.5f, path),
+                                          eng::FadeOut::create(0.1f), eng::CallFunc::create([this, coin] {
+                                              payCoin();
+                                              if (coinSprite == coin) coinSprite = nullptr;
+                                              coin->removeFromParentAndCleanup(true);
+                                          })));
+}
+
+void talkLayer::payCoin() {
+    player->boPlayermodel.gold += kBubbleGold;
+    eng::NotificationCenter::getInstance()->postNotification("changeResourece");
+}

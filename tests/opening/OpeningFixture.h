@@ -1,0 +1,112 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameAudio.h"
+#include "core/GameManager.h"
+#include "core/Player.h"
+#include "core/WhyUserDefault.h"
+#include "eng/AutoreleasePool.h"
+#include "eng/Director.h"
+#include "eng/FileUtils.h"
+#include "eng/Label.h"
+#include "eng/Log.h"
+#include "eng/RecordingAudio.h"
+#include "eng/Scene.h"
+#include "eng/SpriteFrameCache.h"
+#include "testing/Harness.h"
+
+// The harness on the built content pack, a fresh save folder and a store of the kind a test asks
+// for; the shared state as a new run has it.
+class OpeningFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        root_ = std::filesystem::temp_directory_path() / ("pellowin-opening-" + name);
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_);
+        auto& files = eng::FileUtils::getInstance();
+        savedSearchPaths_ = files.getSearchPaths();
+        files.setSearchPaths({PELLOWIN_BUILD_DATA});
+        files.setWritablePath(root_.string());
+        eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("Tcomon_default.plist");
+        WhyUserDefault::purgeShared();
+        eng::LogCapture::setQuiet(true);
+        eng::LogCapture::start();
+        harness = std::make_unique<eng::Harness>();
+        manager = GameManager::shareGameManager();
+        player = manager->player;
+        manager->titleTapped = false;
+        manager->audio->currentMusic = 0;
+        player->boPlayermodel = BoPlayerModel{};
+    }
+
+    void TearDown() override {
+        harness.reset();
+        eng::AutoreleasePool::getInstance().drain();
+        eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("Tcomon_default.plist");
+        eng::LogCapture::stop();
+        eng::LogCapture::setQuiet(false);
+        WhyUserDefault::purgeShared();
+        eng::FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
+        std::filesystem::remove_all(root_);
+    }
+
+    // What the profile's construction leaves in a store that never held a profile.
+    static void freshStore() {
+        WhyUserDefault* store = WhyUserDefault::shared();
+        for (const char* key : {"ismusic", "iseffect", "isOLDgame"}) store->saveBool(key, true);
+    }
+
+    // A store with a saved profile; without isOLDgame it was written by an earlier version.
+    static void savedStore(const BoPlayerModel& profile, bool currentVersion) {
+        WhyUserDefault* store = WhyUserDefault::shared();
+        store->saveBool("playerInfo", true);
+        store->saveBool("ismusic", true);
+        if (currentVersion) store->saveBool("isOLDgame", true);
+        store->saveString(Player::kProfileKey, Player::profileText(profile));
+        store->flush();
+    }
+
+    // A returning player's profile: a new game past the opening story.
+    BoPlayerModel returningProfile(int gold) {
+        player->newGameFile();
+        BoPlayerModel profile = player->boPlayermodel;
+        profile.tutorialDone = 1;
+        profile.gold = gold;
+        player->boPlayermodel = BoPlayerModel{};
+        return profile;
+    }
+
+    // Runs the scene and lets the launch fade end.
+    void start(eng::Scene* scene) {
+        harness->runScene(scene);
+        harness->advance(0.6);
+    }
+
+    template <class T>
+    T* runningLayer() const {
+        eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+        if (!scene || scene->getChildren().empty()) return nullptr;
+        return dynamic_cast<T*>(scene->getChildren().front());
+    }
+
+    size_t count(const std::string& picture) const { return harness->findPicture(picture).size(); }
+    bool shows(const std::string& text) const { return !harness->findText(text).empty(); }
+    std::vector<std::string> effects() const { return harness->audio().effectsPlayed(); }
+
+    std::unique_ptr<eng::Harness> harness;
+    GameManager* manager = nullptr;
+    Player* player = nullptr;
+
+private:
+    std::filesystem::path root_;
+    std::vector<std::string> savedSearchPaths_;
+};
