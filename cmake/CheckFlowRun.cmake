@@ -2,7 +2,7 @@
 # -DGAME -DFLOW -DDATA -DSHOTS -DEXIT_CODE; -DDROP=NAME plays on the pack without that file;
 # EXPECT: regular expressions the output must match, "SHOT:NAME" for a screenshot that must
 # exist, "NOSHOT:NAME" for one that must not.
-file(REMOVE_RECURSE ${SHOTS})
+file(REMOVE_RECURSE ${SHOTS} ${SHOTS}-save)
 set(data ${DATA})
 set(game ${GAME})
 if(DROP)
@@ -22,7 +22,7 @@ if(DROP)
   endforeach()
 endif()
 execute_process(
-  COMMAND ${game} --flow ${FLOW} --data ${data} --screenshot-dir ${SHOTS}
+  COMMAND ${game} --flow ${FLOW} --data ${data} --screenshot-dir ${SHOTS} --save-dir ${SHOTS}-save
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_QUIET)
 message("${out}")
 if(NOT code STREQUAL "${EXIT_CODE}")

@@ -28,5 +28,11 @@ add_custom_command(OUTPUT ${pack_stamp}
   VERBATIM)
 add_custom_target(content_pack ALL DEPENDS ${pack_stamp})
 
-# The test target is declared after this file is included.
-cmake_language(DEFER CALL add_dependencies pellowin_tests content_pack)
+# The test target is declared after this file is included. The content tests regenerate the pack
+# to check that it comes out byte for byte the same.
+function(pellowin_content_tests)
+  add_dependencies(pellowin_tests content_pack)
+  target_compile_definitions(pellowin_tests PRIVATE PELLOWIN_ARTGEN="$<TARGET_FILE:artgen>"
+    PELLOWIN_CONTENT="${CMAKE_SOURCE_DIR}/content")
+endfunction()
+cmake_language(DEFER CALL pellowin_content_tests)

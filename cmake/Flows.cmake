@@ -8,10 +8,20 @@ set(flow_env "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;PELLOWIN_DATA=")
 set(flow_shots ${CMAKE_BINARY_DIR}/flow-screenshots)
 
 file(GLOB flow_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/flows/*.flow)
+# A flow with a tests/flows/stores/<name>.json starts from that store, encoded as the game writes it.
+file(GLOB store_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/flows/stores/*.json)
 foreach(flow ${flow_files})
   get_filename_component(name ${flow} NAME_WE)
-  add_test(NAME flow.${name}
-    COMMAND pellowin --flow ${flow} --data ${CMAKE_BINARY_DIR}/data --screenshot-dir ${flow_shots}/${name})
+  set(store ${CMAKE_SOURCE_DIR}/tests/flows/stores/${name}.json)
+  if(store IN_LIST store_files AND TARGET pellowin-data)
+    add_test(NAME flow.${name}
+      COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:pellowin> -DDATA_TOOL=$<TARGET_FILE:pellowin-data>
+        -DFLOW=${flow} -DSTORE=${store} -DDATA=${CMAKE_BINARY_DIR}/data -DSHOTS=${flow_shots}/${name}
+        -DSAVE=${CMAKE_BINARY_DIR}/flow-saves/${name} -P ${CMAKE_SOURCE_DIR}/cmake/FlowWithStore.cmake)
+  else()
+    add_test(NAME flow.${name}
+      COMMAND pellowin --flow ${flow} --data ${CMAKE_BINARY_DIR}/data --screenshot-dir ${flow_shots}/${name})
+  endif()
   set_tests_properties(flow.${name} PROPERTIES ENVIRONMENT "${flow_env}" TIMEOUT 300)
 endforeach()
 

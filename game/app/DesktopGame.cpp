@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "backend/sdl/SdlAudio.h"
 #include "backend/sdl/SdlWindowDevice.h"
@@ -23,6 +24,13 @@ DesktopGame::~DesktopGame() {
     eng::Director::getInstance()->setDevice(nullptr);
 }
 
+bool DesktopGame::hasScreen() {
+    // Without a display SDL falls back to drawing nowhere; only take that when asked for.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    bool invisible = driver == "offscreen" || driver == "dummy";
+    return !invisible || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
 eng::Size DesktopGame::initialWindowSize(double scale, int usableWidth, int usableHeight) {
     if (scale <= 0) {
         scale = usableHeight * kScreenShare / AppDelegate::kDesignHeight;
@@ -36,6 +44,10 @@ eng::Size DesktopGame::initialWindowSize(double scale, int usableWidth, int usab
 int DesktopGame::run() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         eng::log("cannot start the display: %s", SDL_GetError());
+        return 1;
+    }
+    if (!hasScreen()) {
+        eng::log("no display to open the game window on (flows run without one: --flow FILE)");
         return 1;
     }
     SDL_Rect usable{0, 0, 0, 0};

@@ -25,6 +25,7 @@ public:
     static eng::Size initialWindowSize(double scale, int usableWidth, int usableHeight);
 
 private:
+    static bool hasScreen();
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_Event& event);
     void handleKey(const SDL_Event& event);

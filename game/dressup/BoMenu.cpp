@@ -4,6 +4,7 @@
 #include "eng/Log.h"
 #include "eng/MenuItem.h"
 #include "eng/RefPtr.h"
+#include "eng/ScrollView.h"
 #include "eng/Touch.h"
 
 BoMenu* BoMenu::create() { return createWithArray({}); }
@@ -28,8 +29,21 @@ eng::Vec2 BoMenu::doublyConverted(const eng::Touch* touch) const {
     return convertToNodeSpace(convertToNodeSpace(touch->getLocation()));
 }
 
+bool BoMenu::isInsideClippingViews(const eng::Touch* touch) const {
+    for (const eng::Node* n = getParent(); n; n = n->getParent()) {
+        const auto* view = dynamic_cast<const eng::ScrollView*>(n);
+        if (!view || !view->isClippingToBounds()) continue;
+        const eng::Size& size = view->getViewSize();
+        if (!eng::Rect(0, 0, size.width, size.height).containsPoint(view->convertTouchToNodeSpace(touch)))
+            return false;
+    }
+    return true;
+}
+
 bool BoMenu::onTouchBegan(eng::Touch* touch, eng::Event* event) {
     beginPoint = doublyConverted(touch);
+    // A button scrolled out of its list is clipped away: it is not there to be pressed.
+    if (!isInsideClippingViews(touch)) return false;
     return eng::Menu::onTouchBegan(touch, event);
 }
 

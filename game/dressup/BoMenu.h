@@ -33,6 +33,8 @@ private:
     // Converted into the menu's space twice: when the list under the finger has moved, the points
     // of press and release lie apart even if the finger stayed on the button.
     eng::Vec2 doublyConverted(const eng::Touch* touch) const;
+    // Within the shown rectangle of every clipping list the menu sits in.
+    bool isInsideClippingViews(const eng::Touch* touch) const;
 
     eng::Vec2 beginPoint;
 };

@@ -49,6 +49,22 @@ eng::LabelAtlas* numberLabel(const char* charMap) {
     return eng::LabelAtlas::create("0", charMap, 16, 40, '0');
 }
 
+// The notices are game-wide: they go on the running scene, above whatever it shows.
+void addToRunningScene(StoreAlert* alert, int z) {
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (!scene) {
+        eng::log("GoldAndEnergy: no running scene for the notice");
+        return;
+    }
+    scene->addChild(alert, z);
+}
+
+StoreAlert* newNotice() {
+    StoreAlert* alert = StoreAlert::create4b({0, 0, 0, 128});
+    if (alert) alert->setPosition(0, 0);
+    return alert;
+}
+
 }  // namespace
 
 GoldAndEnergy* GoldAndEnergy::create() { return createWithAction(false); }
@@ -179,8 +195,10 @@ void GoldAndEnergy::initLabels() {
     goldLabel->setString(number(player->boPlayermodel.gold));
     coinButton->addChild(goldLabel);
     energyLabel->setString("");
+    energyLabel->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE);
     energyLabel->setPosition(kBarPlace);
     energyButton->addChild(energyLabel);
+    levelLabel->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE);
     levelLabel->setPosition(kBarPlace);
     levelLabel->setString(number(player->boPlayermodel.level));
     levelButton->addChild(levelLabel);
@@ -348,26 +366,6 @@ void GoldAndEnergy::checkPopularName() {
 }
 
 // ---- notices ----
-
-namespace {
-
-// The notices are game-wide: they go on the running scene, above whatever it shows.
-void addToRunningScene(StoreAlert* alert, int z) {
-    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    if (!scene) {
-        eng::log("GoldAndEnergy: no running scene for the notice");
-        return;
-    }
-    scene->addChild(alert, z);
-}
-
-StoreAlert* newNotice() {
-    StoreAlert* alert = StoreAlert::create4b({0, 0, 0, 128});
-    if (alert) alert->setPosition(0, 0);
-    return alert;
-}
-
-}  // namespace
 
 void GoldAndEnergy::openLevelNotice(const std::vector<int>& rewards) {
     StoreAlert* alert = newNotice();

@@ -110,14 +110,10 @@ void StoreAlert::blockTouches() {
         [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); });
 }
 
-eng::Vec2 StoreAlert::panelCentre() const {
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
-    return {win.width / 2, win.height / 2};
-}
-
 void StoreAlert::placePanel(eng::Node* node, bool popIn) {
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
     panel = node;
-    panel->setPosition(panelCentre());
+    panel->setPosition(win.width / 2, win.height / 2);
     if (popIn) panel->setScale(0);
 }
 
@@ -129,14 +125,12 @@ eng::Sprite* StoreAlert::addPanel(const std::string& name) {
     return sprite;
 }
 
-eng::Node* StoreAlert::addPanelButton(const std::string& name, eng::MenuItem::Callback callback,
-                                      bool popIn) {
+void StoreAlert::addPanelButton(const std::string& name, eng::MenuItem::Callback callback, bool popIn) {
     eng::MenuItemSprite* item = eng::MenuItemSprite::create(picture(name, false), nullptr, std::move(callback));
     placePanel(item, popIn);
     eng::Menu* menu = eng::Menu::create(item);
     menu->setPosition(eng::Vec2::ZERO);
     addChild(menu);
-    return item;
 }
 
 eng::MenuItemSprite* StoreAlert::makeButton(const std::string& name, bool fromFrame,
@@ -159,10 +153,8 @@ void StoreAlert::addButton(const std::string& name, bool fromFrame, const eng::V
     addMenu({item});
 }
 
-eng::Vec2 StoreAlert::confirmPlace() const { return {panel->getContentSize().width / 2, kButtonHeight}; }
-
 void StoreAlert::addConfirm(eng::MenuItem::Callback callback) {
-    addButton("button_confirm.png", true, confirmPlace(), std::move(callback));
+    addButton("button_confirm.png", true, {panel->getContentSize().width / 2, kButtonHeight}, std::move(callback));
 }
 
 void StoreAlert::addGlow(eng::Node* holder, int frontZ, int backZ) {
@@ -297,9 +289,9 @@ void StoreAlert::initWithNameGoldAndWords(const std::string&, const std::string&
     addPanel("close_pop_bg.png");
     panel->setPosition(BoPoint::spIOS1(320, 246));
     const eng::Size size = panel->getContentSize();
-    addNumber(panel, price, kCoinDigits, {size.width / 2, size.height - 90}, eng::Vec2::ANCHOR_MIDDLE);
+    addNumber(panel, price, kCoinDigits, {size.width / 2, size.height - 108}, eng::Vec2::ANCHOR_MIDDLE);
     addText(panel, words, "Helvetica", 26, eng::Size::ZERO, eng::TextHAlignment::CENTER,
-            {size.width / 2, size.height - 140}, kWordsColour);
+            {size.width / 2, size.height - 152}, kWordsColour);
 
     eng::MenuItemSprite* confirm = makeButton("button_confirm.png", true, [this](eng::Ref* s) { functionBuy(s); });
     confirm->setPosition(size.width * 0.71f, kButtonHeight);
@@ -402,7 +394,7 @@ void StoreAlert::functionLevelConfirm(eng::Ref*) {
     eng::NotificationCenter::getInstance()->postNotification("changeResourece");
     player->saveProfile();
     // During the opening the first level comes while going out; the player goes back there.
-    if (profile.tutorialDone == 0) eng::log("StoreAlert: no going-out scene to return to");
+    if (profile.tutorialDone == 0) replaceWithGoingOut();
     close();
 }
 
@@ -420,8 +412,13 @@ void StoreAlert::functionNotBuy(eng::Ref*) {
 
 void StoreAlert::functionGoOut(eng::Ref*) {
     playClick();
-    eng::log("StoreAlert: no going-out scene to go to");
+    replaceWithGoingOut();
     close();
+}
+
+void StoreAlert::replaceWithGoingOut() {
+    // The going-out scene is not part of the game yet: say so instead of leaving silently.
+    eng::log("StoreAlert: the going-out scene does not exist yet; staying in this scene");
 }
 
 void StoreAlert::functionOpenGift(eng::Ref*) {

@@ -68,8 +68,7 @@ private:
     void placePanel(eng::Node* node, bool popIn);
     eng::Sprite* addPanel(const std::string& picture);
     // The panel as a button that fills the alert's only menu.
-    eng::Node* addPanelButton(const std::string& picture, eng::MenuItem::Callback callback,
-                              bool popIn = true);
+    void addPanelButton(const std::string& picture, eng::MenuItem::Callback callback, bool popIn = true);
     eng::MenuItemSprite* makeButton(const std::string& picture, bool fromFrame,
                                     eng::MenuItem::Callback callback);
     void addMenu(const std::vector<eng::MenuItem*>& items, int z = 0);
@@ -78,8 +77,6 @@ private:
     void addGlow(eng::Node* holder, int frontZ, int backZ);
     eng::Sprite* addTitle(const std::string& picture);
     void showPanel();
-    eng::Vec2 panelCentre() const;
-    eng::Vec2 confirmPlace() const;
     void addConfirm(eng::MenuItem::Callback callback);
 
     void close();
@@ -90,6 +87,7 @@ private:
     void functionBuy(eng::Ref* sender);
     void functionNotBuy(eng::Ref* sender);
     void functionGoOut(eng::Ref* sender);
+    void replaceWithGoingOut();
     void functionOpenGift(eng::Ref* sender);
     void functionGiftConfirm(eng::Ref* sender);
     void playClick();

@@ -1,8 +1,5 @@
 #include "opening/HubScene.h"
 
-#include "eng/Log.h"
+#include "home/MainLayer.h"
 
-eng::Scene* createHubScene() {
-    eng::log("createHubScene: the hub is not part of the game yet");
-    return nullptr;
-}
+eng::Scene* createHubScene() { return MainLayer::createScene(); }

@@ -4,5 +4,5 @@ namespace eng {
 class Scene;
 }
 
-// The hub that the opening hands over to; null while the hub is not part of the game.
+// The hub that the opening hands over to.
 eng::Scene* createHubScene();

@@ -55,13 +55,11 @@ eng::MenuItemSprite* pictureButton(const std::string& name, bool fromFrame, eng:
     return eng::MenuItemSprite::create(normal, pressed, std::move(callback));
 }
 
-eng::Vec2 markerPlace(bool blood, bool day) { return blood ? eng::Vec2(47, 184) : eng::Vec2(day ? 272 : 47, 400); }
-
-bool isSpaceAt(const std::string& text, size_t& i) {
+// The length of the space at `at`, 0 when there is none.
+size_t spaceAt(const std::string& text, size_t at) {
     static const std::string ideographicSpace = "\u3000";
-    if (text[i] == ' ' || text[i] == '\t') return ++i, true;
-    if (text.compare(i, ideographicSpace.size(), ideographicSpace) == 0) return i += ideographicSpace.size(), true;
-    return false;
+    if (text[at] == ' ' || text[at] == '\t') return 1;
+    return text.compare(at, ideographicSpace.size(), ideographicSpace) == 0 ? ideographicSpace.size() : 0;
 }
 
 }  // namespace
@@ -203,22 +201,21 @@ void call_nameLayer::functionBlood(eng::Ref*) { openPicker(PickerKind::Blood); }
 void call_nameLayer::openPicker(PickerKind kind) {
     manager->audio->playEffect(1);
     removePicker();
+    picker = eng::Sprite::create("bg_day month blood.png");
+    if (!picker) return;  // logged as missing; the setup stays usable
     if (marker) {
-        marker->setPosition(markerPlace(kind == PickerKind::Blood, kind == PickerKind::Day));
+        marker->setPosition(markerPlace(kind));
         marker->setVisible(true);
     }
     setSetupEnabled(false);
     eng::Size win = eng::Director::getInstance()->getWinSize();
-    picker = eng::Sprite::create("bg_day month blood.png");
-    if (!picker) return;
     picker->setAnchorPoint(eng::Vec2(0.5f, 1));
     picker->setPosition(win.width / 2, 0);
     addChild(picker, 1);
     pickerMenu = makeOptions(kind);
     pickerMenu->setEnabled(false);
     picker->addChild(pickerMenu);
-    float openY = kind == PickerKind::Blood ? 0.27f * win.height + 82 : win.height / 2 + 32;
-    picker->runAction(eng::Sequence::create(eng::MoveTo::create(kPickerSeconds, eng::Vec2(win.width / 2, openY)),
+    picker->runAction(eng::Sequence::create(eng::MoveTo::create(kPickerSeconds, eng::Vec2(win.width / 2, openY(kind))),
                                             eng::CallFunc::create([this] { pickerMenu->setEnabled(true); })));
 }
 
@@ -276,14 +273,30 @@ void call_nameLayer::chooseOption(PickerKind kind, eng::Ref* sender) {
 void call_nameLayer::closePicker(PickerKind kind) {
     pickerMenu->setEnabled(false);
     float width = eng::Director::getInstance()->getWinSize().width;
-    float closedY = kind == PickerKind::Blood ? 82 : 32;
-    picker->runAction(eng::Sequence::create(eng::MoveTo::create(kPickerSeconds, eng::Vec2(width / 2, closedY)),
+    picker->runAction(eng::Sequence::create(eng::MoveTo::create(kPickerSeconds, eng::Vec2(width / 2, closedY(kind))),
                                             eng::CallFunc::create([this] {
                                                 removePicker();
                                                 setSetupEnabled(true);
                                                 if (marker) marker->setVisible(false);
                                             })));
 }
+
+eng::Vec2 call_nameLayer::markerPlace(PickerKind kind) {
+    switch (kind) {
+        case PickerKind::Month: return {47, 400};
+        case PickerKind::Day: return {272, 400};
+        case PickerKind::Blood: break;
+    }
+    return {47, 184};
+}
+
+// The blood-type picker, with its single row, stops lower than the month and day pickers.
+float call_nameLayer::openY(PickerKind kind) {
+    float height = eng::Director::getInstance()->getWinSize().height;
+    return kind == PickerKind::Blood ? 0.27f * height + 82 : height / 2 + 32;
+}
+
+float call_nameLayer::closedY(PickerKind kind) { return kind == PickerKind::Blood ? 82 : 32; }
 
 void call_nameLayer::removePicker() {
     if (!picker) return;
@@ -358,7 +371,10 @@ std::string call_nameLayer::withoutSeparators(const std::string& text) {
 }
 
 bool call_nameLayer::isBlankName(const std::string& text) {
-    for (size_t i = 0; i < text.size();)
-        if (!isSpaceAt(text, i)) return false;
+    for (size_t at = 0; at < text.size();) {
+        size_t space = spaceAt(text, at);
+        if (space == 0) return false;
+        at += space;
+    }
     return true;
 }

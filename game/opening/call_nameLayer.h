@@ -74,6 +74,9 @@ private:
     eng::MenuItem* makeOption(int index, const std::string& text, PickerKind kind);
     void chooseOption(PickerKind kind, eng::Ref* sender);
     void closePicker(PickerKind kind);
+    static eng::Vec2 markerPlace(PickerKind kind);
+    static float openY(PickerKind kind);
+    static float closedY(PickerKind kind);
     void removePicker();
     void setSetupEnabled(bool enabled);
 

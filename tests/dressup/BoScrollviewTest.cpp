@@ -137,6 +137,15 @@ TEST_F(BoScrollviewTest, TouchOutsideTheViewIsNotTaken) {
     EXPECT_FLOAT_EQ(offsetY(), kTopOffset);
 }
 
+TEST_F(BoScrollviewTest, ButtonScrolledOutOfTheViewCannotBePressed) {
+    harness.tap(rowPoint(5));  // y 140: below the view, where row 5 lies clipped away
+    EXPECT_TRUE(presses.empty());
+    view->setContentOffset({0, kTopOffset + 240});
+    harness.step();
+    harness.tap(rowPoint(5) + eng::Vec2(0, 240));
+    EXPECT_EQ(presses, std::vector<int>{5}) << "scrolled into view, it is pressed";
+}
+
 TEST_F(BoScrollviewTest, HiddenViewTakesNoTouch) {
     view->setVisible(false);
     eng::Touch* touch = eng::Touch::create(91, {200, 500});

@@ -54,7 +54,7 @@ protected:
         std::string name = std::string(info->test_suite_name()) + "-" + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        root_ = std::filesystem::temp_directory_path() / ("pellowin-dress-" + name);
+        root_ = std::filesystem::temp_directory_path() / ("pellowin-dress-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
         auto& files = eng::FileUtils::getInstance();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -21,7 +22,7 @@ class HeroineSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         saveDir_ = std::filesystem::temp_directory_path() /
-                   ("pellowin-heroine-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("pellowin-heroine-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(saveDir_);
         auto& files = eng::FileUtils::getInstance();
         savedSearchPaths_ = files.getSearchPaths();

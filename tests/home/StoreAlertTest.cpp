@@ -1,6 +1,7 @@
 #include "home/StoreAlert.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -42,7 +43,7 @@ protected:
         std::string name = std::string(info->test_suite_name()) + "-" + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        saveDir_ = std::filesystem::temp_directory_path() / ("pellowin-notice-" + name);
+        saveDir_ = std::filesystem::temp_directory_path() / ("pellowin-notice-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(saveDir_);
         std::filesystem::create_directories(saveDir_);
         auto& files = eng::FileUtils::getInstance();
@@ -345,6 +346,8 @@ TEST_F(NoticeTest, LevelConfirmDuringTheOpeningGrantsWithoutSaving) {
     EXPECT_FALSE(manager->levelUpPending);
     EXPECT_EQ(posted, std::vector<std::string>{"changeResourece"});
     EXPECT_TRUE(WhyUserDefault::shared()->loadString(Player::kProfileKey).empty());
+    // The going-out scene, where the player belongs now, is not part of the game yet.
+    EXPECT_TRUE(harness->logged("StoreAlert: the going-out scene does not exist yet; staying in this scene"));
 }
 
 TEST_F(NoticeTest, PurchaseAsksAndAnswersByNotification) {

@@ -37,11 +37,13 @@ protected:
         files.setSearchPaths({PELLOWIN_BUILD_DATA});
         files.setWritablePath(root_.string());
         eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("Tcomon_default.plist");
-        WhyUserDefault::purgeShared();
         eng::LogCapture::setQuiet(true);
         eng::LogCapture::start();
-        harness = std::make_unique<eng::Harness>();
+        // Made before the store is forgotten: what its construction stores must not leak into the
+        // store a test builds.
         manager = GameManager::shareGameManager();
+        WhyUserDefault::purgeShared();
+        harness = std::make_unique<eng::Harness>();
         player = manager->player;
         manager->titleTapped = false;
         manager->audio->currentMusic = 0;

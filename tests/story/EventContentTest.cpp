@@ -1,4 +1,5 @@
 #include "EventFixture.h"
+#include "app/FlowStorySteps.h"
 #include "core/BoPoint.h"
 #include "eng/Label.h"
 #include "eng/MenuItemSprite.h"
@@ -79,5 +80,20 @@ TEST_F(EventContentTest, SpeakersChoiceAndRollingTextOnScreen) {
     shoot("word");
     EXPECT_TRUE(playToEnd());
     EXPECT_EQ(host->finished, std::vector<int>{9101});
+    EXPECT_TRUE(noPictureMissing());
+}
+
+// The opening story as the pack tells it, played the way a flow plays it: a hug for the best friend.
+TEST_F(EventContentTest, OpeningEventPlaysToItsEndAndGivesHearts) {
+    FlowStorySteps steps(*harness);
+    int bestFriend = BoPoint::toInt(player->boPlayermodel.npcAffinity.at(5));
+    GameManager::shareGameManager()->addEvent(host, 1, 10);
+    ASSERT_NE(EventLayer::onStage(), nullptr);
+    ASSERT_TRUE(steps.choose(3).held);
+    ASSERT_TRUE(steps.playEvents(FlowStorySteps::kDefaultTaps).held);
+    EXPECT_EQ(host->finished, std::vector<int>{1});
+    EXPECT_EQ(player->boPlayermodel.npcAffinity.at(5), std::to_string(bestFriend + 5));
+    EXPECT_TRUE(BoPoint::containWithVector("10", player->boPlayermodel.taskFlags));
+    EXPECT_TRUE(BoPoint::containWithVector("1", player->boPlayermodel.seenEvents));
     EXPECT_TRUE(noPictureMissing());
 }

@@ -16,6 +16,7 @@ namespace artgen {
 
 namespace {
 const char* kManifest = ".artgen-files";
+const char* kFrameList = ".artgen-frames";  // "atlas<TAB>frame" per line, for the pack checker
 
 bool isSound(const Recipe& r) { return r.name.ends_with(".mp3"); }
 
@@ -67,7 +68,16 @@ GenerationSummary ArtGenerator::run() const {
     }
     for (const auto* r : soundRecipes) written.push_back(r->name);
     removeStale(written);
+    writeFrameList(atlasList);
     return {files.size(), atlasList.size(), soundRecipes.size()};
+}
+
+void ArtGenerator::writeFrameList(const std::vector<std::pair<std::string, std::vector<const Picture*>>>& atlases) const {
+    std::set<std::string> lines;
+    for (const auto& [atlas, frames] : atlases)
+        for (const auto* frame : frames) lines.insert(atlas + "\t" + frame->name);
+    std::ofstream out(outDir_ + "/" + kFrameList, std::ios::binary);
+    for (const auto& line : lines) out << line << "\n";
 }
 
 void ArtGenerator::removeStale(const std::vector<std::string>& written) const {

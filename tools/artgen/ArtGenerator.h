@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "Picture.h"
 #include "Recipe.h"
 
 namespace artgen {
@@ -11,7 +12,8 @@ struct GenerationSummary {
 };
 
 // Draws every recipe of CONTENT/art into OUT: pictures as files, atlases with their property lists,
-// sounds as MP3. Files written by an earlier run that no recipe makes any more are removed.
+// sounds as MP3. Files written by an earlier run that no recipe makes any more are removed; the
+// frames each atlas should hold are listed in OUT/.artgen-frames for the pack checker.
 class ArtGenerator {
 public:
     ArtGenerator(std::string contentDir, std::string outDir) : contentDir_(std::move(contentDir)), outDir_(std::move(outDir)) {}
@@ -19,6 +21,7 @@ public:
 
 private:
     void removeStale(const std::vector<std::string>& written) const;
+    void writeFrameList(const std::vector<std::pair<std::string, std::vector<const Picture*>>>& atlases) const;
 
     std::string contentDir_, outDir_;
 };

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "PackBuilder.h"
+#include "ContentChecker.h"
 #include "PackChecker.h"
 #include "StoreCommand.h"
 #include "TableCommand.h"
@@ -104,6 +105,8 @@ void DataTool::dispatch(const std::vector<std::string>& all) {
 int DataTool::check(const std::string& dir) {
     PackChecker checker(dir);
     std::vector<std::string> problems = checker.run();
+    if (ContentChecker::isDrawnPack(dir))
+        for (auto& p : ContentChecker(dir).run()) problems.push_back(std::move(p));
     for (const auto& problem : problems) out << problem << "\n";
     if (!problems.empty()) {
         err << "pellowin-data: check found " << problems.size() << " problem(s) in " << dir << "\n";

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "eng/FileUtils.h"
+#include "eng/ImageIO.h"
+#include "eng/Log.h"
+
+namespace fs = std::filesystem;
+
+// The generated content pack as the build leaves it: picture sizes, layers that sit on the body,
+// captions, the pack checker's verdict, and generation that gives the same bytes every run.
+namespace {
+
+const fs::path kPack = PELLOWIN_BUILD_DATA;
+
+struct CommandResult {
+    int status;
+    std::string out;
+};
+
+CommandResult run(const std::string& command) {
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    std::string out;
+    char buf[4096];
+    for (size_t n; pipe && (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
+    const int status = pipe ? pclose(pipe) : -1;
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+eng::PixelImage picture(const std::string& name) { return eng::ImageIO::loadImage((kPack / name).string()); }
+
+bool opaque(const eng::PixelImage& image, int x, int y) {
+    return x >= 0 && y >= 0 && x < image.width && y < image.height && image.rgba[(y * image.width + x) * 4 + 3] > 128;
+}
+
+// Share of a layer's opaque pixels that fall on the body's opaque pixels when the layer is centred
+// on its point in the body picture (origin bottom left), as the body model places it.
+double shareOnBody(const eng::PixelImage& body, const eng::PixelImage& layer, int ax, int ay) {
+    const int left = ax - layer.width / 2, top = body.height - ay - layer.height / 2;
+    long inked = 0, onBody = 0;
+    for (int y = 0; y < layer.height; ++y)
+        for (int x = 0; x < layer.width; ++x)
+            if (opaque(layer, x, y)) {
+                ++inked;
+                onBody += opaque(body, left + x, top + y) ? 1 : 0;
+            }
+    return inked ? double(onBody) / inked : 0;
+}
+
+std::string fileBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class ContentPackTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::LogCapture::start();
+        scratch = fs::temp_directory_path() /
+                  ("pellowin-content-" + std::to_string(getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(scratch);
+        fs::create_directories(scratch);
+    }
+    void TearDown() override {
+        eng::LogCapture::stop();
+        fs::remove_all(scratch);
+    }
+    fs::path scratch;
+};
+
+TEST_F(ContentPackTest, HeroinePicturesHaveTheModelsSizes) {
+    const auto body = picture("player.png");
+    EXPECT_EQ(body.width, 660);
+    EXPECT_EQ(body.height, 960);
+    const auto face = picture("playerFace.png");
+    EXPECT_EQ(face.width, 640);
+    EXPECT_EQ(face.height, 960);
+    // Layers are centred on whole points only when both sides are even.
+    for (const char* name : {"under_4.png", "cloth_6.png", "trouser_1.png", "shoe_6.png", "dress_78_a.png",
+                             "dress_78_b.png", "shoe_83.png", "hair_1_a.png", "hair_1_b.png", "eye_1.png",
+                             "eye_1s.png", "eyeclosed.png", "hand_101.png", "under_1_b.png"}) {
+        const auto layer = picture(name);
+        EXPECT_GT(layer.width, 0) << name;
+        EXPECT_EQ(layer.width % 2, 0) << name;
+        EXPECT_EQ(layer.height % 2, 0) << name;
+    }
+}
+
+TEST_F(ContentPackTest, OutfitLayersLieOnTheBodyWhereTheModelCentresThem) {
+    const auto body = picture("player.png");
+    ASSERT_GT(body.width, 0);
+    struct Case {
+        const char* picture;
+        int x, y;
+        double atLeast;
+    };
+    // The new game's outfit, the guide's dress and shoes, and the face; left-hand items are
+    // centred on (1, 1). A layer drawn for another point falls mostly off the body.
+    const Case cases[] = {
+        {"under_4.png", 333, 408, 0.9},  {"cloth_6.png", 337, 456, 0.85},   {"trouser_1.png", 354, 409, 0.85},
+        {"shoe_6.png", 348, 268, 0.6},    {"shoe_83.png", 348, 268, 0.6},    {"dress_78_a.png", 333, 408, 0.6},
+        {"eye_1.png", 328, 798, 0.97},    {"brow_1.png", 328, 798, 0.97},    {"lip_1.png", 328, 798, 0.97},
+        {"eyeclosed.png", 328, 798, 0.97}, {"hair_1_a.png", 326, 710, 0.45}, {"hand_1.png", 410, 549, 0.5},
+        {"hand_101.png", 1, 1, 0.5},      {"neck_1.png", 341, 658, 0.9},     {"ear_1.png", 337, 755, 0.5},
+    };
+    for (const auto& c : cases) {
+        const auto layer = picture(c.picture);
+        ASSERT_GT(layer.width, 0) << c.picture;
+        EXPECT_GE(shareOnBody(body, layer, c.x, c.y), c.atLeast) << c.picture;
+        EXPECT_LT(shareOnBody(body, layer, c.x + 200, c.y), c.atLeast) << c.picture << " moved aside";
+    }
+}
+
+TEST_F(ContentPackTest, CaptionedPicturesFitWhereTheGamePlacesThem) {
+    struct Size {
+        const char* picture;
+        int w, h;
+    };
+    const Size sizes[] = {
+        {"bg_set up.png", 560, 640},      {"bg_pop1.png", 416, 360},           {"bg_menu.png", 224, 888},
+        {"button_choose before.png", 176, 112}, {"button_lock.png", 176, 112}, {"bg_bubble.png", 640, 170},
+        {"white.png", 640, 1136},         {"bg_1.jpg", 768, 1136},             {"button_confirm.png", 200, 84},
+        // Character maps: ten digits, then "/" and the ";" sign (12 glyphs); the level strip's "L" "v".
+        {"num_general1.png", 12 * 16, 40}, {"num_general2.png", 12 * 16, 40}, {"num_coin.png", 12 * 24, 40},
+        {"num_clotheslv.png", 12 * 18, 32}, {"num_month.png", 12 * 56, 40},
+    };
+    for (const auto& s : sizes) {
+        const auto p = picture(s.picture);
+        EXPECT_EQ(p.width, s.w) << s.picture;
+        EXPECT_EQ(p.height, s.h) << s.picture;
+    }
+    // The caption of the confirm button is white text across its middle.
+    const auto button = picture("button_confirm.png");
+    ASSERT_GT(button.width, 0);
+    int white = 0;
+    for (int x = 40; x < 160; ++x) {
+        const uint8_t* p = &button.rgba[(42 * button.width + x) * 4];
+        white += p[0] > 235 && p[1] > 235 && p[2] > 235 ? 1 : 0;
+    }
+    EXPECT_GT(white, 15);
+    // The common atlas holds it as a frame of the same size.
+    eng::ValueMap atlas = eng::FileUtils::getInstance().getValueMapFromFile((kPack / "Tcomon_default.plist").string());
+    const eng::ValueMap& frame = atlas["frames"].asValueMap()["button_confirm.png"].asValueMap();
+    EXPECT_EQ(frame.at("sourceSize").asString(), "{200,84}");
+    EXPECT_EQ(atlas["metadata"].asValueMap()["textureFileName"].asString(), "Tcomon_default.png");
+}
+
+TEST_F(ContentPackTest, PackPassesTheChecker) {
+    const CommandResult r = run(std::string(PELLOWIN_DATA_TOOL) + " check " + quoted(kPack));
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("check passed"), std::string::npos) << r.out;
+}
+
+TEST_F(ContentPackTest, CheckerReportsPicturesFramesAndScriptsThePackLacks) {
+    const fs::path copy = scratch / "data";
+    fs::copy(kPack, copy, fs::copy_options::recursive);
+    fs::remove(copy / "dress_78_b.png");
+    fs::remove(copy / "npc_7_4.png");
+    {
+        std::ofstream plain(scratch / "2001.csv", std::ios::binary);
+        plain << "label,command,jump,note,arg1\r\nr1,sya,0,,1,hi\r\nr2,scene,0,,99\r\nr3,choose,0,,a||go||40\r\n";
+    }
+    ASSERT_EQ(run(std::string(PELLOWIN_DATA_TOOL) + " table encrypt " + quoted(scratch / "2001.csv") + " " +
+                  quoted(copy / "csv/2001.csv")).status, 0);
+    const CommandResult r = run(std::string(PELLOWIN_DATA_TOOL) + " check " + quoted(copy));
+    EXPECT_EQ(r.status, 1);
+    for (const char* line : {"csv/dress.csv: item 78 names the picture dress_78_b.png, which is missing",
+                             "csv/1.csv: row 12 names the picture npc_7_4.png, which is missing",
+                             "csv/2001.csv: row 2: unknown command \"sya\"",
+                             "csv/2001.csv: row 3 names the picture bg_99.jpg, which is missing",
+                             "csv/2001.csv: row 4: choice \"go\" jumps to \"40\", not a row of the script",
+                             "csv/2001.csv: has no \"fin\" row, so the event never ends"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+}
+
+TEST_F(ContentPackTest, GenerationGivesTheSameBytesEveryRun) {
+    const CommandResult r = run(std::string(PELLOWIN_ARTGEN) + " " + quoted(PELLOWIN_CONTENT) + " " + quoted(scratch));
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::ifstream list(scratch / ".artgen-files");
+    int compared = 0;
+    for (std::string name; std::getline(list, name); ++compared)
+        EXPECT_TRUE(fileBytes(scratch / name) == fileBytes(kPack / name)) << name;
+    EXPECT_GT(compared, 400);
+}
+
+}  // namespace

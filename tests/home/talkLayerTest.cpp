@@ -1,0 +1,83 @@
+#include "home/talkLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/BoPoint.h"
+#include "core/Player.h"
+#include "eng/Label.h"
+#include "eng/Sprite.h"
+#include "HubFixture.h"
+
+class talkLayerTest : public HubFixture {
+protected:
+    void SetUp() override {
+        HubFixture::SetUp();
+        enterHub();  // 0.6 s of the talk layer's life
+        for (eng::Node* child : hub->getChildren())
+            if (auto* layer = dynamic_cast<talkLayer*>(child)) talk = layer;
+        ASSERT_NE(talk, nullptr);
+        EXPECT_EQ(talk->getLocalZOrder(), MainLayer::kOverlayZ);
+        gold = player->boPlayermodel.gold;
+    }
+
+    void touchEveryBubbleSpot() {
+        for (auto [x, y] : {std::pair{512, 809}, {458, 528}, {152, 481}}) harness->tap(BoPoint::spIOS1(x, y));
+    }
+
+    eng::Vec2 bubbleCentre() const { return eng::Harness::centreOf(talk->getTalkBubble()); }
+
+    talkLayer* talk = nullptr;
+    int gold = 0;
+};
+
+TEST_F(talkLayerTest, ATouchAtFourSecondsDoesNothingAndTheBubblePaysFiveGoldAfter) {
+    harness->advance(3.5);
+    touchEveryBubbleSpot();
+    harness->advance(1.5);
+    EXPECT_EQ(talk->getTalkBubble(), nullptr);
+    EXPECT_EQ(player->boPlayermodel.gold, gold);
+
+    harness->advance(4.5);
+    ASSERT_NE(talk->getTalkBubble(), nullptr) << "a bubble ten seconds in";
+    EXPECT_TRUE(talk->getTalkBubble()->isVisibleOnStage());
+    EXPECT_FALSE(harness->findText("今天也要元气满满！").empty());
+
+    harness->tap(bubbleCentre());
+    harness->advance(0.45);
+    EXPECT_EQ(talk->getTalkBubble(), nullptr);
+    EXPECT_TRUE(shows("img_+5.png"));
+    EXPECT_EQ(player->boPlayermodel.gold, gold) << "paid when the coin lands";
+    harness->advance(1.0);
+    EXPECT_EQ(player->boPlayermodel.gold, gold + talkLayer::kBubbleGold);
+    EXPECT_FALSE(shows("img_+5.png"));
+}
+
+TEST_F(talkLayerTest, ATouchBesideTheBubbleAndASecondTouchWhilePoppingPayNothing) {
+    harness->advance(9.7);
+    ASSERT_NE(talk->getTalkBubble(), nullptr);
+    const eng::Rect box = talk->getTalkBubble()->getBoundingBox();
+    harness->tap({box.origin.x - 5, box.origin.y - 5});
+    harness->advance(1.0);
+    ASSERT_NE(talk->getTalkBubble(), nullptr);
+
+    const eng::Vec2 centre = bubbleCentre();
+    harness->tap(centre);
+    harness->tap(centre);
+    harness->advance(2.0);
+    EXPECT_EQ(player->boPlayermodel.gold, gold + talkLayer::kBubbleGold);
+}
+
+TEST_F(talkLayerTest, TheNextBubbleComesTenSecondsAfterAPop) {
+    harness->advance(9.7);
+    ASSERT_NE(talk->getTalkBubble(), nullptr);
+    harness->tap(bubbleCentre());
+    harness->advance(0.5);
+    ASSERT_EQ(talk->getTalkBubble(), nullptr);
+
+    harness->advance(9.0);
+    EXPECT_EQ(talk->getTalkBubble(), nullptr);
+    harness->advance(1.1);
+    EXPECT_NE(talk->getTalkBubble(), nullptr);
+}
