@@ -110,24 +110,29 @@ void StoreAlert::blockTouches() {
         [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); });
 }
 
-void StoreAlert::placePanel(eng::Node* node, bool popIn) {
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
-    panel = node;
-    panel->setPosition(win.width / 2, win.height / 2);
+eng::Sprite* StoreAlert::panelPicture(const std::string& name, bool popIn) {
+    panel = eng::Sprite::create(name);
+    if (!panel) panel = eng::Sprite::create();  // an empty panel still carries the buttons
     if (popIn) panel->setScale(0);
+    return panel;
 }
 
-eng::Sprite* StoreAlert::addPanel(const std::string& name) {
-    eng::Sprite* sprite = eng::Sprite::create(name);
-    if (!sprite) sprite = eng::Sprite::create();  // an empty panel still carries the buttons
-    placePanel(sprite, true);
-    addChild(sprite);
-    return sprite;
+eng::Vec2 StoreAlert::windowCentre() {
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    return {win.width / 2, win.height / 2};
+}
+
+void StoreAlert::addPanel(const std::string& name) {
+    panelPicture(name, true)->setPosition(windowCentre());
+    addChild(panel);
 }
 
 void StoreAlert::addPanelButton(const std::string& name, eng::MenuItem::Callback callback, bool popIn) {
-    eng::MenuItemSprite* item = eng::MenuItemSprite::create(picture(name, false), nullptr, std::move(callback));
-    placePanel(item, popIn);
+    eng::MenuItemSprite* item = eng::MenuItemSprite::create(panelPicture(name, popIn), nullptr, std::move(callback));
+    item->setPosition(windowCentre());
+    // The picture grows from its centre while the whole panel answers the finger.
+    panel->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE);
+    panel->setPosition(middleOf(item));
     eng::Menu* menu = eng::Menu::create(item);
     menu->setPosition(eng::Vec2::ZERO);
     addChild(menu);

@@ -53,8 +53,8 @@ public:
     int32_t getRewardGold() const { return rewardGold; }
     int32_t getRewardEnergy() const { return rewardEnergy; }
     int32_t getRewardPopularity() const { return rewardPopularity; }
-    // The node that holds the content; the button itself where the panel is one.
-    eng::Node* getPanel() const { return panel; }
+    // The picture that holds the content (inside the button where the panel is one).
+    eng::Sprite* getPanel() const { return panel; }
 
     static constexpr int kGlowBackZ = -2;
     static constexpr int kGlowFrontZ = -1;
@@ -65,8 +65,9 @@ private:
 
     void initFrame(bool withState = true);
     void blockTouches();
-    void placePanel(eng::Node* node, bool popIn);
-    eng::Sprite* addPanel(const std::string& picture);
+    eng::Sprite* panelPicture(const std::string& picture, bool popIn);
+    static eng::Vec2 windowCentre();
+    void addPanel(const std::string& picture);
     // The panel as a button that fills the alert's only menu.
     void addPanelButton(const std::string& picture, eng::MenuItem::Callback callback, bool popIn = true);
     eng::MenuItemSprite* makeButton(const std::string& picture, bool fromFrame,
@@ -97,6 +98,6 @@ private:
     int32_t rewardPopularity = 0;
     GameManager* manager = nullptr;
     Player* player = nullptr;
-    eng::Node* panel = nullptr;
+    eng::Sprite* panel = nullptr;
     eng::EventListenerTouchOneByOne* touchListener = nullptr;
 };

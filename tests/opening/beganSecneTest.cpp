@@ -5,6 +5,7 @@
 #include "OpeningFixture.h"
 #include "core/BoPoint.h"
 #include "eng/RefPtr.h"
+#include "home/MainLayer.h"
 #include "opening/call_nameLayer.h"
 
 namespace {
@@ -79,7 +80,7 @@ TEST_F(beganSecneTest, ACurrentStoreLoadsTheSavedProfile) {
     EXPECT_EQ(p.gold, 4321);
     EXPECT_EQ(p.tutorialDone, 1);
     EXPECT_EQ(p.ownedSuit, TextList{"0"});
-    EXPECT_EQ(runningLayer<call_nameLayer>(), nullptr);
+    EXPECT_NE(runningLayer<MainLayer>(), nullptr);
     EXPECT_TRUE(manager->titleTapped);
 }
 
@@ -104,7 +105,7 @@ TEST_F(beganSecneTest, AnEarlierVersionsStoreStartsANewGameWithTheGift) {
     EXPECT_EQ(p.gold, 38888);
     EXPECT_EQ(p.tutorialDone, 0);
     EXPECT_EQ(WhyUserDefault::shared()->loadString("isOLDgame"), "1");
-    EXPECT_EQ(runningLayer<call_nameLayer>(), nullptr);
+    EXPECT_NE(runningLayer<MainLayer>(), nullptr);
 
     // Nothing is saved before the opening story ends: the file still has the earlier version's mark.
     WhyUserDefault::purgeShared();

@@ -5,6 +5,7 @@
 #include "eng/Menu.h"
 #include "eng/MenuItem.h"
 #include "eng/Sprite.h"
+#include "home/MainLayer.h"
 
 namespace {
 
@@ -267,6 +268,7 @@ TEST_F(call_nameLayerTest, ConfirmingKeepsTheDefaultsAndSavesNothingYet) {
     EXPECT_EQ(p.bloodType, "A");
     EXPECT_EQ(p.starSign, "魔羯座");
     EXPECT_FALSE(WhyUserDefault::shared()->loadBool("playerInfo"));
+    EXPECT_NE(runningLayer<MainLayer>(), nullptr);
 }
 
 }  // namespace

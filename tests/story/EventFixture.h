@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -49,7 +50,9 @@ protected:
         std::string name = std::string(info->test_suite_name()) + "-" + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        root_ = std::filesystem::temp_directory_path() / ("pellowin-story-" + name);
+        // Other builds may run the same tests at the same time.
+        root_ = std::filesystem::temp_directory_path() /
+                ("pellowin-story-" + std::to_string(getpid()) + "-" + name);
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "data" / "csv");
         std::filesystem::create_directories(root_ / "data" / "data");
