@@ -18,8 +18,8 @@
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
+#include "home/MainLayer.h"
 #include "home/StoreAlert.h"
-#include "opening/HubScene.h"
 #include "opening/call_nameLayer.h"
 
 namespace {
@@ -111,7 +111,7 @@ void beganSecne::showApology() {
 
 bool beganSecne::onTouchBegan(eng::Touch*, eng::Event*) {
     if (manager->titleTapped) return true;
-    if (eng::Scene* next = startGame()) eng::Director::getInstance()->replaceScene(next);
+    eng::Director::getInstance()->replaceScene(startGame());
     manager->titleTapped = true;
     return true;
 }
@@ -130,7 +130,7 @@ eng::Scene* beganSecne::startGame() {
         player->newGameFile();
         addGiftAndGold();
     }
-    return createHubScene();
+    return MainLayer::createScene();
 }
 
 void beganSecne::addGiftAndGold() {

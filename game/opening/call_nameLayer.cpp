@@ -20,7 +20,7 @@
 #include "eng/Scene.h"
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
-#include "opening/HubScene.h"
+#include "home/MainLayer.h"
 
 namespace {
 
@@ -320,7 +320,7 @@ void call_nameLayer::functionDone(eng::Ref*) {
     manager->audio->playEffect(1);
     manager->audio->playEffect(3);
     player->saveProfile();
-    if (eng::Scene* hub = createHubScene()) eng::Director::getInstance()->replaceScene(hub);
+    eng::Director::getInstance()->replaceScene(MainLayer::createScene());
 }
 
 void call_nameLayer::editBoxEditingDidBegin(eng::EditBox*) { eng::log("Start Edit"); }

@@ -104,18 +104,19 @@ void drawBra(cairo_t* cr, const Fabric& f) {
     std::vector<Shape> parts;
     for (int side : {-1, 1}) {
         Shape cup = {{cx + side * 3, 604}, {cx + side * 4, 620}, {cx + side * 18, 633}, {cx + side * 34, 633},
-                     {cx + side * 46, 621}, {cx + side * 47, 602}};
+                     {cx + side * 41, 621}, {cx + side * 41, 603}};
         parts.push_back(cup);
         line(cr, f.main.shade(-0.2), 2.2, {{cx + side * 38, 630}, {cx + side * 44, 703}});
     }
-    parts.push_back({{cx - 46, 606}, {cx + 46, 606}, {cx + 44, 594}, {cx - 44, 594}});
+    // Narrower than the torso, so that no top shows it at the sides.
+    parts.push_back({{cx - 40, 606}, {cx + 40, 606}, {cx + 36, 594}, {cx - 36, 594}});
     f.fillUnion(cr, parts, 2);
 }
 
 Shape briefs(double topY) {
-    return {{cx + BodyShape::torsoHalf(topY) + 2, topY}, {cx + 55, 505}, {BodyShape::legOuter(494) + 2, 492},
-            {cx + 34, 486}, {cx + 10, 468}, {cx - 10, 468}, {cx - 34, 486}, {2 * cx - BodyShape::legOuter(494) - 2, 492},
-            {cx - 55, 505}, {cx - BodyShape::torsoHalf(topY) - 2, topY}};
+    return {{cx + BodyShape::torsoHalf(topY), topY}, {cx + 50, 505}, {BodyShape::legOuter(494) - 2, 492},
+            {cx + 34, 486}, {cx + 10, 468}, {cx - 10, 468}, {cx - 34, 486}, {2 * cx - BodyShape::legOuter(494) + 2, 492},
+            {cx - 50, 505}, {cx - BodyShape::torsoHalf(topY), topY}};
 }
 
 void drawLegs(cairo_t* cr, const Fabric& f, double topY, double grow) {

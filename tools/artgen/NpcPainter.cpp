@@ -118,7 +118,13 @@ void NpcPainter::registerKinds(PainterRegistry& registry) {
         auto draw = LayerRenderer::magnified([r](cairo_t* cr) { drawFigure(cr, r); }, BodyShape::kFaceX, BodyShape::kFaceY,
                                              face.x, face.y, scale);
         if (r.width > 0) return std::vector<Picture>{{r.name, r.atlas, LayerRenderer::sized(draw, r.width, r.height)}};
-        return std::vector<Picture>{{r.name, r.atlas, LayerRenderer::icon({draw}, int(r.number("w", 200)), int(r.number("h", 200)), 4)}};
+        // Without a size: a head-and-shoulders portrait fitted into w x h.
+        auto bust = [draw](cairo_t* cr) {
+            cairo_rectangle(cr, 230, 650, 200, 270);
+            cairo_clip(cr);
+            draw(cr);
+        };
+        return std::vector<Picture>{{r.name, r.atlas, LayerRenderer::icon({bust}, int(r.number("w", 200)), int(r.number("h", 200)), 4)}};
     });
     registry.add("npc-emote", [](const Recipe& r) {
         const Pt face = facePoint(r);

@@ -249,9 +249,14 @@ std::vector<Picture> UiPainter::icon(const Recipe& r) {
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
     }
-    if (r.has("symbol"))
-        SymbolPainter::draw(*c, r.text("symbol"), w / 2, h / 2, s * r.number("scale", r.has("bg") ? 0.62 : 0.92),
+    if (r.has("symbol")) {
+        cairo_save(cr);
+        cairo_translate(cr, w / 2, h / 2);
+        cairo_rotate(cr, r.number("turn", 0) * M_PI / 180);  // clockwise, as the game turns nodes
+        SymbolPainter::draw(*c, r.text("symbol"), 0, 0, s * r.number("scale", r.has("bg") ? 0.62 : 0.92),
                             r.color("fill", "#ff6fa5"));
+        cairo_restore(cr);
+    }
     if (r.has("text")) {
         TextStyle t;
         t.size = r.number("textsize", s * 0.4);
