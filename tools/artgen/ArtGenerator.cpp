@@ -32,13 +32,18 @@ GenerationSummary ArtGenerator::run() const {
     const auto recipes = RecipeReader::readFolder(contentDir_ + "/art");
     warmUpFonts();
 
-    std::vector<const Recipe*> pictureRecipes, soundRecipes;
-    for (const auto& r : recipes) (isSound(r) ? soundRecipes : pictureRecipes).push_back(&r);
+    std::vector<const Recipe*> pictureRecipes, soundRecipes, copyRecipes;
+    for (const auto& r : recipes)
+        (isSound(r) ? soundRecipes : r.kind == "copy" ? copyRecipes : pictureRecipes).push_back(&r);
 
     const PainterRegistry registry;
     std::vector<std::vector<Picture>> painted(pictureRecipes.size());
     JobPool::run(pictureRecipes.size(), [&](size_t i) { painted[i] = registry.paint(*pictureRecipes[i]); });
 
+    for (const auto* r : copyRecipes) {
+        painted.push_back({copyOf(painted, *r)});
+        pictureRecipes.push_back(r);
+    }
     std::vector<const Picture*> files;
     std::map<std::string, std::vector<const Picture*>> atlases;
     std::set<std::string> names;
@@ -70,6 +75,13 @@ GenerationSummary ArtGenerator::run() const {
     removeStale(written);
     writeFrameList(atlasList);
     return {files.size(), atlasList.size(), soundRecipes.size()};
+}
+
+Picture ArtGenerator::copyOf(const std::vector<std::vector<Picture>>& painted, const Recipe& r) {
+    for (const auto& list : painted)
+        for (const auto& p : list)
+            if (p.name == r.text("of")) return {r.name, r.atlas, p.canvas};
+    throw std::runtime_error(r.source + ": nothing draws " + r.text("of"));
 }
 
 void ArtGenerator::writeFrameList(const std::vector<std::pair<std::string, std::vector<const Picture*>>>& atlases) const {

@@ -20,6 +20,8 @@ public:
     GenerationSummary run() const;
 
 private:
+    // "NAME copy of=OTHER": the same picture under a second name (and atlas).
+    static Picture copyOf(const std::vector<std::vector<Picture>>& painted, const Recipe& r);
     void removeStale(const std::vector<std::string>& written) const;
     void writeFrameList(const std::vector<std::pair<std::string, std::vector<const Picture*>>>& atlases) const;
 

@@ -10,7 +10,7 @@ namespace artgen {
 
 const std::vector<ItemPainter::Category>& ItemPainter::categories() {
     static const std::vector<Category> all = {
-        {"under", "undericon_", "TUnder_default"},    {"coat", "", ""},
+        {"under", "undericon_", "TUnder_default"},    {"coat", "coaticon_", ""},
         {"cloth", "clothicon_", "TShangyi_default"},  {"trouser", "trousericon_", "TTrouser_default"},
         {"dress", "dressicon_", "TDress_default"},    {"sock", "sockicon_", "TSock_default"},
         {"shoe", "shoeicon_", "TShoe_default"},       {"neck", "neckicon_", "Tshinpin_default"},
@@ -43,8 +43,9 @@ std::vector<Picture> ItemPainter::paint(const Recipe& r) {
     if (!category->icon.empty()) {
         // The back picture goes first so that the icon stacks like the model.
         if (iconDraws.size() == 2 && layers.size() == 2 && layers[0].suffix == "_a") std::swap(iconDraws[0], iconDraws[1]);
+        // Coats have no list: their icon is a file, for the gift notice of a friend's coat.
         Picture icon{category->icon + numberText + ".png", category->atlas,
-                     LayerRenderer::icon(iconDraws, kIconWidth, kIconHeight, 6), false};
+                     LayerRenderer::icon(iconDraws, kIconWidth, kIconHeight, 6), category->atlas.empty()};
         out.push_back(icon);
     }
     return out;

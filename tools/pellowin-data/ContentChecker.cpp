@@ -42,9 +42,12 @@ const char* kFixedEvents[] = {"1",   "2",   "3",   "4",   "5",    "6",    "7",  
                               "802", "803", "902", "903", "1002", "1003", "1102", "1103"};
 
 // Items the game hands out itself: the opening's gift, the old-store compensation packs, the
-// gift-box notice and the friends' gifts, as (table, number).
+// gift-box notice, the sign-in board and the friends' gifts, as (table, number).
 std::vector<std::pair<std::string, int>> givenItems() {
-    std::vector<std::pair<std::string, int>> items = {{"dress.csv", 78}, {"shoe.csv", 83}, {"hand.csv", 35}};
+    std::vector<std::pair<std::string, int>> items = {{"dress.csv", 78}, {"shoe.csv", 83}, {"hand.csv", 35},
+                                                      // the sign-in board's items
+                                                      {"eye.csv", 13}, {"hair.csv", 3}, {"dress.csv", 70}, {"neck.csv", 1},
+                                                      {"shoe.csv", 5}, {"body.csv", 7}, {"dress.csv", 76}};
     for (int n = 101; n <= 110; ++n) items.push_back({"dress.csv", n});
     for (int n = 301; n <= 310; ++n) items.push_back({"dress.csv", n});
     for (int n = 401; n <= 407; ++n) items.push_back({"dress.csv", n});
