@@ -419,6 +419,14 @@ void MainLayer::functionBeauty(eng::Ref*) {
         VisbDress();
         return;
     }
+    openDressSubMenu();
+    if (guided)
+        leadToWardrobe();
+    else if (manager->newClothesBadge)
+        addNewClothesBadge();
+}
+
+void MainLayer::openDressSubMenu() {
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(0, 0);
     dressItem->addChild(menu, -1, kDressMenuTag);
@@ -426,18 +434,22 @@ void MainLayer::functionBeauty(eng::Ref*) {
     wardrobeItem = addDressItem(menu, "button_wardrobe.png", &MainLayer::functionDress);
     dressMenuOpen = true;
     const float x = dressItem->getContentSize().width / 2;
-    makeUpItem->runAction(eng::Spawn::create(slideTo({x, 328}), eng::ScaleTo::create(0.4f, 1.0f)));
+    makeUpItem->runAction(eng::Spawn::create(eng::EaseBackInOut::create(eng::MoveTo::create(0.4f, {x, 328})),
+                                             eng::ScaleTo::create(0.4f, 1.0f)));
     wardrobeItem->runAction(eng::Sequence::create(
         eng::DelayTime::create(0.1f),
         eng::Spawn::create(eng::EaseBackInOut::create(eng::MoveTo::create(0.32f, {x, 176})), eng::ScaleTo::create(0.42f, 1.0f))));
-    if (!guided) {
-        if (!manager->newClothesBadge) return;
-        if (eng::Sprite* badge = eng::Sprite::createWithSpriteFrameName("img_new.png")) {
-            badge->setPosition(middleOf(wardrobeItem));
-            wardrobeItem->addChild(badge, 1, kNewBadgeTag);
-        }
-        return;
+}
+
+void MainLayer::addNewClothesBadge() {
+    if (eng::Sprite* badge = eng::Sprite::createWithSpriteFrameName("img_new.png")) {
+        badge->setPosition(middleOf(wardrobeItem));
+        wardrobeItem->addChild(badge, 1, kNewBadgeTag);
     }
+}
+
+// During the guide only the wardrobe may be chosen.
+void MainLayer::leadToWardrobe() {
     dressItem->setEnabled(false);
     makeUpItem->setEnabled(false);
     if (!hasGuideStep("guide3")) pulse(wardrobeItem, 1.1f);

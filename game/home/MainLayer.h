@@ -98,6 +98,9 @@ private:
     bool isDressed() const;
     void moveGoOutScene();
     void VisbDress();
+    void openDressSubMenu();
+    void addNewClothesBadge();
+    void leadToWardrobe();
     eng::MenuItemSprite* addDressItem(eng::Menu* menu, const std::string& frame,
                                       void (MainLayer::*handler)(eng::Ref*));
     void stopDressPulse();

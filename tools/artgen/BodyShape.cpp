@@ -107,11 +107,5 @@ void BodyShape::smooth(cairo_t* cr, const std::vector<Pt>& p) {
     cairo_close_path(cr);
 }
 
-void BodyShape::polygon(cairo_t* cr, const std::vector<Pt>& p) {
-    if (p.empty()) return;
-    cairo_move_to(cr, p[0].x, p[0].y);
-    for (size_t i = 1; i < p.size(); ++i) cairo_line_to(cr, p[i].x, p[i].y);
-    cairo_close_path(cr);
-}
 
 }  // namespace artgen

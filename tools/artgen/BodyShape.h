@@ -16,8 +16,7 @@ public:
     static constexpr int kWidth = 660, kHeight = 960;
     static constexpr double kCentreX = 332;
     static constexpr double kFaceX = 330, kFaceY = 800;  // eye line, middle of the face
-    static constexpr double kWaistY = 578, kHipY = 505, kCrotchY = 478, kKneeY = 380, kAnkleY = 262;
-    static constexpr double kShoulderY = 690, kNeckY = 712;
+    static constexpr double kWaistY = 578, kHipY = 505, kAnkleY = 262, kNeckY = 712;
 
     // Half-width of the torso (right side minus centre) at height y, between neck and crotch.
     static double torsoHalf(double y);
@@ -33,9 +32,8 @@ public:
     static std::vector<Pt> foot(int side, double grow);
     static std::vector<Pt> head(double grow);
 
-    // Paths: a smooth closed curve through the points, or straight segments.
+    // The path of a smooth closed curve through the points.
     static void smooth(cairo_t* cr, const std::vector<Pt>& pts);
-    static void polygon(cairo_t* cr, const std::vector<Pt>& pts);
 };
 
 }  // namespace artgen

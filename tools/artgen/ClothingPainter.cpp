@@ -446,23 +446,27 @@ std::vector<ItemLayer> ClothingPainter::bag(int number, const Recipe& r) {
 std::vector<ItemLayer> ClothingPainter::ear(const Recipe& r) {
     const Color c = r.color("main", "#f2c94c"), gem = r.color("accent", "#7fd3ff");
     const std::string style = r.text("style", "stud");
-    return {{"", 337, 755, [=](cairo_t* cr) {
-                 for (int side : {-1, 1}) {
-                     const double x = BodyShape::mirror(394, side), y = 784;
-                     if (style == "hoop") {
-                         cairo_arc(cr, x, y - 9, 8, 0, 2 * M_PI);
-                         Fabric::outlineOnly(cr, c, 2.4);
-                     } else if (style == "drop") {
-                         line(cr, c, 1.5, {{x, y}, {x, y - 10}});
-                         fillShape(cr, Fabric{}.withMain(gem), {{x, y - 8}, {x + 5, y - 16}, {x, y - 22}, {x - 5, y - 16}}, 1.2);
-                     } else if (style == "tassel") {
-                         dot(cr, c, x, y, 3);
-                         for (int k = -2; k <= 2; ++k) line(cr, gem, 1.5, {{x, y - 2}, {x + k * 1.6, y - 20}});
-                     } else {
-                         dot(cr, gem, x, y, 3.5);
-                     }
-                 }
-             }}};
+    auto earring = [=](cairo_t* cr, int side) {
+        const double x = BodyShape::mirror(394, side), y = 784;
+        if (style == "hoop") {
+            cairo_arc(cr, x, y - 9, 8, 0, 2 * M_PI);
+            Fabric::outlineOnly(cr, c, 2.4);
+        } else if (style == "drop") {
+            line(cr, c, 1.5, {{x, y}, {x, y - 10}});
+            fillShape(cr, Fabric{}.withMain(gem), {{x, y - 8}, {x + 5, y - 16}, {x, y - 22}, {x - 5, y - 16}}, 1.2);
+        } else if (style == "tassel") {
+            dot(cr, c, x, y, 3);
+            for (int k = -2; k <= 2; ++k) line(cr, gem, 1.5, {{x, y - 2}, {x + k * 1.6, y - 20}});
+        } else {
+            dot(cr, gem, x, y, 3.5);
+        }
+    };
+    ItemLayer layer{"", 337, 755, [=](cairo_t* cr) {
+                        for (int side : {-1, 1}) earring(cr, side);
+                    }};
+    // The pair sits a head apart; the list shows one of them, large enough to see.
+    layer.iconDraw = [=](cairo_t* cr) { earring(cr, 1); };
+    return {layer};
 }
 
 std::vector<ItemLayer> ClothingPainter::head(const Recipe& r) {

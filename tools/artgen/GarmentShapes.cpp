@@ -101,10 +101,5 @@ std::vector<Pt> GarmentShapes::ellipse(double x, double y, double rx, double ry,
     return pts;
 }
 
-std::vector<Pt> GarmentShapes::mirrored(const std::vector<Pt>& pts) {
-    std::vector<Pt> out;
-    for (auto it = pts.rbegin(); it != pts.rend(); ++it) out.push_back({2 * cx - it->x, it->y});
-    return out;
-}
 
 }  // namespace artgen

@@ -20,7 +20,6 @@ public:
     static std::vector<Pt> legwear(int side, double topY, double grow);
     static std::vector<Pt> shoe(int side, double topY, double grow);
     static std::vector<Pt> ellipse(double x, double y, double rx, double ry, int steps = 16);
-    static std::vector<Pt> mirrored(const std::vector<Pt>& pts);
 };
 
 }  // namespace artgen

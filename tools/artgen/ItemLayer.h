@@ -12,6 +12,7 @@ struct ItemLayer {
     double anchorX, anchorY;
     BodyDraw draw;
     bool inIcon = true;
+    BodyDraw iconDraw = nullptr;  // what the icon shows instead of the whole layer, when set
 };
 
 }  // namespace artgen

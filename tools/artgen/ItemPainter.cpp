@@ -38,7 +38,7 @@ std::vector<Picture> ItemPainter::paint(const Recipe& r) {
     for (const auto& layer : layers) {
         const std::string name = r.name + "_" + numberText + layer.suffix + ".png";
         out.push_back({name, "", LayerRenderer::atAnchor(layer.draw, layer.anchorX, layer.anchorY)});
-        if (layer.inIcon) iconDraws.push_back(layer.draw);
+        if (layer.inIcon) iconDraws.push_back(layer.iconDraw ? layer.iconDraw : layer.draw);
     }
     if (!category->icon.empty()) {
         // The back picture goes first so that the icon stacks like the model.

@@ -119,10 +119,14 @@ void NpcPainter::registerKinds(PainterRegistry& registry) {
                                              face.x, face.y, scale);
         if (r.width > 0) return std::vector<Picture>{{r.name, r.atlas, LayerRenderer::sized(draw, r.width, r.height)}};
         // Without a size: a head-and-shoulders portrait fitted into w x h.
-        auto bust = [draw](cairo_t* cr) {
-            cairo_rectangle(cr, 230, 650, 200, 270);
+        const std::string emote = r.text("emote");
+        auto mood = LayerRenderer::magnified([emote](cairo_t* cr) { drawEmote(cr, emote); }, BodyShape::kFaceX,
+                                             BodyShape::kFaceY, face.x, face.y, scale);
+        auto bust = [draw, mood, emote, face, scale](cairo_t* cr) {
+            cairo_rectangle(cr, face.x - 100 * scale, face.y - 150 * scale, 200 * scale, 270 * scale);
             cairo_clip(cr);
             draw(cr);
+            if (!emote.empty()) mood(cr);
         };
         return std::vector<Picture>{{r.name, r.atlas, LayerRenderer::icon({bust}, int(r.number("w", 200)), int(r.number("h", 200)), 4)}};
     });

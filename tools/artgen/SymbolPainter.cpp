@@ -312,8 +312,6 @@ const std::map<std::string, Draw>& table() {
 
 }  // namespace
 
-bool SymbolPainter::known(const std::string& symbol) { return table().count(symbol) != 0; }
-
 void SymbolPainter::draw(const Canvas& c, const std::string& symbol, double cx, double cy, double size, const Color& fill) {
     auto it = table().find(symbol);
     if (it == table().end()) throw std::runtime_error("unknown symbol: " + symbol);

@@ -11,7 +11,6 @@ class SymbolPainter {
 public:
     // Draws `symbol` centred at (cx, cy) in a box of side `size`. Unknown symbols throw.
     static void draw(const Canvas& c, const std::string& symbol, double cx, double cy, double size, const Color& fill);
-    static bool known(const std::string& symbol);
 };
 
 }  // namespace artgen
