@@ -20,6 +20,7 @@
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
 #include "home/TouchBlocker.h"
+#include "story/GoOutLaye.h"
 
 namespace {
 
@@ -421,10 +422,7 @@ void StoreAlert::functionGoOut(eng::Ref*) {
     close();
 }
 
-void StoreAlert::replaceWithGoingOut() {
-    // The going-out scene is not part of the game yet: say so instead of leaving silently.
-    eng::log("StoreAlert: the going-out scene does not exist yet; staying in this scene");
-}
+void StoreAlert::replaceWithGoingOut() { eng::Director::getInstance()->replaceScene(GoOutLaye::createScene()); }
 
 void StoreAlert::functionOpenGift(eng::Ref*) {
     panel->removeFromParentAndCleanup(true);

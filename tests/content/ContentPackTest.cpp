@@ -11,7 +11,6 @@
 
 #include "eng/FileUtils.h"
 #include "eng/ImageIO.h"
-#include "eng/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -67,17 +66,13 @@ std::string fileBytes(const fs::path& p) {
 class ContentPackTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::LogCapture::start();
         scratch = fs::temp_directory_path() /
                   ("pellowin-content-" + std::to_string(getpid()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(scratch);
         fs::create_directories(scratch);
     }
-    void TearDown() override {
-        eng::LogCapture::stop();
-        fs::remove_all(scratch);
-    }
+    void TearDown() override { fs::remove_all(scratch); }
     fs::path scratch;
 };
 
@@ -121,6 +116,17 @@ TEST_F(ContentPackTest, OutfitLayersLieOnTheBodyWhereTheModelCentresThem) {
         ASSERT_GT(layer.width, 0) << c.picture;
         EXPECT_GE(shareOnBody(body, layer, c.x, c.y), c.atLeast) << c.picture;
         EXPECT_LT(shareOnBody(body, layer, c.x + 200, c.y), c.atLeast) << c.picture << " moved aside";
+    }
+}
+
+TEST_F(ContentPackTest, CloseUpMakeupLiesOnTheFaceModelsFace) {
+    const auto face = picture("playerFace.png");
+    ASSERT_GT(face.width, 0);
+    for (const char* name : {"eye_1s.png", "brow_1s.png", "lip_1s.png", "shadow_4s.png", "face_2s.png", "caihui_2s.png"}) {
+        const auto layer = picture(name);
+        ASSERT_GT(layer.width, 0) << name;
+        EXPECT_GE(shareOnBody(face, layer, 284, 602), 0.97) << name;
+        EXPECT_LT(shareOnBody(face, layer, 284 + 340, 602), 0.97) << name << " moved aside";
     }
 }
 

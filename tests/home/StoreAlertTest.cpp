@@ -28,6 +28,7 @@
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
 #include "home/MaskLayer.h"
+#include "story/GoOutLaye.h"
 #include "testing/Harness.h"
 
 namespace {
@@ -346,8 +347,10 @@ TEST_F(NoticeTest, LevelConfirmDuringTheOpeningGrantsWithoutSaving) {
     EXPECT_FALSE(manager->levelUpPending);
     EXPECT_EQ(posted, std::vector<std::string>{"changeResourece"});
     EXPECT_TRUE(WhyUserDefault::shared()->loadString(Player::kProfileKey).empty());
-    // The going-out scene, where the player belongs now, is not part of the game yet.
-    EXPECT_TRUE(harness->logged("StoreAlert: the going-out scene does not exist yet; staying in this scene"));
+    // During the opening the player belongs on the going-out map.
+    eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+    ASSERT_FALSE(running->getChildren().empty());
+    EXPECT_NE(dynamic_cast<GoOutLaye*>(running->getChildren().front()), nullptr);
 }
 
 TEST_F(NoticeTest, PurchaseAsksAndAnswersByNotification) {

@@ -31,50 +31,61 @@ GenerationSummary ArtGenerator::run() const {
     std::filesystem::create_directories(outDir_);
     const auto recipes = RecipeReader::readFolder(contentDir_ + "/art");
     warmUpFonts();
-
     std::vector<const Recipe*> pictureRecipes, soundRecipes, copyRecipes;
     for (const auto& r : recipes)
         (isSound(r) ? soundRecipes : r.kind == "copy" ? copyRecipes : pictureRecipes).push_back(&r);
 
-    const PainterRegistry registry;
-    std::vector<std::vector<Picture>> painted(pictureRecipes.size());
-    JobPool::run(pictureRecipes.size(), [&](size_t i) { painted[i] = registry.paint(*pictureRecipes[i]); });
-
-    for (const auto* r : copyRecipes) {
-        painted.push_back({copyOf(painted, *r)});
-        pictureRecipes.push_back(r);
-    }
-    std::vector<const Picture*> files;
-    std::map<std::string, std::vector<const Picture*>> atlases;
-    std::set<std::string> names;
-    for (size_t i = 0; i < painted.size(); ++i) {
-        for (const auto& p : painted[i]) {
-            if (!names.insert(p.name).second)
-                throw std::runtime_error(pictureRecipes[i]->source + ": " + p.name + " is made twice");
-            if (!p.atlas.empty()) atlases[p.atlas].push_back(&p);
-            if (p.atlas.empty() || p.fileToo) files.push_back(&p);
-        }
-    }
-    JobPool::run(files.size(), [&](size_t i) {
-        const Picture& p = *files[i];
-        const std::string path = outDir_ + "/" + p.name;
-        if (p.name.ends_with(".jpg")) p.canvas->saveJpeg(path, 88);
-        else p.canvas->savePng(path);
+    const auto painted = paint(pictureRecipes, copyRecipes);
+    const Output output = sortOut(painted, pictureRecipes, copyRecipes);
+    JobPool::run(output.files.size(), [&](size_t i) { writeFile(*output.files[i]); });
+    JobPool::run(output.atlases.size(), [&](size_t i) {
+        AtlasPacker::write(output.atlases[i].first, output.atlases[i].second, outDir_);
     });
-    std::vector<std::pair<std::string, std::vector<const Picture*>>> atlasList(atlases.begin(), atlases.end());
-    JobPool::run(atlasList.size(), [&](size_t i) { AtlasPacker::write(atlasList[i].first, atlasList[i].second, outDir_); });
     JobPool::run(soundRecipes.size(), [&](size_t i) { SoundSynth::make(*soundRecipes[i], outDir_); });
 
     std::vector<std::string> written;
-    for (const auto* p : files) written.push_back(p->name);
-    for (const auto& [name, frames] : atlasList) {
+    for (const auto* p : output.files) written.push_back(p->name);
+    for (const auto& [name, frames] : output.atlases) {
         written.push_back(name + ".png");
         written.push_back(name + ".plist");
     }
     for (const auto* r : soundRecipes) written.push_back(r->name);
     removeStale(written);
-    writeFrameList(atlasList);
-    return {files.size(), atlasList.size(), soundRecipes.size()};
+    writeFrameList(output.atlases);
+    return {output.files.size(), output.atlases.size(), soundRecipes.size()};
+}
+
+std::vector<std::vector<Picture>> ArtGenerator::paint(const std::vector<const Recipe*>& pictureRecipes,
+                                                      const std::vector<const Recipe*>& copyRecipes) {
+    const PainterRegistry registry;
+    std::vector<std::vector<Picture>> painted(pictureRecipes.size());
+    JobPool::run(pictureRecipes.size(), [&](size_t i) { painted[i] = registry.paint(*pictureRecipes[i]); });
+    for (const auto* r : copyRecipes) painted.push_back({copyOf(painted, *r)});
+    return painted;
+}
+
+ArtGenerator::Output ArtGenerator::sortOut(const std::vector<std::vector<Picture>>& painted,
+                                           const std::vector<const Recipe*>& pictureRecipes,
+                                           const std::vector<const Recipe*>& copyRecipes) {
+    Output out;
+    std::map<std::string, std::vector<const Picture*>> atlases;
+    std::set<std::string> names;
+    for (size_t i = 0; i < painted.size(); ++i) {
+        const Recipe* source = i < pictureRecipes.size() ? pictureRecipes[i] : copyRecipes[i - pictureRecipes.size()];
+        for (const auto& p : painted[i]) {
+            if (!names.insert(p.name).second) throw std::runtime_error(source->source + ": " + p.name + " is made twice");
+            if (!p.atlas.empty()) atlases[p.atlas].push_back(&p);
+            if (p.atlas.empty() || p.fileToo) out.files.push_back(&p);
+        }
+    }
+    out.atlases.assign(atlases.begin(), atlases.end());
+    return out;
+}
+
+void ArtGenerator::writeFile(const Picture& p) const {
+    const std::string path = outDir_ + "/" + p.name;
+    if (p.name.ends_with(".jpg")) p.canvas->saveJpeg(path, 88);
+    else p.canvas->savePng(path);
 }
 
 Picture ArtGenerator::copyOf(const std::vector<std::vector<Picture>>& painted, const Recipe& r) {
@@ -84,7 +95,7 @@ Picture ArtGenerator::copyOf(const std::vector<std::vector<Picture>>& painted, c
     throw std::runtime_error(r.source + ": nothing draws " + r.text("of"));
 }
 
-void ArtGenerator::writeFrameList(const std::vector<std::pair<std::string, std::vector<const Picture*>>>& atlases) const {
+void ArtGenerator::writeFrameList(const AtlasList& atlases) const {
     std::set<std::string> lines;
     for (const auto& [atlas, frames] : atlases)
         for (const auto* frame : frames) lines.insert(atlas + "\t" + frame->name);

@@ -20,10 +20,22 @@ public:
     GenerationSummary run() const;
 
 private:
+    using AtlasList = std::vector<std::pair<std::string, std::vector<const Picture*>>>;
+    struct Output {
+        std::vector<const Picture*> files;
+        AtlasList atlases;
+    };
+
+    static std::vector<std::vector<Picture>> paint(const std::vector<const Recipe*>& pictureRecipes,
+                                                   const std::vector<const Recipe*>& copyRecipes);
+    // Which pictures become files and which go into which atlas; a name made twice is an error.
+    static Output sortOut(const std::vector<std::vector<Picture>>& painted, const std::vector<const Recipe*>& pictureRecipes,
+                          const std::vector<const Recipe*>& copyRecipes);
+    void writeFile(const Picture& p) const;
     // "NAME copy of=OTHER": the same picture under a second name (and atlas).
     static Picture copyOf(const std::vector<std::vector<Picture>>& painted, const Recipe& r);
     void removeStale(const std::vector<std::string>& written) const;
-    void writeFrameList(const std::vector<std::pair<std::string, std::vector<const Picture*>>>& atlases) const;
+    void writeFrameList(const AtlasList& atlases) const;
 
     std::string contentDir_, outDir_;
 };

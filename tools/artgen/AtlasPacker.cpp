@@ -22,16 +22,10 @@ std::string xmlEscape(const std::string& s) {
 }
 }  // namespace
 
-std::vector<AtlasFrame> AtlasPacker::layout(const std::vector<const Picture*>& frames, int& width, int& height) {
-    long area = 0;
-    int widest = 0;
-    for (const auto* p : frames) {
-        area += long(p->canvas->width() + kPadding) * (p->canvas->height() + kPadding);
-        widest = std::max(widest, p->canvas->width() + kPadding);
-    }
-    width = 256;
-    while (long(width) * width < area * 5 / 4 || width < widest) width *= 2;
+namespace {
 
+// Shelves at a given texture width: tallest first, name order among equals.
+std::vector<AtlasFrame> shelves(const std::vector<const Picture*>& frames, int width, int& height) {
     std::vector<const Picture*> order(frames);
     std::sort(order.begin(), order.end(), [](const Picture* a, const Picture* b) {
         if (a->canvas->height() != b->canvas->height()) return a->canvas->height() > b->canvas->height();
@@ -53,6 +47,29 @@ std::vector<AtlasFrame> AtlasPacker::layout(const std::vector<const Picture*>& f
     height = 1;
     while (height < y + shelf) height *= 2;
     return placed;
+}
+
+}  // namespace
+
+std::vector<AtlasFrame> AtlasPacker::layout(const std::vector<const Picture*>& frames, int& width, int& height) {
+    int widest = 0;
+    for (const auto* p : frames) widest = std::max(widest, p->canvas->width());
+    // The power-of-two width whose texture has the shortest longer side, then the least area.
+    std::vector<AtlasFrame> best;
+    std::pair<int, long> bestSize{-1, -1};
+    for (int w = 256; w <= 4096; w *= 2) {
+        if (w < widest) continue;
+        int h = 0;
+        auto placed = shelves(frames, w, h);
+        const std::pair<int, long> size{std::max(w, h), long(w) * h};
+        if (bestSize.first < 0 || size < bestSize) {
+            bestSize = size;
+            best = std::move(placed);
+            width = w;
+            height = h;
+        }
+    }
+    return best;
 }
 
 void AtlasPacker::write(const std::string& atlasName, const std::vector<const Picture*>& frames,

@@ -11,7 +11,8 @@ struct AtlasFrame {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
-// Packs the frames of one atlas into a texture (shelves, tallest first, name order among equals)
+// Packs the frames of one atlas into the smallest power-of-two texture the shelves allow (tallest
+// first, name order among equals)
 // and writes it with its property list in the common frame format 2.
 class AtlasPacker {
 public:

@@ -5,6 +5,7 @@
 #include "BodyShape.h"
 #include "FaceFeatures.h"
 #include "Fabric.h"
+#include "GarmentShapes.h"
 #include "LayerRenderer.h"
 
 namespace artgen {
@@ -122,8 +123,15 @@ void HeroinePainter::registerKinds(PainterRegistry& registry) {
         const Color hair = r.color("hair", "#6b4030");
         auto draw = [hair](cairo_t* cr) {
             // Shoulders and neck, the head, and her hair pulled back under a band for making up.
-            std::vector<std::vector<Pt>> parts = {BodyShape::torso(BodyShape::kNeckY, 640, 0), neck()};
+            // The picture's edge cuts the shoulders; a cape keeps her clothes clean while she makes up.
+            std::vector<std::vector<Pt>> parts = {BodyShape::torso(BodyShape::kNeckY, 540, 0), neck()};
             skinUnion(cr, parts);
+            Fabric cape;
+            cape.main = Color::rgb(255, 214, 230);
+            cape.accent = Color::rgb(255, 255, 255);
+            cape.pattern = "dots";
+            BodyShape::smooth(cr, GarmentShapes::top("off", 540, 8));
+            cape.fill(cr);
             Fabric band;
             band.main = hair;
             std::vector<Pt> back = {{262, 790}, {262, 850}, {290, 898}, {330, 908}, {370, 898}, {398, 850}, {398, 790}, {330, 820}};

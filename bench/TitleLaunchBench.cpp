@@ -1,0 +1,174 @@
+// Start of the game to the first drawn frame of the title, over the content pack beside this program.
+// Every launch is a process of its own (this program run again with kChildFlag), because what a
+// launch loads stays loaded for the rest of a process. The time runs from the spawn to the child's
+// report that its first frame is drawn; the child's exit is not counted. The child takes the launch
+// path of `pellowin`, on the off-screen device the flows use instead of a window, with recorded
+// audio instead of the sound device.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "app/AppDelegate.h"
+#include "app/GamePaths.h"
+#include "core/DesktopHost.h"
+#include "core/Player.h"
+#include "core/WhyUserDefault.h"
+#include "eng/Director.h"
+#include "eng/FileUtils.h"
+#include "eng/Log.h"
+#include "eng/Scene.h"
+#include "opening/beganSecne.h"
+#include "testing/Harness.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using SteadyClock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr const char* kChildFlag = "--launch-to-first-frame";
+
+double msBetween(SteadyClock::time_point from, SteadyClock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+bool titleOnStage() {
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    return scene && !scene->getChildren().empty() && dynamic_cast<beganSecne*>(scene->getChildren().front());
+}
+
+// The child: prints "paths launch frame" in milliseconds once the first frame is drawn.
+int launchToFirstFrame(const std::string& saveDir) {
+    const auto start = SteadyClock::now();
+    eng::LogCapture::setQuiet(true);
+    std::string error;
+    if (!DesktopHost::getInstance().configure("", error) || !GamePaths::apply("", saveDir, error)) {
+        std::fprintf(stderr, "launch: %s\n", error.c_str());
+        return 1;
+    }
+    const auto pathsSet = SteadyClock::now();
+    eng::Harness harness;
+    AppDelegate app;
+    app.applicationDidFinishLaunching();
+    const auto launched = SteadyClock::now();
+    harness.step();
+    const auto drawn = SteadyClock::now();
+    if (!titleOnStage()) {
+        std::fprintf(stderr, "launch: the first scene is not the title\n");
+        return 1;
+    }
+    std::printf("%f %f %f\n", msBetween(start, pathsSet), msBetween(pathsSet, launched), msBetween(launched, drawn));
+    std::fflush(stdout);
+    return 0;
+}
+
+struct StageTimes {
+    double paths = 0, launch = 0, frame = 0;
+};
+
+// Spawns one launch; false (with the reason in `error`) when it did not reach its first frame.
+bool timeOneLaunch(const std::string& saveDir, double& seconds, StageTimes& stages, std::string& error) {
+    int fds[2];
+    if (pipe(fds) != 0) {
+        error = std::string("pipe: ") + std::strerror(errno);
+        return false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    std::string self = fs::read_symlink("/proc/self/exe").string();
+    const char* argv[] = {self.c_str(), kChildFlag, saveDir.c_str(), nullptr};
+    pid_t child = 0;
+    const auto start = SteadyClock::now();
+    int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (spawned != 0) {
+        close(fds[0]);
+        error = std::string("spawn: ") + std::strerror(spawned);
+        return false;
+    }
+    FILE* report = fdopen(fds[0], "r");
+    bool reported = std::fscanf(report, "%lf %lf %lf", &stages.paths, &stages.launch, &stages.frame) == 3;
+    seconds = std::chrono::duration<double>(SteadyClock::now() - start).count();
+    std::fclose(report);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!reported || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        error = "the launch did not reach its first frame (see its message above)";
+        return false;
+    }
+    return true;
+}
+
+// A store as a returning player leaves it: settings and a saved profile.
+void writeReturningStore(const std::string& saveDir) {
+    std::string error;
+    if (!GamePaths::apply("", saveDir, error)) {
+        std::fprintf(stderr, "store: %s\n", error.c_str());
+        return;
+    }
+    eng::LogCapture::setQuiet(true);
+    WhyUserDefault::purgeShared();
+    Player player;
+    player.newGameFile();
+    player.boPlayermodel.tutorialDone = 1;
+    player.saveProfile();
+    WhyUserDefault::shared()->saveBool("playerInfo", true);
+    WhyUserDefault::shared()->flush();
+    WhyUserDefault::purgeShared();
+}
+
+// Arg 0: the very first launch (no store yet); 1: a returning player's launch.
+void BM_StartToFirstTitleFrame(benchmark::State& state) {
+    const bool returning = state.range(0) == 1;
+    const fs::path saveDir = fs::temp_directory_path() / (returning ? "pellowin-bench-returning" : "pellowin-bench-first");
+    fs::remove_all(saveDir);
+    fs::create_directories(saveDir);
+    if (returning) writeReturningStore(saveDir.string());
+    StageTimes sum;
+    for (auto _ : state) {
+        if (!returning) {
+            fs::remove_all(saveDir);
+            fs::create_directories(saveDir);
+        }
+        double seconds = 0;
+        StageTimes stages;
+        std::string error;
+        if (!timeOneLaunch(saveDir.string(), seconds, stages, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        state.SetIterationTime(seconds);
+        sum.paths += stages.paths;
+        sum.launch += stages.launch;
+        sum.frame += stages.frame;
+    }
+    // Inside the child, from main: paths = content pack and save folder found; launch = the title
+    // scene built (state, tables, atlases, pictures, text); frame = its first frame drawn.
+    state.counters["paths_ms"] = benchmark::Counter(sum.paths, benchmark::Counter::kAvgIterations);
+    state.counters["launch_ms"] = benchmark::Counter(sum.launch, benchmark::Counter::kAvgIterations);
+    state.counters["frame_ms"] = benchmark::Counter(sum.frame, benchmark::Counter::kAvgIterations);
+    fs::remove_all(saveDir);
+}
+BENCHMARK(BM_StartToFirstTitleFrame)->ArgName("returning")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], kChildFlag) == 0) return launchToFirstFrame(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
