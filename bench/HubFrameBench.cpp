@@ -18,6 +18,7 @@
 #include "eng/Director.h"
 #include "eng/Log.h"
 #include "eng/Scene.h"
+#include "eng/SpriteFrameCache.h"
 #include "home/MainLayer.h"
 #include "home/talkLayer.h"
 #include "testing/Harness.h"
@@ -27,12 +28,13 @@ namespace {
 // Below the heroine, between the two bottom buttons, clear of every chatter bubble.
 const eng::Vec2 kIdleFinger{320, 250};
 
-// Every slot that has a picture in the content pack, so that every layer of the heroine is drawn.
+// Every slot the content pack has pictures for (none for glasses and scarves), so that the heroine
+// is drawn with as many layers as she can wear.
 const TextMap kFullOutfit = {
     {"punderwear", "4"}, {"pcoat", "1"},      {"pjacket", "1"},  {"ptrouser", "1"}, {"psuit", "0"},
     {"psock", "1"},      {"pshoe", "6"},      {"pneck", "1"},    {"phandLeft", "0"}, {"phandRight", "1"},
-    {"pbagleft", "0"},   {"pbagRight", "1"},  {"pear", "1"},     {"pglass", "1"},   {"phead", "1"},
-    {"pscarf", "1"},     {"pshadow", "1"},    {"pbrow", "1"},    {"pcolord", "1"},  {"peye", "1"},
+    {"pbagleft", "0"},   {"pbagRight", "1"},  {"pear", "1"},     {"pglass", "0"},   {"phead", "1"},
+    {"pscarf", "0"},     {"pshadow", "1"},    {"pbrow", "1"},    {"pcolord", "1"},  {"peye", "1"},
     {"pface", "1"},      {"plip", "1"},       {"pbody", "1"},    {"phair", "1"}};
 
 // The hub on the harness, built once: what a launch loads stays loaded for the process.
@@ -70,6 +72,8 @@ private:
         WhyUserDefault::purgeShared();
         DesktopHost::getInstance().setAnswer("c2d_canshowOw", true);  // one more button
         prepareProfile();
+        // The title loads the common atlas for the whole run.
+        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("Tcomon_default.plist");
         harness_.runScene(MainLayer::createScene());
         // Past the launch fade and the slide-in, until the first chatter bubble is up.
         setDrawing(false);

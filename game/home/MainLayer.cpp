@@ -34,8 +34,10 @@
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
 #include "eng/TextureCache.h"
+#include "home/EveryGift.h"
 #include "home/GoldAndEnergy.h"
 #include "home/MaskLayer.h"
+#include "home/MemoLayer.h"
 #include "home/StoreAlert.h"
 #include "home/bolibao.h"
 #include "home/talkLayer.h"
@@ -463,7 +465,20 @@ void MainLayer::functionFriends(eng::Ref*) { sceneNotAvailable("friends scene");
 
 void MainLayer::functionNormalTask(eng::Ref*) { sceneNotAvailable("task list"); }
 
-void MainLayer::functionMemo(eng::Ref*) { sceneNotAvailable("status panel"); }
+void MainLayer::functionMemo(eng::Ref*) {
+    manager->audio->playEffect(1);
+    mainMenuOut();
+    runAction(eng::Sequence::create(eng::DelayTime::create(kSlideSeconds), eng::CallFunc::create([this] {
+        const eng::Size win = eng::Director::getInstance()->getWinSize();
+        if (MemoLayer* memo = MemoLayer::create4b(kClear)) {
+            memo->setPosition(MemoLayer::kHiddenX, 0);
+            addChild(memo, kNoticeZ);
+            memo->runAction(eng::MoveTo::create(MemoLayer::kSlideSeconds, {0, 0}));
+        }
+        if (model) model->runAction(eng::MoveTo::create(MemoLayer::kSlideSeconds, BoPoint::spIOS1(416, 450)));
+        background->runAction(eng::MoveTo::create(MemoLayer::kSlideSeconds, {win.width / 2 + 60, win.height / 2}));
+    })));
+}
 
 void MainLayer::addStateLayer() { sceneNotAvailable("task list"); }
 
@@ -538,7 +553,12 @@ void MainLayer::initEveryGift() {
     }
 }
 
-void MainLayer::showEveryGift() { sceneNotAvailable("daily-gift board"); }
+void MainLayer::showEveryGift() {
+    if (EveryGift* gift = EveryGift::create()) {
+        gift->setPosition(0, 0);
+        addChild(gift, kDailyGiftZ);
+    }
+}
 
 // ---- events ------------------------------------------------------------------------------------
 

@@ -72,6 +72,8 @@ public:
     int getPendingPhoneEvent() const { return pendingPhoneEvent; }
     bool isDressMenuOpen() const { return dressMenuOpen; }
     int getBoxTaps() const { return boxTaps; }
+    playerModelSprite* getModel() const { return model; }
+    eng::Sprite* getBackground() const { return background; }
 
 private:
     struct Button {

@@ -16,6 +16,7 @@
 #include "eng/RecordingAudio.h"
 #include "eng/Sprite.h"
 #include "HubFixture.h"
+#include "home/EveryGift.h"
 #include "home/StoreAlert.h"
 #include "home/bolibao.h"
 #include "story/EventLayer.h"
@@ -267,9 +268,11 @@ TEST_P(DailyGiftTest, TheGiftIsOfferedOncePerDay) {
     profile.lastSignInTime = c.secondsSinceLast < 0 ? 0 : BoPoint::getNowTime() - c.secondsSinceLast;
     DesktopHost::getInstance().setAnswer("c2d_canEveryDay", c.hostAllows);
 
-    MainLayer::create();
-
-    EXPECT_EQ(logCount("daily-gift board is not available"), c.offered ? 1 : 0);
+    MainLayer* layer = MainLayer::create();
+    const auto& children = layer->getChildren();
+    EXPECT_EQ(std::count_if(children.begin(), children.end(),
+                            [](eng::Node* child) { return dynamic_cast<EveryGift*>(child) != nullptr; }),
+              c.offered ? 1 : 0);
     EXPECT_EQ(profile.signInDays, c.secondsSinceLast < 0 && c.hostAllows ? 0 : 3);
 }
 

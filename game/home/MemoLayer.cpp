@@ -1,0 +1,197 @@
+#include "home/MemoLayer.h"
+
+#include <string>
+
+#include "core/BoPoint.h"
+#include "core/GameAudio.h"
+#include "core/GameManager.h"
+#include "core/Player.h"
+#include "core/WhyUserDefault.h"
+#include "dressup/playerModelSprite.h"
+#include "eng/CallFunc.h"
+#include "eng/Director.h"
+#include "eng/Label.h"
+#include "eng/LabelAtlas.h"
+#include "eng/Menu.h"
+#include "eng/MenuItemSprite.h"
+#include "eng/MoveTo.h"
+#include "eng/RemoveSelf.h"
+#include "eng/Sequence.h"
+#include "eng/Sprite.h"
+#include "home/MainLayer.h"
+#include "home/MaskLayer.h"
+
+namespace {
+
+constexpr const char* kDigits = "num_general1.png";
+constexpr int kDigitWidth = 16, kDigitHeight = 40;
+constexpr const char* kMonths = "num_month.png";
+constexpr int kMonthWidth = 56, kMonthHeight = 40;
+constexpr float kValueRight = 200;
+constexpr float kTagRightShort = 184, kTagRightLong = 168;  // beside a one- or two-digit value
+constexpr float kButtonX = 112;
+constexpr eng::Vec2 kRightMiddle{1, 0.5f};
+constexpr eng::Color3B kNameColour{207, 53, 144};
+constexpr eng::Color3B kStarColour{135, 180, 70};
+constexpr eng::Color4B kVeil{0, 0, 0, 128};
+
+eng::MenuItemSprite* frameButton(const char* frame, eng::MenuItem::Callback callback, const eng::Vec2& place) {
+    eng::MenuItemSprite* item =
+        eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName(frame), nullptr, std::move(callback));
+    item->setPosition(place);
+    return item;
+}
+
+eng::Vec2 windowCentre() {
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    return {win.width / 2, win.height / 2};
+}
+
+}  // namespace
+
+MemoLayer* MemoLayer::create4b(const eng::Color4B& colour) {
+    auto* layer = new MemoLayer();
+    if (!layer->initWithColor(colour)) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    layer->initlayer();
+    return layer;
+}
+
+void MemoLayer::initlayer() {
+    manager = GameManager::shareGameManager();
+    player = manager->player;
+    panel = eng::Sprite::create("status_pop_bg.png");
+    if (!panel) panel = eng::Sprite::create();  // back must stay reachable
+    panel->setAnchorPoint({0, 1});
+    panel->setPosition(0, eng::Director::getInstance()->getWinSize().height - 112);
+    addChild(panel);
+    addName();
+    addBirthday();
+    addStarSign();
+    addLevel();
+    addPopularity();
+    addNumber(player->boPlayermodel.rankNumber, 356);
+    addButtons();
+}
+
+std::string MemoLayer::monthGlyph(int month) { return std::string(1, static_cast<char>('0' + month)); }
+
+void MemoLayer::addName() {
+    eng::Label* name = eng::Label::createWithSystemFont(player->boPlayermodel.name, "Helvetica", 30);
+    name->setColor(kNameColour);
+    name->setAnchorPoint({0, 0.5f});
+    name->setPosition(24, 844);
+    panel->addChild(name);
+}
+
+void MemoLayer::addNumber(int value, float y) {
+    eng::LabelAtlas* number = eng::LabelAtlas::create(std::to_string(value), kDigits, kDigitWidth, kDigitHeight, '0');
+    if (!number) return;
+    number->setAnchorPoint(kRightMiddle);
+    number->setPosition(kValueRight, y);
+    panel->addChild(number);
+}
+
+void MemoLayer::addRightTag(eng::Node* tag, float y, int valueBelowTen) {
+    if (!tag) return;
+    tag->setAnchorPoint(kRightMiddle);
+    tag->setPosition(valueBelowTen < 10 ? kTagRightShort : kTagRightLong, y);
+    panel->addChild(tag);
+}
+
+void MemoLayer::addBirthday() {
+    const int day = player->boPlayermodel.birthDay;
+    addNumber(day, 756);
+    addRightTag(eng::LabelAtlas::create(monthGlyph(player->boPlayermodel.birthMonth), kMonths, kMonthWidth,
+                                        kMonthHeight, '1'),
+                756, day);
+}
+
+void MemoLayer::addStarSign() {
+    eng::Label* sign = eng::Label::createWithSystemFont(player->boPlayermodel.starSign, "Helvetica", 26);
+    sign->setColor(kStarColour);
+    sign->setAnchorPoint(kRightMiddle);
+    sign->setPosition(kValueRight, 676);
+    panel->addChild(sign);
+}
+
+void MemoLayer::addLevel() {
+    const int level = player->boPlayermodel.level;
+    addRightTag(eng::Sprite::createWithSpriteFrameName("status_pop_lv.png"), 596, level);
+    addNumber(level, 596);
+}
+
+void MemoLayer::addPopularity() {
+    addNumber(player->boPlayermodel.popularity, 516);
+    const std::string badgeFrame = "main_rank_" + std::to_string(player->boPlayermodel.popularityRank + 1) + ".png";
+    if (eng::Sprite* badge = eng::Sprite::createWithSpriteFrameName(badgeFrame)) {
+        badge->setPosition(kButtonX, 436);
+        panel->addChild(badge);
+    }
+}
+
+void MemoLayer::addButtons() {
+    const bool musicOn = WhyUserDefault::shared()->loadBool(kMusicKey);
+    musicItem = frameButton(musicOn ? kMusicOnButton : kMusicOffButton, [this](eng::Ref* s) { functionMusic(s); },
+                            {kButtonX, 276});
+    buttons = eng::Menu::create(musicItem,
+                                frameButton("staste_btn_tpt.png", [this](eng::Ref* s) { functionOurs(s); },
+                                            {kButtonX, 180}),
+                                frameButton("button_back_m.png", [this](eng::Ref* s) { functionBack(s); },
+                                            {kButtonX, 68}));
+    buttons->setPosition(0, 0);
+    panel->addChild(buttons);
+}
+
+void MemoLayer::functionMusic(eng::Ref*) {
+    WhyUserDefault* store = WhyUserDefault::shared();
+    const bool turnOn = !store->loadBool(kMusicKey);
+    store->saveBool(kMusicKey, turnOn);
+    if (eng::Sprite* image = eng::Sprite::createWithSpriteFrameName(turnOn ? kMusicOnButton : kMusicOffButton))
+        musicItem->setNormalImage(image);
+    if (!turnOn) manager->audio->stopMusic();
+    store->flush();
+    if (turnOn) manager->audio->playMusci(kMainTheme);
+}
+
+void MemoLayer::functionOurs(eng::Ref*) {
+    manager->audio->playEffect(kClickEffect);
+    if (aboutMask) return;  // one card at a time
+    aboutMask = MaskLayer::create4b(kVeil);
+    if (!aboutMask) return;
+    addChild(aboutMask, kAboutZ);
+    eng::Sprite* card = eng::Sprite::create("aboutus_bg.png");
+    if (!card) card = eng::Sprite::create();
+    card->setPosition(windowCentre());
+    aboutMask->addChild(card);
+    auto close = [this](eng::Ref* s) { closeAbout(s); };
+    eng::Menu* menu = eng::Menu::create(frameButton("aboutus_btn_contact.png", close, {398, 165}),
+                                        frameButton("button_close.png", close, {484, 672}));
+    menu->setPosition(0, 0);
+    card->addChild(menu);
+}
+
+void MemoLayer::closeAbout(eng::Ref*) {
+    if (!aboutMask) return;
+    aboutMask->removeFromParentAndCleanup(true);
+    aboutMask = nullptr;
+}
+
+void MemoLayer::functionBack(eng::Ref*) {
+    manager->audio->playEffect(kClickEffect);
+    buttons->setEnabled(false);  // a second press while sliding would bring the hub's menu in twice
+    runAction(eng::Sequence::create(eng::MoveTo::create(kSlideSeconds, {kHiddenX, 0}),
+                                    eng::CallFunc::create([this] { returnHub(); }), eng::RemoveSelf::create()));
+}
+
+void MemoLayer::returnHub() {
+    MainLayer* hub = MainLayer::GetInstance();
+    hub->mainMenuIn();
+    if (eng::Node* heroine = hub->getModel())
+        heroine->runAction(eng::MoveTo::create(kSlideSeconds, BoPoint::spIOS1(316, 450)));
+    if (eng::Node* background = hub->getBackground())
+        background->runAction(eng::MoveTo::create(kSlideSeconds, windowCentre()));
+}
