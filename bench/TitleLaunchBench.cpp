@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -65,6 +66,12 @@ int launchToFirstFrame(const std::string& saveDir) {
         std::fprintf(stderr, "launch: the first scene is not the title\n");
         return 1;
     }
+    // A title without its pictures would launch faster than the real one.
+    for (const std::string& line : harness.logLines()) {
+        if (line.find("missing picture") == std::string::npos) continue;
+        std::fprintf(stderr, "launch: %s\n", line.c_str());
+        return 1;
+    }
     std::printf("%f %f %f\n", msBetween(start, pathsSet), msBetween(pathsSet, launched), msBetween(launched, drawn));
     std::fflush(stdout);
     return 0;
@@ -111,12 +118,8 @@ bool timeOneLaunch(const std::string& saveDir, double& seconds, StageTimes& stag
 }
 
 // A store as a returning player leaves it: settings and a saved profile.
-void writeReturningStore(const std::string& saveDir) {
-    std::string error;
-    if (!GamePaths::apply("", saveDir, error)) {
-        std::fprintf(stderr, "store: %s\n", error.c_str());
-        return;
-    }
+bool writeReturningStore(const std::string& saveDir, std::string& error) {
+    if (!GamePaths::apply("", saveDir, error)) return false;
     eng::LogCapture::setQuiet(true);
     WhyUserDefault::purgeShared();
     Player player;
@@ -126,6 +129,7 @@ void writeReturningStore(const std::string& saveDir) {
     WhyUserDefault::shared()->saveBool("playerInfo", true);
     WhyUserDefault::shared()->flush();
     WhyUserDefault::purgeShared();
+    return true;
 }
 
 // Arg 0: the very first launch (no store yet); 1: a returning player's launch.
@@ -134,7 +138,11 @@ void BM_StartToFirstTitleFrame(benchmark::State& state) {
     const fs::path saveDir = fs::temp_directory_path() / (returning ? "pellowin-bench-returning" : "pellowin-bench-first");
     fs::remove_all(saveDir);
     fs::create_directories(saveDir);
-    if (returning) writeReturningStore(saveDir.string());
+    std::string error;
+    if (returning && !writeReturningStore(saveDir.string(), error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
     StageTimes sum;
     for (auto _ : state) {
         if (!returning) {
@@ -143,7 +151,6 @@ void BM_StartToFirstTitleFrame(benchmark::State& state) {
         }
         double seconds = 0;
         StageTimes stages;
-        std::string error;
         if (!timeOneLaunch(saveDir.string(), seconds, stages, error)) {
             state.SkipWithError(error.c_str());
             break;

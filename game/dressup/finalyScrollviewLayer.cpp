@@ -38,6 +38,9 @@ constexpr float kFirstButtonGap = 60;
 constexpr float kButtonStep = 120;
 constexpr int kPageRowHeight = 136;
 constexpr int kPageOverlap = 64;
+// Above the chosen marker (depth 10), which would hide the item otherwise.
+constexpr int kIconZ = 11;
+constexpr int kBadgeZ = 12;
 
 struct ListCategory {
     TargetClassify category;
@@ -130,11 +133,11 @@ eng::Vec2 middleOf(const eng::Node* node) {
     return {size.width / 2, size.height / 2};
 }
 
-eng::Sprite* addFrameCentred(eng::Node* parent, const std::string& frame) {
+eng::Sprite* addFrameCentred(eng::Node* parent, const std::string& frame, int z = 0) {
     eng::Sprite* sprite = eng::Sprite::createWithSpriteFrameName(frame);
     if (!sprite) return nullptr;
     sprite->setPosition(middleOf(parent));
-    parent->addChild(sprite);
+    parent->addChild(sprite, z);
     return sprite;
 }
 
@@ -311,7 +314,7 @@ void finalyScrollviewLayer::addButton(int index, float height) {
     button->setPosition(kButtonX, height - kFirstButtonGap - kButtonStep * index);
     menu->addChild(button);
     buttons.push_back(button);
-    addFrameCentred(button, iconFrame(row));
+    addFrameCentred(button, iconFrame(row), kIconZ);
     addTutorialHint(button, row);
     addBadge(button, row);
     const int number = BoPoint::toInt(BoPoint::getFromMap(row, "number"));
@@ -338,12 +341,12 @@ void finalyScrollviewLayer::addBadge(DressMenuItemSprite* button, const TableRow
     const int level = BoPoint::toInt(BoPoint::getFromMap(row, "level"));
     if (level > player->boPlayermodel.level) {
         button->setCallback([this](eng::Ref* s) { functionUnlock(s); });
-        if (eng::Sprite* badge = addFrameCentred(button, "button_lock.png"))
+        if (eng::Sprite* badge = addFrameCentred(button, "button_lock.png", kBadgeZ))
             addDigits(badge, kLevelPrefix + std::to_string(level), eng::Vec2::ANCHOR_MIDDLE, {88, 32});
         return;
     }
     button->setCallback([this](eng::Ref* s) { buyMenuFunction(s); });
-    if (eng::Sprite* badge = addFrameCentred(button, "button_coinby.png")) {
+    if (eng::Sprite* badge = addFrameCentred(button, "button_coinby.png", kBadgeZ)) {
         badge->setTag(kPriceBadgeTag);
         addDigits(badge, BoPoint::getFromMap(row, "price"), {0, 0.5f}, {52, 32});
     }

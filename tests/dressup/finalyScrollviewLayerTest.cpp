@@ -129,6 +129,12 @@ protected:
         harness->audio().clearCalls();
     }
 
+    // Taps an item for sale and lets the purchase question pop in.
+    void offer(const std::string& icon) {
+        harness->tap(eng::Harness::centreOf(itemButton(icon)));
+        harness->advance(0.5);
+    }
+
     int modelTrouser() const { return wardrobe->getModel()->getSlotNumber("ptrouser"); }
 
     StoreAlert* topAlert() const {
@@ -167,7 +173,8 @@ TEST_F(finalyScrollviewLayerScene, BadgesTellOwnedBuyableAndLockedApart) {
 
 TEST_F(finalyScrollviewLayerScene, BuyingTriesOnThenChargesOwnsAndWears) {
     player->boPlayermodel.gold = 500;  // exactly the price
-    harness->tap(eng::Harness::centreOf(itemButton("trousericon_2.png")));
+    const int rank = player->boPlayermodel.rankNumber;
+    offer("trousericon_2.png");
     EXPECT_TRUE(effectPlayed(1));
     ASSERT_TRUE(shows("close_pop_bg.png"));
     EXPECT_EQ(modelTrouser(), 2);                                        // tried on
@@ -178,7 +185,7 @@ TEST_F(finalyScrollviewLayerScene, BuyingTriesOnThenChargesOwnsAndWears) {
     harness->advance(0.5);
     const BoPlayerModel& p = player->boPlayermodel;
     EXPECT_EQ(p.gold, 0);
-    EXPECT_EQ(p.rankNumber, 500);
+    EXPECT_EQ(p.rankNumber, rank + 500);
     EXPECT_EQ(p.ownedTrouser, (TextList{"1", "2"}));
     EXPECT_EQ(p.outfit.at("ptrouser"), "2");
     EXPECT_EQ(modelTrouser(), 2);
@@ -197,7 +204,7 @@ TEST_F(finalyScrollviewLayerScene, BuyingTriesOnThenChargesOwnsAndWears) {
 
 TEST_F(finalyScrollviewLayerScene, TooLittleGoldKeepsTheTryOnAndBuysNothing) {
     player->boPlayermodel.gold = 499;
-    harness->tap(eng::Harness::centreOf(itemButton("trousericon_2.png")));
+    offer("trousericon_2.png");
     ASSERT_TRUE(harness->tapPicture("button_confirm.png"));
     harness->advance(0.5);
     EXPECT_TRUE(shows("pop_lack of money.png"));
@@ -209,7 +216,7 @@ TEST_F(finalyScrollviewLayerScene, TooLittleGoldKeepsTheTryOnAndBuysNothing) {
 }
 
 TEST_F(finalyScrollviewLayerScene, CancellingTakesTheTryOnOff) {
-    harness->tap(eng::Harness::centreOf(itemButton("trousericon_2.png")));
+    offer("trousericon_2.png");
     ASSERT_EQ(modelTrouser(), 2);
     ASSERT_TRUE(harness->tapPicture("button_cancel.png"));
     harness->advance(0.5);
@@ -226,16 +233,19 @@ TEST_F(finalyScrollviewLayerScene, ALockedItemOnlyTellsTheLevelIsTooLow) {
 }
 
 TEST_F(finalyScrollviewLayerScene, ABoughtItemIsNeverChargedAgain) {
-    harness->tap(eng::Harness::centreOf(itemButton("trousericon_2.png")));
+    offer("trousericon_2.png");
     ASSERT_TRUE(harness->tapPicture("button_confirm.png"));
     harness->advance(0.5);
     ASSERT_EQ(player->boPlayermodel.gold, 19500);
+    const int rank = player->boPlayermodel.rankNumber;
+    ASSERT_TRUE(harness->tapPicture("button_confirm.png"));  // closes the notice of success
+    harness->advance(0.5);
     // Its tap now wears or takes off, and a repeated confirmation changes nothing.
     eng::NotificationCenter::getInstance()->postNotification("buyComplete");
-    harness->tap(eng::Harness::centreOf(itemButton("trousericon_2.png")));
+    offer("trousericon_2.png");
     harness->advance(0.5);
     EXPECT_EQ(player->boPlayermodel.gold, 19500);
-    EXPECT_EQ(player->boPlayermodel.rankNumber, 500);
+    EXPECT_EQ(player->boPlayermodel.rankNumber, rank);
     EXPECT_EQ(player->boPlayermodel.ownedTrouser, (TextList{"1", "2"}));
     EXPECT_FALSE(shows("close_pop_bg.png"));
     EXPECT_EQ(player->boPlayermodel.outfit.at("ptrouser"), "0");
@@ -332,7 +342,7 @@ TEST_F(finalyScrollviewLayerTaskFlags, EyesAndHairOtherThanTheFirstMarkTheirTask
 }
 
 TEST_F(finalyScrollviewLayerScene, ScreenshotOfTheBuyPopup) {
-    harness->tap(eng::Harness::centreOf(itemButton("trousericon_2.png")));
+    offer("trousericon_2.png");
     harness->advance(0.5);
     screenshot("buy-popup");
 }

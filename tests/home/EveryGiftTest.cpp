@@ -280,4 +280,90 @@ TEST_F(EveryGiftTest, NothingBeneathTheBoardTakesATouch) {
     EXPECT_EQ(touchesBeneath, 0);
 }
 
+// The board as the hub offers it, with the wall clock moved by hand between visits.
+class EveryGiftAtHubTest : public HubFixture {
+protected:
+    EveryGift* board() const {
+        for (eng::Node* child : hub->getChildren())
+            if (auto* gift = dynamic_cast<EveryGift*>(child)) return gift;
+        return nullptr;
+    }
+
+    // As going elsewhere does: the hub takes its atlas with it when it leaves.
+    void leaveHub() {
+        harness->runScene(eng::Scene::create());
+        harness->step();
+    }
+
+    // Frames move the wall clock too, so visits are timed from the clock itself.
+    void clockTo(int64_t seconds) { harness->moveClock(static_cast<double>(seconds - BoPoint::getNowTime())); }
+
+    // Enters the hub; when the board is offered, signs in and closes it.
+    bool collectAtHub(const std::string& screenshotName = "") {
+        leaveHub();
+        enterHub();
+        if (!board()) return false;
+        if (player->boPlayermodel.signInDays <= EveryGift::kDeanAfterDays) harness->tapPicture("button_close.png");
+        harness->step(2);
+        EXPECT_TRUE(harness->tapPicture("signin_btn_today.png"));
+        harness->advance(0.6);
+        if (!screenshotName.empty()) {
+            std::filesystem::create_directories(PELLOWIN_BUILD_DATA "/../screenshots");
+            harness->saveScreenshot(PELLOWIN_BUILD_DATA "/../screenshots/" + screenshotName + ".png");
+        }
+        harness->tapPicture("signin_btn_close.png");
+        harness->step();
+        EXPECT_EQ(board(), nullptr) << "closed";
+        return true;
+    }
+};
+
+TEST_F(EveryGiftAtHubTest, OneSignInADayAndAGapSkipsNoReward) {
+    const BoPlayerModel& profile = player->boPlayermodel;
+    const int gold = profile.gold;
+    ASSERT_TRUE(collectAtHub("every-gift-over-hub"));
+    EXPECT_EQ(profile.signInDays, 1);
+    EXPECT_EQ(profile.ownedEye, (TextList{"1", "13"}));
+
+    harness->moveClock(3600);
+    EXPECT_FALSE(collectAtHub()) << "not twice in one day";
+    clockTo(profile.lastSignInTime + 86400 - 1);
+    EXPECT_FALSE(collectAtHub()) << "a second short of a day";
+    EXPECT_EQ(profile.signInDays, 1);
+
+    clockTo(profile.lastSignInTime + 86400);
+    ASSERT_TRUE(collectAtHub()) << "the next day";
+    EXPECT_EQ(profile.signInDays, 2);
+    EXPECT_EQ(profile.ownedHair, (TextList{"1", "3"}));
+
+    harness->moveClock(10 * 86400);
+    ASSERT_TRUE(collectAtHub()) << "after ten days away";
+    EXPECT_EQ(profile.signInDays, 3) << "missed days are neither paid nor counted";
+    EXPECT_EQ(profile.gold, gold + 100);
+}
+
+TEST_F(EveryGiftAtHubTest, TheThirtiethDayEndsTheCycleAndTheNextStartsTheGoldCalendar) {
+    BoPlayerModel& profile = player->boPlayermodel;
+    profile.signInDays = 29;
+    profile.deanUnlocked = 1;
+    profile.lastSignInTime = BoPoint::getNowTime() - 86400;
+    const int gold = profile.gold;
+    ASSERT_TRUE(collectAtHub());
+    EXPECT_EQ(profile.ownedSuit, (TextList{"0", "76"}));
+
+    harness->moveClock(86400);
+    leaveHub();
+    enterHub();
+    ASSERT_NE(board(), nullptr);
+    EXPECT_TRUE(shows("signin_bg2.png"));
+    EXPECT_TRUE(harness->findPicture("signin_btn_check.png").empty());
+    harness->tapPicture("signin_btn_today.png");
+    harness->advance(0.6);
+    EXPECT_EQ(profile.signInDays, 31);
+    EXPECT_EQ(profile.gold, gold + 100);
+    const std::vector<eng::Node*> marks = harness->findPicture("signin_btn_check.png");
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0]->getPosition(), EveryGift::cellCentre(1));
+}
+
 }  // namespace

@@ -119,6 +119,11 @@ public:
 protected:
     // Enters the map as a scene replacement does, and waits until its buttons take presses.
     GoOutLaye* enterMap() {
+        // A map replacing a map would drop the atlas the new one has just loaded.
+        if (eng::Director::getInstance()->getRunningScene()) {
+            harness->runScene(eng::Scene::create());
+            harness->step();
+        }
         eng::Scene* scene = GoOutLaye::createScene();
         map = dynamic_cast<GoOutLaye*>(scene->getChildren().front());
         harness->runScene(scene);

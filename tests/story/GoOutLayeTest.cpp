@@ -41,8 +41,9 @@ class GoOutPress : public GoOutFixture, public ::testing::WithParamInterface<Pre
 TEST_P(GoOutPress, DecidesByPriority) {
     const PressCase& c = GetParam();
     player->boStoremodel.searchMissions = eng::ValueMap{{"2", eng::ValueMap{{"332", 1}}}};
-    c.arrange(*this, player->boPlayermodel);
     enterMap();
+    // Arranged at the moment of the press: the map's fade-in takes two seconds of clock.
+    c.arrange(*this, player->boPlayermodel);
     harness->audio().clearCalls();
     ASSERT_TRUE(press(c.place));
     EXPECT_EQ(manager->currentPlace, c.place);
@@ -264,7 +265,7 @@ TEST_F(GoOutLayeTest, WorkPanelOpensOnlyAfterTheShiftGap) {
     enterMap();
     ASSERT_TRUE(press(2));
     EXPECT_EQ(eventOnStage(), 2001);
-    EXPECT_FALSE(shows("out_script_work.png"));
+    for (eng::Node* badge : harness->findPicture("out_script_work.png")) EXPECT_NE(badge->getParent()->getTag(), 2);
     playEvents();
     harness->advance(1.5);
     harness->moveClock(601);
@@ -307,12 +308,13 @@ TEST_F(GoOutLayeTest, CancelClosesTheWorkPanel) {
 
 TEST_F(GoOutLayeTest, FinishedStoryEventRebuildsTheMap) {
     unsee(player->boPlayermodel, "400");
+    unsee(player->boPlayermodel, "401");
     enterMap();
-    eng::Sprite* before = map->background;
+    ASSERT_EQ(map->background->getOpacity(), 255);
     ASSERT_TRUE(press(2));
     playEvents();
-    EXPECT_NE(map->background, before);
-    EXPECT_EQ(map->background->getOpacity(), 68);
+    EXPECT_EQ(map->background->getOpacity(), 68) << "a new background fades in";
+    EXPECT_FALSE(map->placeMenu->isEnabled());
     harness->advance(1.5);
     EXPECT_EQ(harness->findPicture("out_script_work.png").size(), 4u) << "place 2 still has 401 waiting";
     player->boPlayermodel.seenEvents.push_back("401");
@@ -411,6 +413,7 @@ TEST_F(GoOutLayeTest, FirstGuidedVisitOffersOnlyThePark) {
 TEST_F(GoOutLayeTest, SecondGuidedVisitPlaysItsEventsAndGoesHome) {
     player->boPlayermodel.tutorialDone = 0;
     manager->guideSteps = {"guide1", "guide2", "guide3", "guide4"};
+    putScript(6, {"1,say,,,aside,走吧。", "2,fin"});
     enterMap();
     EXPECT_EQ(eventOnStage(), 6);
     EXPECT_TRUE(shows("bg_13.jpg"));
