@@ -136,10 +136,7 @@ bool ChestLayer::init() {
     manager = GameManager::shareGameManager();
     player = manager->player;
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(std::string(kAtlas) + ".plist");
-    photoButton = nullptr;
     m_pInstance = this;
-    itemList = nullptr;
-    listDepth = 1;
     manager->newClothesBadge = false;
     initTouches();
     initBackground();

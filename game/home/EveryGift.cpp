@@ -93,7 +93,7 @@ int EveryGift::cycleDay(int dayCount) {
     return n == 0 ? kCycleDays : n;
 }
 
-int EveryGift::markedDays(int dayCount) { return std::max(0, dayCount) % kCycleDays; }
+int EveryGift::markedDays(int dayCount) { return dayCount % kCycleDays; }
 
 eng::Vec2 EveryGift::cellCentre(int day) {
     return {80.0f + 96 * ((day - 1) % 6), 672.0f - 112 * ((day - 1) / 6)};

@@ -38,6 +38,7 @@
 #include "home/GoldAndEnergy.h"
 #include "home/MaskLayer.h"
 #include "home/MemoLayer.h"
+#include "home/StateLayer.h"
 #include "home/StoreAlert.h"
 #include "home/bolibao.h"
 #include "home/talkLayer.h"
@@ -363,8 +364,7 @@ void MainLayer::keepTaskMark() {
 
 // ---- going out and dressing up ------------------------------------------------------------------
 
-bool MainLayer::isDressed() const {
-    const TextMap& outfit = player->boPlayermodel.outfit;
+bool MainLayer::isDressed(const TextMap& outfit) {
     const auto worn = [&](const char* slot) { return BoPoint::toInt(BoPoint::getFromMap(outfit, slot)) != 0; };
     return worn("psuit") || (worn("ptrouser") && worn("pjacket"));
 }
@@ -372,7 +372,7 @@ bool MainLayer::isDressed() const {
 void MainLayer::functionGoOut(eng::Ref*) {
     manager->host->c2d_monitor("waichu");
     manager->audio->playEffect(1);
-    if (isDressed()) {
+    if (isDressed(player->boPlayermodel.outfit)) {
         moveGoOutScene();
         return;
     }
@@ -463,7 +463,16 @@ void MainLayer::functionMakeUp(eng::Ref*) { sceneNotAvailable("makeup scene"); }
 
 void MainLayer::functionFriends(eng::Ref*) { sceneNotAvailable("friends scene"); }
 
-void MainLayer::functionNormalTask(eng::Ref*) { sceneNotAvailable("task list"); }
+void MainLayer::functionNormalTask(eng::Ref*) {
+    manager->audio->playEffect(1);
+    mainMenuOut();
+    runAction(eng::Sequence::create(eng::DelayTime::create(kSlideSeconds), eng::CallFunc::create([this] {
+        const eng::Size win = eng::Director::getInstance()->getWinSize();
+        if (stateLayer) stateLayer->showWithAnimation(true);
+        if (model) model->runAction(eng::MoveTo::create(StateLayer::kHubSeconds, BoPoint::spIOS1(416, 450)));
+        background->runAction(eng::MoveTo::create(StateLayer::kHubSeconds, {win.width / 2 + 60, win.height / 2}));
+    })));
+}
 
 void MainLayer::functionMemo(eng::Ref*) {
     manager->audio->playEffect(1);
@@ -480,7 +489,12 @@ void MainLayer::functionMemo(eng::Ref*) {
     })));
 }
 
-void MainLayer::addStateLayer() { sceneNotAvailable("task list"); }
+void MainLayer::addStateLayer() {
+    if (!(stateLayer = StateLayer::create4b(kClear))) return;
+    stateLayer->setPosition(0, 0);
+    stateLayer->chickMission();
+    addChild(stateLayer, kNoticeZ);
+}
 
 void MainLayer::sceneNotAvailable(const char* scene) { eng::log("MainLayer: the %s is not available yet", scene); }
 

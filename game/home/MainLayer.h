@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "core/ELayer.h"
+#include "core/TextTypes.h"
 #include "eng/Geometry.h"
 
 class GameManager;
 class GoldAndEnergy;
 class MaskLayer;
 class Player;
+class StateLayer;
 class playerModelSprite;
 namespace eng {
 class Label;
@@ -74,6 +76,10 @@ public:
     int getBoxTaps() const { return boxTaps; }
     playerModelSprite* getModel() const { return model; }
     eng::Sprite* getBackground() const { return background; }
+    StateLayer* getStateLayer() const { return stateLayer; }
+
+    // A dress, or trousers with a jacket: what the heroine needs to go out.
+    static bool isDressed(const TextMap& outfit);
 
 private:
     struct Button {
@@ -97,7 +103,6 @@ private:
                                    void (MainLayer::*handler)(eng::Ref*));
     void slideButtons(bool in);
 
-    bool isDressed() const;
     void moveGoOutScene();
     void VisbDress();
     void openDressSubMenu();
@@ -166,6 +171,7 @@ private:
     GoldAndEnergy* hud = nullptr;
     GameManager* manager = nullptr;
     Player* player = nullptr;
+    StateLayer* stateLayer = nullptr;
     eng::Sprite* background = nullptr;
     eng::Menu* mainMenu = nullptr;
     bool offerWallAllowed = false;

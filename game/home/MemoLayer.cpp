@@ -1,6 +1,7 @@
 #include "home/MemoLayer.h"
 
 #include <string>
+#include <utility>
 
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
@@ -159,7 +160,6 @@ void MemoLayer::functionMusic(eng::Ref*) {
 
 void MemoLayer::functionOurs(eng::Ref*) {
     manager->audio->playEffect(kClickEffect);
-    if (aboutMask) return;  // one card at a time
     aboutMask = MaskLayer::create4b(kVeil);
     if (!aboutMask) return;
     addChild(aboutMask, kAboutZ);
@@ -175,7 +175,6 @@ void MemoLayer::functionOurs(eng::Ref*) {
 }
 
 void MemoLayer::closeAbout(eng::Ref*) {
-    if (!aboutMask) return;
     aboutMask->removeFromParentAndCleanup(true);
     aboutMask = nullptr;
 }

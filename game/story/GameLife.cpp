@@ -40,6 +40,10 @@ constexpr const char* kFont = "Helvetica-Bold";
 constexpr const char* kTimerKey = "timeUpdate";
 constexpr eng::Color4B kDim{0, 0, 0, 128};
 constexpr int kTutorialBubbles = 3;
+// The results keep their numbers where the panel's rows are; the stars crown the title and the
+// confirm button hangs from the panel's foot, so neither covers the title or a number.
+constexpr float kStarRow = 318;
+constexpr eng::Vec2 kConfirmPlace{208, -30};
 
 struct Work {
     int place, background, firstBubble, lastBubble, endingEvent;
@@ -423,7 +427,7 @@ void GameLife::initEndLayer() {
     }
     auto* confirm = CCMenuItemSpriteScale::itemFromNormalSprite(frameOrEmpty("button_confirm.png"), nullptr,
                                                                 nullptr, [this](eng::Ref*) { confirmResults(); });
-    confirm->setPosition(208, 80);
+    confirm->setPosition(kConfirmPlace);
     eng::Menu* menu = eng::Menu::create(confirm);
     menu->setPosition(eng::Vec2::ZERO);
     panel->addChild(menu);
@@ -468,7 +472,7 @@ void GameLife::addStar(eng::Node* panel, int i) {
     panel->addChild(star, 10);
     star->runAction(eng::Sequence::create(
         eng::DelayTime::create(0.35f * i), eng::FadeIn::create(0.1f),
-        eng::Spawn::create(eng::MoveTo::create(0.3f, eng::Vec2(128 + 80 * i, 254)), eng::ScaleTo::create(0.3f, 1))));
+        eng::Spawn::create(eng::MoveTo::create(0.3f, eng::Vec2(128 + 80 * i, kStarRow)), eng::ScaleTo::create(0.3f, 1))));
 }
 
 void GameLife::confirmResults() {

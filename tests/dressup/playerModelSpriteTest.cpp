@@ -286,6 +286,7 @@ struct RebuildCase {
     std::vector<std::string> cleared;  // slots the dress empties
     std::vector<std::string> gone;     // and their pictures
 };
+void PrintTo(const RebuildCase& c, std::ostream* os) { *os << "Dress" << c.dress; }
 
 class RebuildDressTest : public ModelFixture, public ::testing::WithParamInterface<RebuildCase> {};
 
@@ -368,6 +369,7 @@ struct DepthCase {
     bool front;
     int depth;
 };
+void PrintTo(const DepthCase& c, std::ostream* os) { *os << c.name; }
 
 class DepthLookupTest : public ModelFixture, public ::testing::WithParamInterface<DepthCase> {};
 
@@ -402,6 +404,7 @@ struct ScoreCase {
     bool remove;
     int nobleAfter, totalAfter;
 };
+void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.name; }
 
 class ScoreBoundsTest : public ModelFixture, public ::testing::WithParamInterface<ScoreCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MediaTestSupport.h"
+#include "eng/FontRenderer.h"
 #include "eng/Label.h"
 #include "eng/LabelAtlas.h"
 
@@ -113,6 +114,71 @@ TEST_F(LabelTest, TextLinesAndSpacesBreakWhereTheyShould) {
     Label* words = Label::createWithSystemFont("hello world", "Arial", 20, Size(70, 0));
     Label* word = Label::createWithSystemFont("hello", "Arial", 20);
     EXPECT_NEAR(words->getContentSize().height, 2 * word->getContentSize().height, 2);
+}
+
+// Leftmost ink column of each line of a rendered text, top line first; -1 for a line without ink.
+std::vector<int> lineStarts(const PixelImage& image, int lineSkip) {
+    std::vector<int> starts(image.height / lineSkip, -1);
+    for (int row = 0; row < static_cast<int>(starts.size()) * lineSkip; ++row)
+        for (int x = 0; x < image.width; ++x)
+            if (image.rgba[(static_cast<size_t>(row) * image.width + x) * 4 + 3] > 128) {
+                int& start = starts[row / lineSkip];
+                if (start < 0 || x < start) start = x;
+            }
+    return starts;
+}
+
+TEST_F(LabelTest, WrappingKeepsIndentationAndBreaksByLinesSpacesAndCharacters) {
+    TextStyle style;
+    style.fontSize = 20;
+    const int skip = FontRenderer::render("甲", style).height;
+    const int wide = FontRenderer::render("一", style).width;
+    ASSERT_GT(skip, 0);
+    auto starts = [&](const std::string& text, float boxWidth) {
+        style.dimensions = Size(boxWidth, 0);
+        PixelImage image = FontRenderer::render(text, style);
+        EXPECT_EQ(image.height % skip, 0) << text;
+        return lineStarts(image, skip);
+    };
+    const std::string chinese = "一二三四五六七八九十百千";
+    const auto plain = starts(chinese, 100);
+    ASSERT_EQ(plain.size(), (chinese.size() / 3 + 100 / wide - 1) / (100 / wide));  // by character
+    for (int start : plain) EXPECT_GE(start, 0);
+
+    struct Case {
+        const char* name;
+        std::string text;
+        float boxWidth;
+        size_t lines;   // 0: about as many as the plain Chinese text
+        bool indented;  // the first line starts right of the plain text's
+        int blankLine;  // the one line without ink, or -1
+    } cases[] = {
+        {"IndentedChinese", "    " + chinese, 100, 0, true, -1},
+        {"IndentedLongWord", "  abcdefghijklmnopqrstuvwxyz", 100, 0, true, -1},
+        {"WordsBreakAtTheSpaces", "hello    world", 70, 2, false, -1},
+        {"NewlinesKeepEmptyLines", "甲\n\n乙", 0, 3, false, 1},
+        {"NewlineAfterAWrappedParagraph", chinese + "\n甲", 100, plain.size() + 1, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto lines = starts(c.text, c.boxWidth);
+        if (c.lines) {
+            EXPECT_EQ(lines.size(), c.lines);
+        } else {
+            EXPECT_GE(lines.size(), 2u);
+            EXPECT_LE(lines.size(), plain.size() + 1);
+        }
+        ASSERT_FALSE(lines.empty());
+        if (c.indented) EXPECT_GE(lines[0], plain[0] + 4) << "the first line holds the indentation";
+        for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+            if (i == c.blankLine) {
+                EXPECT_EQ(lines[i], -1);
+            } else {
+                EXPECT_GE(lines[i], 0) << "line " << i << " has no ink";
+                if (i > 0) EXPECT_LE(lines[i], plain[0] + 2) << "line " << i << " starts with a space";
+            }
+        }
+    }
 }
 
 TEST_F(LabelTest, SetStringChangesSizeAndEmptyDrawsNothing) {

@@ -7,6 +7,7 @@
 
 #include "HubFixture.h"
 #include "core/BoPoint.h"
+#include "eng/Clock.h"
 #include "eng/Director.h"
 #include "eng/EventDispatcher.h"
 #include "eng/EventListenerTouchOneByOne.h"
@@ -296,7 +297,9 @@ protected:
     }
 
     // Frames move the wall clock too, so visits are timed from the clock itself.
-    void clockTo(int64_t seconds) { harness->moveClock(static_cast<double>(seconds - BoPoint::getNowTime())); }
+    void clockTo(int64_t seconds) {
+        harness->moveClock(static_cast<double>(seconds * 1000000 - eng::Clock::nowMicroseconds()) / 1e6);
+    }
 
     // Enters the hub; when the board is offered, signs in and closes it.
     bool collectAtHub(const std::string& screenshotName = "") {
@@ -319,7 +322,8 @@ protected:
 };
 
 TEST_F(EveryGiftAtHubTest, OneSignInADayAndAGapSkipsNoReward) {
-    const BoPlayerModel& profile = player->boPlayermodel;
+    BoPlayerModel& profile = player->boPlayermodel;
+    profile.lastSignInTime = 0;
     const int gold = profile.gold;
     ASSERT_TRUE(collectAtHub("every-gift-over-hub"));
     EXPECT_EQ(profile.signInDays, 1);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BoPoint.h"
 #include "core/CipherText.h"
 #include "core/DesktopHost.h"
 #include "core/GameManager.h"
@@ -68,6 +69,8 @@ protected:
         player = manager->player;
         player->newGameFile();
         player->boPlayermodel.tutorialDone = 1;
+        // Signed in today: no daily-gift board covers the hub.
+        player->boPlayermodel.lastSignInTime = BoPoint::getNowTime();
         player->boStoremodel.phoneTaskTable.clear();
         manager->openDressMenu = manager->taskDoneBadge = manager->cameFromSubScene = false;
         manager->newClothesBadge = manager->phoneNoticeShown = manager->levelUpPending = false;

@@ -220,7 +220,8 @@ TEST_F(MainLayerTest, AnsweringThePhonePlaysItsEventThenOpensTheTasks) {
     EXPECT_TRUE(button("button_out.png")->isEnabled());
     EXPECT_TRUE(button("button_dress up.png")->isEnabled());
     EXPECT_TRUE(hub->getMainMenu()->isEnabled());
-    EXPECT_EQ(logCount("task list is not available"), 2) << "once with the status layer, once for the call";
+    harness->advance(1.1);
+    EXPECT_TRUE(shows("bg_staste.png")) << "the call opens the task list";
 }
 
 // ---- counters and offers ------------------------------------------------------------------------

@@ -197,7 +197,6 @@ TEST_F(MemoLayerTest, TheAboutCardClosesFromEitherButton) {
 
 // Through the hub: the status button slides the panel in, back slides it out and brings the hub back.
 TEST_F(MemoLayerTest, TheHubSlidesThePanelInAndBackOut) {
-    player->boPlayermodel.lastSignInTime = BoPoint::getNowTime();  // no daily gift in the way
     enterHub();
     const eng::Size win = eng::Director::getInstance()->getWinSize();
     ASSERT_TRUE(harness->tapPicture("button_status.png"));

@@ -39,6 +39,7 @@ struct StoreCase {
     const char* name;
     bool saved, currentVersion, apology;
 };
+void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.name; }
 
 class beganSecneStoreTest : public beganSecneTest, public ::testing::WithParamInterface<StoreCase> {};
 

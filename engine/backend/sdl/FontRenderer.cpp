@@ -97,8 +97,17 @@ size_t bytesOfChars(const std::string& text, int count) {
     return at;
 }
 
-// Breaks one paragraph into lines no wider than maxWidth: after the last space that fits, else
-// between characters (Chinese has no spaces).
+// The space a line that fits `cut` bytes of `rest` breaks at: the last one after some text, so
+// indentation stays on its line; npos when there is none.
+size_t breakingSpace(const std::string& rest, size_t cut) {
+    size_t text = rest.find_first_not_of(' ');
+    if (text == std::string::npos || text >= cut) return std::string::npos;
+    size_t space = rest.rfind(' ', cut);
+    return space != std::string::npos && space > text ? space : std::string::npos;
+}
+
+// Breaks one paragraph into lines no wider than maxWidth: at the last space that fits (the spaces
+// there belong to neither line), else between characters (Chinese has no spaces).
 void wrapParagraph(TTF_Font* font, std::string rest, int maxWidth, std::vector<std::string>& lines) {
     while (!rest.empty()) {
         int extent = 0, count = 0;
@@ -108,10 +117,9 @@ void wrapParagraph(TTF_Font* font, std::string rest, int maxWidth, std::vector<s
             lines.push_back(rest);
             return;
         }
-        size_t space = rest.rfind(' ', cut);
-        if (space != std::string::npos && space > 0 && space <= cut) {
-            lines.push_back(rest.substr(0, space));
-            rest.erase(0, space + 1);
+        if (size_t space = breakingSpace(rest, cut); space != std::string::npos) {
+            lines.push_back(rest.substr(0, rest.find_last_not_of(' ', space) + 1));
+            rest.erase(0, rest.find_first_not_of(' ', space));
             continue;
         }
         if (cut == 0) cut = utf8Length(rest, 0);  // one character wider than the box still goes
