@@ -9,6 +9,7 @@
 #include "core/Player.h"
 #include "core/Tandrel_android.h"
 #include "dressup/CCMenuItemSpriteScale.h"
+#include "dressup/ChestLayer.h"
 #include "dressup/playerModelSprite.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
@@ -457,7 +458,7 @@ void MainLayer::leadToWardrobe() {
     if (!hasGuideStep("guide3")) pulse(wardrobeItem, 1.1f);
 }
 
-void MainLayer::functionDress(eng::Ref*) { sceneNotAvailable("wardrobe"); }
+void MainLayer::functionDress(eng::Ref*) { eng::Director::getInstance()->replaceScene(ChestLayer::createScene()); }
 
 void MainLayer::functionMakeUp(eng::Ref*) { sceneNotAvailable("makeup scene"); }
 

@@ -491,7 +491,8 @@ void StateLayer::showReward(int stars) {
 }
 
 void StateLayer::addStar(eng::Sprite* rewardPanel, int i) {
-    eng::Sprite* star = eng::Sprite::create("button_star.png");
+    // The content pack keeps the star as a frame of the common atlas, as the outing day uses it.
+    eng::Sprite* star = eng::Sprite::createWithSpriteFrameName("button_star.png");
     if (!star) return;
     const eng::Size size = rewardPanel->getContentSize();
     star->setPosition(size.width / 2, 0.8f * size.height);

@@ -53,6 +53,11 @@ eng::Sprite* frame(const std::string& name) {
     return picture ? picture : eng::Sprite::create();
 }
 
+eng::Sprite* blankPicture() {
+    eng::Sprite* picture = eng::Sprite::create("blank.png");
+    return picture ? picture : eng::Sprite::create();
+}
+
 eng::Label* brownLabel(const std::string& text) {
     eng::Label* label = eng::Label::createWithSystemFont(text, kFont, kTextSize);
     label->setColor(kTextColour);
@@ -163,7 +168,7 @@ void BobuleMenuItem::showProgress() {
 }
 
 void BobuleMenuItem::becomeBlank() {
-    setNormalImage(frame("blank.png"));
+    setNormalImage(blankPicture());
     progressBar = nullptr;
     remainLabel = nullptr;
     setCallback(nullptr);

@@ -43,6 +43,10 @@ constexpr int kTutorialBubbles = 3;
 // The results keep their numbers where the panel's rows are; the stars crown the title and the
 // confirm button hangs from the panel's foot, so neither covers the title or a number.
 constexpr float kStarRow = 318;
+// The mission rows would lie on the panel's frame; moved into its face, clear of the captions.
+constexpr eng::Vec2 kMissionRowsShift{24, 80};
+// The panel shows no names of its own, so each number gets one.
+constexpr eng::Color3B kCaptionColour{192, 48, 106};
 constexpr eng::Vec2 kConfirmPlace{208, -30};
 
 struct Work {
@@ -417,12 +421,12 @@ void GameLife::initEndLayer() {
     title->setPosition(208, 248);
     panel->addChild(title);
     if (isWork() && !isTutorial()) {
-        addNumber(panel, gainedExperience, {202, 132}, {0.5f, 0.5f});
-        addNumber(panel, gainedGold, {202, 76}, {0.5f, 0.5f});
+        addNumber(panel, "经验", gainedExperience, {202, 132}, {0.5f, 0.5f});
+        addNumber(panel, "金币", gainedGold, {202, 76}, {0.5f, 0.5f});
     } else {
-        addNumber(panel, gainedExperience, {112, 69}, {0, 0.5f});
-        addNumber(panel, gainedGold, {81, 20}, {0, 0.5f});
-        addNumber(panel, gainedPopularity, {265, 20}, {0, 0.5f});
+        addNumber(panel, "经验", gainedExperience, eng::Vec2(112, 69) + kMissionRowsShift, {0, 0.5f});
+        addNumber(panel, "金币", gainedGold, eng::Vec2(81, 20) + kMissionRowsShift, {0, 0.5f});
+        addNumber(panel, "人气", gainedPopularity, eng::Vec2(265, 20) + kMissionRowsShift, {0, 0.5f});
         for (int i = 0; i < stars; ++i) addStar(panel, i);
     }
     auto* confirm = CCMenuItemSpriteScale::itemFromNormalSprite(frameOrEmpty("button_confirm.png"), nullptr,
@@ -455,12 +459,17 @@ int GameLife::countGains() {
     return stars;
 }
 
-void GameLife::addNumber(eng::Node* panel, int value, const eng::Vec2& place, const eng::Vec2& anchor) {
+void GameLife::addNumber(eng::Node* panel, const std::string& caption, int value, const eng::Vec2& place,
+                         const eng::Vec2& anchor) {
     eng::LabelAtlas* number = eng::LabelAtlas::create(std::to_string(value), "num_general1.png", 16, 40, '0');
     if (!number) return;
     number->setAnchorPoint(anchor);
     number->setPosition(place);
     panel->addChild(number);
+    eng::Label* name = label(caption, 26, kCaptionColour);
+    name->setAnchorPoint({1, 0.5f});
+    name->setPosition(place.x - anchor.x * number->getContentSize().width - 10, place.y);
+    panel->addChild(name);
 }
 
 void GameLife::addStar(eng::Node* panel, int i) {

@@ -35,6 +35,7 @@
 #include "home/MaskLayer.h"
 #include "home/StoreAlert.h"
 #include "story/EventLayer.h"
+#include "story/GameLife.h"
 
 namespace {
 
@@ -465,12 +466,7 @@ void GoOutLaye::moveToMainLayer() {
 }
 
 void GoOutLaye::openOutingDay(const eng::ValueMap& request) {
-    const auto read = [&request](const char* key) {
-        const auto found = request.find(key);
-        return found == request.end() ? 0 : found->second.asInt();
-    };
-    eng::log("GoOutLaye: the outing day is not available yet (%s at place %d, stage %d, eventId %d)",
-             manager->outingKind.c_str(), manager->currentPlace, read("stage"), read("eventId"));
+    eng::Director::getInstance()->replaceScene(GameLife::createSceneWithType(request));
 }
 
 void GoOutLaye::sceneNotAvailable(const char* scene) const {

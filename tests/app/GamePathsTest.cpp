@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "eng/FileUtils.h"
+#include "../ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -15,8 +16,7 @@ namespace {
 class GamePathsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("pellowin-paths-" + std::to_string(getpid()));
-        fs::remove_all(root);
+        root = freshScratchFolder("pellowin-paths");
         fs::create_directories(root / "pack");
         fs::create_directories(root / "env");
         std::ofstream(root / "pack" / GamePaths::kPackMarker) << "<plist/>";

@@ -1,13 +1,12 @@
 #include "dressup/DressMenuItemSprite.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "ListFixture.h"
 #include "eng/FileUtils.h"
 #include "eng/ImageIO.h"
 #include "eng/SpriteFrameCache.h"
+#include "../ScratchFolder.h"
 
 namespace {
 
@@ -18,8 +17,7 @@ class DressMenuItemSpriteTest : public ListFixture {
 protected:
     void SetUp() override {
         ListFixture::SetUp();
-        root = fs::temp_directory_path() / ("pellowin-dressitem-" + std::to_string(getpid()));
-        fs::create_directories(root);
+        root = freshScratchFolder("pellowin-dressitem");
         eng::PixelImage mark{20, 20, std::vector<uint8_t>(20 * 20 * 4, 255)};
         ASSERT_TRUE(eng::ImageIO::savePng(mark, (root / "button_choose mark.png").string()));
         savedSearchPaths = eng::FileUtils::getInstance().getSearchPaths();

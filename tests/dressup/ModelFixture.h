@@ -1,8 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <map>
 #include <string>
@@ -16,6 +14,7 @@
 #include "eng/FileUtils.h"
 #include "eng/ImageIO.h"
 #include "eng/Log.h"
+#include "../ScratchFolder.h"
 
 // Small item pictures and hand-made clothing tables, a fresh save folder, and the shared profile
 // reset to a known outfit before every test.
@@ -30,10 +29,7 @@ protected:
 
     // The pictures are the same for every test of a suite.
     static void SetUpTestSuite() {
-        pictures_ = std::filesystem::temp_directory_path() /
-                    ("pellowin-dress-pictures-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(pictures_);
-        std::filesystem::create_directories(pictures_);
+        pictures_ = freshScratchFolder("pellowin-dress-pictures");
         for (const auto& [category, items] : fixtureTables())
             for (const Item& item : items) {
                 if (!item.pictures) continue;
@@ -50,13 +46,7 @@ protected:
     static void TearDownTestSuite() { std::filesystem::remove_all(pictures_); }
 
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        root_ = std::filesystem::temp_directory_path() / ("pellowin-dress-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
+        root_ = freshScratchFolder("pellowin-dress");
         auto& files = eng::FileUtils::getInstance();
         savedSearchPaths_ = files.getSearchPaths();
         files.setSearchPaths({pictures_.string()});

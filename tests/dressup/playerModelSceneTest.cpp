@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
 #include "testing/Harness.h"
+#include "../ScratchFolder.h"
 
 namespace {
 
@@ -21,9 +21,7 @@ namespace {
 class HeroineSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saveDir_ = std::filesystem::temp_directory_path() /
-                   ("pellowin-heroine-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(saveDir_);
+        saveDir_ = freshScratchFolder("pellowin-heroine");
         auto& files = eng::FileUtils::getInstance();
         savedSearchPaths_ = files.getSearchPaths();
         files.setSearchPaths({PELLOWIN_BUILD_DATA});

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "eng/RecordingAudio.h"
 #include "eng/Scene.h"
 #include "testing/Harness.h"
+#include "../ScratchFolder.h"
 
 using namespace eng;
 
@@ -110,10 +111,11 @@ TEST_F(EngineHarnessTest, CapturesLogAndAudio) {
 TEST_F(EngineHarnessTest, ScreenshotShowsTheDrawnFrame) {
     scene->addChild(LayerColor::create(Color4B{255, 0, 0, 255}, 320, 1136));
     harness.step();
-    std::string path = ::testing::TempDir() + "engine_harness_shot.png";
+    const std::filesystem::path folder = freshScratchFolder("pellowin-harness");
+    const std::string path = (folder / "shot.png").string();
     ASSERT_TRUE(harness.saveScreenshot(path));
     PixelImage shot = ImageIO::loadImage(path);
-    std::remove(path.c_str());
+    std::filesystem::remove_all(folder);
     ASSERT_EQ(shot.width, 640);
     ASSERT_EQ(shot.height, 1136);
     auto pixel = [&](int x, int y) { return &shot.rgba[(static_cast<size_t>(y) * 640 + x) * 4]; };

@@ -5,6 +5,7 @@
 
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
+#include "../ScratchFolder.h"
 
 namespace fs = std::filesystem;
 using namespace eng;
@@ -14,10 +15,7 @@ namespace {
 class FileUtilsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("pellowin-fu-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
+        dir_ = freshScratchFolder("pellowin-fu");
         fs::create_directories(dir_ / "a");
         fs::create_directories(dir_ / "b");
         saved_ = FileUtils::getInstance().getSearchPaths();

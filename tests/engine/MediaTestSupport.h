@@ -12,6 +12,7 @@
 #include "eng/Node.h"
 #include "eng/SpriteFrameCache.h"
 #include "eng/TextureCache.h"
+#include "../ScratchFolder.h"
 
 namespace media_test {
 
@@ -52,11 +53,7 @@ constexpr Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255,
 class MediaTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               (std::string("pellowin-media-") + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        dir_ = freshScratchFolder("pellowin-media");
         savedPaths_ = FileUtils::getInstance().getSearchPaths();
         FileUtils::getInstance().addSearchPath(dir_.string(), true);
         LogCapture::setQuiet(true);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -15,6 +14,7 @@
 #include "eng/SpriteFrameCache.h"
 #include "home/GoldAndEnergy.h"
 #include "testing/Harness.h"
+#include "../ScratchFolder.h"
 
 namespace {
 
@@ -24,8 +24,7 @@ namespace fs = std::filesystem;
 class GoldAndEnergySceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saveDir = fs::temp_directory_path() / ("pellowin-hud-scene-" + std::to_string(getpid()));
-        fs::create_directories(saveDir);
+        saveDir = freshScratchFolder("pellowin-hud-scene");
         auto& files = eng::FileUtils::getInstance();
         savedSearchPaths = files.getSearchPaths();
         files.setSearchPaths({PELLOWIN_BUILD_DATA});

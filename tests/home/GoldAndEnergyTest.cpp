@@ -1,7 +1,6 @@
 #include "home/GoldAndEnergy.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,6 +23,7 @@
 #include "eng/SpriteFrameCache.h"
 #include "home/StoreAlert.h"
 #include "testing/Harness.h"
+#include "../ScratchFolder.h"
 
 namespace {
 
@@ -58,10 +58,7 @@ eng::PixelImage solid(int width, int height) {
 class GoldAndEnergyTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = fs::temp_directory_path() /
-               ("pellowin-hud-" + std::to_string(getpid()) + "-" + info->name());
-        fs::remove_all(root);
+        root = freshScratchFolder("pellowin-hud");
         fs::create_directories(root / "data");
         fs::create_directories(root / "save");
         std::ofstream(root / "data" / "Levelplist.plist") << levelTableXml();

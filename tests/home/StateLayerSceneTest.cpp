@@ -9,11 +9,13 @@
 #include "core/Player.h"
 #include "core/WhyUserDefault.h"
 #include "dressup/BoScrollview.h"
+#include "dressup/playerModelSprite.h"
 #include "eng/Director.h"
 #include "eng/LabelAtlas.h"
 #include "eng/Menu.h"
 #include "eng/MenuItem.h"
 #include "eng/Scene.h"
+#include "eng/Sprite.h"
 #include "home/MainLayer.h"
 #include "home/MaskLayer.h"
 #include "home/StoreAlert.h"
@@ -40,9 +42,7 @@ TextList savedPhoneTasks() {
 
 class StateLayerSceneTest : public StateLayerFixture {
 protected:
-    void dress() {
-        player->boPlayermodel.outfit["psuit"] = "78";
-    }
+    void undress() { player->boPlayermodel.outfit["ptrouser"] = "0"; }
 
     // Tapping the row's state picture presses the row.
     bool tapRow(eng::MenuItemSprite* row) {
@@ -87,7 +87,7 @@ TEST_F(StateLayerSceneTest, TheListSlidesInWithPhoneRowsAboveTheNormalTasks) {
     eng::MenuItemSprite* running = rowWithText("拍摄杂志封面");
     ASSERT_NE(running, nullptr) << "a started one shows its mission's words";
     EXPECT_EQ(running->getTag(), 1001);
-    EXPECT_EQ(countdownOf(running), "00:01:30");
+    EXPECT_EQ(countdownOf(running), "00:01:29") << "built 1.2 s after the 90 s left";
     EXPECT_EQ(stateOf(running, StateLayer::kStateTag), "button_under way2.png");
 
     EXPECT_GT(eng::Harness::centreOf(waiting).y, eng::Harness::centreOf(running).y);
@@ -191,17 +191,17 @@ TEST_F(StateLayerSceneTest, TheSocialRowsDoNothing) {
 
 TEST_F(StateLayerSceneTest, AWaitingPhoneTaskNeedsTheHeroineDressedToGoOut) {
     player->boPlayermodel.phoneTasksInUse = {"230"};
+    undress();
     openList();
     ASSERT_TRUE(tapRow(rowWithText("电话任务230")));
     StoreAlert* notice = childOf<StoreAlert>(stateLayer());
-    ASSERT_NE(notice, nullptr) << "the new profile wears no dress";
+    ASSERT_NE(notice, nullptr) << "a jacket without trousers";
     harness->advance(0.5);
     EXPECT_FALSE(harness->findText(BoPoint::RB(9)).empty());
 }
 
 TEST_F(StateLayerSceneTest, ADressedHeroineGoesOutForAPhoneTask) {
-    player->boPlayermodel.phoneTasksInUse = {"230"};
-    dress();
+    player->boPlayermodel.phoneTasksInUse = {"230"};  // the new profile wears trousers and a jacket
     openList();
     ASSERT_TRUE(tapRow(rowWithText("电话任务230")));
     harness->step();
@@ -211,13 +211,17 @@ TEST_F(StateLayerSceneTest, ADressedHeroineGoesOutForAPhoneTask) {
 
 TEST_F(StateLayerSceneTest, ACountdownReachingZeroTurnsTheRowIntoAClaimWithinASecond) {
     player->boPlayermodel.phoneTasksInUse = {"230"};
-    startMission(2, 60 * kMissionMinutes - 3, 0);
-    openList();  // 1.1 s of the 3 s left have passed
+    startMission(2, 60 * kMissionMinutes - 5, 0);
+    const int end = BoPoint::getNowTime() + 5;
+    openList();
     eng::MenuItemSprite* row = rowWithText("拍摄杂志封面");
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(countdownOf(row), "00:00:01");
-    EXPECT_EQ(stateOf(row, StateLayer::kFinishedTag), "");
-
+    EXPECT_EQ(stateOf(row, StateLayer::kStateTag), "button_under way2.png");
+    while (BoPoint::getNowTime() < end) {
+        ASSERT_NE(countdownOf(row), "00:00:00");
+        ASSERT_EQ(stateOf(row, StateLayer::kFinishedTag), "") << "finished early";
+        harness->step();
+    }
     harness->advance(1.0);
     EXPECT_EQ(countdownOf(row), "00:00:00");
     EXPECT_EQ(stateOf(row, StateLayer::kFinishedTag), "button_finish2.png");

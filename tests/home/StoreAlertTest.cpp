@@ -1,7 +1,6 @@
 #include "home/StoreAlert.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -30,6 +29,7 @@
 #include "home/MaskLayer.h"
 #include "story/GoOutLaye.h"
 #include "testing/Harness.h"
+#include "../ScratchFolder.h"
 
 namespace {
 
@@ -40,13 +40,7 @@ constexpr eng::Color4B kVeil{0, 0, 0, 128};
 class NoticeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        saveDir_ = std::filesystem::temp_directory_path() / ("pellowin-notice-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(saveDir_);
-        std::filesystem::create_directories(saveDir_);
+        saveDir_ = freshScratchFolder("pellowin-notice");
         auto& files = eng::FileUtils::getInstance();
         savedSearchPaths_ = files.getSearchPaths();
         files.setSearchPaths({PELLOWIN_BUILD_DATA});

@@ -19,19 +19,14 @@
 #include "eng/Scene.h"
 #include "eng/SpriteFrameCache.h"
 #include "testing/Harness.h"
+#include "../ScratchFolder.h"
 
 // The harness on the built content pack, a fresh save folder and a store of the kind a test asks
 // for; the shared state as a new run has it.
 class OpeningFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        root_ = std::filesystem::temp_directory_path() / ("pellowin-opening-" + name);
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
+        root_ = freshScratchFolder("pellowin-opening");
         auto& files = eng::FileUtils::getInstance();
         savedSearchPaths_ = files.getSearchPaths();
         files.setSearchPaths({PELLOWIN_BUILD_DATA});

@@ -1,6 +1,5 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -21,6 +20,7 @@
 #include "eng/Scene.h"
 #include "story/EventLayer.h"
 #include "testing/Harness.h"
+#include "../ScratchFolder.h"
 
 // A scene that hosts story events and writes down every end it is told of.
 class StoryHost : public ELayer {
@@ -46,14 +46,7 @@ public:
 class EventFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        // Other builds may run the same tests at the same time.
-        root_ = std::filesystem::temp_directory_path() /
-                ("pellowin-story-" + std::to_string(getpid()) + "-" + name);
-        std::filesystem::remove_all(root_);
+        root_ = freshScratchFolder("pellowin-story");
         std::filesystem::create_directories(root_ / "data" / "csv");
         std::filesystem::create_directories(root_ / "data" / "data");
         std::filesystem::create_directories(root_ / "save");

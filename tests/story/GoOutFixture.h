@@ -24,6 +24,7 @@
 #include "eng/Scene.h"
 #include "eng/SpriteFrameCache.h"
 #include "story/EventLayer.h"
+#include "story/GameLife.h"
 #include "story/GoOutLaye.h"
 #include "testing/Harness.h"
 
@@ -147,9 +148,19 @@ protected:
 
     bool shows(const std::string& picture) const { return !harness->findPicture(picture).empty(); }
 
-    static std::string outingLog(const std::string& kind, int place, int stage, int eventId) {
-        return "GoOutLaye: the outing day is not available yet (" + kind + " at place " + std::to_string(place) +
-               ", stage " + std::to_string(stage) + ", eventId " + std::to_string(eventId) + ")";
+    GameLife* outingDay() const {
+        eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+        return running->getChildren().empty() ? nullptr : dynamic_cast<GameLife*>(running->getChildren().front());
+    }
+
+    // The outing day replaced the map with this request.
+    void expectOutingDay(const std::string& kind, int place, int stage, int eventId) const {
+        EXPECT_EQ(manager->outingKind, kind);
+        EXPECT_EQ(manager->currentPlace, place);
+        GameLife* day = outingDay();
+        ASSERT_NE(day, nullptr) << "the outing day is not on stage";
+        EXPECT_EQ(day->stage, stage);
+        EXPECT_EQ(day->eventId, eventId);
     }
 
     int logCount(const std::string& text) const {

@@ -62,8 +62,7 @@ TEST_P(GoOutPress, DecidesByPriority) {
         case Outcome::Mission:
             EXPECT_EQ(eventOnStage(), -1);
             EXPECT_FALSE(shows("bg_work.png"));
-            EXPECT_EQ(manager->outingKind, "mission");
-            EXPECT_TRUE(harness->logged(outingLog("mission", c.place, c.outcome.stage, c.outcome.id)));
+            expectOutingDay("mission", c.place, c.outcome.stage, c.outcome.id);
             break;
     }
 }
@@ -235,29 +234,30 @@ TEST_F(GoOutLayeTest, PhoneTaskBelongsToThePlaceBeforeItsColumn) {
     EXPECT_EQ(map->runningPhoneTask(4), 0);
 }
 
-TEST_F(GoOutLayeTest, MissionIsResumedAndStillResumedOnceItsTimeHasRunOut) {
+TEST_F(GoOutLayeTest, MissionIsResumedAndFoundFinishedOnceItsTimeHasRunOut) {
     BoPlayerModel& p = player->boPlayermodel;
     player->boStoremodel.searchMissions = eng::ValueMap{{"3", eng::ValueMap{{"334", 1}}}};
     player->boStoremodel.missions = eng::ValueMap{{"334", eng::ValueMap{{"time", 30}}}};
     runPhoneTask(3, "21");
     enterMap();
     ASSERT_TRUE(press(3));
-    EXPECT_TRUE(harness->logged(outingLog("mission", 3, 0, 334)));
-    // The outing day writes the start; the player comes back later.
+    expectOutingDay("mission", 3, 0, 334);
+    EXPECT_EQ(p.drawnMissions3, TextList{"334"});
+    // The outing day has recorded the start; the player comes back later.
     setMission("MBegan%d", 3, now());
     setMission("Mid%d", 3, 334);
     harness->moveClock(29 * 60);
-    EXPECT_FALSE(manager->checkEndTime(21));
     enterMap();
     ASSERT_TRUE(press(3));
-    EXPECT_TRUE(harness->logged(outingLog("mission", 3, 1, 334)));
+    expectOutingDay("mission", 3, 1, 334);
+    EXPECT_FALSE(outingDay()->ended);
     harness->moveClock(2 * 60);
-    EXPECT_TRUE(manager->checkEndTime(21));
     enterMap();
     EXPECT_TRUE(shows("out_script_event.png"));
     ASSERT_TRUE(press(3));
-    EXPECT_EQ(logCount(outingLog("mission", 3, 1, 334)), 2) << "the outing day finds it finished";
-    EXPECT_EQ(p.drawnMissions3, TextList{"334"});
+    expectOutingDay("mission", 3, 1, 334);
+    EXPECT_TRUE(outingDay()->ended);
+    EXPECT_EQ(p.drawnMissions3, TextList{"334"}) << "a resumed mission draws nothing";
 }
 
 TEST_F(GoOutLayeTest, WorkPanelOpensOnlyAfterTheShiftGap) {
@@ -292,8 +292,7 @@ TEST_F(GoOutLayeTest, WorkPanelStartsTheWorkEventAndThenTheOutingDay) {
     ASSERT_TRUE(harness->tapPicture("button_startwork.png"));
     EXPECT_EQ(eventOnStage(), 902);
     playEvents();
-    EXPECT_EQ(manager->outingKind, "work");
-    EXPECT_TRUE(harness->logged(outingLog("work", 6, 0, 0)));
+    expectOutingDay("work", 6, 0, 0);
 }
 
 TEST_F(GoOutLayeTest, CancelClosesTheWorkPanel) {
@@ -406,8 +405,7 @@ TEST_F(GoOutLayeTest, FirstGuidedVisitOffersOnlyThePark) {
     ASSERT_TRUE(press(5));
     EXPECT_EQ(eventOnStage(), 4);
     playEvents();
-    EXPECT_EQ(manager->outingKind, "mission");
-    EXPECT_TRUE(harness->logged(outingLog("mission", 5, 0, 5)));
+    expectOutingDay("mission", 5, 0, 5);
 }
 
 TEST_F(GoOutLayeTest, SecondGuidedVisitPlaysItsEventsAndGoesHome) {

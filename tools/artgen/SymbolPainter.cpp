@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 namespace artgen {
 
@@ -257,6 +258,23 @@ void sparkle(const Canvas& c, double s, const Color& fill) {
     outlineFill(c, fill, s * 0.03);
 }
 
+// A long-rayed glint with two small ones in its corners: its tips and corners must show past a
+// picture laid over its middle.
+void twinkle(const Canvas& c, double s, const Color& fill) {
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_scale(cr, 0.55, 1.0);
+    starPath(cr, s, 4, 0.12);
+    cairo_restore(cr);
+    outlineFill(c, fill, s * 0.012);
+    for (const auto& [x, y, size] : {std::tuple{0.3, -0.3, 0.26}, std::tuple{-0.32, 0.34, 0.2}, std::tuple{0.34, 0.36, 0.14}}) {
+        cairo_save(cr);
+        cairo_translate(cr, s * x, s * y);
+        sparkle(c, s * size, fill);
+        cairo_restore(cr);
+    }
+}
+
 void mark(const Canvas& c, double s, const Color& fill) {  // "!" in a circle
     cairo_arc(c.cr(), 0, 0, s * 0.45, 0, 2 * M_PI);
     outlineFill(c, fill, s * 0.05);
@@ -304,6 +322,7 @@ const std::map<std::string, Draw>& table() {
         {"memo", memo},
         {"person", person},
         {"sparkle", sparkle},
+        {"twinkle", twinkle},
         {"mark", mark},
         {"exp", exp},
     };
