@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
-#include <vector>
 
+#include "core/GameRunValues.h"
 #include "eng/Ref.h"
 
 class GameAudio;
@@ -13,7 +13,7 @@ class Node;
 
 // The one shared state of the run: the profile, the audio player, the host bridge, and the
 // transient values scenes hand to one another. Made on first use, never destroyed.
-class GameManager : public eng::Ref {
+class GameManager : public eng::Ref, public GameRunValues {
 public:
     static GameManager* shareGameManager();
 
@@ -29,20 +29,6 @@ public:
     Player* player;
     GameAudio* audio;
     Tandrel_android* host;
-    std::vector<std::vector<std::string>> eventRows;
-    bool titleTapped = false;
-    bool openDressMenu = false;
-    bool taskDoneBadge = false;
-    bool sharePromptPending = true;
-    bool cameFromSubScene = false;
-    bool newClothesBadge = false;
-    int hubVisitCount = 0;
-    int adCounter = 0;
-    bool levelUpPending = false;
-    int currentPlace = 0;
-    bool phoneNoticeShown = false;
-    std::string outingKind;
-    std::vector<std::string> guideSteps;
 
 private:
     GameManager();

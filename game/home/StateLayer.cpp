@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
@@ -46,6 +47,14 @@ constexpr eng::Color3B kRewardColour{67, 67, 67};
 constexpr eng::Color4B kVeil{0, 0, 0, 128};
 constexpr eng::Vec2 kViewSize{560, 656};
 constexpr eng::Vec2 kStatePlace{480, 52};
+constexpr float kRewardX = 200, kRewardGap = 12;
+// The reward notice is laid out as the outing day's mission result, fitted to the same pictures:
+// the amounts sit on the panel's face with their names, the stars crown the title and the confirm
+// button hangs from the panel's foot.
+constexpr float kStarRow = 318;
+constexpr eng::Vec2 kRewardRowsShift{24, 80};
+constexpr eng::Vec2 kRewardConfirmPlace{208, -30};
+constexpr eng::Color3B kCaptionColour{192, 48, 106};
 constexpr int kClickEffect = 1;
 constexpr int kBuyEffect = 2;
 constexpr int kNoDressMessage = 9;
@@ -105,13 +114,14 @@ eng::Vec2 windowCentre() {
 
 int readInt(const eng::ValueMap& row, const std::string& key) { return BoPoint::toInt(BoPoint::getFromMapV(row, key)); }
 
-void addLabel(eng::Node* item, const std::string& text, float size, const eng::Color3B& colour,
-              const eng::Vec2& place, int tag = -1) {
+eng::Label* addLabel(eng::Node* item, const std::string& text, float size, const eng::Color3B& colour,
+                     const eng::Vec2& place, int tag = -1) {
     eng::Label* label = eng::Label::createWithSystemFont(text, kFont, size);
     label->setColor(colour);
     label->setAnchorPoint({0, 0.5f});
     label->setPosition(place);
     item->addChild(label, 0, tag);
+    return label;
 }
 
 void addStatePicture(eng::Node* item, const char* frame, int tag = -1) {
@@ -332,9 +342,11 @@ eng::MenuItemSprite* StateLayer::addRow(eng::Sprite* picture, int tag, float y, 
 }
 
 void StateLayer::initWithNoramlTask(eng::MenuItemSprite* item, const eng::ValueMap& task) {
-    addLabel(item, BoPoint::getFromMapV(task, "Name"), 24, kTitleColour, {24, 68});
+    eng::Label* name = addLabel(item, BoPoint::getFromMapV(task, "Name"), 24, kTitleColour, {24, 68});
     addLabel(item, BoPoint::getFromMapV(task, "Detail"), 20, kDetailColour, {24, 36});
-    addLabel(item, "奖励：" + std::to_string(readInt(task, "Gold")) + "金", 20, kRewardColour, {200, 66});
+    // A long name pushes the reward to its right instead of running under it.
+    const float rewardX = std::max(kRewardX, name->getPositionX() + name->getContentSize().width + kRewardGap);
+    addLabel(item, "奖励：" + std::to_string(readInt(task, "Gold")) + "金", 20, kRewardColour, {rewardX, 66});
     const int success = readInt(task, "success");
     if (success == kClaimable) {
         addStatePicture(item, "button_finish.png");
@@ -471,23 +483,30 @@ void StateLayer::showReward(int stars) {
     if (eng::Sprite* title = eng::Sprite::create("pop_task.png")) {
         title->setPosition(208, 248);
         rewardPanel->addChild(title);
-        const std::pair<int, eng::Vec2> amounts[] = {
-            {rewardExperience, {112, 69}}, {rewardGold, {81, 20}}, {rewardPopularity, {265, 20}}};
-        for (const auto& [amount, at] : amounts) {
-            eng::LabelAtlas* number = eng::LabelAtlas::create(std::to_string(amount), "num_general1.png", 16, 40, '0');
-            if (!number) continue;
-            number->setAnchorPoint({0, 0.5f});
-            number->setPosition(at);
-            title->addChild(number);
-        }
     }
+    const std::tuple<const char*, int, eng::Vec2> amounts[] = {
+        {"经验", rewardExperience, {112, 69}}, {"金币", rewardGold, {81, 20}}, {"人气", rewardPopularity, {265, 20}}};
+    for (const auto& [caption, amount, at] : amounts) addAmount(rewardPanel, caption, amount, at + kRewardRowsShift);
     for (int i = 0; i < stars; ++i) addStar(rewardPanel, i);
     eng::MenuItemSprite* confirm = eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName("button_confirm.png"),
                                                                nullptr, [this](eng::Ref* sender) { confirmReward(sender); });
-    confirm->setPosition(208, 80);
+    confirm->setPosition(kRewardConfirmPlace);
     eng::Menu* menu = eng::Menu::create(confirm);
     menu->setPosition(0, 0);
     rewardPanel->addChild(menu);
+}
+
+void StateLayer::addAmount(eng::Node* rewardPanel, const char* caption, int amount, const eng::Vec2& at) {
+    eng::LabelAtlas* number = eng::LabelAtlas::create(std::to_string(amount), "num_general1.png", 16, 40, '0');
+    if (!number) return;
+    number->setAnchorPoint({0, 0.5f});
+    number->setPosition(at);
+    rewardPanel->addChild(number);
+    eng::Label* name = eng::Label::createWithSystemFont(caption, "Helvetica-Bold", 26);
+    name->setColor(kCaptionColour);
+    name->setAnchorPoint({1, 0.5f});
+    name->setPosition(at.x - 10, at.y);
+    rewardPanel->addChild(name);
 }
 
 void StateLayer::addStar(eng::Sprite* rewardPanel, int i) {
@@ -501,7 +520,7 @@ void StateLayer::addStar(eng::Sprite* rewardPanel, int i) {
     rewardPanel->addChild(star, kStarZ);
     star->runAction(eng::Sequence::create(
         eng::DelayTime::create(0.35f * static_cast<float>(i)), eng::FadeIn::create(0.1f),
-        eng::Spawn::create(eng::MoveTo::create(0.3f, {128.0f + 80.0f * static_cast<float>(i), 254}),
+        eng::Spawn::create(eng::MoveTo::create(0.3f, {128.0f + 80.0f * static_cast<float>(i), kStarRow}),
                            eng::ScaleTo::create(0.3f, 1.0f))));
 }
 
@@ -557,8 +576,8 @@ void StateLayer::FunctionBuy(eng::Ref* sender) {
 // The guide ends by closing the list, once its four tasks are claimed.
 void StateLayer::openGuideExit() {
     const TextList& done = player->boPlayermodel.doneTasks;
-    for (const char* id : kGuideTasks)
-        if (!BoPoint::containWithVector(id, done)) return;
+    for (int id : kGuideTaskIds)
+        if (!BoPoint::containWithVector(std::to_string(id), done)) return;
     closeItem->setEnabled(true);
     eng::Sprite* finger = eng::Sprite::createWithSpriteFrameName("button_finger.png");
     if (!finger) return;

@@ -42,7 +42,6 @@ public:
     static constexpr int kShareGap = 86400;  // seconds before the share task is offered again
     static constexpr float kSlideSeconds = 0.5f;
     static constexpr float kHubSeconds = 0.3f;
-    static constexpr const char* kGuideTasks[] = {"57", "58", "59", "60"};
 
     static StateLayer* create4b(const eng::Color4B& colour);
     void initlayer();
@@ -99,6 +98,7 @@ private:
 
     void chooseReward(const eng::ValueMap& mission, int score);
     void showReward(int stars);
+    void addAmount(eng::Node* rewardPanel, const char* caption, int amount, const eng::Vec2& at);
     void addStar(eng::Sprite* rewardPanel, int i);
     void confirmReward(eng::Ref* sender);
     void openGuideExit();

@@ -139,6 +139,9 @@ TEST_F(ContentPackTest, CaptionedPicturesFitWhereTheGamePlacesThem) {
         {"bg_set up.png", 560, 640},      {"bg_pop1.png", 416, 360},           {"bg_menu.png", 224, 888},
         {"button_choose before.png", 176, 112}, {"button_lock.png", 176, 112}, {"bg_bubble.png", 640, 170},
         {"white.png", 640, 1136},         {"bg_1.jpg", 768, 1136},             {"button_confirm.png", 200, 84},
+        // The right name plate ends at the speech box's edge; the choice panel at the screen's; the
+        // title's star reaches past the logo laid over it.
+        {"bg_bubble_name2.png", 88, 52},  {"bg_tchoosen.png", 540, 440},       {"beganStar.png", 300, 300},
         // Character maps: ten digits, then "/" and the ";" sign (12 glyphs); the level strip's "L" "v".
         {"num_general1.png", 12 * 16, 40}, {"num_general2.png", 12 * 16, 40}, {"num_coin.png", 12 * 24, 40},
         {"num_clotheslv.png", 12 * 18, 32}, {"num_month.png", 12 * 56, 40},

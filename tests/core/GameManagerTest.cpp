@@ -25,6 +25,7 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         manager = GameManager::shareGameManager();
+        static_cast<GameRunValues&>(*manager) = GameRunValues{};  // earlier tests of the process ran on
         player = manager->player;
         player->newGameFile();
         player->boStoremodel.phoneTaskTable = {phoneRow("11", "3"), phoneRow("12", "2"),

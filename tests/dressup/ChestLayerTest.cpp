@@ -227,6 +227,7 @@ TEST_F(ChestLayerTest, TheSharePromptComesOncePerRun) {
     ASSERT_NE(wardrobe->getShareMask(), nullptr);
     EXPECT_TRUE(shows("pop_dress up.png"));
     EXPECT_FALSE(manager->sharePromptPending);
+    screenshot("share-prompt");
     ASSERT_TRUE(harness->tapPicture("button_cancel.png"));
     EXPECT_EQ(wardrobe->getShareMask(), nullptr);
     EXPECT_FALSE(shows("pop_dress up.png"));

@@ -34,7 +34,7 @@ protected:
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("Tcomon_default.plist");
         player = GameManager::shareGameManager()->player;
         player->newGameFile();
-        GameManager::shareGameManager()->levelUpPending = false;
+        static_cast<GameRunValues&>(*GameManager::shareGameManager()) = GameRunValues{};
         scene = eng::Scene::create();
         if (eng::Sprite* backdrop = eng::Sprite::create("bg_1.jpg")) {
             backdrop->setPosition(320, 568);

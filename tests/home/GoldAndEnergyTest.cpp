@@ -81,7 +81,7 @@ protected:
         player = manager->player;
         player->newGameFile();
         player->boPlayermodel.tutorialDone = 1;
-        manager->levelUpPending = false;
+        static_cast<GameRunValues&>(*manager) = GameRunValues{};
         scene = eng::Scene::create();
         harness.runScene(scene);
         harness.advance(0.6);  // past the first scene's fade, which ignores touches

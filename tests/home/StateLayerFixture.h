@@ -59,6 +59,8 @@ protected:
         state["Mmpower" + std::to_string(slot)] = "4";
     }
 
+    const eng::ValueVector& contentTasks() const { return savedTables_.taskList; }
+
     StateLayer* stateLayer() const { return hub->getStateLayer(); }
 
     // Enters the hub and opens the list with its button.

@@ -101,6 +101,28 @@ TEST_F(StateLayerSceneTest, TheListSlidesInWithPhoneRowsAboveTheNormalTasks) {
     screenshot("list");
 }
 
+TEST_F(StateLayerSceneTest, TheContentsTasksFitTheirRows) {
+    player->boStoremodel.taskList = contentTasks();
+    player->boPlayermodel.doneTasks = {"57", "58"};  // the list shows the two later guide tasks first
+    player->boPlayermodel.phoneTasksInUse = {"230"};
+    openList();
+    for (size_t j = 0; j < stateLayer()->getListedTasks().size(); ++j) {
+        const eng::ValueMap& task = stateLayer()->getListedTasks()[j];
+        eng::MenuItemSprite* row = rowWithText(task.at("Name").asString());
+        ASSERT_NE(row, nullptr) << task.at("Name").asString();
+        const eng::Node *name = nullptr, *reward = nullptr;
+        for (eng::Node* child : row->getChildren()) {
+            auto* label = dynamic_cast<eng::Label*>(child);
+            if (label && label->getString() == task.at("Name").asString()) name = label;
+            if (label && label->getString() == "奖励：" + task.at("Gold").asString() + "金") reward = label;
+        }
+        ASSERT_TRUE(name && reward);
+        EXPECT_LT(name->getBoundingBox().getMaxX(), reward->getBoundingBox().getMinX()) << task.at("Name").asString();
+        EXPECT_LT(reward->getBoundingBox().getMaxX(), 420) << "clear of the state picture";
+    }
+    screenshot("content-list");
+}
+
 TEST_F(StateLayerSceneTest, TheHubBeneathCannotBeTouchedWhileTheListIsOpen) {
     addTask(11, 800, 1);
     openList();

@@ -53,7 +53,7 @@ protected:
         player = manager->player;
         player->newGameFile();
         player->boPlayermodel.tutorialDone = 1;
-        manager->levelUpPending = false;
+        static_cast<GameRunValues&>(*manager) = GameRunValues{};
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("Tcomon_default.plist");
 
         scene = eng::Scene::create();

@@ -40,7 +40,7 @@ protected:
         WhyUserDefault::purgeShared();
         harness = std::make_unique<eng::Harness>();
         player = manager->player;
-        manager->titleTapped = false;
+        static_cast<GameRunValues&>(*manager) = GameRunValues{};
         manager->audio->currentMusic = 0;
         player->boPlayermodel = BoPlayerModel{};
     }

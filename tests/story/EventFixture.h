@@ -82,6 +82,7 @@ protected:
     }
 
     void resetProfile() {
+        static_cast<GameRunValues&>(*GameManager::shareGameManager()) = GameRunValues{};
         player = GameManager::shareGameManager()->player;
         BoPlayerModel& p = player->boPlayermodel;
         p = BoPlayerModel{};

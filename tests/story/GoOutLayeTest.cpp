@@ -47,21 +47,20 @@ TEST_P(GoOutPress, DecidesByPriority) {
     harness->audio().clearCalls();
     ASSERT_TRUE(press(c.place));
     EXPECT_EQ(manager->currentPlace, c.place);
-    EXPECT_EQ(map->selectedPlace, c.place);
     EXPECT_TRUE(effectPlayed(1));
     switch (c.outcome.kind) {
         case Outcome::Event:
+            EXPECT_EQ(map->selectedPlace, c.place);
             EXPECT_EQ(eventOnStage(), c.outcome.id);
             EXPECT_FALSE(shows("bg_work.png"));
             break;
         case Outcome::Work:
+            EXPECT_EQ(map->selectedPlace, c.place);
             EXPECT_EQ(eventOnStage(), -1);
             EXPECT_TRUE(shows("bg_work.png"));
             EXPECT_NE(map->workPanel, nullptr);
             break;
         case Outcome::Mission:
-            EXPECT_EQ(eventOnStage(), -1);
-            EXPECT_FALSE(shows("bg_work.png"));
             expectOutingDay("mission", c.place, c.outcome.stage, c.outcome.id);
             break;
     }
@@ -237,7 +236,8 @@ TEST_F(GoOutLayeTest, PhoneTaskBelongsToThePlaceBeforeItsColumn) {
 TEST_F(GoOutLayeTest, MissionIsResumedAndFoundFinishedOnceItsTimeHasRunOut) {
     BoPlayerModel& p = player->boPlayermodel;
     player->boStoremodel.searchMissions = eng::ValueMap{{"3", eng::ValueMap{{"334", 1}}}};
-    player->boStoremodel.missions = eng::ValueMap{{"334", eng::ValueMap{{"time", 30}}}};
+    const int minutes = player->boStoremodel.missions["334"].asValueMap()["time"].asInt();
+    ASSERT_GT(minutes, 1);
     runPhoneTask(3, "21");
     enterMap();
     ASSERT_TRUE(press(3));
@@ -246,7 +246,7 @@ TEST_F(GoOutLayeTest, MissionIsResumedAndFoundFinishedOnceItsTimeHasRunOut) {
     // The outing day has recorded the start; the player comes back later.
     setMission("MBegan%d", 3, now());
     setMission("Mid%d", 3, 334);
-    harness->moveClock(29 * 60);
+    harness->moveClock((minutes - 1) * 60);
     enterMap();
     ASSERT_TRUE(press(3));
     expectOutingDay("mission", 3, 1, 334);

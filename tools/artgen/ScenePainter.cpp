@@ -221,6 +221,22 @@ void map(const Canvas& c, const Recipe& r) {
     for (int i = 0; i < 16; ++i) tree(c, d.next() * c.width(), d.next() * c.height(), 40);
 }
 
+// A deeper strip across the picture, so a light line the game lays over it (at bandy from the
+// bottom, origin bottom left like the game's nodes) reads well; its edges fade into the picture.
+void textBand(const Canvas& c, const Recipe& r) {
+    const double mid = c.height() - r.number("bandy"), half = r.number("bandh", 80) / 2;
+    const Color band = r.color("band");
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, mid - half, 0, mid + half);
+    cairo_pattern_add_color_stop_rgba(p, 0, band.r, band.g, band.b, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0.3, band.r, band.g, band.b, band.a);
+    cairo_pattern_add_color_stop_rgba(p, 0.7, band.r, band.g, band.b, band.a);
+    cairo_pattern_add_color_stop_rgba(p, 1, band.r, band.g, band.b, 0);
+    cairo_rectangle(c.cr(), 0, mid - half, c.width(), 2 * half);
+    cairo_set_source(c.cr(), p);
+    cairo_fill(c.cr());
+    cairo_pattern_destroy(p);
+}
+
 void pastel(const Canvas& c, const Recipe& r) {
     cairo_rectangle(c.cr(), 0, 0, c.width(), c.height());
     c.fillVertical(r.color("top", "#ffd6ea"), r.color("bottom", "#fff6e0"), 0, c.height());
@@ -231,6 +247,7 @@ void pastel(const Canvas& c, const Recipe& r) {
         SymbolPainter::draw(c, sym, d.next() * c.width(), d.next() * c.height(), 16 + d.next() * 36,
                             Color::rgb(255, 255, 255, 0.55 + d.next() * 0.3));
     }
+    if (r.has("band")) textBand(c, r);
 }
 
 }  // namespace

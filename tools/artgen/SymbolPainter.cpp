@@ -263,11 +263,11 @@ void sparkle(const Canvas& c, double s, const Color& fill) {
 void twinkle(const Canvas& c, double s, const Color& fill) {
     cairo_t* cr = c.cr();
     cairo_save(cr);
-    cairo_scale(cr, 0.55, 1.0);
-    starPath(cr, s, 4, 0.12);
+    cairo_scale(cr, 0.8, 1.0);
+    starPath(cr, s, 4, 0.2);
     cairo_restore(cr);
-    outlineFill(c, fill, s * 0.012);
-    for (const auto& [x, y, size] : {std::tuple{0.3, -0.3, 0.26}, std::tuple{-0.32, 0.34, 0.2}, std::tuple{0.34, 0.36, 0.14}}) {
+    outlineFill(c, fill, s * 0.015);
+    for (const auto& [x, y, size] : {std::tuple{0.3, -0.3, 0.3}, std::tuple{-0.32, 0.34, 0.24}, std::tuple{0.36, 0.36, 0.16}}) {
         cairo_save(cr);
         cairo_translate(cr, s * x, s * y);
         sparkle(c, s * size, fill);

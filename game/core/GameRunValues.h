@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// The transient values scenes hand to one another during one run, at their start-of-run values;
+// nothing here is saved.
+struct GameRunValues {
+    std::vector<std::vector<std::string>> eventRows;
+    bool titleTapped = false;
+    bool openDressMenu = false;
+    bool taskDoneBadge = false;
+    bool sharePromptPending = true;
+    bool cameFromSubScene = false;
+    bool newClothesBadge = false;
+    int hubVisitCount = 0;
+    int adCounter = 0;
+    bool levelUpPending = false;
+    int currentPlace = 0;
+    bool phoneNoticeShown = false;
+    std::string outingKind;
+    std::vector<std::string> guideSteps;
+};
