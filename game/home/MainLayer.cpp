@@ -44,6 +44,8 @@
 #include "home/bolibao.h"
 #include "home/talkLayer.h"
 #include "story/EventLayer.h"
+#include "story/GoOutLaye.h"
+#include "story/FriendLayer.h"
 
 namespace {
 
@@ -384,7 +386,7 @@ void MainLayer::functionGoOut(eng::Ref*) {
     }
 }
 
-void MainLayer::moveGoOutScene() { sceneNotAvailable("going-out scene"); }
+void MainLayer::moveGoOutScene() { eng::Director::getInstance()->replaceScene(GoOutLaye::createScene()); }
 
 void MainLayer::stopDressPulse() {
     dressItem->stopAllActions();
@@ -462,7 +464,7 @@ void MainLayer::functionDress(eng::Ref*) { eng::Director::getInstance()->replace
 
 void MainLayer::functionMakeUp(eng::Ref*) { sceneNotAvailable("makeup scene"); }
 
-void MainLayer::functionFriends(eng::Ref*) { sceneNotAvailable("friends scene"); }
+void MainLayer::functionFriends(eng::Ref*) { eng::Director::getInstance()->replaceScene(FriendLayer::createScene()); }
 
 void MainLayer::functionNormalTask(eng::Ref*) {
     manager->audio->playEffect(1);

@@ -592,7 +592,10 @@ void StateLayer::openGuideExit() {
 void StateLayer::functionBack(eng::Ref*) {
     if (!panelLayer) return;
     manager->audio->playEffect(kClickEffect);
-    panelMenu->setEnabled(false);  // a second press while sliding would bring the hub's menu in twice
+    // Nothing on the sliding panel may be pressed: a second close would bring the hub's menu in
+    // twice, a claim would rebuild the panel that is leaving.
+    panelMenu->setEnabled(false);
+    listMenu->setEnabled(false);
     panelLayer->runAction(eng::Sequence::create(eng::MoveTo::create(kSlideSeconds, {-windowSize().width, 0}),
                                                 eng::CallFunc::create([this] { returnHub(); }), eng::RemoveSelf::create()));
     if (player->boPlayermodel.tutorialDone == 0) MainLayer::GetInstance()->guideEnd();

@@ -20,6 +20,8 @@
 #include "home/StoreAlert.h"
 #include "home/bolibao.h"
 #include "story/EventLayer.h"
+#include "story/GoOutLaye.h"
+#include "eng/Director.h"
 
 namespace {
 
@@ -97,13 +99,14 @@ TEST_P(GoOutTest, OnlyADressOrTrousersWithAJacketMayGoOut) {
     EXPECT_TRUE(contains(DesktopHost::getInstance().monitoredNames(), "waichu"));
     if (c.dressed) {
         EXPECT_EQ(notice(), nullptr);
-        EXPECT_EQ(logCount("going-out scene is not available"), 1);
+        eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+        EXPECT_NE(dynamic_cast<GoOutLaye*>(running->getChildren().front()), nullptr);
     } else {
         ASSERT_NE(notice(), nullptr);
         EXPECT_TRUE(shows("bg_pop3.png"));
         ASSERT_FALSE(BoPoint::RB(9).empty());
         EXPECT_FALSE(harness->findText(BoPoint::RB(9)).empty());
-        EXPECT_EQ(logCount("going-out scene is not available"), 0);
+        EXPECT_EQ(eng::Director::getInstance()->getRunningScene()->getChildren().front(), hub);
     }
 }
 

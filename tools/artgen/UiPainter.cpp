@@ -95,17 +95,19 @@ std::vector<Picture> UiPainter::panel(const Recipe& r) {
     auto c = canvasFor(r);
     cairo_t* cr = c->cr();
     const double w = r.width, h = r.height;
-    const double radius = r.number("radius", std::min(w, h) * 0.12);
-    const double border = r.number("border", std::max(3.0, std::min(w, h) * 0.025));
+    // Clear strips left and right: a panel wider than the screen still shows its frame on it.
+    const double sides = r.number("sides", 0), bodyW = w - 2 * sides;
+    const double radius = r.number("radius", std::min(bodyW, h) * 0.12);
+    const double border = r.number("border", std::max(3.0, std::min(bodyW, h) * 0.025));
     const Color frame = r.color("frame", "#ff7fae");
     const Color fill = r.color("fill", "#fff6fa");
-    const double inset = border;
-    c->roundedRect(inset, inset, w - 2 * inset, h - 2 * inset, radius);
+    const double inset = border, x0 = sides + inset, innerW = bodyW - 2 * inset;
+    c->roundedRect(x0, inset, innerW, h - 2 * inset, radius);
     c->fillVertical(fill, fill.mix(frame, 0.12), inset, h - inset);
     const std::string pattern = r.text("pattern", "dots");
     if (pattern == "dots") {
         cairo_save(cr);
-        c->roundedRect(inset, inset, w - 2 * inset, h - 2 * inset, radius);
+        c->roundedRect(x0, inset, innerW, h - 2 * inset, radius);
         cairo_clip(cr);
         c->setColor(frame.withAlpha(0.08));
         for (double y = inset + 12; y < h; y += 28)
@@ -115,11 +117,11 @@ std::vector<Picture> UiPainter::panel(const Recipe& r) {
             }
         cairo_restore(cr);
     }
-    c->roundedRect(inset, inset, w - 2 * inset, h - 2 * inset, radius);
+    c->roundedRect(x0, inset, innerW, h - 2 * inset, radius);
     c->setColor(frame);
     cairo_set_line_width(cr, border * 2);
     cairo_stroke(cr);
-    c->roundedRect(inset * 3, inset * 3, w - 6 * inset, h - 6 * inset, std::max(2.0, radius - 2 * inset));
+    c->roundedRect(sides + inset * 3, inset * 3, bodyW - 6 * inset, h - 6 * inset, std::max(2.0, radius - 2 * inset));
     c->setColor(Color::rgb(255, 255, 255, 0.8));
     cairo_set_line_width(cr, border * 0.6);
     const double dash[] = {border * 2, border * 1.5};
@@ -217,8 +219,17 @@ std::vector<Picture> UiPainter::badge(const Recipe& r) {
         if (r.has("symbol"))
             SymbolPainter::draw(*c, r.text("symbol"), r.number("symbolx", 30), sy + sh / 2, sh * 0.82,
                                 r.color("symbolfill", "#ffd23f"));
-    } else {
-        c->roundedRect(2, 2, w - 4, h - 4, std::min(w, h) / 2 - 2);
+    }
+    // tag=WxH: a smaller pill in the top right corner, so a caption under the picture's middle shows.
+    double tw = w - 4, th = h - 4;
+    if (r.has("tag")) {
+        const std::string tag = r.text("tag");
+        tw = std::stod(tag.substr(0, tag.find('x')));
+        th = std::stod(tag.substr(tag.find('x') + 1));
+    }
+    const double tx = w - 2 - tw, ty = 2;
+    if (shape != "burst" && shape != "strip") {
+        c->roundedRect(tx, ty, tw, th, std::min(tw, th) / 2);
         c->setColor(fill);
         cairo_fill_preserve(cr);
         c->setColor(Color::rgb(255, 255, 255));
@@ -227,11 +238,11 @@ std::vector<Picture> UiPainter::badge(const Recipe& r) {
     }
     if (r.has("text") && shape != "strip") {
         TextStyle t;
-        t.size = r.number("textsize", std::min(w, h) * 0.42);
+        t.size = r.number("textsize", std::min(tw + 4, th + 4) * 0.42);
         t.fill = r.color("textcolor", "#ffffff");
         t.outline = fill.shade(-0.4);
         t.outlineWidth = t.size * 0.08;
-        fittedText(*c, r.text("text"), w / 2, h / 2, w * 0.8, t);
+        fittedText(*c, r.text("text"), tx + tw / 2, ty + th / 2, (tw + 4) * 0.8, t);
     }
     return one(r, c);
 }

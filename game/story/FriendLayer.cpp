@@ -1,0 +1,487 @@
+#include "story/FriendLayer.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <utility>
+
+#include "core/BoPoint.h"
+#include "core/GameAudio.h"
+#include "core/GameManager.h"
+#include "core/Player.h"
+#include "dressup/CCMenuItemSpriteScale.h"
+#include "eng/CallFunc.h"
+#include "eng/DelayTime.h"
+#include "eng/Director.h"
+#include "eng/EventDispatcher.h"
+#include "eng/EventListenerTouchOneByOne.h"
+#include "eng/FadeIn.h"
+#include "eng/Log.h"
+#include "eng/Menu.h"
+#include "eng/MenuItemSprite.h"
+#include "eng/MoveTo.h"
+#include "eng/NotificationCenter.h"
+#include "eng/ProgressTimer.h"
+#include "eng/RepeatForever.h"
+#include "eng/ScaleTo.h"
+#include "eng/Scene.h"
+#include "eng/Sequence.h"
+#include "eng/Spawn.h"
+#include "eng/Sprite.h"
+#include "eng/SpriteFrameCache.h"
+#include "eng/TextureCache.h"
+#include "home/GoldAndEnergy.h"
+#include "home/MainLayer.h"
+#include "home/MaskLayer.h"
+#include "home/StoreAlert.h"
+
+namespace {
+
+constexpr uint8_t kDimmedOpacity = 68;
+constexpr eng::Color4B kDim{0, 0, 0, 128};
+constexpr int kNoticeZ = 100;
+constexpr int kDateLayerZ = 98;
+constexpr int kDateBackgroundZ = 99;
+constexpr int kEventZ = 100;
+constexpr int kPopularityByStars[] = {0, 2, 6, 12};
+
+struct Style {
+    const char* column;
+    int BoPlayerModel::*score;
+};
+constexpr Style kStyles[] = {{"noble", &BoPlayerModel::styleNoble},     {"sexy", &BoPlayerModel::styleSexy},
+                             {"art", &BoPlayerModel::styleArt},         {"sports", &BoPlayerModel::styleSports},
+                             {"fashion", &BoPlayerModel::styleFashion}, {"leisure", &BoPlayerModel::styleLeisure}};
+
+struct Gift {
+    const char* list;
+    int item;
+};
+// Gift k (row k − 1) of each friend row (column).
+constexpr Gift kGifts[10][FriendLayer::kFriendCount] = {
+    {{"hair", 10}, {"shoe", 11}, {"bag", 31}, {"hair", 4}, {"shoe", 58}, {"bag", 1}},
+    {{"bag", 39}, {"neck", 9}, {"hair", 47}, {"hand", 11}, {"trouser", 53}, {"hand", 4}},
+    {{"sock", 11}, {"hair", 28}, {"lip", 3}, {"ear", 4}, {"ear", 4}, {"shadow", 3}},
+    {{"hand", 20}, {"hand", 24}, {"neck", 17}, {"body", 20}, {"body", 20}, {"trouser", 61}},
+    {{"jacket", 58}, {"bag", 7}, {"head", 1}, {"body", 13}, {"body", 13}, {"brow", 11}},
+    {{"trouser", 38}, {"ear", 28}, {"hand", 29}, {"sock", 27}, {"sock", 27}, {"neck", 7}},
+    {{"trouser", 58}, {"head", 6}, {"bag", 36}, {"shoe", 38}, {"shoe", 38}, {"bag", 22}},
+    {{"jacket", 7}, {"ear", 5}, {"ear", 30}, {"colored", 11}, {"colored", 11}, {"shadow", 9}},
+    {{"shoe", 50}, {"hand", 36}, {"sock", 10}, {"body", 26}, {"body", 26}, {"hand", 28}},
+    {{"suit", 1}, {"suit", 58}, {"suit", 42}, {"coat", 2}, {"coat", 2}, {"suit", 39}},
+};
+
+eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
+
+eng::Vec2 windowCentre() {
+    const eng::Size win = winSize();
+    return {win.width / 2, win.height / 2};
+}
+
+std::string formatted(const char* format, int n) {
+    char text[48];
+    std::snprintf(text, sizeof text, format, n);
+    return text;
+}
+
+eng::Sprite* pictureOrEmpty(const std::string& file) {
+    eng::Sprite* picture = eng::Sprite::create(file);
+    return picture ? picture : eng::Sprite::create();
+}
+
+eng::Sprite* frameOrEmpty(const std::string& frame) {
+    eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(frame);
+    return picture ? picture : eng::Sprite::create();
+}
+
+eng::MenuItemSprite* plainButton(const std::string& frame, const eng::Vec2& place,
+                                 eng::MenuItem::Callback callback) {
+    eng::MenuItemSprite* item = eng::MenuItemSprite::create(frameOrEmpty(frame), nullptr, std::move(callback));
+    item->setPosition(place);
+    return item;
+}
+
+void addNotice(eng::Node* parent, const std::function<void(StoreAlert*)>& fill) {
+    StoreAlert* alert = StoreAlert::create4b(kDim);
+    if (!alert) return;
+    alert->setPosition(0, 0);
+    parent->addChild(alert, kNoticeZ);
+    fill(alert);
+}
+
+}  // namespace
+
+eng::Scene* FriendLayer::createScene() {
+    eng::Scene* scene = eng::Scene::create();
+    if (FriendLayer* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+FriendLayer* FriendLayer::create() {
+    auto* layer = new FriendLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool FriendLayer::init() {
+    if (!ELayer::init()) return false;
+    manager = GameManager::shareGameManager();
+    player = manager->player;
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(std::string(kAtlas) + ".plist");
+    manager->cameFromSubScene = true;
+    backdrop = pictureOrEmpty("bg_normally.png");
+    backdrop->setPosition(windowCentre());
+    backdrop->setOpacity(kDimmedOpacity);
+    addChild(backdrop);
+    backdrop->runAction(eng::Sequence::create(eng::FadeIn::create(1.0f), eng::CallFunc::create([this] { initUI(); })));
+    listenForTouches();
+    return true;
+}
+
+void FriendLayer::onExit() {
+    ELayer::onExit();
+    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(std::string(kAtlas) + ".plist");
+    eng::TextureCache::getInstance()->removeTextureForKey(std::string(kAtlas) + ".png");
+}
+
+void FriendLayer::listenForTouches() {
+    auto* listener = eng::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(false);
+    listener->onTouchBegan = [](eng::Touch*, eng::Event*) { return true; };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+int FriendLayer::fullHearts(int affinity) {
+    int count = 0;
+    for (int step : affinitySteps) count += affinity >= step ? 1 : 0;
+    return count;
+}
+
+int FriendLayer::dateTag(int row) { return row == kFriendCount - 1 ? 1 : row + 2; }
+
+// ---- the list ---------------------------------------------------------------------------------
+
+void FriendLayer::initUI() {
+    fadeNodes.clear();
+    addBoard();
+    addHud();
+    addBackButton();
+    dateMenu = eng::Menu::create();
+    dateMenu->setPosition(0, 0);
+    addFaded(dateMenu, friendBoard);
+    unlockFriends();
+    bool anyFriend = false;
+    for (int row = 0; row < kFriendCount; ++row) anyFriend = addFriendRow(row) || anyFriend;
+    if (anyFriend) showFirstDateHint();
+    for (const eng::RefPtr<eng::Node>& node : fadeNodes) node->runAction(eng::FadeIn::create(0.5f));
+}
+
+void FriendLayer::addBoard() {
+    friendBoard = pictureOrEmpty("bg_friend.png");
+    friendBoard->setPosition(BoPoint::spIOS1(320, 450));
+    addFaded(friendBoard, this);
+}
+
+void FriendLayer::addHud() {
+    if (hud) hud->removeFromParentAndCleanup(true);
+    if ((hud = GoldAndEnergy::createWithAction(true))) {
+        hud->setPosition(0, 0);
+        addChild(hud);
+        hud->onlyEnergy();
+    }
+}
+
+void FriendLayer::addBackButton() {
+    if (backMenu) backMenu->removeFromParentAndCleanup(true);
+    const eng::Size win = winSize();
+    backButton = plainButton("friend_btn_back.png", {1.5f * win.width, win.height - 40},
+                             [this](eng::Ref* sender) { functionBack(sender); });
+    backMenu = eng::Menu::create(backButton);
+    backMenu->setPosition(0, 0);
+    addChild(backMenu);
+    backButton->runAction(eng::MoveTo::create(0.5f, {win.width - 90, win.height - 40}));
+}
+
+void FriendLayer::addFaded(eng::Node* node, eng::Node* parent, int z) {
+    node->setOpacity(0);
+    parent->addChild(node, z);
+    fadeNodes.emplace_back(node);
+}
+
+void FriendLayer::unlockFriends() {
+    BoPlayerModel& p = player->boPlayermodel;
+    const bool unlocked[kFriendCount] = {
+        BoPoint::containWithVector("200", p.seenEvents),
+        BoPoint::containWithVector("300", p.seenEvents),
+        BoPoint::containWithVector("400", p.seenEvents),
+        BoPoint::containWithVector("500", p.seenEvents) && p.deanUnlocked == 1,
+        BoPoint::containWithVector("600", p.seenEvents) && p.level > 4,
+        true,
+    };
+    for (int row = 0; row < kFriendCount; ++row)
+        if (p.npcAffinity[row] == "0" && unlocked[row]) p.npcAffinity[row] = "1";
+}
+
+bool FriendLayer::addFriendRow(int row) {
+    const std::string& text = player->boPlayermodel.npcAffinity[row];
+    const int affinity = BoPoint::toInt(text);
+    const bool isFriend = text != "0";
+    if (isFriend) {
+        eng::MenuItemSprite* date = CCMenuItemSpriteScale::itemFromNormalSprite(
+            frameOrEmpty("friend_btn_date.png"), nullptr, nullptr, [this](eng::Ref* sender) { functionYue(sender); });
+        date->setPosition(488, 800 - 136 * row);
+        date->setTag(dateTag(row));
+        dateMenu->addChild(date);
+        const int state = BoPoint::toInt(player->boPlayermodel.friendStates[row]);
+        if (state >= 0 && state <= 9 && affinity >= affinitySteps[state]) addGiftButton(row);
+        eng::Sprite* portrait =
+            frameOrEmpty(formatted(affinity <= 150 ? "img_npc%d_a.png" : "img_npc%d_b.png", row + 2));
+        portrait->setPosition(163, 772 - 136 * row);
+        addFaded(portrait, friendBoard);
+    }
+    addHearts(row, isFriend ? affinity : 0);
+    return isFriend;
+}
+
+void FriendLayer::addGiftButton(int row) {
+    CCMenuItemSpriteScale* gift = CCMenuItemSpriteScale::itemFromNormalSprite(
+        pictureOrEmpty("button_friend gift.png"), nullptr, nullptr, [this](eng::Ref* sender) { functionGift(sender); });
+    gift->setPosition(320, 790 - 128 * row);
+    gift->setTag(row);
+    gift->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.1f), eng::ScaleTo::create(0.2f, 1.0f))));
+    eng::Menu* menu = eng::Menu::create(gift);
+    menu->setPosition(0, 0);
+    addFaded(menu, friendBoard, 2);
+}
+
+void FriendLayer::addHearts(int row, int affinity) {
+    const int full = fullHearts(affinity);
+    for (int k = 0; k < 10; ++k) {
+        const eng::Vec2 place(218 + 36 * k, 739 - 136 * row);
+        eng::Sprite* empty = frameOrEmpty("img_heart_1.png");
+        empty->setPosition(place);
+        addFaded(empty, friendBoard);
+        eng::Node* over = nullptr;
+        if (k < full) {
+            over = frameOrEmpty("img_heart_2.png");
+        } else if (k == full) {
+            const int below = full == 0 ? 0 : affinitySteps[full - 1];
+            auto* bar = eng::ProgressTimer::create(frameOrEmpty("img_heart_2.png"));
+            bar->setType(eng::ProgressTimer::Type::BAR);
+            bar->setMidpoint({0, 0.5f});
+            bar->setBarChangeRate({1, 0});
+            bar->setPercentage(100.0f * (affinity - below) / (affinitySteps[full] - below));
+            over = bar;
+        }
+        if (!over) continue;
+        over->setPosition(place);
+        addFaded(over, friendBoard);
+    }
+}
+
+void FriendLayer::showFirstDateHint() {
+    TextMap& flags = player->boPlayermodel.firstTimeFlags;
+    if (BoPoint::getFromMap(flags, "fisttyue") != "0") return;
+    addNotice(this, [](StoreAlert* alert) { alert->initWithSmallString("和好友约会获得好感度可得到特殊礼物哦"); });
+    flags["fisttyue"] = "1";
+    player->saveProfile();
+}
+
+// ---- buttons ----------------------------------------------------------------------------------
+
+void FriendLayer::functionBack(eng::Ref*) {
+    manager->audio->playEffect(7);
+    replaceWithHub();
+}
+
+void FriendLayer::replaceWithHub() { eng::Director::getInstance()->replaceScene(MainLayer::createScene()); }
+
+void FriendLayer::functionYue(eng::Ref* sender) {
+    manager->audio->playEffect(1);
+    if (player->boPlayermodel.energy < kDateEnergy) {
+        addNotice(this, [](StoreAlert* alert) { alert->initWithNoMoneyOrPower(2); });
+        eng::log("没体力约会呗");
+        return;
+    }
+    dateMenu->setEnabled(false);
+    openDatePopup(static_cast<eng::Node*>(sender)->getTag());
+}
+
+void FriendLayer::openDatePopup(int tag) {
+    datePopup = MaskLayer::create4b(kDim);
+    addChild(datePopup, kNoticeZ);
+    eng::Sprite* picture = pictureOrEmpty(formatted("friend_pop_%d.png", tag));
+    picture->setPosition(windowCentre());
+    datePopup->addChild(picture);
+    eng::MenuItemSprite* date =
+        plainButton("friend_btn_date.png", {436, 80}, [this](eng::Ref* sender) { functionMaskGoon(sender); });
+    date->setTag(tag);
+    eng::Menu* menu = eng::Menu::create(
+        plainButton("button_close.png", {568, 712}, [this](eng::Ref*) { closeDatePopup(); }),
+        plainButton("friend_btn_gohome.png", {156, 80}, [this](eng::Ref*) { goHomeToDress(); }), date);
+    menu->setPosition(0, 0);
+    picture->addChild(menu);
+}
+
+void FriendLayer::closeDatePopup() {
+    dateMenu->setEnabled(true);
+    datePopup->removeFromParentAndCleanup(true);
+    datePopup = nullptr;
+}
+
+void FriendLayer::goHomeToDress() {
+    manager->openDressMenu = true;
+    replaceWithHub();
+    datePopup->removeFromParentAndCleanup(true);
+    datePopup = nullptr;
+}
+
+void FriendLayer::functionMaskGoon(eng::Ref* sender) {
+    manager->audio->playEffect(1);
+    datePopup->removeFromParentAndCleanup(true);
+    datePopup = nullptr;
+    // Chosen before the energy is spent: a friend without a date costs nothing.
+    const int eventId = getTalkEventID(static_cast<eng::Node*>(sender)->getTag());
+    if (eventId == 0) {
+        dateMenu->setEnabled(true);
+        return;
+    }
+    player->addPower(-kDateEnergy);
+    eng::NotificationCenter::getInstance()->postNotification(GoldAndEnergy::kChangeResource);
+    startDate(eventId);
+}
+
+void FriendLayer::startDate(int eventId) {
+    // Blocking: the list's buttons lie hidden under the date and must not answer.
+    dateLayer = MaskLayer::create4b({0, 0, 0, 0});
+    dateLayer->setPosition(0, 0);
+    addChild(dateLayer, kDateLayerZ);
+    eng::Sprite* background = pictureOrEmpty(formatted("bg_%d.jpg", dateBackground));
+    background->setPosition(windowCentre());
+    background->setOpacity(0);
+    dateLayer->addChild(background, kDateBackgroundZ);
+    background->runAction(eng::FadeIn::create(0.8f));
+    manager->addEvent(this, eventId, kEventZ);
+}
+
+// ---- rating -----------------------------------------------------------------------------------
+
+const TableRow* FriendLayer::dateRow(int npc) const {
+    for (const TableRow& row : player->boStoremodel.noTaskTalkTable)
+        if (BoPoint::toInt(BoPoint::getFromMap(row, "npc")) == npc) return &row;
+    return nullptr;
+}
+
+// All counted requirements of the tier met; a tier without any is met.
+bool FriendLayer::meetsTaste(const TableRow& row, const char* tier, int extra) const {
+    for (const Style& style : kStyles) {
+        const auto cell = row.find(std::string(style.column) + tier);
+        if (cell == row.end() || cell->second.empty()) continue;
+        if (player->boPlayermodel.*style.score < BoPoint::toInt(cell->second) + extra) return false;
+    }
+    return true;
+}
+
+int FriendLayer::rateDate(const TableRow& row) const {
+    const int level = player->boPlayermodel.level;
+    if (meetsTaste(row, "3", level * BoPoint::toInt(BoPoint::getFromMap(row, "add")))) return 3;
+    if (meetsTaste(row, "2", level)) return 2;
+    return 1;
+}
+
+int FriendLayer::getTalkEventID(int tag) {
+    const int npc = tag == 1 ? 7 : tag;
+    const TableRow* row = dateRow(npc);
+    if (!row) {
+        eng::log("FriendLayer: no date table row for friend %d", npc);
+        return 0;
+    }
+    dateStars = rateDate(*row);
+    TextList candidates;
+    for (const std::string& part : BoPoint::split(BoPoint::getFromMap(*row, formatted("csv%d", dateStars)), "|"))
+        if (!part.empty()) candidates.push_back(part);
+    if (candidates.empty()) {
+        eng::log("FriendLayer: friend %d has no %d-star date", npc, dateStars);
+        return 0;
+    }
+    srand48(BoPoint::getNowTime());
+    const std::string& chosen = candidates[lrand48() % candidates.size()];
+    dateBackground = BoPoint::toInt(BoPoint::getFromMap(*row, "number"));
+    return BoPoint::toInt(chosen);
+}
+
+void FriendLayer::onEventFin(eng::Layer*) {
+    eng::Sprite* panel = pictureOrEmpty("judge_bg.png");
+    panel->setPosition(windowCentre());
+    dateLayer->addChild(panel, 100);
+    addRatingStars(panel);
+    eng::Sprite* word = frameOrEmpty(formatted("judge_word_%d.png", dateStars));
+    word->setPosition(248, 280);
+    panel->addChild(word);
+    eng::Sprite* gain = frameOrEmpty(formatted("judge_btn_up%d.png", dateStars));
+    gain->setPosition(248, 148);
+    panel->addChild(gain);
+    eng::Menu* menu = eng::Menu::create(plainButton("button_confirm.png", {248, 82}, [this](eng::Ref*) { confirmRating(); }));
+    menu->setPosition(0, 0);
+    panel->addChild(menu);
+}
+
+void FriendLayer::addRatingStars(eng::Sprite* panel) {
+    const eng::Size size = panel->getContentSize();
+    for (int i = 0; i < dateStars; ++i) {
+        eng::Sprite* star = frameOrEmpty("judge_btn_star.png");
+        star->setPosition(size.width / 2, 0.8f * size.height);
+        star->setScale(3.0f);
+        star->setOpacity(0);
+        panel->addChild(star, 10);
+        star->runAction(eng::Sequence::create(
+            eng::DelayTime::create(0.35f * i), eng::FadeIn::create(0.1f),
+            eng::Spawn::create(eng::MoveTo::create(0.3f, {136.0f + 112 * i, 440}), eng::ScaleTo::create(0.3f, 1.0f))));
+    }
+}
+
+void FriendLayer::confirmRating() {
+    player->boPlayermodel.popularity += kPopularityByStars[dateStars];
+    player->saveProfile();
+    replaceWithHub();
+}
+
+// ---- gifts ------------------------------------------------------------------------------------
+
+TextList* FriendLayer::giftList(const std::string& kind) {
+    BoPlayerModel& p = player->boPlayermodel;
+    const std::pair<const char*, TextList*> lists[] = {
+        {"hair", &p.ownedHair},   {"bag", &p.ownedBag},       {"sock", &p.ownedSock},     {"hand", &p.ownedHand},
+        {"jacket", &p.ownedJacket}, {"trouser", &p.ownedTrouser}, {"shoe", &p.ownedShoe}, {"suit", &p.ownedSuit},
+        {"neck", &p.ownedNeck},   {"ear", &p.ownedEar},       {"head", &p.ownedHead},     {"lip", &p.ownedLip},
+        {"body", &p.ownedBody},   {"colored", &p.ownedColored}, {"coat", &p.ownedCoat},   {"shadow", &p.ownedShadow},
+        {"brow", &p.ownedBrow}};
+    for (const auto& [name, list] : lists)
+        if (kind == name) return list;
+    return nullptr;
+}
+
+void FriendLayer::functionGift(eng::Ref* sender) {
+    const int row = static_cast<eng::Node*>(sender)->getTag();
+    eng::log("这里的tag是多少%d", row);
+    const int state = BoPoint::toInt(player->boPlayermodel.friendStates[row]);
+    if (state < 0 || state > 9) {
+        eng::log("FriendLayer: friend row %d has no gift left (state %d)", row, state);
+        return;
+    }
+    const Gift& gift = kGifts[state][row];
+    giftList(gift.list)->push_back(std::to_string(gift.item));
+    player->boPlayermodel.friendStates[row] = std::to_string(state + 1);
+    manager->newClothesBadge = true;
+    player->saveProfile();
+    const std::string picture = formatted("fgift%d.png", 10 * row + state + 1);
+    addNotice(this, [&picture](StoreAlert* alert) { alert->initWithPicName(picture); });
+    friendBoard->removeFromParentAndCleanup(true);
+    friendBoard = nullptr;
+    initUI();
+}
