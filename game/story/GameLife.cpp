@@ -43,11 +43,11 @@ constexpr int kTutorialBubbles = 3;
 // The results keep their numbers where the panel's rows are; the stars crown the title and the
 // confirm button hangs from the panel's foot, so neither covers the title or a number.
 constexpr float kStarRow = 318;
+constexpr eng::Vec2 kConfirmPlace{208, -30};
 // The mission rows would lie on the panel's frame; moved into its face, clear of the captions.
 constexpr eng::Vec2 kMissionRowsShift{24, 80};
 // The panel shows no names of its own, so each number gets one.
 constexpr eng::Color3B kCaptionColour{192, 48, 106};
-constexpr eng::Vec2 kConfirmPlace{208, -30};
 
 struct Work {
     int place, background, firstBubble, lastBubble, endingEvent;

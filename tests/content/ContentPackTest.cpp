@@ -11,6 +11,7 @@
 
 #include "eng/FileUtils.h"
 #include "eng/ImageIO.h"
+#include "eng/Label.h"
 
 namespace fs = std::filesystem;
 
@@ -203,6 +204,18 @@ TEST_F(ContentPackTest, GenerationGivesTheSameBytesEveryRun) {
     for (std::string name; std::getline(list, name); ++compared)
         EXPECT_TRUE(fileBytes(scratch / name) == fileBytes(kPack / name)) << name;
     EXPECT_GT(compared, 400);
+}
+
+// Any text of the message table may open in the small notice: bold 30 pt wrapped in a 270 x 112 box.
+TEST_F(ContentPackTest, MessageTableTextsFitTheSmallNoticeBox) {
+    eng::ValueMap table = eng::FileUtils::getInstance().getValueMapFromFile((kPack / "data/RBS.plist").string());
+    const eng::ValueVector& texts = table["ch"].asValueVector();
+    ASSERT_GT(texts.size(), 9u);
+    for (const eng::Value& text : texts) {
+        eng::Label* label = eng::Label::createWithSystemFont(text.asString(), "Helvetica-Bold", 30, {270, 0});
+        ASSERT_NE(label, nullptr);
+        EXPECT_LE(label->getContentSize().height, 112) << text.asString();
+    }
 }
 
 }  // namespace

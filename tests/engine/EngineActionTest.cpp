@@ -15,6 +15,7 @@
 #include "eng/MoveBy.h"
 #include "eng/MoveTo.h"
 #include "eng/OrbitCamera.h"
+#include "eng/RefPtr.h"
 #include "eng/RemoveSelf.h"
 #include "eng/Repeat.h"
 #include "eng/RepeatForever.h"
@@ -141,8 +142,8 @@ TEST_F(EngineActionTest, StoppingFromInsideASequenceEndsItThere) {
     layer->addChild(n);
     n->runAction(Sequence::create(CallFunc::create([n] { n->stopAllActions(); }),
                                   CallFunc::create([&] { ++after; })));
-    Node* gone = Node::create();
-    layer->addChild(gone);
+    RefPtr<Node> gone(Node::create());  // removed from its parent, it would be freed
+    layer->addChild(gone.get());
     gone->runAction(Sequence::create(RemoveSelf::create(), CallFunc::create([&] { ++after; })));
     frames(3);
     EXPECT_EQ(after, 0);

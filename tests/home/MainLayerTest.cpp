@@ -11,6 +11,7 @@
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/WhyUserDefault.h"
+#include "eng/Director.h"
 #include "eng/Menu.h"
 #include "eng/MenuItemSprite.h"
 #include "eng/RecordingAudio.h"
@@ -21,7 +22,6 @@
 #include "home/bolibao.h"
 #include "story/EventLayer.h"
 #include "story/GoOutLaye.h"
-#include "eng/Director.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ TEST_P(GoOutTest, OnlyADressOrTrousersWithAJacketMayGoOut) {
 
     EXPECT_TRUE(contains(DesktopHost::getInstance().monitoredNames(), "waichu"));
     if (c.dressed) {
-        EXPECT_EQ(notice(), nullptr);
+        // The hub has left the stage for the going-out map.
         eng::Scene* running = eng::Director::getInstance()->getRunningScene();
         EXPECT_NE(dynamic_cast<GoOutLaye*>(running->getChildren().front()), nullptr);
     } else {

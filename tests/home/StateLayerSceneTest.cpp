@@ -169,6 +169,24 @@ TEST_F(StateLayerSceneTest, AClaimedTaskPaysItsGoldOnceAndLeavesTheList) {
     EXPECT_EQ(saved.gold, gold + 500);
 }
 
+TEST_F(StateLayerSceneTest, TheHubMarksItsStatusButtonWhileATaskCanBeClaimed) {
+    addTask(4, 500, 1, "欢迎礼物");
+    addTask(11, 800, 1, "小有名气");
+    openList();
+    EXPECT_TRUE(manager->taskDoneBadge);
+    harness->step();
+    const auto marked = [this] {
+        for (eng::Node* child : hub->getMainMenu()->getChildren())
+            if (child->getTag() == 3 && child->getChildByTag(MainLayer::kMarkerTag)) return true;
+        return false;
+    };
+    EXPECT_TRUE(marked());
+    ASSERT_TRUE(tapRow(rowWithText("欢迎礼物")));
+    harness->step();
+    EXPECT_FALSE(manager->taskDoneBadge) << "nothing left to claim";
+    EXPECT_FALSE(marked());
+}
+
 TEST_F(StateLayerSceneTest, ATaskPaidMoreThanOnceStaysAndPaysAgain) {
     addTask(4, 300, 0, "欢迎礼物");
     openList();

@@ -194,6 +194,7 @@ TEST_F(FriendFixture, PopupCloseAndGoHome) {
     tapNode(dateButton(5));
     ASSERT_TRUE(shows("friend_pop_1.png"));
     EXPECT_FALSE(friends->dateMenu->isEnabled());
+    screenshot("popup");
     ASSERT_TRUE(harness->tapPicture("button_close.png"));
     EXPECT_FALSE(shows("friend_pop_1.png"));
     EXPECT_TRUE(friends->dateMenu->isEnabled());

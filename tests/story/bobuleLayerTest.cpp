@@ -246,3 +246,21 @@ TEST_F(BubbleTest, TutorialDayWalksItsThreeBubblesAndEnds) {
     EXPECT_EQ(manager->guideSteps, TextList{"guide4"});
     EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), day->getParent());
 }
+
+TEST_F(BubbleTest, IconsLandOnTheirPlates) {
+    openWork(3);
+    spend(0, 1);
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    // The first experience icon: 0.5 s out, 0.3 s of bobbing, 1 s of rest, 0.4 s to the plate.
+    harness->advance(2.2 - 2 * eng::Harness::FRAME);
+    const auto landed = [&](const char* picture, eng::Vec2 plate) {
+        for (eng::Node* icon : harness->findPicture(picture)) {
+            const eng::Vec2 at = eng::Harness::centreOf(icon);
+            if (std::abs(at.x - plate.x) < 2 && std::abs(at.y - plate.y) < 2) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(landed("work_img_lv.png", {216, win.height - 36}));
+    harness->advance(0.2);  // the first coin
+    EXPECT_TRUE(landed("work_img_coin.png", {win.width - 210, win.height - 36}));
+}
