@@ -5,6 +5,7 @@
 #include "eng/EventDispatcher.h"
 #include "eng/EventListenerTouchOneByOne.h"
 #include "eng/MoveTo.h"
+#include "eng/RefPtr.h"
 #include "eng/RenderDevice.h"
 
 using namespace eng;
@@ -55,6 +56,7 @@ using EngineDirectorTest = EngineFixture;
 
 TEST_F(EngineDirectorTest, ReplacementTakesEffectAfterTheFramesTimers) {
     std::vector<std::string> log;
+    RefPtr<Layer> oldLayer(layer);  // outlives the old scene, which the replacement frees
     Scene* next = LoggingScene::create(&log, "next");
     Node* trigger = Node::create();
     layer->addChild(trigger);
@@ -68,7 +70,7 @@ TEST_F(EngineDirectorTest, ReplacementTakesEffectAfterTheFramesTimers) {
     frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"asked", "timer on old", "next enter"}));
     EXPECT_EQ(director->getRunningScene(), next);
-    EXPECT_FALSE(layer->isRunning());
+    EXPECT_FALSE(oldLayer->isRunning());
     frames(1);
     EXPECT_EQ(log.size(), 3u);  // the old scene's timers went with it
 }

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "eng/ProgressTimer.h"
-#include "eng/Sprite.h"
 #include "home/StoreAlert.h"
 #include "FriendFixture.h"
 
@@ -201,9 +200,10 @@ TEST_F(FriendFixture, PopupCloseAndGoHome) {
 
     tapNode(dateButton(5));
     tapNode(popupButton("friend_btn_gohome.png"));
-    harness->step();
-    EXPECT_TRUE(hubOnStage());
-    EXPECT_TRUE(manager->openDressMenu || MainLayer::GetInstance()->isDressMenuOpen());
+    EXPECT_TRUE(manager->openDressMenu);
+    harness->advance(3.0);
+    ASSERT_TRUE(hubOnStage());
+    EXPECT_TRUE(MainLayer::GetInstance()->isDressMenuOpen());
     EXPECT_EQ(player->boPlayermodel.energy, 10);
 }
 
