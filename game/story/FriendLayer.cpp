@@ -426,7 +426,8 @@ void FriendLayer::onEventFin(eng::Layer*) {
     eng::Sprite* gain = frameOrEmpty(formatted("judge_btn_up%d.png", dateStars));
     gain->setPosition(248, 148);
     panel->addChild(gain);
-    eng::Menu* menu = eng::Menu::create(plainButton("button_confirm.png", {248, 82}, [this](eng::Ref*) { confirmRating(); }));
+    eng::Menu* menu =
+        eng::Menu::create(plainButton("button_confirm.png", {248, 82}, [this](eng::Ref*) { confirmRating(); }));
     menu->setPosition(0, 0);
     panel->addChild(menu);
 }

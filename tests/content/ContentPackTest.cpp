@@ -206,6 +206,25 @@ TEST_F(ContentPackTest, GenerationGivesTheSameBytesEveryRun) {
     EXPECT_GT(compared, 400);
 }
 
+// Pictures laid over others, or under them, keep in sight what must show: the day picker, wider than
+// the screen, draws its frame where the screen shows it (64 points in from each side); the NEW tag
+// sits in its picture's top right corner, off the caption of the button it marks.
+TEST_F(ContentPackTest, OverlaidPicturesLeaveWhatMustShow) {
+    const auto picker = picture("bg_day month blood.png");
+    ASSERT_EQ(picker.width, 768);
+    for (int x : {10, 768 - 10}) EXPECT_FALSE(opaque(picker, x, 300)) << x;
+    for (int x : {68, 768 - 68}) EXPECT_TRUE(opaque(picker, x, 300)) << x;
+    // The title's star, centred on the logo's ribbon (rows 150 +- 60 of it), shows above and below it.
+    const auto star = picture("beganStar.png");
+    ASSERT_EQ(star.height, 300);
+    for (int y : {40, 260}) EXPECT_TRUE(opaque(star, 150, y)) << y;
+    const auto tag = picture("img_new.png");
+    ASSERT_EQ(tag.width, 80);
+    EXPECT_TRUE(opaque(tag, 60, 16));
+    EXPECT_FALSE(opaque(tag, 40, 40));
+    EXPECT_FALSE(opaque(tag, 20, 60));
+}
+
 // Any text of the message table may open in the small notice: bold 30 pt wrapped in a 270 x 112 box.
 TEST_F(ContentPackTest, MessageTableTextsFitTheSmallNoticeBox) {
     eng::ValueMap table = eng::FileUtils::getInstance().getValueMapFromFile((kPack / "data/RBS.plist").string());

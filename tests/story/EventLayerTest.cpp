@@ -277,9 +277,10 @@ TEST_F(EventLayerTest, HeroineWalksInAndOffToTheRight) {
 }
 
 TEST_F(EventLayerTest, FriendEntersWithHerExpression) {
-    EventLayer* event = start(9015, {"1,in,,,,2,3,right", "2,emote,,,left,0", "3,emote,,,right,0",
-                                     "4,emote,,,right,3", "5,out,,,right,left", "6,fin"});
-    ASSERT_NE(event, nullptr);
+    eng::RefPtr<EventLayer> event(start(9015, {"1,in,,,,2,3,right", "2,emote,,,left,0",
+                                               "3,emote,,,right,0", "4,emote,,,right,3",
+                                               "5,out,,,right,left", "6,fin"}));  // read after it ends
+    ASSERT_TRUE(event);
     ASSERT_NE(event->npc, nullptr);
     EXPECT_EQ(event->npc->getPosition(), BoPoint::spIOS1(702, 421));
     ASSERT_NE(event->npc->emoteOverlay, nullptr);

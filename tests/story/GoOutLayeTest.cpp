@@ -372,7 +372,9 @@ TEST_F(GoOutLayeTest, MiniGamesAskForTheirPrice) {
         bool alertOpen = false;
         for (eng::Node* child : map->getChildren()) alertOpen |= dynamic_cast<StoreAlert*>(child) != nullptr;
         EXPECT_EQ(alertOpen, c.notice);
-        if (!c.notice) EXPECT_TRUE(harness->logged(std::string("GoOutLaye: the ") + c.log + " is not available yet"));
+        if (!c.notice) {
+            EXPECT_TRUE(harness->logged(std::string("GoOutLaye: the ") + c.log + " is not available yet"));
+        }
         EXPECT_EQ(player->boPlayermodel.gold, c.gold);
     }
 }

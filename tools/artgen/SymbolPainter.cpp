@@ -258,7 +258,7 @@ void sparkle(const Canvas& c, double s, const Color& fill) {
     outlineFill(c, fill, s * 0.03);
 }
 
-// A long-rayed glint with two small ones in its corners: its tips and corners must show past a
+// A long-rayed glint with small ones in its corners: its tips and corners must show past a
 // picture laid over its middle.
 void twinkle(const Canvas& c, double s, const Color& fill) {
     cairo_t* cr = c.cr();
