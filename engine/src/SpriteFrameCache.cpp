@@ -77,7 +77,10 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
 }
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
-    if (isSpriteFramesWithFileLoaded(plist)) return;
+    if (isSpriteFramesWithFileLoaded(plist)) {
+        ++usersByFile_[plist];
+        return;
+    }
     ValueMap dict = FileUtils::getInstance().getValueMapFromFile(plist);
     if (dict.empty()) return;  // already logged
     const ValueMap& metadata = member(dict, "metadata").asValueMap();
@@ -93,6 +96,7 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         return;
     }
     addFrames(member(dict, "frames").asValueMap(), format, texture, plist);
+    ++usersByFile_[plist];
 }
 
 void SpriteFrameCache::addFrames(const ValueMap& frames, int format, Texture2D* texture,
@@ -132,6 +136,9 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     auto it = namesByFile_.find(plist);
     if (it == namesByFile_.end()) return;
+    auto users = usersByFile_.find(plist);
+    if (users != usersByFile_.end() && --users->second > 0) return;
+    usersByFile_.erase(plist);
     for (const auto& name : it->second) frames_.erase(name);
     namesByFile_.erase(it);
 }
@@ -145,6 +152,7 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
 void SpriteFrameCache::removeSpriteFrames() {
     frames_.clear();
     namesByFile_.clear();
+    usersByFile_.clear();
 }
 
 }  // namespace eng

@@ -180,6 +180,23 @@ TEST_F(SpriteAtlasTest, RemovingAnAtlasDropsItsFramesAndAllowsReading) {
     EXPECT_NE(cache->getSpriteFrameByName("trimmed.png"), nullptr);
 }
 
+TEST_F(SpriteAtlasTest, AnAtlasStaysUntilItsLastUserRemovesIt) {
+    // The next scene loads the atlas before the one leaving drops it.
+    savePicture("shared.png", atlasPicture());
+    saveText("shared.plist", plist(format2Frames(), metadata(2, "shared.png")));
+    auto* cache = SpriteFrameCache::getInstance();
+    cache->addSpriteFramesWithFile("shared.plist");
+    cache->addSpriteFramesWithFile("shared.plist");
+    cache->removeSpriteFramesFromFile("shared.plist");
+    EXPECT_NE(cache->getSpriteFrameByName("plain.png"), nullptr);
+    cache->removeSpriteFramesFromFile("shared.plist");
+    EXPECT_EQ(cache->getSpriteFrameByName("plain.png"), nullptr);
+    cache->removeSpriteFramesFromFile("shared.plist");  // one too many changes nothing
+    cache->addSpriteFramesWithFile("shared.plist");
+    cache->removeSpriteFramesFromFile("shared.plist");
+    EXPECT_EQ(cache->getSpriteFrameByName("plain.png"), nullptr);
+}
+
 TEST_F(SpriteAtlasTest, BadAtlasesLogAndAddNothing) {
     saveText("notxml.plist", "PK\x03\x04 binary junk");
     saveText("lonely.plist", plist(format2Frames(), metadata(2, "gone.png")));

@@ -15,7 +15,10 @@ class SpriteFrameCache {
 public:
     static SpriteFrameCache* getInstance();
 
-    // A list already added is not read again. A missing list or texture logs and adds nothing.
+    // A list already added is not read again, but every add counts as one user: scenes load their
+    // atlas when built and drop it when they leave, and the next scene is built before the old one
+    // leaves, so a list goes only when its last user removes it. A missing list or texture logs and
+    // adds nothing.
     void addSpriteFramesWithFile(const std::string& plist);
     bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
@@ -32,6 +35,7 @@ private:
 
     std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;
     std::unordered_map<std::string, std::vector<std::string>> namesByFile_;
+    std::unordered_map<std::string, int> usersByFile_;
 };
 
 }  // namespace eng
