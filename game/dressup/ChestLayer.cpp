@@ -4,6 +4,7 @@
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/SafeSprite.h"
 #include "core/Tandrel_android.h"
 #include "dressup/CCMenuItemSpriteScale.h"
 #include "dressup/finalyScrollviewLayer.h"
@@ -87,17 +88,6 @@ eng::Action* pulse() {
         eng::Sequence::create(eng::ScaleTo::create(kPulseSeconds, 1.1f), eng::ScaleTo::create(kPulseSeconds, 1.0f)));
 }
 
-// A missing picture is logged by the engine; the scene still works without it.
-eng::Sprite* frameOrBlank(const std::string& frame) {
-    eng::Sprite* sprite = eng::Sprite::createWithSpriteFrameName(frame);
-    return sprite ? sprite : eng::Sprite::create();
-}
-
-eng::Sprite* pictureOrBlank(const std::string& file) {
-    eng::Sprite* sprite = eng::Sprite::create(file);
-    return sprite ? sprite : eng::Sprite::create();
-}
-
 }  // namespace
 
 ChestLayer* ChestLayer::m_pInstance = nullptr;
@@ -178,13 +168,13 @@ void ChestLayer::initTouches() {
 }
 
 void ChestLayer::initBackground() {
-    background = pictureOrBlank("bg_1.jpg");
+    background = SafeSprite::fromFile("bg_1.jpg");
     background->setPosition(windowCentre());
     addChild(background);
 }
 
 void ChestLayer::initCategoryPanel() {
-    categoryPanel = pictureOrBlank("bg_menu.png");
+    categoryPanel = SafeSprite::fromFile("bg_menu.png");
     categoryPanel->setAnchorPoint({1, 0.5f});
     categoryPanel->setPosition(panelHidden());
     addChild(categoryPanel, kPanelZ);
@@ -195,7 +185,7 @@ void ChestLayer::initLeftMenu() {
     leftMenu = eng::Menu::create();
     leftMenu->setPosition(kLeftMenuOut, 0);
     addChild(leftMenu);
-    backButton = CCMenuItemSpriteScale::itemFromNormalSprite(frameOrBlank(BoPoint::LB("button_back_s.png")), nullptr,
+    backButton = CCMenuItemSpriteScale::itemFromNormalSprite(SafeSprite::fromFrame(BoPoint::LB("button_back_s.png")), nullptr,
                                                              nullptr, [this](eng::Ref* s) { functionBack(s); });
     backButton->setPosition(80, BoPoint::addHeight() + 64);
     leftMenu->addChild(backButton);
@@ -215,7 +205,7 @@ void ChestLayer::initSharePrompt() {
 
 void ChestLayer::initPhotoButton() {
     if (player->boPlayermodel.tutorialDone != 1) return;
-    photoButton = CCMenuItemSpriteScale::itemFromNormalSprite(frameOrBlank("main_btn_photo.png"), nullptr, nullptr,
+    photoButton = CCMenuItemSpriteScale::itemFromNormalSprite(SafeSprite::fromFrame("main_btn_photo.png"), nullptr, nullptr,
                                                               [this](eng::Ref* s) { functionPhoto(s); });
     photoButton->setPosition(80, BoPoint::addHeight() + 160);
     leftMenu->addChild(photoButton);
@@ -243,7 +233,7 @@ void ChestLayer::initTopMenu() {
 void ChestLayer::addCategoryButton(int index) {
     const eng::Size panel = categoryPanel->getContentSize();
     eng::MenuItemSprite* button =
-        eng::MenuItemSprite::create(frameOrBlank("button_choose before.png"), frameOrBlank("button_choose.png"),
+        eng::MenuItemSprite::create(SafeSprite::fromFrame("button_choose before.png"), SafeSprite::fromFrame("button_choose.png"),
                                     [this](eng::Ref* s) { funcitongoFinal(s); });
     button->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE);
     button->setPosition(panel.width / 2, panel.height - 96 - 104 * index);
@@ -379,10 +369,10 @@ void ChestLayer::shareALert() {
         words->setPosition(208, 249);
         panel->addChild(words);
     }
-    eng::MenuItemSprite* cancel = eng::MenuItemSprite::create(frameOrBlank("button_cancel.png"), nullptr,
+    eng::MenuItemSprite* cancel = eng::MenuItemSprite::create(SafeSprite::fromFrame("button_cancel.png"), nullptr,
                                                               [this](eng::Ref*) { removeShareMask(); });
     cancel->setPosition(120, 88);
-    eng::MenuItemSprite* share = eng::MenuItemSprite::create(frameOrBlank("button_share.png"), nullptr, [this](eng::Ref*) {
+    eng::MenuItemSprite* share = eng::MenuItemSprite::create(SafeSprite::fromFrame("button_share.png"), nullptr, [this](eng::Ref*) {
         removeShareMask();
         functionPhoto(nullptr);
     });

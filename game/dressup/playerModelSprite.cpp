@@ -130,10 +130,13 @@ int playerModelSprite::theGoodsZorder(TargetClassify category, int number, bool 
 }
 
 void playerModelSprite::minusProperty(int number, TargetClassify category, bool remove) {
+    applyItemScores(player->boPlayermodel, rowsOf(category), number, remove);
+}
+
+void playerModelSprite::applyItemScores(BoPlayerModel& profile, const Table& rows, int number, bool remove) {
     if (number == 0) return;
-    for (const TableRow& row : rowsOf(category)) {
+    for (const TableRow& row : rows) {
         if (BoPoint::toInt(BoPoint::getFromMap(row, "number")) != number) continue;
-        BoPlayerModel& profile = player->boPlayermodel;
         for (size_t i = 0; i < kScoreColumns.size(); ++i) {
             std::string cell = BoPoint::getFromMap(row, kScoreColumns[i]);
             if (cell.empty()) continue;

@@ -8,6 +8,7 @@
 
 class GameManager;
 class Player;
+struct BoPlayerModel;
 
 // The heroine as a stack of pictures over the bare body: one layer per worn item, at the depth of
 // the item's row. The one place where clothes go on and come off, and where the style scores are
@@ -22,6 +23,9 @@ public:
     // With wear false only the pictures and slot numbers change (a try-on).
     void dressSomeCloth(int number, TargetClassify category, bool wear);
     void minusProperty(int number, TargetClassify category, bool remove);
+    // The style-score rule shared with the face model: adds (or removes) one row's values, then
+    // bounds the scores.
+    static void applyItemScores(BoPlayerModel& profile, const Table& rows, int number, bool remove);
     int theGoodsZorder(TargetClassify category, int number, bool front) const;
     Table initData(TargetClassify category) const;
 

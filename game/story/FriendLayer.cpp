@@ -9,6 +9,7 @@
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/SafeSprite.h"
 #include "dressup/CCMenuItemSpriteScale.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
@@ -84,19 +85,9 @@ std::string formatted(const char* format, int n) {
     return text;
 }
 
-eng::Sprite* pictureOrEmpty(const std::string& file) {
-    eng::Sprite* picture = eng::Sprite::create(file);
-    return picture ? picture : eng::Sprite::create();
-}
-
-eng::Sprite* frameOrEmpty(const std::string& frame) {
-    eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(frame);
-    return picture ? picture : eng::Sprite::create();
-}
-
 eng::MenuItemSprite* plainButton(const std::string& frame, const eng::Vec2& place,
                                  eng::MenuItem::Callback callback) {
-    eng::MenuItemSprite* item = eng::MenuItemSprite::create(frameOrEmpty(frame), nullptr, std::move(callback));
+    eng::MenuItemSprite* item = eng::MenuItemSprite::create(SafeSprite::fromFrame(frame), nullptr, std::move(callback));
     item->setPosition(place);
     return item;
 }
@@ -133,7 +124,7 @@ bool FriendLayer::init() {
     player = manager->player;
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(std::string(kAtlas) + ".plist");
     manager->cameFromSubScene = true;
-    backdrop = pictureOrEmpty("bg_normally.png");
+    backdrop = SafeSprite::fromFile("bg_normally.png");
     backdrop->setPosition(windowCentre());
     backdrop->setOpacity(kDimmedOpacity);
     addChild(backdrop);
@@ -181,7 +172,7 @@ void FriendLayer::initUI() {
 }
 
 void FriendLayer::addBoard() {
-    friendBoard = pictureOrEmpty("bg_friend.png");
+    friendBoard = SafeSprite::fromFile("bg_friend.png");
     friendBoard->setPosition(BoPoint::spIOS1(320, 450));
     addFaded(friendBoard, this);
 }
@@ -232,14 +223,14 @@ bool FriendLayer::addFriendRow(int row) {
     const bool isFriend = text != "0";
     if (isFriend) {
         eng::MenuItemSprite* date = CCMenuItemSpriteScale::itemFromNormalSprite(
-            frameOrEmpty("friend_btn_date.png"), nullptr, nullptr, [this](eng::Ref* sender) { functionYue(sender); });
+            SafeSprite::fromFrame("friend_btn_date.png"), nullptr, nullptr, [this](eng::Ref* sender) { functionYue(sender); });
         date->setPosition(488, 800 - 136 * row);
         date->setTag(dateTag(row));
         dateMenu->addChild(date);
         const int state = BoPoint::toInt(player->boPlayermodel.friendStates[row]);
         if (state >= 0 && state <= 9 && affinity >= affinitySteps[state]) addGiftButton(row);
         eng::Sprite* portrait =
-            frameOrEmpty(formatted(affinity <= 150 ? "img_npc%d_a.png" : "img_npc%d_b.png", row + 2));
+            SafeSprite::fromFrame(formatted(affinity <= 150 ? "img_npc%d_a.png" : "img_npc%d_b.png", row + 2));
         portrait->setPosition(163, 772 - 136 * row);
         addFaded(portrait, friendBoard);
     }
@@ -249,7 +240,7 @@ bool FriendLayer::addFriendRow(int row) {
 
 void FriendLayer::addGiftButton(int row) {
     CCMenuItemSpriteScale* gift = CCMenuItemSpriteScale::itemFromNormalSprite(
-        pictureOrEmpty("button_friend gift.png"), nullptr, nullptr, [this](eng::Ref* sender) { functionGift(sender); });
+        SafeSprite::fromFile("button_friend gift.png"), nullptr, nullptr, [this](eng::Ref* sender) { functionGift(sender); });
     gift->setPosition(320, 790 - 128 * row);
     gift->setTag(row);
     gift->runAction(eng::RepeatForever::create(
@@ -263,15 +254,15 @@ void FriendLayer::addHearts(int row, int affinity) {
     const int full = fullHearts(affinity);
     for (int k = 0; k < 10; ++k) {
         const eng::Vec2 place(218 + 36 * k, 739 - 136 * row);
-        eng::Sprite* empty = frameOrEmpty("img_heart_1.png");
+        eng::Sprite* empty = SafeSprite::fromFrame("img_heart_1.png");
         empty->setPosition(place);
         addFaded(empty, friendBoard);
         eng::Node* over = nullptr;
         if (k < full) {
-            over = frameOrEmpty("img_heart_2.png");
+            over = SafeSprite::fromFrame("img_heart_2.png");
         } else if (k == full) {
             const int below = full == 0 ? 0 : affinitySteps[full - 1];
-            auto* bar = eng::ProgressTimer::create(frameOrEmpty("img_heart_2.png"));
+            auto* bar = eng::ProgressTimer::create(SafeSprite::fromFrame("img_heart_2.png"));
             bar->setType(eng::ProgressTimer::Type::BAR);
             bar->setMidpoint({0, 0.5f});
             bar->setBarChangeRate({1, 0});
@@ -315,7 +306,7 @@ void FriendLayer::functionYue(eng::Ref* sender) {
 void FriendLayer::openDatePopup(int tag) {
     datePopup = MaskLayer::create4b(kDim);
     addChild(datePopup, kNoticeZ);
-    eng::Sprite* picture = pictureOrEmpty(formatted("friend_pop_%d.png", tag));
+    eng::Sprite* picture = SafeSprite::fromFile(formatted("friend_pop_%d.png", tag));
     picture->setPosition(windowCentre());
     datePopup->addChild(picture);
     eng::MenuItemSprite* date =
@@ -361,7 +352,7 @@ void FriendLayer::startDate(int eventId) {
     dateLayer = MaskLayer::create4b({0, 0, 0, 0});
     dateLayer->setPosition(0, 0);
     addChild(dateLayer, kDateLayerZ);
-    eng::Sprite* background = pictureOrEmpty(formatted("bg_%d.jpg", dateBackground));
+    eng::Sprite* background = SafeSprite::fromFile(formatted("bg_%d.jpg", dateBackground));
     background->setPosition(windowCentre());
     background->setOpacity(0);
     dateLayer->addChild(background, kDateBackgroundZ);
@@ -416,14 +407,14 @@ int FriendLayer::getTalkEventID(int tag) {
 }
 
 void FriendLayer::onEventFin(eng::Layer*) {
-    eng::Sprite* panel = pictureOrEmpty("judge_bg.png");
+    eng::Sprite* panel = SafeSprite::fromFile("judge_bg.png");
     panel->setPosition(windowCentre());
     dateLayer->addChild(panel, 100);
     addRatingStars(panel);
-    eng::Sprite* word = frameOrEmpty(formatted("judge_word_%d.png", dateStars));
+    eng::Sprite* word = SafeSprite::fromFrame(formatted("judge_word_%d.png", dateStars));
     word->setPosition(248, 280);
     panel->addChild(word);
-    eng::Sprite* gain = frameOrEmpty(formatted("judge_btn_up%d.png", dateStars));
+    eng::Sprite* gain = SafeSprite::fromFrame(formatted("judge_btn_up%d.png", dateStars));
     gain->setPosition(248, 148);
     panel->addChild(gain);
     eng::Menu* menu =
@@ -435,7 +426,7 @@ void FriendLayer::onEventFin(eng::Layer*) {
 void FriendLayer::addRatingStars(eng::Sprite* panel) {
     const eng::Size size = panel->getContentSize();
     for (int i = 0; i < dateStars; ++i) {
-        eng::Sprite* star = frameOrEmpty("judge_btn_star.png");
+        eng::Sprite* star = SafeSprite::fromFrame("judge_btn_star.png");
         star->setPosition(size.width / 2, 0.8f * size.height);
         star->setScale(3.0f);
         star->setOpacity(0);

@@ -6,6 +6,7 @@
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/SafeSprite.h"
 #include "dressup/CCMenuItemSpriteScale.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
@@ -78,16 +79,6 @@ std::string formatted(const char* format, int n) {
     char text[48];
     std::snprintf(text, sizeof text, format, n);
     return text;
-}
-
-eng::Sprite* frameOrEmpty(const std::string& frame) {
-    eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(frame);
-    return picture ? picture : eng::Sprite::create();
-}
-
-eng::Sprite* pictureOrEmpty(const std::string& file) {
-    eng::Sprite* picture = eng::Sprite::create(file);
-    return picture ? picture : eng::Sprite::create();
 }
 
 eng::Label* label(const std::string& text, float size, const eng::Color3B& colour) {
@@ -241,7 +232,7 @@ void GameLife::initBobule() {
 }
 
 void GameLife::initBg() {
-    eng::Sprite* background = pictureOrEmpty(formatted("bg_%d.jpg", data["bg"].asInt()));
+    eng::Sprite* background = SafeSprite::fromFile(formatted("bg_%d.jpg", data["bg"].asInt()));
     background->setPosition(windowCentre());
     addChild(background);
     hud = GoldAndEnergy::create();
@@ -252,7 +243,7 @@ void GameLife::initBg() {
 void GameLife::showHint() {
     hintMask = MaskLayer::create4b(kDim);
     addChild(hintMask, kHintZ);
-    auto* button = CCMenuItemSpriteScale::itemFromNormalSprite(pictureOrEmpty("bg_pop3.png"), nullptr, nullptr,
+    auto* button = CCMenuItemSpriteScale::itemFromNormalSprite(SafeSprite::fromFile("bg_pop3.png"), nullptr, nullptr,
                                                                [this](eng::Ref*) { closeHint(); });
     eng::Label* text = eng::Label::createWithSystemFont("点击泡泡开始行动吧~加油！", kFont, 30, eng::Size(270, 112),
                                                         eng::TextHAlignment::CENTER,
@@ -282,14 +273,14 @@ void GameLife::initBobuleLayer() {
     std::string buttonPicture;
     if (isWork()) {
         buttonPicture = "btn_endwork.png";
-        eng::Sprite* placePicture = frameOrEmpty(formatted("main_work_%d.png", manager->currentPlace));
+        eng::Sprite* placePicture = SafeSprite::fromFrame(formatted("main_work_%d.png", manager->currentPlace));
         placePicture->setAnchorPoint({1, 0.5f});
         placePicture->setPosition(win.width - 14, win.height - 92);
         addChild(placePicture);
         addBubbleLayer();
     } else {
         buttonPicture = "button_quit.png";
-        eng::Sprite* tips = pictureOrEmpty("out_tips.png");
+        eng::Sprite* tips = SafeSprite::fromFile("out_tips.png");
         tips->setAnchorPoint({1, 0.5f});
         tips->setPosition(win.width - 12, win.height - 92);
         eng::Label* word = label(data["word"].asString(), 26, {255, 56, 176});
@@ -319,7 +310,7 @@ void GameLife::addBubbleLayer() {
 }
 
 void GameLife::addBackButton(const std::string& picture) {
-    eng::Sprite* normal = isWork() ? frameOrEmpty(picture) : pictureOrEmpty(picture);
+    eng::Sprite* normal = isWork() ? SafeSprite::fromFrame(picture) : SafeSprite::fromFile(picture);
     auto* button = CCMenuItemSpriteScale::itemFromNormalSprite(normal, nullptr, nullptr,
                                                                [this](eng::Ref* s) { functionBack(s); });
     button->setPosition(BoPoint::spIOS1(90, 50));
@@ -330,13 +321,13 @@ void GameLife::addBackButton(const std::string& picture) {
 
 void GameLife::addCountdown() {
     const eng::Size win = winSize();
-    timeFrame = frameOrEmpty("button_work time2.png");
+    timeFrame = SafeSprite::fromFrame("button_work time2.png");
     timeFrame->setAnchorPoint({1, 0.5f});
     timeFrame->setPosition(win.width - 20, win.height - 138);
     addChild(timeFrame);
     const eng::Size frameSize = timeFrame->getContentSize();
     const eng::Vec2 middle(frameSize.width / 2, frameSize.height / 2);
-    timeBar = eng::ProgressTimer::create(frameOrEmpty("button_work time.png"));
+    timeBar = eng::ProgressTimer::create(SafeSprite::fromFrame("button_work time.png"));
     timeBar->setMidpoint({0, 0.5f});
     timeBar->setBarChangeRate({1, 0});
     timeBar->setPosition(middle);
@@ -363,7 +354,7 @@ void GameLife::showCountdown(int left, int total) {
 
 void GameLife::missionTaskAnimationIn() {
     const eng::Size win = winSize();
-    missionBanner = pictureOrEmpty("pop_tasking.png");
+    missionBanner = SafeSprite::fromFile("pop_tasking.png");
     missionBanner->setPosition(1.5f * win.width, win.height / 2);
     eng::Label* word = label(data["word"].asString(), 26, {38, 38, 38});
     word->setPosition(312, 60);
@@ -414,10 +405,10 @@ void GameLife::initEndLayer() {
     const int stars = countGains();
     resultMask = MaskLayer::create4b(kDim);
     addChild(resultMask, kResultZ);
-    eng::Sprite* panel = pictureOrEmpty("bg_pop1.png");
+    eng::Sprite* panel = SafeSprite::fromFile("bg_pop1.png");
     panel->setPosition(windowCentre());
     resultMask->addChild(panel);
-    eng::Sprite* title = pictureOrEmpty(isWork() && !isTutorial() ? "pop_work.png" : "pop_task.png");
+    eng::Sprite* title = SafeSprite::fromFile(isWork() && !isTutorial() ? "pop_work.png" : "pop_task.png");
     title->setPosition(208, 248);
     panel->addChild(title);
     if (isWork() && !isTutorial()) {
@@ -429,7 +420,7 @@ void GameLife::initEndLayer() {
         addNumber(panel, "人气", gainedPopularity, eng::Vec2(265, 20) + kMissionRowsShift, {0, 0.5f});
         for (int i = 0; i < stars; ++i) addStar(panel, i);
     }
-    auto* confirm = CCMenuItemSpriteScale::itemFromNormalSprite(frameOrEmpty("button_confirm.png"), nullptr,
+    auto* confirm = CCMenuItemSpriteScale::itemFromNormalSprite(SafeSprite::fromFrame("button_confirm.png"), nullptr,
                                                                 nullptr, [this](eng::Ref*) { confirmResults(); });
     confirm->setPosition(kConfirmPlace);
     eng::Menu* menu = eng::Menu::create(confirm);
@@ -474,7 +465,7 @@ void GameLife::addNumber(eng::Node* panel, const std::string& caption, int value
 
 void GameLife::addStar(eng::Node* panel, int i) {
     const eng::Size size = panel->getContentSize();
-    eng::Sprite* star = frameOrEmpty("button_star.png");
+    eng::Sprite* star = SafeSprite::fromFrame("button_star.png");
     star->setPosition(size.width / 2, 0.8f * size.height);
     star->setScale(3);
     star->setOpacity(0);

@@ -1,0 +1,128 @@
+#include "dressup/playerModelFace.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "core/BoPoint.h"
+#include "core/GameManager.h"
+#include "core/Player.h"
+#include "dressup/playerModelSprite.h"
+#include "eng/TextureCache.h"
+
+namespace {
+
+struct FaceLayer {
+    const char* picture;  // "%d" is the slot's number
+    int depth;
+    bool zeroTest;  // number 0 takes the picture away
+};
+
+// By slot: shadow, brow, colored, eye, face, lip.
+constexpr std::array<FaceLayer, playerModelFace::kSlotCount> kFaceLayers = {{
+    {"shadow_%ds.png", 3, true},
+    {"brow_%ds.png", 6, false},
+    {"caihui_%ds.png", 5, true},
+    {"eye_%ds.png", 4, false},
+    {"face_%ds.png", 1, true},
+    {"lip_%ds.png", 2, false},
+}};
+
+constexpr eng::Vec2 kLayerPosition{284, 602};
+constexpr size_t kFirstFaceKey = kClassShadow - 1;
+
+std::string layerPicture(int slot, int number) {
+    char name[64];
+    std::snprintf(name, sizeof name, kFaceLayers[slot].picture, number);
+    return name;
+}
+
+}  // namespace
+
+playerModelFace* playerModelFace::newWithMap(TextMap outfit) {
+    eng::Texture2D* face = eng::TextureCache::getInstance()->addImage(kFacePicture);
+    if (!face) return nullptr;
+    auto* model = new playerModelFace();
+    model->manager = GameManager::shareGameManager();
+    model->player = model->manager->player;
+    if (!model->initWithTexture(face, eng::Rect(eng::Vec2::ZERO, face->getContentSize())) ||
+        !model->initWithMap(std::move(outfit))) {
+        delete model;
+        return nullptr;
+    }
+    model->autorelease();
+    return model;
+}
+
+bool playerModelFace::initWithMap(TextMap outfit) {
+    outfitMap_ = std::move(outfit);
+    RefreshClothes();
+    return true;
+}
+
+int playerModelFace::getSlotNumber(TargetClassify category) const {
+    return isMakeupClass(category) ? slots_[slotOf(category)] : 0;
+}
+
+eng::Sprite* playerModelFace::getLayer(TargetClassify category) const {
+    return isMakeupClass(category) ? layers_[slotOf(category)] : nullptr;
+}
+
+Table playerModelFace::initData(TargetClassify category) const {
+    if (category < kClassUnder || category > kClassLastTable) return {};
+    return player->boStoremodel.clothingTables[category - 1];
+}
+
+void playerModelFace::minusProperty(int number, TargetClassify category, bool remove) {
+    playerModelSprite::applyItemScores(player->boPlayermodel, initData(category), number, remove);
+}
+
+void playerModelFace::RefreshClothes() {
+    outfitMap_ = player->boPlayermodel.outfit;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        slots_[slot] = BoPoint::toInt(BoPoint::getFromMap(outfitMap_, kOutfitSlotKeys[kFirstFaceKey + slot]));
+        removeLayer(slot);
+    }
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (slots_[slot] != 0) createLayer(slot);
+}
+
+void playerModelFace::dressSomeFace(int number, TargetClassify category, bool wear) {
+    if (!isMakeupClass(category)) return;
+    const int slot = slotOf(category);
+    if (wear) minusProperty(slots_[slot], category, true);
+    slots_[slot] = number;
+    if (wear) minusProperty(number, category, false);
+
+    if (kFaceLayers[slot].zeroTest && number == 0) {
+        removeLayer(slot);
+    } else if (layers_[slot]) {
+        // A picture that does not load leaves the old one on.
+        const std::string picture = layerPicture(slot, number);
+        if (eng::TextureCache::getInstance()->addImage(picture)) layers_[slot]->setTexture(picture);
+    } else {
+        createLayer(slot);
+    }
+    if (wear) writeOutfit();
+}
+
+void playerModelFace::createLayer(int slot) {
+    eng::Sprite* layer = eng::Sprite::create(layerPicture(slot, slots_[slot]));
+    if (!layer) return;
+    layer->setPosition(kLayerPosition);
+    addChild(layer, kFaceLayers[slot].depth);
+    layers_[slot] = layer;
+}
+
+void playerModelFace::removeLayer(int slot) {
+    if (!layers_[slot]) return;
+    removeChild(layers_[slot], true);
+    layers_[slot] = nullptr;
+}
+
+void playerModelFace::writeOutfit() {
+    TextMap& outfit = player->boPlayermodel.outfit;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        outfit[kOutfitSlotKeys[kFirstFaceKey + slot]] = std::to_string(slots_[slot]);
+    player->saveProfile();
+}

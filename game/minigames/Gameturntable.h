@@ -1,0 +1,75 @@
+#pragma once
+#include <random>
+
+#include "eng/Geometry.h"
+#include "eng/Layer.h"
+
+class GameManager;
+class Player;
+class StoreAlert;
+namespace eng {
+class MenuItemToggle;
+class Ref;
+class Scene;
+class Sprite;
+}  // namespace eng
+
+// The prize wheel: start spins the disc, stop lets it slow down at a random rate, and the segment
+// under the pointer pays energy, gold or a free spin. Another paid spin costs kSpinPrice.
+class Gameturntable : public eng::Layer {
+public:
+    static constexpr int kSpinPrice = 300;
+    static constexpr int kAlertZ = 100;
+    static constexpr float kStartSpeed = 15.0f;
+    static constexpr const char* kPrizeFile = "data/rolling_raffle.plist";
+
+    static eng::Scene* createScene();
+    static Gameturntable* create();
+    bool init() override;
+
+    void began(eng::Ref* sender);
+    void update(float dt) override;
+    void canRolling();
+    void alertinit();
+    void alertButton(eng::Ref* sender);
+    void exit_callback(eng::Ref* sender);
+
+    // Where a disc stopped at `rotation` settles, and the prize id found there (-1: none).
+    struct Landing {
+        int prize = -1;
+        int target = 0;
+        int angle = 0;
+    };
+    static Landing landingFor(float rotation);
+
+    eng::Sprite* getDisc() const { return disc; }
+    eng::MenuItemToggle* getToggle() const { return toggle; }
+    StoreAlert* getAlert() const { return alert; }
+    bool isSpinning() const { return spinning; }
+    int getLastPrize() const { return lastPrize; }
+    float getSpeed() const { return speed; }
+
+private:
+    Gameturntable() = default;
+
+    void addWheel();
+    void addToggle();
+    void showHighlight();
+    void showPrize(eng::Sprite* picture);
+    void payPrize();
+    void blinkToggle();
+
+    GameManager* manager = nullptr;
+    Player* player = nullptr;
+    eng::Size winSize;
+    eng::Sprite* board = nullptr;
+    eng::Sprite* disc = nullptr;
+    eng::Sprite* pointer = nullptr;
+    eng::Sprite* highlight = nullptr;
+    eng::MenuItemToggle* toggle = nullptr;
+    StoreAlert* alert = nullptr;
+    bool spinning = false;
+    int lastPrize = 0;
+    float speed = 0;
+    std::mt19937 random{std::random_device{}()};
+};
