@@ -12,6 +12,7 @@
 #include "dressup/BoScrollview.h"
 #include "dressup/ChestLayer.h"
 #include "dressup/DressMenuItemSprite.h"
+#include "dressup/MakeUpLayer.h"
 #include "eng/Director.h"
 #include "eng/LabelAtlas.h"
 #include "eng/Log.h"
@@ -378,9 +379,12 @@ void finalyScrollviewLayer::unmarkCategory(TargetClassify category, bool keepFla
 
 void finalyScrollviewLayer::tryDressCloth(TargetClassify category, int, int number, bool wear) {
     if (isMakeupClass(category)) {
-        // The makeup scene, whose face model wears these, is not part of the game yet.
-        eng::log("finalyScrollviewLayer: the makeup scene is not available for item %d of category %d", number,
-                 category);
+        MakeUpLayer* makeUp = MakeUpLayer::GetInstance();
+        if (!makeUp) {
+            eng::log("finalyScrollviewLayer: no makeup scene to dress item %d of category %d", number, category);
+            return;
+        }
+        makeUp->dressOneFace(number, category, wear);
         return;
     }
     ChestLayer* wardrobe = ChestLayer::GetInstance();
@@ -501,7 +505,7 @@ void finalyScrollviewLayer::buyComplete(eng::Ref*) {
 
 void finalyScrollviewLayer::notBuy(eng::Ref*) {
     if (isMakeupClass(listValue)) {
-        eng::log("finalyScrollviewLayer: the makeup scene is not available to take off the try-on");
+        if (MakeUpLayer* makeUp = MakeUpLayer::GetInstance()) makeUp->dressRefreshAll();
         return;
     }
     if (ChestLayer* wardrobe = ChestLayer::GetInstance()) wardrobe->dressRefreshAll();

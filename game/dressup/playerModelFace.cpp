@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/BoPoint.h"
@@ -29,7 +30,10 @@ constexpr std::array<FaceLayer, playerModelFace::kSlotCount> kFaceLayers = {{
 }};
 
 constexpr eng::Vec2 kLayerPosition{284, 602};
-constexpr size_t kFirstFaceKey = kClassShadow - 1;
+// "pshadow" … "plip" follow one another in the outfit keys.
+constexpr size_t kFirstFaceKey = 16;
+static_assert(std::string_view(kOutfitSlotKeys[kFirstFaceKey]) == "pshadow" &&
+              std::string_view(kOutfitSlotKeys[kFirstFaceKey + 5]) == "plip");
 
 std::string layerPicture(int slot, int number) {
     char name[64];

@@ -10,6 +10,7 @@
 #include "core/Tandrel_android.h"
 #include "dressup/CCMenuItemSpriteScale.h"
 #include "dressup/ChestLayer.h"
+#include "dressup/MakeUpLayer.h"
 #include "dressup/playerModelSprite.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
@@ -462,7 +463,11 @@ void MainLayer::leadToWardrobe() {
 
 void MainLayer::functionDress(eng::Ref*) { eng::Director::getInstance()->replaceScene(ChestLayer::createScene()); }
 
-void MainLayer::functionMakeUp(eng::Ref*) { sceneNotAvailable("makeup scene"); }
+void MainLayer::functionMakeUp(eng::Ref*) {
+    manager->audio->playEffect(1);
+    VisbDress();
+    eng::Director::getInstance()->replaceScene(MakeUpLayer::createScene());
+}
 
 void MainLayer::functionFriends(eng::Ref*) { eng::Director::getInstance()->replaceScene(FriendLayer::createScene()); }
 
@@ -499,7 +504,6 @@ void MainLayer::addStateLayer() {
     addChild(stateLayer, kNoticeZ);
 }
 
-void MainLayer::sceneNotAvailable(const char* scene) { eng::log("MainLayer: the %s is not available yet", scene); }
 
 void MainLayer::functionReward(eng::Ref*) {
     manager->audio->playEffect(1);

@@ -144,7 +144,6 @@ private:
     static eng::Sprite* addPopPanel(MaskLayer* mask, const std::string& picture);
     static void addGlows(eng::Node* panel, int firstZ, int secondZ);
     static void setShown(eng::MenuItem* item, bool visible, bool enabled);
-    static void sceneNotAvailable(const char* scene);
     eng::Vec2 heroinePlace() const;
 
     static MainLayer* m_pInstance;

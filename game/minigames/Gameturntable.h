@@ -3,6 +3,7 @@
 
 #include "eng/Geometry.h"
 #include "eng/Layer.h"
+#include "eng/Value.h"
 
 class GameManager;
 class Player;
@@ -34,13 +35,15 @@ public:
     void alertButton(eng::Ref* sender);
     void exit_callback(eng::Ref* sender);
 
-    // Where a disc stopped at `rotation` settles, and the prize id found there (-1: none).
+    // Where a disc stopped at `rotation` settles on the table's segments, and the prize id found
+    // there (kNoPrize when the table has no segment for it).
+    static constexpr int kNoPrize = -1;
     struct Landing {
-        int prize = -1;
-        int target = 0;
+        int prize = kNoPrize;
         int angle = 0;
+        int target = 0;
     };
-    static Landing landingFor(float rotation);
+    static Landing landingFor(const eng::ValueMap& table, float rotation);
 
     eng::Sprite* getDisc() const { return disc; }
     eng::MenuItemToggle* getToggle() const { return toggle; }

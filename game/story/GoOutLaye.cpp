@@ -34,6 +34,10 @@
 #include "home/MainLayer.h"
 #include "home/MaskLayer.h"
 #include "home/StoreAlert.h"
+#include "minigames/GameAdventure.h"
+#include "minigames/Gamecard.h"
+#include "minigames/Gameturntable.h"
+#include "minigames/PuzzleLayer.h"
 #include "story/EventLayer.h"
 #include "story/GameLife.h"
 
@@ -415,25 +419,27 @@ void GoOutLaye::functionGoOutSecond(eng::Ref* sender) {
     manager->audio->playEffect(1);
     switch (static_cast<eng::Node*>(sender)->getTag()) {
         case kSidePanelBack: return closeSidePanel();
-        case 5: return buyMiniGame(300, "prize wheel");
-        case 6: return buyMiniGame(100, "fortune cards");
-        case 7: return buyMiniGame(200, "picture puzzle");
-        case 8: return buyMiniGame(0, "text adventure");
+        case 5: return buyMiniGame(300, "prize wheel", &Gameturntable::createScene);
+        case 6: return buyMiniGame(100, "fortune cards", &Gamecard::createScene);
+        case 7: return buyMiniGame(200, "picture puzzle", &PuzzleLayer::createScene);
+        case 8: return buyMiniGame(0, "text adventure", &GameAdventure::createScene);
         default: return;
     }
 }
 
-void GoOutLaye::buyMiniGame(int price, const char* scene) {
-    if (player->boPlayermodel.gold >= price) {
-        // The gold is taken only when the game can really be played.
-        sceneNotAvailable(scene);
+void GoOutLaye::buyMiniGame(int price, const char* scene, eng::Scene* (*open)()) {
+    if (player->boPlayermodel.gold < price) {
+        if (StoreAlert* alert = StoreAlert::create4b(kDim)) {
+            alert->setPosition(0, 0);
+            addChild(alert, kEventZ);
+            alert->initWithNoMoneyOrPower(1);
+        }
         return;
     }
-    if (StoreAlert* alert = StoreAlert::create4b(kDim)) {
-        alert->setPosition(0, 0);
-        addChild(alert, kEventZ);
-        alert->initWithNoMoneyOrPower(1);
-    }
+    if (!open) return sceneNotAvailable(scene);
+    player->boPlayermodel.gold -= price;
+    player->saveProfile();
+    eng::Director::getInstance()->replaceScene(open());
 }
 
 // ---- leaving ------------------------------------------------------------------------------------

@@ -75,7 +75,8 @@ private:
     void startMission(int place);
     void openSidePanel();
     void closeSidePanel();
-    void buyMiniGame(int price, const char* scene);
+    // Without `open` the game cannot be played yet and nothing is taken.
+    void buyMiniGame(int price, const char* scene, eng::Scene* (*open)() = nullptr);
     void openOutingDay(const eng::ValueMap& request);
     void sceneNotAvailable(const char* scene) const;
 };

@@ -354,13 +354,9 @@ TEST_F(GoOutLayeTest, MiniGamesAskForTheirPrice) {
     struct Case {
         const char* frame;
         int gold;
-        bool notice;
-        const char* log;
     };
-    for (const Case& c : {Case{"goout_s5.png", 299, true, ""}, Case{"goout_s5.png", 300, false, "prize wheel"},
-                          Case{"goout_s6.png", 99, true, ""}, Case{"goout_s6.png", 100, false, "fortune cards"},
-                          Case{"goout_s7.png", 199, true, ""}, Case{"goout_s7.png", 200, false, "picture puzzle"},
-                          Case{"goout_s8.png", 0, false, "text adventure"}}) {
+    // Buying each game is tested with the game.
+    for (const Case& c : {Case{"goout_s5.png", 299}, Case{"goout_s6.png", 99}, Case{"goout_s7.png", 199}}) {
         SCOPED_TRACE(std::string(c.frame) + " " + std::to_string(c.gold));
         player->boPlayermodel.gold = c.gold;
         enterMap();
@@ -371,10 +367,7 @@ TEST_F(GoOutLayeTest, MiniGamesAskForTheirPrice) {
         EXPECT_TRUE(effectPlayed(1));
         bool alertOpen = false;
         for (eng::Node* child : map->getChildren()) alertOpen |= dynamic_cast<StoreAlert*>(child) != nullptr;
-        EXPECT_EQ(alertOpen, c.notice);
-        if (!c.notice) {
-            EXPECT_TRUE(harness->logged(std::string("GoOutLaye: the ") + c.log + " is not available yet"));
-        }
+        EXPECT_TRUE(alertOpen);
         EXPECT_EQ(player->boPlayermodel.gold, c.gold);
     }
 }

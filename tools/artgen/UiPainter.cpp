@@ -27,20 +27,64 @@ void fittedText(const Canvas& c, const std::string& text, double cx, double cy, 
     c.text(text, cx, cy, style);
 }
 
+// "a|b|c" into its parts; an empty text gives none.
+std::vector<std::string> splitAt(const std::string& text, char sep = '|') {
+    std::vector<std::string> parts;
+    if (text.empty()) return parts;
+    size_t from = 0;
+    for (size_t bar; (bar = text.find(sep, from)) != std::string::npos; from = bar + 1) parts.push_back(text.substr(from, bar - from));
+    parts.push_back(text.substr(from));
+    return parts;
+}
+
 // "text:x:y|text:x:y": captions placed like the game places its nodes (origin bottom left).
 void drawLabels(const Canvas& c, const std::string& spec, const Color& colour, double size) {
-    size_t from = 0;
-    while (from < spec.size()) {
-        size_t bar = spec.find('|', from);
-        if (bar == std::string::npos) bar = spec.size();
-        const std::string item = spec.substr(from, bar - from);
+    for (const std::string& item : splitAt(spec)) {
         const size_t a = item.find(':'), b = item.rfind(':');
         if (a == std::string::npos || a == b) throw std::runtime_error("label needs text:x:y: " + item);
         TextStyle t;
         t.size = size;
         t.fill = colour;
         c.text(item.substr(0, a), std::stod(item.substr(a + 1, b - a - 1)), c.height() - std::stod(item.substr(b + 1)), t);
-        from = bar + 1;
+    }
+}
+
+// One calendar cell: a framed box, its day number at the top and the reward low enough that a
+// mark laid on the cell centre leaves both readable.
+void drawCell(const Canvas& c, int day, const std::string& reward, double cx, double cy, double w, double h,
+              const Color& frame, const Color& ink, double size) {
+    cairo_t* cr = c.cr();
+    c.roundedRect(cx - w / 2, cy - h / 2, w, h, 12);
+    c.setColor(Color::rgb(255, 255, 255, 0.92));
+    cairo_fill_preserve(cr);
+    c.setColor(frame);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    TextStyle number;
+    number.size = size * 0.7;
+    number.fill = frame.shade(-0.3);
+    fittedText(c, "第" + std::to_string(day) + "天", cx, cy - h / 2 + number.size * 0.75, w - 8, number);
+    TextStyle prize;
+    prize.size = size;
+    prize.fill = ink;
+    fittedText(c, reward, cx, cy + 40, w - 6, prize);
+}
+
+// cells="reward|reward|…" for days 1, 2, …; cellgrid=x:y:dx:dy:columns places day 1's centre and
+// the steps in game coordinates (origin bottom left, rows going down).
+void drawCalendar(const Canvas& c, const Recipe& r, const Color& frame) {
+    const std::vector<std::string> rewards = splitAt(r.text("cells"));
+    if (rewards.empty()) return;
+    std::vector<double> grid;
+    for (const std::string& part : splitAt(r.text("cellgrid", "80:672:96:112:6"), ':'))
+        grid.push_back(std::stod(part));
+    if (grid.size() != 5 || grid[4] < 1) throw std::runtime_error(r.source + ": cellgrid needs x:y:dx:dy:columns");
+    const int columns = static_cast<int>(grid[4]);
+    const Color ink = r.color("labelcolor", "#b0306a");
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        const double cx = grid[0] + grid[2] * (i % columns), cy = c.height() - (grid[1] - grid[3] * (i / columns));
+        drawCell(c, static_cast<int>(i) + 1, rewards[i], cx, cy, grid[2] - 6, grid[3] - 6, frame, ink,
+                 r.number("labelsize", 22));
     }
 }
 
@@ -142,6 +186,7 @@ std::vector<Picture> UiPainter::panel(const Recipe& r) {
         t.wrapWidth = w * 0.8;
         c->text(r.text("text"), w / 2, h - r.number("texty", h / 2), t);
     }
+    drawCalendar(*c, r, frame);
     drawLabels(*c, r.text("labels"), r.color("labelcolor", "#b0306a"), r.number("labelsize", 30));
     return one(r, c);
 }
@@ -348,9 +393,7 @@ std::vector<Picture> UiPainter::digits(const Recipe& r) {
     const std::string chars = r.text("chars", "0123456789");
     std::vector<std::string> cells;  // one UTF-8 text per cell; "|" separates multi-character cells
     if (chars.find('|') != std::string::npos) {
-        size_t from = 0;
-        for (size_t bar; (bar = chars.find('|', from)) != std::string::npos; from = bar + 1) cells.push_back(chars.substr(from, bar - from));
-        cells.push_back(chars.substr(from));
+        cells = splitAt(chars);
     } else {
         for (char ch : chars) cells.push_back(std::string(1, ch));
     }
@@ -362,6 +405,7 @@ std::vector<Picture> UiPainter::digits(const Recipe& r) {
     t.fill = r.color("fill", "#ffffff");
     t.outline = r.color("outline", "#b0306a");
     t.outlineWidth = r.number("outlinewidth", std::max(1.5, gw * 0.1));
+    const std::string align = r.text("align", "centre");
     for (size_t i = 0; i < cells.size(); ++i) {
         t.size = gh * r.number("textscale", 0.8);
         const double maxWidth = gw - 2 * t.outlineWidth;
@@ -370,7 +414,10 @@ std::vector<Picture> UiPainter::digits(const Recipe& r) {
         cairo_clip(c->cr());
         const double width = c->textWidth(cells[i], t);
         if (width > maxWidth) t.size *= maxWidth / width;
-        c->text(cells[i], i * gw + gw / 2.0, gh / 2.0, t);
+        // align=right: glyphs end at the cell's right edge, so they sit against what the game lays after them.
+        const double cx = align == "right" ? (i + 1) * gw - t.outlineWidth - 2 - c->textWidth(cells[i], t) / 2
+                                           : i * gw + gw / 2.0;
+        c->text(cells[i], cx, gh / 2.0, t);
         cairo_restore(c->cr());
     }
     return one(r, c);

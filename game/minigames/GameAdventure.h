@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "eng/Layer.h"
+#include "eng/MenuItem.h"
+#include "eng/ScrollViewDelegate.h"
+#include "eng/Value.h"
+
+class GameManager;
+class MaskLayer;
+class Player;
+namespace eng {
+class Menu;
+class Ref;
+class Scene;
+}  // namespace eng
+
+// The branching text adventure: each node tells a piece of the story and offers two answers that
+// lead on or to death. Node 57 is the end.
+class GameAdventure : public eng::Layer, public eng::ScrollViewDelegate {
+public:
+    static constexpr int kEndNode = 57;
+    static constexpr int kRevivePrice = 1000;
+
+    static eng::Scene* createScene();
+    static GameAdventure* create();
+    bool init() override;
+
+    void scrollViewDidScroll(eng::ScrollView* view) override;
+    void scrollViewDidZoom(eng::ScrollView* view) override;
+
+    // Byte length ÷ 51 plus the number of pieces, in lines of 42 points.
+    static float textHeight(const std::string& detail);
+
+    void gotoLayer(int index);
+    void functionChooseOne(eng::Ref* sender);
+    void functionChooseTwo(eng::Ref* sender);
+    void SuccessToNext();
+
+    eng::Menu* gameOverMenu = nullptr;
+    GameManager* manager = nullptr;
+    Player* player = nullptr;
+    eng::Layer* page = nullptr;
+    eng::ValueVector nodes;
+    eng::ValueMap current;
+    MaskLayer* reviveMask = nullptr;
+    int32_t nextIndex = 0;
+
+protected:
+    GameAdventure() = default;
+
+private:
+    void addText(const std::string& detail);
+    void addAnswers(int index);
+    void addPictures();
+    void answer(const char* gotoKey);
+    void die();
+    void showDeath();
+    void showReviveOffer();
+    void revive();
+    void showEnd();
+    void fullWindowButton(const char* picture, eng::MenuItem::Callback callback, eng::Menu** menuOut);
+    static void backToMap();
+};

@@ -1,0 +1,228 @@
+#include "minigames/Gamecard.h"
+
+#include <cstdlib>
+
+#include "core/BoPoint.h"
+#include "core/GameAudio.h"
+#include "core/GameManager.h"
+#include "core/SafeSprite.h"
+#include "eng/CallFunc.h"
+#include "eng/DelayTime.h"
+#include "eng/Director.h"
+#include "eng/FadeIn.h"
+#include "eng/FadeOut.h"
+#include "eng/Label.h"
+#include "eng/Log.h"
+#include "eng/Menu.h"
+#include "eng/MenuItemSprite.h"
+#include "eng/MoveBy.h"
+#include "eng/RotateBy.h"
+#include "eng/ScaleTo.h"
+#include "eng/Scene.h"
+#include "eng/Sequence.h"
+#include "eng/Spawn.h"
+#include "home/StoreAlert.h"
+#include "home/TouchBlocker.h"
+#include "minigames/CardSprite.h"
+#include "story/GoOutLaye.h"
+
+namespace {
+
+constexpr eng::Color4B kVeil{0, 0, 0, 128};
+constexpr eng::Color3B kFortuneColour{188, 160, 112};
+
+std::string picture(const char* pattern, int n) {
+    char name[40];
+    std::snprintf(name, sizeof name, pattern, n);
+    return name;
+}
+
+eng::Sprite* placed(const std::string& file, float x, float y, bool upsideDown) {
+    eng::Sprite* sprite = SafeSprite::fromFile(file);
+    sprite->setPosition(x, y);
+    if (upsideDown) sprite->setRotation(180);
+    return sprite;
+}
+
+bool isNumber(const std::string& text) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    std::strtol(text.c_str(), &end, 10);
+    return *end == '\0';
+}
+
+}  // namespace
+
+eng::Scene* Gamecard::createScene() {
+    eng::Scene* scene = eng::Scene::create();
+    if (Gamecard* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+Gamecard* Gamecard::create() {
+    auto* layer = new Gamecard();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool Gamecard::init() {
+    if (!eng::Layer::init()) return false;
+    manager = GameManager::shareGameManager();
+    player = manager->player;
+    winSize = eng::Director::getInstance()->getWinSize();
+    loadFortunes();
+    eng::Sprite* background = SafeSprite::fromFile("bg_22.jpg");
+    background->setPosition(winSize.width / 2, winSize.height / 2);
+    addChild(background);
+    cardMenu = eng::Menu::create();
+    cardMenu->setPosition(0, 0);
+    addChild(cardMenu);
+    addAlext(1);
+    return true;
+}
+
+void Gamecard::loadFortunes() {
+    const TextList lines = BoPoint::split(BoPoint::LB(kFortuneFile), "\n");
+    if (lines.empty()) eng::log("Gamecard: %s has no rows", kFortuneFile);
+    for (size_t i = 1; i < lines.size(); ++i) {
+        std::string line = lines[i];
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        eng::log("%s", line.c_str());
+        fortunes.push_back(BoPoint::split(line, ","));
+    }
+}
+
+void Gamecard::addAlext(int kind) {
+    alert = StoreAlert::create4b(kVeil);
+    if (!alert) return;
+    alert->setPosition(0, 0);
+    addChild(alert, kAlertZ);
+    eng::Sprite* board = SafeSprite::fromFile("bg_pop1.png");
+    board->setPosition(BoPoint::spIOS1(320, 480));
+    board->setScale(0.1f);
+    alert->addChild(board);
+    eng::Sprite* words = SafeSprite::fromFile(picture("pop_augury_%d.png", kind));
+    words->setPosition(208, 248);
+    board->addChild(words);
+    eng::MenuItemSprite* button =
+        kind == 1 ? eng::MenuItemSprite::create(SafeSprite::fromFile("button_begin.png"),
+                                                SafeSprite::fromFile("button_begin.png"),
+                                                [this](eng::Ref* s) { beginPoker(s); })
+                  : eng::MenuItemSprite::create(SafeSprite::fromFrame("button_confirm.png"),
+                                                SafeSprite::fromFrame("button_confirm.png"),
+                                                [this](eng::Ref* s) { exitPoker(s); });
+    button->setPosition(208, 88);
+    eng::Menu* menu = eng::Menu::create(button);
+    menu->setPosition(0, 0);
+    board->addChild(menu);
+    board->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.1f), eng::ScaleTo::create(0.1f, 0.9f),
+                                           eng::ScaleTo::create(0.1f, 1.0f)));
+}
+
+void Gamecard::beginPoker(eng::Ref*) {
+    manager->audio->playEffect(1);
+    if (alert) alert->removeFromParentAndCleanup(true);
+    alert = nullptr;
+    initCards();
+}
+
+void Gamecard::initCards() {
+    for (int i = 0; i < kCardCount; ++i) {
+        eng::MenuItemSprite* card = eng::MenuItemSprite::create(
+            SafeSprite::fromFile("poker_back.png"), SafeSprite::fromFile("poker_back.png"),
+            [this](eng::Ref* s) { openCard(s); });
+        card->setPosition(BoPoint::spIOS1(180, static_cast<int>(winSize.height / 2)));
+        card->setAnchorPoint({0.5f, 1.0f});
+        card->setRotation(45);
+        card->setEnabled(false);
+        cardMenu->addChild(card, i);
+        const float time = 0.05f * i + 0.05f;
+        card->runAction(eng::Spawn::create(eng::RotateBy::create(time, 16.0f * i),
+                                           eng::MoveBy::create(time, {7.0f * i, 0})));
+    }
+    scheduleOnce(
+        [this](float) {
+            for (eng::Node* card : cardMenu->getChildren()) static_cast<eng::MenuItem*>(card)->setEnabled(true);
+        },
+        kDealTime, "dealt");
+}
+
+void Gamecard::openCard(eng::Ref*) {
+    manager->audio->playEffect(1);
+    for (eng::Node* card : cardMenu->getChildren()) {
+        static_cast<eng::MenuItem*>(card)->setEnabled(false);
+        card->runAction(eng::FadeOut::create(0.8f));
+    }
+    showDrawnCard(buildFront(changeTalk()));
+}
+
+eng::Node* Gamecard::buildFront(const TextList& draw) const {
+    eng::Sprite* front = SafeSprite::fromFile("poker_front.png");
+    const std::string number = picture("poker_%d.png", BoPoint::toInt(draw[0]));
+    const std::string suit = picture("pokers_%d.png", BoPoint::toInt(draw[1]));
+    front->addChild(placed(number, 60, 500, false));
+    front->addChild(placed(number, 388, 60, true));
+    front->addChild(placed(suit, 60, 420, false));
+    front->addChild(placed(suit, 388, 140, true));
+    eng::Label* text = eng::Label::createWithSystemFont(draw[2], "Helvetica", 30, {180, 300},
+                                                        eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP);
+    text->setPosition(223, 250);
+    text->setColor(kFortuneColour);
+    front->addChild(text);
+    return front;
+}
+
+void Gamecard::showDrawnCard(eng::Node* front) {
+    drawnCard = CardSprite::create(static_cast<eng::Sprite*>(front), SafeSprite::fromFile("poker_back2.png"), 1.0f);
+    if (!drawnCard) return;
+    drawnCard->setPosition(winSize.width / 2, winSize.height / 2);
+    drawnCard->setScale(0.1f);
+    drawnCard->setOpacity(0);
+    addChild(drawnCard);
+    drawnCard->runAction(eng::Sequence::create(
+        eng::Spawn::create(eng::FadeIn::create(1.5f), eng::ScaleTo::create(0.5f, 1.0f)), eng::DelayTime::create(0.5f),
+        eng::CallFunc::create([this] { drawnCard->openCard(); }), eng::DelayTime::create(2.0f),
+        eng::CallFunc::create([this] { listenForClose(); })));
+}
+
+void Gamecard::listenForClose() {
+    TouchBlocker::attach(
+        this,
+        [this](eng::Touch*, eng::Event*) {
+            addAlext(2);
+            return true;
+        },
+        [](eng::Touch*, eng::Event*) {});
+}
+
+TextList Gamecard::changeTalk() const {
+    const auto [number, suit] = drawCard(BoPoint::getNowTime());
+    std::string text = fortuneFor(fortunes, number, suit);
+    if (text.empty()) eng::log("Gamecard: no fortune for card %d of suit %d", number, suit);
+    return {std::to_string(number), std::to_string(suit), text};
+}
+
+std::pair<int, int> Gamecard::drawCard(long seed) {
+    srand48(seed);
+    const int number = static_cast<int>(lrand48() % 26) + 1;
+    const int b = static_cast<int>(lrand48() % 4);
+    const int low = number <= 13 ? 1 : 2;
+    return {number, b < 2 ? low : low + 2};
+}
+
+std::string Gamecard::fortuneFor(const std::vector<TextList>& rows, int number, int suit) {
+    for (const TextList& row : rows) {
+        if (row.size() < 3 || !isNumber(row[0]) || !isNumber(row[1])) continue;
+        if (BoPoint::toInt(row[0]) == number && BoPoint::toInt(row[1]) == suit) return row[2];
+    }
+    return "";
+}
+
+void Gamecard::exitPoker(eng::Ref*) {
+    manager->audio->playEffect(1);
+    eng::Director::getInstance()->replaceScene(GoOutLaye::createScene());
+}

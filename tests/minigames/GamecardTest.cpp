@@ -1,0 +1,134 @@
+#include "minigames/Gamecard.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "MiniGameFixture.h"
+#include "core/Player.h"
+#include "eng/Label.h"
+#include "eng/Menu.h"
+#include "eng/MenuItem.h"
+#include "home/StoreAlert.h"
+#include "minigames/CardSprite.h"
+#include "story/GoOutLaye.h"
+
+namespace {
+
+class GamecardTest : public MiniGameFixture {
+protected:
+    // Starts the game and deals, leaving the cards `after` seconds into the deal.
+    void deal(double after) {
+        game = start<Gamecard>();
+        ASSERT_TRUE(harness->tapPicture("button_begin.png"));
+        harness->advance(after);
+    }
+
+    bool cardsEnabled() const {
+        for (eng::Node* card : game->getCardMenu()->getChildren())
+            if (!static_cast<eng::MenuItem*>(card)->isEnabled()) return false;
+        return !game->getCardMenu()->getChildren().empty();
+    }
+
+    Gamecard* game = nullptr;
+};
+
+TEST(GamecardDeck, DrawsCoverTheFiftyTwoCardsAndNoOthers) {
+    std::set<std::pair<int, int>> seen;
+    for (long seed = 0; seed < 5000; ++seed) {
+        const auto [number, suit] = Gamecard::drawCard(seed);
+        ASSERT_GE(number, 1);
+        ASSERT_LE(number, 26);
+        if (number <= 13)
+            ASSERT_TRUE(suit == 1 || suit == 3) << number << " " << suit;
+        else
+            ASSERT_TRUE(suit == 2 || suit == 4) << number << " " << suit;
+        seen.insert({number, suit});
+    }
+    EXPECT_EQ(seen.size(), 52u);
+}
+
+TEST(GamecardDeck, FortuneIsTheFirstRowNamingTheCard) {
+    const std::vector<TextList> rows = {
+        {"x", "1", "bad"}, {"3", "1"}, {"3", "1", "first", "extra"}, {"3", "1", "second"}, {"3", "3", "other"}};
+    EXPECT_EQ(Gamecard::fortuneFor(rows, 3, 1), "first");
+    EXPECT_EQ(Gamecard::fortuneFor(rows, 3, 3), "other");
+    EXPECT_EQ(Gamecard::fortuneFor(rows, 5, 1), "");
+    EXPECT_EQ(Gamecard::fortuneFor({{"1x", "1", "no"}}, 1, 1), "");
+}
+
+TEST_F(GamecardTest, TheMapTakesThePriceSavesAndOpensTheCards) {
+    player->boPlayermodel.gold = 150;
+    buyFromMap("goout_s6.png");
+    EXPECT_EQ(player->boPlayermodel.gold, 50);
+    ASSERT_NE(onStage<Gamecard>(), nullptr);
+    Player saved;
+    saved.loadProfile();
+    EXPECT_EQ(saved.boPlayermodel.gold, 50);
+}
+
+TEST_F(GamecardTest, ThePackHasAFortuneForEveryCard) {
+    game = start<Gamecard>();
+    for (int number = 1; number <= 26; ++number)
+        for (int suit : {number <= 13 ? 1 : 2, number <= 13 ? 3 : 4}) {
+            EXPECT_NE(Gamecard::fortuneFor(game->getFortunes(), number, suit), "") << number << " " << suit;
+        }
+}
+
+TEST_F(GamecardTest, DrawsInTheSameSecondAgree) {
+    game = start<Gamecard>();
+    const TextList first = game->changeTalk();
+    harness->moveClock(0.2);
+    EXPECT_EQ(game->changeTalk(), first);
+    ASSERT_EQ(first.size(), 3u);
+    const auto card = Gamecard::drawCard(BoPoint::getNowTime());
+    EXPECT_EQ(first[0], std::to_string(card.first));
+    EXPECT_EQ(first[1], std::to_string(card.second));
+    EXPECT_EQ(first[2], Gamecard::fortuneFor(game->getFortunes(), card.first, card.second));
+}
+
+TEST_F(GamecardTest, CardsCannotBeTappedWhileDealt) {
+    deal(1.0);
+    ASSERT_EQ(game->getCardMenu()->getChildren().size(), 40u);
+    EXPECT_FALSE(cardsEnabled());
+    ASSERT_TRUE(harness->tapPicture("poker_back.png", 40));
+    EXPECT_EQ(game->getDrawnCard(), nullptr);
+    harness->advance(1.1);
+    EXPECT_TRUE(cardsEnabled());
+    EXPECT_NEAR(game->getCardMenu()->getChildren().back()->getRotation(), 45 + 16 * 39, 0.01);
+}
+
+TEST_F(GamecardTest, TappedCardTurnsOverWithItsFortuneThenLeadsBack) {
+    deal(2.1);
+    shot("cards-fan");
+    const TextList drawn = game->changeTalk();
+    ASSERT_TRUE(harness->tapPicture("poker_back.png", 20));
+    ASSERT_NE(game->getDrawnCard(), nullptr);
+    eng::Node* front = game->getDrawnCard()->getChildByTag(CardSprite::kFrontTag);
+    eng::Node* back = game->getDrawnCard()->getChildByTag(CardSprite::kBackTag);
+    EXPECT_FALSE(front->isVisible());
+    EXPECT_FALSE(cardsEnabled());
+    EXPECT_EQ(harness->findPicture("poker_" + drawn[0] + ".png").size(), 2u);
+    EXPECT_EQ(harness->findPicture("pokers_" + drawn[1] + ".png").size(), 2u);
+    EXPECT_EQ(harness->findText(drawn[2]).size(), 1u);
+    harness->advance(1.6);
+    EXPECT_TRUE(front->isVisible());
+    EXPECT_FALSE(back->isVisible());
+    harness->advance(1.5);
+    shot("cards-drawn");
+    harness->tap({320, 300});
+    EXPECT_EQ(game->getAlert(), nullptr) << "taps wait until the card has turned";
+    harness->advance(1.0);
+    harness->tap({320, 300});
+    ASSERT_NE(game->getAlert(), nullptr);
+    harness->advance(0.5);
+    EXPECT_TRUE(shows("pop_augury_2.png"));
+    shot("cards-close");
+    ASSERT_TRUE(harness->tapPicture("button_confirm.png"));
+    harness->step();
+    EXPECT_NE(onStage<GoOutLaye>(), nullptr);
+}
+
+}  // namespace
