@@ -213,14 +213,11 @@ void MakeUpLayer::closeList() {
                                                    eng::CallFunc::create([this] { categoryMenu->setEnabled(true); })));
 }
 
-// A tap on the back button also reaches the touch listener: the hub is built once.
 void MakeUpLayer::functionBack(eng::Ref*) {
     if (listDepth != 1 && itemList) {
         closeList();
         return;
     }
-    if (leaving) return;
-    leaving = true;
     eng::Director::getInstance()->replaceScene(MainLayer::createScene());
 }
 

@@ -63,7 +63,6 @@ private:
     eng::Menu* categoryMenu = nullptr;
     finalyScrollviewLayer* itemList = nullptr;
     int listDepth = 1;
-    bool leaving = false;
 
     static MakeUpLayer* m_pInstance;
 };

@@ -1,9 +1,11 @@
 #include "minigames/Gamecard.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 #include "core/BoPoint.h"
-#include "core/GameAudio.h"
+#include "core/CCSVParse.h"
 #include "core/GameManager.h"
 #include "core/SafeSprite.h"
 #include "eng/CallFunc.h"
@@ -86,11 +88,12 @@ bool Gamecard::init() {
 }
 
 void Gamecard::loadFortunes() {
-    const TextList lines = BoPoint::split(BoPoint::LB(kFortuneFile), "\n");
-    if (lines.empty()) eng::log("Gamecard: %s has no rows", kFortuneFile);
-    for (size_t i = 1; i < lines.size(); ++i) {
-        std::string line = lines[i];
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    CCSVParse parse(std::cin, ",");
+    if (!parse.openFile(BoPoint::LB(kFortuneFile))) return;
+    for (size_t i = 1; i < parse.lines.size(); ++i) {
+        std::string line = parse.lines[i];
+        // Lines keep the line feed of a CR LF end in front.
+        if (!line.empty() && line.front() == '\n') line.erase(0, 1);
         eng::log("%s", line.c_str());
         fortunes.push_back(BoPoint::split(line, ","));
     }
@@ -124,7 +127,6 @@ void Gamecard::addAlext(int kind) {
 }
 
 void Gamecard::beginPoker(eng::Ref*) {
-    manager->audio->playEffect(1);
     if (alert) alert->removeFromParentAndCleanup(true);
     alert = nullptr;
     initCards();
@@ -152,7 +154,6 @@ void Gamecard::initCards() {
 }
 
 void Gamecard::openCard(eng::Ref*) {
-    manager->audio->playEffect(1);
     for (eng::Node* card : cardMenu->getChildren()) {
         static_cast<eng::MenuItem*>(card)->setEnabled(false);
         card->runAction(eng::FadeOut::create(0.8f));
@@ -223,6 +224,5 @@ std::string Gamecard::fortuneFor(const std::vector<TextList>& rows, int number, 
 }
 
 void Gamecard::exitPoker(eng::Ref*) {
-    manager->audio->playEffect(1);
     eng::Director::getInstance()->replaceScene(GoOutLaye::createScene());
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/TextTypes.h"
 #include "eng/Geometry.h"

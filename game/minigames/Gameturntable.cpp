@@ -3,8 +3,6 @@
 #include <iterator>
 #include <string>
 
-#include "core/BoPoint.h"
-#include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/SafeSprite.h"
@@ -131,7 +129,6 @@ void Gameturntable::addToggle() {
 
 void Gameturntable::began(eng::Ref*) {
     if (toggle->getSelectedIndex() == 1) {
-        manager->audio->playEffect(1);
         speed = kStartSpeed;
         scheduleUpdate();
         spinning = true;
@@ -230,8 +227,9 @@ void Gameturntable::alertinit() {
     }
     if (lastPrize > 0 && lastPrize < kPrizeCount) {
         showPrize(picture);
-        menu->addChild(pictureItem("button_again.png", [this](eng::Ref* s) { alertButton(s); }));
-        menu->getChildren().back()->setPosition(208, 88);
+        eng::MenuItemSprite* again = pictureItem("button_again.png", [this](eng::Ref* s) { alertButton(s); });
+        again->setPosition(208, 88);
+        menu->addChild(again);
         payPrize();
     }
     picture->runAction(popUp());
@@ -281,6 +279,5 @@ void Gameturntable::blinkToggle() {
 }
 
 void Gameturntable::exit_callback(eng::Ref*) {
-    manager->audio->playEffect(1);
     eng::Director::getInstance()->replaceScene(GoOutLaye::createScene());
 }

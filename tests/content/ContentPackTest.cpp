@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -146,6 +147,8 @@ TEST_F(ContentPackTest, CaptionedPicturesFitWhereTheGamePlacesThem) {
         // Character maps: ten digits, then "/" and the ";" sign (12 glyphs); the level strip's "L" "v".
         {"num_general1.png", 12 * 16, 40}, {"num_general2.png", 12 * 16, 40}, {"num_coin.png", 12 * 24, 40},
         {"num_clotheslv.png", 12 * 18, 32}, {"num_month.png", 12 * 56, 40},
+        // The date rating's badge at y 148 ends where the confirm button (84 high at y 82) begins.
+        {"judge_btn_up1.png", 200, 48},   {"judge_btn_up2.png", 200, 48},     {"judge_btn_up3.png", 200, 48},
     };
     for (const auto& s : sizes) {
         const auto p = picture(s.picture);
@@ -223,6 +226,68 @@ TEST_F(ContentPackTest, OverlaidPicturesLeaveWhatMustShow) {
     EXPECT_TRUE(opaque(tag, 60, 16));
     EXPECT_FALSE(opaque(tag, 40, 40));
     EXPECT_FALSE(opaque(tag, 20, 60));
+}
+
+bool ink(const eng::PixelImage& image, int x, int y) {
+    const uint8_t* p = &image.rgba[(y * image.width + x) * 4];
+    return std::min({p[0], p[1], p[2]}) < 150;
+}
+
+struct GlyphInk {
+    int height, left, right;
+};
+
+// Where one glyph cell of a character map is inked, in the cell's own columns.
+GlyphInk glyphInk(const eng::PixelImage& map, int cell, int glyphWidth) {
+    int top = map.height, bottom = -1;
+    GlyphInk g{0, glyphWidth, -1};
+    for (int y = 0; y < map.height; ++y)
+        for (int x = 0; x < glyphWidth; ++x)
+            if (opaque(map, cell * glyphWidth + x, y)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                g.left = std::min(g.left, x);
+                g.right = std::max(g.right, x);
+            }
+    g.height = bottom - top + 1;
+    return g;
+}
+
+// Both sign-in boards print a reward in every one of the 30 cells the game marks (centres at
+// (80 + 96 c, 672 - 112 r), origin bottom left), and the check mark laid on a centre covers none of it.
+TEST_F(ContentPackTest, SignInBoardsPrintEveryRewardWhereTheMarkLeavesItReadable) {
+    const auto mark = picture("signin_btn_check.png");
+    ASSERT_EQ(mark.width, 80);
+    for (const char* name : {"signin_bg.png", "signin_bg2.png"}) {
+        const auto board = picture(name);
+        ASSERT_EQ(board.height, 800) << name;
+        for (int day = 0; day < 30; ++day) {
+            const int cx = 80 + 96 * (day % 6), cy = board.height - (672 - 112 * (day / 6));
+            int printed = 0, hidden = 0;
+            for (int y = cy + 10; y < cy + 52; ++y)
+                for (int x = cx - 44; x < cx + 44; ++x) {
+                    if (!ink(board, x, y)) continue;
+                    ++printed;
+                    hidden += opaque(mark, x - cx + 40, y - cy + 40) ? 1 : 0;
+                }
+            EXPECT_GT(printed, 60) << name << " day " << day + 1;
+            EXPECT_LT(hidden, printed / 50 + 1) << name << " day " << day + 1;
+        }
+    }
+}
+
+// The birthday's month glyph sits right before the day digits: about as tall as they are, wider by
+// its 月, and ending against them.
+TEST_F(ContentPackTest, MonthGlyphsReadAsMonthsBeforeTheDay) {
+    const auto months = picture("num_month.png"), days = picture("num_general1.png");
+    ASSERT_EQ(months.width, 12 * 56);
+    const GlyphInk one = glyphInk(days, 1, 16);
+    for (int month = 0; month < 12; ++month) {
+        const GlyphInk g = glyphInk(months, month, 56);
+        EXPECT_LE(g.height, one.height * 1.3) << month + 1;
+        EXPECT_GE(g.right, 56 - 6) << month + 1;
+        EXPECT_GT(g.right - g.left, one.right - one.left + 16) << month + 1;
+    }
 }
 
 // Any text of the message table may open in the small notice: bold 30 pt wrapped in a 270 x 112 box.

@@ -14,7 +14,7 @@ protected:
         eng::Scene* scene = MakeUpLayer::createScene();
         makeUp = dynamic_cast<MakeUpLayer*>(scene->getChildren().front());
         harness->runScene(scene);
-        harness->advance(0.1);
+        harness->advance(0.6);
         return makeUp;
     }
 

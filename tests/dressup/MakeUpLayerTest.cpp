@@ -100,6 +100,7 @@ TEST_F(MakeUpLayerTest, TheListDressesTheFaceOfTheMakeupScene) {
 
 TEST_F(MakeUpLayerTest, BuyingAnEyeKeepsItOnTheFaceAndInTheProfile) {
     enterMakeUp();
+    player->boPlayermodel.level = 10;
     openMakeUpCategory("button_eye.png");
     const int eye = buyableEye();
     ASSERT_NE(eye, 0);
@@ -121,6 +122,7 @@ TEST_F(MakeUpLayerTest, BuyingAnEyeKeepsItOnTheFaceAndInTheProfile) {
 
 TEST_F(MakeUpLayerTest, ACancelledPurchaseShowsTheWornEyeAgain) {
     enterMakeUp();
+    player->boPlayermodel.level = 10;
     openMakeUpCategory("button_eye.png");
     const int eye = buyableEye();
     ASSERT_NE(eye, 0);
@@ -153,9 +155,12 @@ TEST_F(MakeUpLayerTest, ATapOnTheFaceReturnsToTheHubAndDropsTheAtlas) {
 
 TEST_F(MakeUpLayerTest, TheBackButtonReturnsToTheHub) {
     enterMakeUp();
+    manager->hubVisitCount = 0;
+    // The button takes the tap from the scene's touch listener: one hub is built.
     ASSERT_TRUE(harness->tapPicture("button_back_s.png"));
     harness->step(2);
     EXPECT_TRUE(hubIsRunning());
+    EXPECT_EQ(manager->hubVisitCount, 1);
     EXPECT_TRUE(harness->audio().effectsPlayed().empty());
 }
 

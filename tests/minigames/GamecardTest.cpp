@@ -110,13 +110,14 @@ TEST_F(GamecardTest, TappedCardTurnsOverWithItsFortuneThenLeadsBack) {
     eng::Node* back = game->getDrawnCard()->getChildByTag(CardSprite::kBackTag);
     EXPECT_FALSE(front->isVisible());
     EXPECT_FALSE(cardsEnabled());
+    // Fade-in 1.5 s, 0.5 s wait, then the front shows half-way through the 1 s turn.
+    harness->advance(2.7);
+    EXPECT_TRUE(front->isVisible());
+    EXPECT_FALSE(back->isVisible());
     EXPECT_EQ(harness->findPicture("poker_" + drawn[0] + ".png").size(), 2u);
     EXPECT_EQ(harness->findPicture("pokers_" + drawn[1] + ".png").size(), 2u);
     EXPECT_EQ(harness->findText(drawn[2]).size(), 1u);
-    harness->advance(1.6);
-    EXPECT_TRUE(front->isVisible());
-    EXPECT_FALSE(back->isVisible());
-    harness->advance(1.5);
+    harness->advance(0.4);
     shot("cards-drawn");
     harness->tap({320, 300});
     EXPECT_EQ(game->getAlert(), nullptr) << "taps wait until the card has turned";

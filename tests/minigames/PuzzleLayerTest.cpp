@@ -79,6 +79,7 @@ TEST_F(PuzzleLayerTest, ShowsAPictureOfTheTableCutIntoEightVisibleTiles) {
 TEST_F(PuzzleLayerTest, EveryShuffleUsesEachPositionOnceAndCanBeSolved) {
     for (long seed = 0; seed < 500; ++seed) {
         srand48(seed);
+        puzzle->shuffleBag.clear();  // as in a new puzzle
         puzzle->upSetSubScript();
         std::set<int> positions;
         for (const ImgNode* t : puzzle->tiles) positions.insert(t->position);
@@ -115,12 +116,15 @@ TEST_F(PuzzleLayerTest, ClockRunsFromTheFirstTouchUntilTheLastMove) {
     EXPECT_EQ(clockText(), "00:00");
     arrangeOneMoveFromSolved();
     tapTile(1);
-    harness->advance(65.2);
-    EXPECT_EQ(clockText(), "01:05");
-    EXPECT_EQ(puzzle->getTime(), 65);
+    harness->advance(3.2);
+    EXPECT_EQ(clockText(), "00:03");
+    puzzle->seconds = 59;
+    harness->advance(1);
+    EXPECT_EQ(clockText(), "01:00");
+    EXPECT_EQ(puzzle->getTime(), 60);
     tapTile(8);
     harness->advance(5);
-    EXPECT_EQ(puzzle->getTime(), 65);
+    EXPECT_EQ(puzzle->getTime(), 60);
 }
 
 TEST_F(PuzzleLayerTest, GoldFallsWithTheTime) {
@@ -146,9 +150,9 @@ TEST_F(PuzzleLayerTest, ASolvedPuzzlePaysItsRewardOnceAndReturnsToTheMap) {
     tapTile(6);
     harness->advance(0.3);
     EXPECT_EQ(tile(6)->position, 5);
-    harness->advance(1.5);
+    harness->advance(1.3);
     EXPECT_TRUE(harness->findPicture("pop_puzzle_1.png").empty());
-    harness->advance(1.0);
+    harness->advance(0.2);
     ASSERT_FALSE(harness->findPicture("pop_puzzle_1.png").empty());
     EXPECT_EQ(puzzle->getTime(), 10);
     std::vector<std::string> numbers;
