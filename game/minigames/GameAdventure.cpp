@@ -208,6 +208,7 @@ void GameAdventure::showDeath() {
                                                         "Verdana-Bold", 30);
     text->setColor({255, 255, 255});
     text->setDimensions(555, 238);
+    text->setHorizontalAlignment(eng::TextHAlignment::CENTER);
     text->setPosition(384, 828);
     screen->addChild(text);
 }
