@@ -10,6 +10,7 @@
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/SafeSprite.h"
 #include "dressup/CCMenuItemSpriteScale.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
@@ -95,11 +96,6 @@ CCMenuItemSpriteScale* frameButton(const std::string& frame, eng::MenuItem::Call
     return CCMenuItemSpriteScale::itemFromNormalSprite(picture, nullptr, nullptr, std::move(callback));
 }
 
-eng::Sprite* pictureOrEmpty(const std::string& file) {
-    eng::Sprite* picture = eng::Sprite::create(file);
-    return picture ? picture : eng::Sprite::create();
-}
-
 }  // namespace
 
 eng::Scene* GoOutLaye::createScene() {
@@ -154,7 +150,7 @@ void GoOutLaye::startGuide() {
 
 void GoOutLaye::RefreshLayer() {
     if (background) background->removeFromParentAndCleanup(true);
-    background = pictureOrEmpty("bg_out.jpg");
+    background = SafeSprite::fromFile("bg_out.jpg");
     background->setPosition(windowCentre());
     background->setOpacity(kDimmedOpacity);
     addChild(background, 1);
@@ -347,7 +343,7 @@ void GoOutLaye::getWorkEventID(int place) {
     if (!(workPanel = MaskLayer::create4b(kDim))) return;
     workPanel->setPosition(0, 0);
     addChild(workPanel, kEventZ);
-    eng::Sprite* board = pictureOrEmpty("bg_work.png");
+    eng::Sprite* board = SafeSprite::fromFile("bg_work.png");
     board->setPosition(windowCentre());
     workPanel->addChild(board);
     if (eng::Sprite* title = eng::Sprite::createWithSpriteFrameName(formatted("main_work_%d.png", place))) {
@@ -419,15 +415,15 @@ void GoOutLaye::functionGoOutSecond(eng::Ref* sender) {
     manager->audio->playEffect(1);
     switch (static_cast<eng::Node*>(sender)->getTag()) {
         case kSidePanelBack: return closeSidePanel();
-        case 5: return buyMiniGame(300, "prize wheel", &Gameturntable::createScene);
-        case 6: return buyMiniGame(100, "fortune cards", &Gamecard::createScene);
-        case 7: return buyMiniGame(200, "picture puzzle", &PuzzleLayer::createScene);
-        case 8: return buyMiniGame(0, "text adventure", &GameAdventure::createScene);
+        case 5: return buyMiniGame(300, &Gameturntable::createScene);
+        case 6: return buyMiniGame(100, &Gamecard::createScene);
+        case 7: return buyMiniGame(200, &PuzzleLayer::createScene);
+        case 8: return buyMiniGame(0, &GameAdventure::createScene);
         default: return;
     }
 }
 
-void GoOutLaye::buyMiniGame(int price, const char* scene, eng::Scene* (*open)()) {
+void GoOutLaye::buyMiniGame(int price, eng::Scene* (*open)()) {
     if (player->boPlayermodel.gold < price) {
         if (StoreAlert* alert = StoreAlert::create4b(kDim)) {
             alert->setPosition(0, 0);
@@ -436,7 +432,6 @@ void GoOutLaye::buyMiniGame(int price, const char* scene, eng::Scene* (*open)())
         }
         return;
     }
-    if (!open) return sceneNotAvailable(scene);
     player->boPlayermodel.gold -= price;
     player->saveProfile();
     eng::Director::getInstance()->replaceScene(open());
@@ -473,8 +468,4 @@ void GoOutLaye::moveToMainLayer() {
 
 void GoOutLaye::openOutingDay(const eng::ValueMap& request) {
     eng::Director::getInstance()->replaceScene(GameLife::createSceneWithType(request));
-}
-
-void GoOutLaye::sceneNotAvailable(const char* scene) const {
-    eng::log("GoOutLaye: the %s is not available yet", scene);
 }

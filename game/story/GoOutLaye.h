@@ -75,8 +75,6 @@ private:
     void startMission(int place);
     void openSidePanel();
     void closeSidePanel();
-    // Without `open` the game cannot be played yet and nothing is taken.
-    void buyMiniGame(int price, const char* scene, eng::Scene* (*open)() = nullptr);
+    void buyMiniGame(int price, eng::Scene* (*open)());
     void openOutingDay(const eng::ValueMap& request);
-    void sceneNotAvailable(const char* scene) const;
 };
