@@ -58,15 +58,19 @@ protected:
         FileUtils::getInstance().addSearchPath(dir_.string(), true);
         LogCapture::setQuiet(true);
         LogCapture::start();
+        emptyCaches();  // earlier tests of the process leave their atlases behind
     }
     void TearDown() override {
-        AutoreleasePool::getInstance().drain();
-        SpriteFrameCache::getInstance()->removeSpriteFrames();
-        TextureCache::getInstance()->removeAllTextures();
+        emptyCaches();  // the pictures of this test's folder must not outlive it
         LogCapture::stop();
         LogCapture::setQuiet(false);
         FileUtils::getInstance().setSearchPaths(savedPaths_);
         std::filesystem::remove_all(dir_);
+    }
+    static void emptyCaches() {
+        AutoreleasePool::getInstance().drain();
+        SpriteFrameCache::getInstance()->removeSpriteFrames();
+        TextureCache::getInstance()->removeAllTextures();
     }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
     void savePicture(const std::string& name, const PixelImage& image) const {

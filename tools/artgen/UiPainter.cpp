@@ -38,8 +38,8 @@ std::vector<std::string> splitAt(const std::string& text, char sep = '|') {
 }
 
 // "text:x:y|text:x:y": captions placed like the game places its nodes (origin bottom left).
-void drawLabels(const Canvas& c, const std::string& spec, const Color& colour, double size) {
-    for (const std::string& item : splitAt(spec)) {
+void drawLabels(const Canvas& c, const std::string& labels, const Color& colour, double size) {
+    for (const std::string& item : splitAt(labels)) {
         const size_t a = item.find(':'), b = item.rfind(':');
         if (a == std::string::npos || a == b) throw std::runtime_error("label needs text:x:y: " + item);
         TextStyle t;

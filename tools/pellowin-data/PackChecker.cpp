@@ -92,27 +92,27 @@ void PackChecker::checkEveryTableDecodes() {
     }
 }
 
-void PackChecker::checkTable(const TableSpec& spec, Table* rowsOut) {
-    auto parse = openTable(spec.file);
+void PackChecker::checkTable(const TableSpec& table, Table* rowsOut) {
+    auto parse = openTable(table.file);
     if (!parse) return;
     TextList names = parse->columnNames();
     std::set<std::string> stored;
-    for (const auto& name : names) stored.insert(name.find(spec.keyWord) != std::string::npos ? spec.keyWord : name);
-    for (const auto& column : spec.columns) {
+    for (const auto& name : names) stored.insert(name.find(table.keyWord) != std::string::npos ? table.keyWord : name);
+    for (const auto& column : table.columns) {
         if (stored.contains(column)) continue;
         if (!names.empty() && names[0] == "\n" + column)
-            problem(spec.file, "column " + inQuotes(column) +
+            problem(table.file, "column " + inQuotes(column) +
                                    " is first, so it arrives with the line feed of the line end and is never found;"
-                                   " put the key column " + inQuotes(spec.keyWord) + " first");
+                                   " put the key column " + inQuotes(table.keyWord) + " first");
         else
-            problem(spec.file, "has no column " + inQuotes(column));
+            problem(table.file, "has no column " + inQuotes(column));
     }
-    Table rows = parse->rows(spec.keyWord);
-    if (rows.empty()) problem(spec.file, "has no rows");
+    Table rows = parse->rows(table.keyWord);
+    if (rows.empty()) problem(table.file, "has no rows");
     for (size_t n = 0; n < rows.size(); ++n) {
         size_t values = BoPoint::split(parse->lines[n + 2], ",").size();
         if (values != names.size())
-            problem(spec.file, "row " + std::to_string(n + 1) + " has " + std::to_string(values) + " values for " +
+            problem(table.file, "row " + std::to_string(n + 1) + " has " + std::to_string(values) + " values for " +
                                    std::to_string(names.size()) + " columns");
     }
     if (rowsOut) *rowsOut = std::move(rows);

@@ -28,7 +28,7 @@ private:
 
     void checkEveryTableDecodes();
     void checkClothingTables();
-    void checkTable(const TableSpec& spec, Table* rowsOut = nullptr);
+    void checkTable(const TableSpec& table, Table* rowsOut = nullptr);
     void checkFortuneTable();
     void checkPropertyLists();
 
