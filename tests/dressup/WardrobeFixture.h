@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "core/DesktopHost.h"
 #include "core/GameManager.h"
@@ -31,7 +32,7 @@ protected:
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "-" + info->name();
         std::replace(name.begin(), name.end(), '/', '_');
-        root_ = std::filesystem::temp_directory_path() / ("pellowin-wardrobe-" + name);
+        root_ = std::filesystem::temp_directory_path() / ("pellowin-wardrobe-" + std::to_string(getpid()) + "-" + name);
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
         auto& files = eng::FileUtils::getInstance();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "core/BoPoint.h"
 #include "core/CipherText.h"
@@ -32,7 +33,7 @@ protected:
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "-" + info->name();
         std::replace(name.begin(), name.end(), '/', '_');
-        root_ = std::filesystem::temp_directory_path() / ("pellowin-hub-" + name);
+        root_ = std::filesystem::temp_directory_path() / ("pellowin-hub-" + std::to_string(getpid()) + "-" + name);
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "data" / "csv");
         std::filesystem::create_directories(root_ / "data" / "data");
