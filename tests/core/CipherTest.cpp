@@ -72,7 +72,7 @@ TEST(Base64, RoundTripsEveryByteAgainstTheReference) {
     for (size_t length : {0u, 1u, 2u, 3u, 53u, 54u, 55u, 256u}) {
         std::string part = bytes.substr(0, length);
         std::string encoded = Base64::encode(part);
-        if (length) EXPECT_EQ(encoded, reference::base64(part)) << length;
+        if (length) { EXPECT_EQ(encoded, reference::base64(part)) << length; }
         EXPECT_EQ(Base64::decode(encoded), part) << length;
     }
 }

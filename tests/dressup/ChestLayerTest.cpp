@@ -199,7 +199,7 @@ TEST_F(ChestLayerTest, ThePhotoRewardFollowsTheRewardsLeftAndTheDay) {
         }
         EXPECT_EQ(player->boPlayermodel.energy - energy, c.energyGained) << c.rewardsLeft << "/" << c.lastShareAge;
         EXPECT_EQ(player->boPlayermodel.shareRewardsLeft, c.rewardsLeftAfter);
-        if (c.energyGained > 0) EXPECT_EQ(savedProfile().shareRewardsLeft, c.rewardsLeftAfter);
+        if (c.energyGained > 0) { EXPECT_EQ(savedProfile().shareRewardsLeft, c.rewardsLeftAfter); }
         EXPECT_EQ(player->boPlayermodel.lastShareTime, lastShare);
     }
 }

@@ -84,7 +84,7 @@ TEST_F(playerModelFaceTest, TheScoresStayWithinTheirBounds) {
     setScores(99);
     face->dressSomeFace(3, kClassLip, true);
     for (auto [field, column] : kScores)
-        if (field != &BoPlayerModel::styleTotal) EXPECT_LE(player->boPlayermodel.*field, 99) << column;
+        if (field != &BoPlayerModel::styleTotal) { EXPECT_LE(player->boPlayermodel.*field, 99) << column; }
     setScores(0);
     face->dressSomeFace(1, kClassLip, true);
     for (auto [field, column] : kScores) EXPECT_GE(player->boPlayermodel.*field, 0) << column;

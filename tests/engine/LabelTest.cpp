@@ -169,13 +169,13 @@ TEST_F(LabelTest, WrappingKeepsIndentationAndBreaksByLinesSpacesAndCharacters) {
             EXPECT_LE(lines.size(), plain.size() + 1);
         }
         ASSERT_FALSE(lines.empty());
-        if (c.indented) EXPECT_GE(lines[0], plain[0] + 4) << "the first line holds the indentation";
+        if (c.indented) { EXPECT_GE(lines[0], plain[0] + 4) << "the first line holds the indentation"; }
         for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
             if (i == c.blankLine) {
                 EXPECT_EQ(lines[i], -1);
             } else {
                 EXPECT_GE(lines[i], 0) << "line " << i << " has no ink";
-                if (i > 0) EXPECT_LE(lines[i], plain[0] + 2) << "line " << i << " starts with a space";
+                if (i > 0) { EXPECT_LE(lines[i], plain[0] + 2) << "line " << i << " starts with a space"; }
             }
         }
     }

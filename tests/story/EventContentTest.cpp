@@ -67,7 +67,7 @@ TEST_F(EventContentTest, SpeakersChoiceAndRollingTextOnScreen) {
         SCOPED_TRACE(kind);
         ASSERT_TRUE(event->textBox->isVisible());
         EXPECT_FALSE(event->textLabel->getString().empty());
-        if (!name.empty()) EXPECT_EQ(harness->findText(name).size(), 1u);
+        if (!name.empty()) { EXPECT_EQ(harness->findText(name).size(), 1u); }
         shoot("say-" + kind);
         tap(event->textBox);
     }

@@ -81,8 +81,8 @@ TEST_F(EventLayerTest, SpeakerCodeChoosesPlateNameAndPortrait) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(event->namePlate1->isVisible(), c.leftPlate);
         EXPECT_EQ(event->namePlate2->isVisible(), c.rightPlate);
-        if (c.leftPlate) EXPECT_EQ(event->nameLabel1->getString(), c.name);
-        if (c.rightPlate) EXPECT_EQ(event->nameLabel2->getString(), c.name);
+        if (c.leftPlate) { EXPECT_EQ(event->nameLabel1->getString(), c.name); }
+        if (c.rightPlate) { EXPECT_EQ(event->nameLabel2->getString(), c.name); }
         EXPECT_EQ(event->textBox->getChildByTag(66) != nullptr, c.portrait);
         // A portrait line narrows the text; every other line has the whole box.
         EXPECT_EQ(event->textLabel->getDimensions().width, c.portrait ? 344 : 506);
