@@ -5,6 +5,7 @@
 #include "eng/Label.h"
 #include "eng/Menu.h"
 #include "eng/ProgressTimer.h"
+#include "eng/RefPtr.h"
 #include "home/StoreAlert.h"
 
 namespace {
@@ -42,7 +43,8 @@ protected:
 TEST_F(BubbleTest, ThreeTapsCompleteABubbleOfPowerThreeAndTheSlotRefills) {
     openWork(3);
     const BoPlayerModel before = player->boPlayermodel;
-    BobuleMenuItem* first = bubble(0);
+    // Held: the old bubble is freed once it leaves, and the test still reads it.
+    eng::RefPtr<BobuleMenuItem> first = bubble(0);
     spend(0, 3);
     const BoPlayerModel& after = player->boPlayermodel;
     EXPECT_EQ(after.energy, before.energy - 3);
@@ -54,13 +56,13 @@ TEST_F(BubbleTest, ThreeTapsCompleteABubbleOfPowerThreeAndTheSlotRefills) {
     EXPECT_FALSE(day->bubbleLayer->bubbleMenu->isEnabled());
 
     harness->advance(0.6);
-    EXPECT_EQ(pictureOf(first), "blank.png");
+    EXPECT_EQ(pictureOf(first.get()), "blank.png");
     EXPECT_FALSE(first->isEnabled());
     harness->advance(0.5);  // 1 s after the completing tap
     EXPECT_TRUE(harness->logged("这里到底有没有刷新！！！！！！！！！！！！！！！！！！！！"));
     BobuleMenuItem* refill = bubble(0);
     ASSERT_NE(refill, nullptr);
-    ASSERT_NE(refill, first);
+    ASSERT_NE(refill, first.get());
     EXPECT_TRUE(day->bubbleLayer->bubbleMenu->isEnabled());
     const TextList& shownIds = day->bubbleLayer->shownIds;
     EXPECT_NE(refill->bubbleId, "200");
@@ -144,7 +146,8 @@ TEST_F(BubbleTest, WithoutEnergyATapPostsNoPowerAndChangesNothing) {
 TEST_F(BubbleTest, BubbleThatGivesEnergyBackSendsOneIconAPoint) {
     openWork(1, 2);
     const int energy = player->boPlayermodel.energy;
-    BobuleMenuItem* first = bubble(0);
+    // Held: the old bubble is freed once it leaves, and the test still reads it.
+    eng::RefPtr<BobuleMenuItem> first = bubble(0);
     spend(0, 1);
     EXPECT_EQ(player->boPlayermodel.energy, energy - 1 + 2);
     harness->advance(1.5);
