@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "eng/LineBreaker.h"
 #include "eng/Log.h"
 
 namespace eng {
@@ -97,35 +98,19 @@ size_t bytesOfChars(const std::string& text, int count) {
     return at;
 }
 
-// The space a line that fits `cut` bytes of `rest` breaks at: the last one after some text, so
-// indentation stays on its line; npos when there is none.
-size_t breakingSpace(const std::string& rest, size_t cut) {
-    size_t text = rest.find_first_not_of(' ');
-    if (text == std::string::npos || text >= cut) return std::string::npos;
-    size_t space = rest.rfind(' ', cut);
-    return space != std::string::npos && space > text ? space : std::string::npos;
-}
-
-// Breaks one paragraph into lines no wider than maxWidth: at the last space that fits (the spaces
-// there belong to neither line), else between characters (Chinese has no spaces).
-void wrapParagraph(TTF_Font* font, std::string rest, int maxWidth, std::vector<std::string>& lines) {
-    while (!rest.empty()) {
-        int extent = 0, count = 0;
-        if (maxWidth <= 0 || TTF_MeasureUTF8(font, rest.c_str(), maxWidth, &extent, &count) != 0) count = 0;
-        size_t cut = bytesOfChars(rest, count);
-        if (maxWidth <= 0 || cut >= rest.size()) {
-            lines.push_back(rest);
-            return;
-        }
-        if (size_t space = breakingSpace(rest, cut); space != std::string::npos) {
-            lines.push_back(rest.substr(0, rest.find_last_not_of(' ', space) + 1));
-            rest.erase(0, rest.find_first_not_of(' ', space));
-            continue;
-        }
-        if (cut == 0) cut = utf8Length(rest, 0);  // one character wider than the box still goes
-        lines.push_back(rest.substr(0, cut));
-        rest.erase(0, cut);
+// Breaks one paragraph into lines no wider than maxWidth.
+void wrapParagraph(TTF_Font* font, const std::string& paragraph, int maxWidth, std::vector<std::string>& lines) {
+    if (maxWidth <= 0) {
+        lines.push_back(paragraph);
+        return;
     }
+    auto fitting = [font, maxWidth](std::string_view text) {
+        const std::string piece(text);
+        int extent = 0, count = 0;
+        if (TTF_MeasureUTF8(font, piece.c_str(), maxWidth, &extent, &count) != 0) count = 0;
+        return bytesOfChars(piece, count);
+    };
+    for (std::string& line : LineBreaker::wrap(paragraph, fitting)) lines.push_back(std::move(line));
 }
 
 std::vector<std::string> layoutLines(TTF_Font* font, const std::string& text, int maxWidth) {
@@ -197,19 +182,34 @@ PixelImage blankPicture(int width, int height) {
     return image;
 }
 
+TextLayout layoutWith(TTF_Font* font, const std::string& utf8, const TextStyle& style) {
+    TextLayout text;
+    text.lines = layoutLines(font, utf8, static_cast<int>(std::lround(style.dimensions.width)));
+    text.lineHeight = TTF_FontLineSkip(font);
+    int widest = 0;
+    for (const auto& line : text.lines) widest = std::max(widest, lineWidth(font, line));
+    text.size = Size(widest, text.lineHeight * static_cast<int>(text.lines.size()));
+    return text;
+}
+
 }  // namespace
+
+TextLayout FontRenderer::layout(const std::string& utf8, const TextStyle& style) {
+    TTF_Font* font = fontFor(style.fontName, std::max(1, static_cast<int>(std::lround(style.fontSize))));
+    if (!font || utf8.empty()) return TextLayout();
+    return layoutWith(font, utf8, style);
+}
 
 PixelImage FontRenderer::render(const std::string& utf8, const TextStyle& style) {
     TTF_Font* font = fontFor(style.fontName, std::max(1, static_cast<int>(std::lround(style.fontSize))));
     if (!font || utf8.empty()) return PixelImage();
     const int boxWidth = static_cast<int>(std::lround(style.dimensions.width));
     const int boxHeight = static_cast<int>(std::lround(style.dimensions.height));
-    const std::vector<std::string> lines = layoutLines(font, utf8, boxWidth);
-    const int lineSkip = TTF_FontLineSkip(font);
-    const int textHeight = lineSkip * static_cast<int>(lines.size());
-    int widest = 0;
-    for (const auto& line : lines) widest = std::max(widest, lineWidth(font, line));
-    const int width = boxWidth > 0 ? boxWidth : widest;
+    const TextLayout text = layoutWith(font, utf8, style);
+    const std::vector<std::string>& lines = text.lines;
+    const int lineSkip = text.lineHeight;
+    const int textHeight = static_cast<int>(text.size.height);
+    const int width = boxWidth > 0 ? boxWidth : static_cast<int>(text.size.width);
     const int height = boxHeight > 0 ? boxHeight : textHeight;
     if (width <= 0 || height <= 0) return PixelImage();
     PixelImage image = blankPicture(width, height);

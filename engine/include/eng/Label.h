@@ -31,6 +31,7 @@ public:
     TextHAlignment getHorizontalAlignment() const { return style_.hAlign; }
     void setVerticalAlignment(TextVAlignment align);
     TextVAlignment getVerticalAlignment() const { return style_.vAlign; }
+    const TextStyle& getTextStyle() const { return style_; }
 
     void draw(RenderDevice& device, const AffineTransform& nodeToPixels, uint8_t opacity,
               const Color3B& color) override;
