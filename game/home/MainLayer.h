@@ -145,6 +145,7 @@ private:
     static void addGlows(eng::Node* panel, int firstZ, int secondZ);
     static void setShown(eng::MenuItem* item, bool visible, bool enabled);
     eng::Vec2 heroinePlace() const;
+    static eng::Vec2 heroineOffStage();
 
     static MainLayer* m_pInstance;
 

@@ -48,12 +48,12 @@ constexpr eng::Color4B kVeil{0, 0, 0, 128};
 constexpr eng::Vec2 kViewSize{560, 656};
 constexpr eng::Vec2 kStatePlace{480, 52};
 constexpr float kRewardX = 200, kRewardGap = 12;
-// The reward notice is laid out as the outing day's mission result, fitted to the same pictures:
-// the amounts sit on the panel's face with their names, the stars crown the title and the confirm
-// button hangs from the panel's foot.
-constexpr float kStarRow = 318;
-constexpr eng::Vec2 kRewardRowsShift{24, 80};
-constexpr eng::Vec2 kRewardConfirmPlace{208, -30};
+// The reward notice is laid out as the outing day's mission result: the stars crown the panel, the
+// title sits under them, the amounts below the title and the confirm button at the foot.
+constexpr float kStarRow = 304;
+constexpr eng::Vec2 kRewardTitlePlace{208, 234};
+constexpr float kUpperRow = 175, kLowerRow = 131;
+constexpr eng::Vec2 kRewardConfirmPlace{208, 66};
 constexpr eng::Color3B kCaptionColour{192, 48, 106};
 constexpr int kClickEffect = 1;
 constexpr int kBuyEffect = 2;
@@ -481,12 +481,13 @@ void StateLayer::showReward(int stars) {
     rewardMask->addChild(rewardPanel);
     rewardPanel->runAction(popIn());
     if (eng::Sprite* title = eng::Sprite::create("pop_task.png")) {
-        title->setPosition(208, 248);
+        title->setPosition(kRewardTitlePlace);
         rewardPanel->addChild(title);
     }
-    const std::tuple<const char*, int, eng::Vec2> amounts[] = {
-        {"经验", rewardExperience, {112, 69}}, {"金币", rewardGold, {81, 20}}, {"人气", rewardPopularity, {265, 20}}};
-    for (const auto& [caption, amount, at] : amounts) addAmount(rewardPanel, caption, amount, at + kRewardRowsShift);
+    const std::tuple<const char*, int, eng::Vec2> amounts[] = {{"经验", rewardExperience, {136, kUpperRow}},
+                                                               {"金币", rewardGold, {105, kLowerRow}},
+                                                               {"人气", rewardPopularity, {289, kLowerRow}}};
+    for (const auto& [caption, amount, at] : amounts) addAmount(rewardPanel, caption, amount, at);
     for (int i = 0; i < stars; ++i) addStar(rewardPanel, i);
     eng::MenuItemSprite* confirm = eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName("button_confirm.png"),
                                                                nullptr, [this](eng::Ref* sender) { confirmReward(sender); });

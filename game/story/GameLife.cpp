@@ -41,12 +41,12 @@ constexpr const char* kFont = "Helvetica-Bold";
 constexpr const char* kTimerKey = "timeUpdate";
 constexpr eng::Color4B kDim{0, 0, 0, 128};
 constexpr int kTutorialBubbles = 3;
-// The results keep their numbers where the panel's rows are; the stars crown the title and the
-// confirm button hangs from the panel's foot, so neither covers the title or a number.
-constexpr float kStarRow = 318;
-constexpr eng::Vec2 kConfirmPlace{208, -30};
-// The mission rows would lie on the panel's frame; moved into its face, clear of the captions.
-constexpr eng::Vec2 kMissionRowsShift{24, 80};
+// The results as one tidy panel: the stars crown it, the title sits under them, the amounts below
+// the title and the confirm button at the foot, all inside the panel's dashed border.
+constexpr float kStarRow = 304;
+constexpr eng::Vec2 kTitlePlace{208, 234};
+constexpr float kUpperRow = 175, kLowerRow = 131;
+constexpr eng::Vec2 kConfirmPlace{208, 66};
 // The panel shows no names of its own, so each number gets one.
 constexpr eng::Color3B kCaptionColour{192, 48, 106};
 
@@ -409,15 +409,15 @@ void GameLife::initEndLayer() {
     panel->setPosition(windowCentre());
     resultMask->addChild(panel);
     eng::Sprite* title = SafeSprite::fromFile(isWork() && !isTutorial() ? "pop_work.png" : "pop_task.png");
-    title->setPosition(208, 248);
+    title->setPosition(kTitlePlace);
     panel->addChild(title);
     if (isWork() && !isTutorial()) {
-        addNumber(panel, "经验", gainedExperience, {202, 132}, {0.5f, 0.5f});
-        addNumber(panel, "金币", gainedGold, {202, 76}, {0.5f, 0.5f});
+        addNumber(panel, "经验", gainedExperience, {202, kUpperRow}, {0.5f, 0.5f});
+        addNumber(panel, "金币", gainedGold, {202, kLowerRow}, {0.5f, 0.5f});
     } else {
-        addNumber(panel, "经验", gainedExperience, eng::Vec2(112, 69) + kMissionRowsShift, {0, 0.5f});
-        addNumber(panel, "金币", gainedGold, eng::Vec2(81, 20) + kMissionRowsShift, {0, 0.5f});
-        addNumber(panel, "人气", gainedPopularity, eng::Vec2(265, 20) + kMissionRowsShift, {0, 0.5f});
+        addNumber(panel, "经验", gainedExperience, {136, kUpperRow}, {0, 0.5f});
+        addNumber(panel, "金币", gainedGold, {105, kLowerRow}, {0, 0.5f});
+        addNumber(panel, "人气", gainedPopularity, {289, kLowerRow}, {0, 0.5f});
         for (int i = 0; i < stars; ++i) addStar(panel, i);
     }
     auto* confirm = CCMenuItemSpriteScale::itemFromNormalSprite(SafeSprite::fromFrame("button_confirm.png"), nullptr,
