@@ -1,5 +1,6 @@
 #include "eng/Label.h"
 
+#include "eng/Log.h"
 #include "eng/TexturedQuad.h"
 
 namespace eng {
@@ -61,7 +62,16 @@ void Label::setVerticalAlignment(TextVAlignment align) {
     rerender();
 }
 
+bool Label::overflowsBox() const {
+    if (style_.dimensions.width <= 0 || text_.empty()) return false;
+    const Size needed = FontRenderer::layout(text_, style_).size;
+    return needed.width > style_.dimensions.width ||
+           (style_.dimensions.height > 0 && needed.height > style_.dimensions.height);
+}
+
 void Label::rerender() {
+    if (overflowsBox())
+        log("text overflows its %.0fx%.0f box: %s", style_.dimensions.width, style_.dimensions.height, text_.c_str());
     PixelImage image = FontRenderer::render(text_, style_);
     Size size(image.width, image.height);
     if (style_.dimensions.width > 0) size = style_.dimensions;

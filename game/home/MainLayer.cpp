@@ -661,7 +661,7 @@ void MainLayer::endGuide() {
     if (StoreAlert* alert = StoreAlert::create4b(eng::Color4B{0, 0, 0, 128})) {
         alert->setPosition(0, 0);
         addChild(alert, kNoticeZ);
-        alert->initWithSmallString("升级后有新的服装解锁，快去看看吧");
+        alert->initWithSmallString(kNewClothesNotice);
     }
     player->boPlayermodel.tutorialDone = 1;
     player->saveProfile();

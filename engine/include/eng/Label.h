@@ -31,7 +31,8 @@ public:
     TextHAlignment getHorizontalAlignment() const { return style_.hAlign; }
     void setVerticalAlignment(TextVAlignment align);
     TextVAlignment getVerticalAlignment() const { return style_.vAlign; }
-    const TextStyle& getTextStyle() const { return style_; }
+    // The text needs more room than its wrap box: lines are cut off or run past its edge.
+    bool overflowsBox() const;
 
     void draw(RenderDevice& device, const AffineTransform& nodeToPixels, uint8_t opacity,
               const Color3B& color) override;
