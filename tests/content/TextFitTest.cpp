@@ -51,6 +51,21 @@ void expectTextsFit(eng::Node* root) {
     }
 }
 
+eng::TextLayout layoutOf(const eng::Label* label) {
+    return eng::FontRenderer::layout(label->getString(), {label->getSystemFontName(), label->getSystemFontSize(),
+                                                          label->getDimensions()});
+}
+
+// No line opens with a closing mark, none ends on an opening one.
+void expectTypeset(const eng::TextLayout& text, const std::string& what) {
+    static const std::vector<std::string> closing = {"，", "。", "、", "！", "？", "；", "：", "」", "』", "）", "》", "…"};
+    static const std::vector<std::string> opening = {"「", "『", "（", "《"};
+    for (const std::string& line : text.lines) {
+        for (const std::string& mark : closing) EXPECT_FALSE(line.starts_with(mark)) << what << ": " << line;
+        for (const std::string& mark : opening) EXPECT_FALSE(line.ends_with(mark)) << what << ": " << line;
+    }
+}
+
 TextList scriptLines(const std::string& file) {
     CCSVParse parse(std::cin, ",");
     parse.openFile(file);
@@ -96,7 +111,9 @@ TEST_F(TextFitTest, EveryFortuneAndLineOfChatterFitsItsBox) {
     for (size_t i = 1; i < fortunes.size(); ++i) {
         const TextList columns = BoPoint::split(fortunes[i], ",");
         if (columns.size() < 3) continue;
-        EXPECT_FALSE(Gamecard::fortuneLabel(columns[2])->overflowsBox()) << columns[2];
+        eng::Label* fortune = Gamecard::fortuneLabel(columns[2]);
+        EXPECT_FALSE(fortune->overflowsBox()) << columns[2];
+        expectTypeset(layoutOf(fortune), columns[2]);
     }
     const eng::ValueVector talks = eng::FileUtils::getInstance().getValueVectorFromFile("data/talks.plist");
     ASSERT_FALSE(talks.empty());
@@ -136,7 +153,7 @@ TEST_F(TextFitTest, EveryDeathOfTheAdventureFitsItsScreen) {
     }
 }
 
-// Beside a portrait the box is narrower: every sentence must fit that one.
+// Beside a portrait the box is narrower: every sentence must fit that one, set as a typesetter would.
 TEST_F(TextFitTest, EverySentenceOfTheStoryFitsTheNarrowTextBox) {
     eng::FileUtils::getInstance().setSearchPaths({PELLOWIN_BUILD_DATA});
     const eng::TextStyle narrow{EventLayer::kTextFont, EventLayer::kTextSize, EventLayer::kNarrowTextBox};
@@ -149,8 +166,9 @@ TEST_F(TextFitTest, EverySentenceOfTheStoryFitsTheNarrowTextBox) {
             if (row.size() < 6 || row[1] != "say") continue;
             for (const std::string& said : BoPoint::split(row[5], "|")) {
                 const std::string text = BoPoint::m_replace(said, kLongestName, "$myname");
-                const eng::Size needed = eng::FontRenderer::layout(text, narrow).size;
-                EXPECT_LE(needed.height, narrow.dimensions.height) << name << ": " << text;
+                const eng::TextLayout laidOut = eng::FontRenderer::layout(text, narrow);
+                EXPECT_LE(laidOut.size.height, narrow.dimensions.height) << name << ": " << text;
+                expectTypeset(laidOut, name);
                 ++sentences;
             }
         }
