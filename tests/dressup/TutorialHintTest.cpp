@@ -34,8 +34,9 @@ TEST_F(TutorialHintTest, TheNewHintIsDrawnOverTheIconOfTheGuidesDressAndShoes) {
     struct Item {
         const char* category;
         const char* icon;
+        const char* shot;
     };
-    for (const Item item : {Item{"button_suit.png", "dressicon_78.png"}, Item{"button_shoe.png", "shoeicon_83.png"}}) {
+    for (const Item item : {Item{"button_suit.png", "dressicon_78.png", "dress"}, Item{"button_shoe.png", "shoeicon_83.png", "shoes"}}) {
         SCOPED_TRACE(item.icon);
         ASSERT_NE(openCategory(item.category), nullptr);
         DressMenuItemSprite* button = itemButton(item.icon);
@@ -44,6 +45,7 @@ TEST_F(TutorialHintTest, TheNewHintIsDrawnOverTheIconOfTheGuidesDressAndShoes) {
         eng::Node* hint = hintOn(button);
         ASSERT_NE(hint, nullptr);
         EXPECT_TRUE(drawnAbove(hint, icon));
+        screenshot(std::string("guide-new-") + item.shot);
         wardrobe->functionBack(nullptr);
         harness->advance(0.4);
     }

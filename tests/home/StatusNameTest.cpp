@@ -32,6 +32,10 @@ TEST_F(StatusNameTest, EveryNameTheSetupAcceptsFitsThePanel) {
         const eng::Rect face = panel_layout::inset(panel_layout::worldBox(memo->getPanel()), kPanelBorder);
         EXPECT_TRUE(panel_layout::contains(face, panel_layout::worldBox(labels.front())));
         EXPECT_GT(labels.front()->getScale(), 0.8f) << "still readable";
+        if (name == "一二三四五六七") {
+            std::filesystem::create_directories(PELLOWIN_BUILD_DATA "/../screenshots");
+            EXPECT_TRUE(harness->saveScreenshot(PELLOWIN_BUILD_DATA "/../screenshots/memo-long-name.png"));
+        }
         memo->removeFromParent();
         harness->step();
     }

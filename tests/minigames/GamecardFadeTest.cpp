@@ -24,6 +24,7 @@ TEST_F(GamecardFadeTest, TheDrawnCardFadesInFromTransparent) {
     EXPECT_GT(back->getDisplayedOpacity(), 100);
     EXPECT_LT(back->getDisplayedOpacity(), 160);
     EXPECT_LT(front->getDisplayedOpacity(), 160) << "what is printed on the card fades with it";
+    shot("cards-fading-in");
     harness->advance(0.8);
     EXPECT_EQ(back->getDisplayedOpacity(), 255);
 }
