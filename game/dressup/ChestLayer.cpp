@@ -35,6 +35,7 @@
 #include "ui/CCMenuItemSpriteScale.h"
 #include "ui/GoldAndEnergy.h"
 #include "ui/MaskLayer.h"
+#include "ui/PopPanel.h"
 #include "ui/SafeSprite.h"
 #include "ui/playerModelSprite.h"
 
@@ -380,8 +381,7 @@ void ChestLayer::shareALert() {
     eng::Menu* menu = eng::Menu::create(cancel, share);
     menu->setPosition(0, 0);
     panel->addChild(menu);
-    panel->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.1f), eng::ScaleTo::create(0.1f, 0.9f),
-                                           eng::ScaleTo::create(0.1f, 1.0f)));
+    PopPanel::popIn(panel);
 }
 
 void ChestLayer::removeShareMask() {
