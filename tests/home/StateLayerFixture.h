@@ -95,11 +95,7 @@ protected:
         return picture ? picture->getPictureName() : "";
     }
 
-    void screenshot(const std::string& name) const {
-        const std::filesystem::path dir = std::filesystem::path(PELLOWIN_BUILD_DATA) / ".." / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(harness->saveScreenshot((dir / ("tasks-" + name + ".png")).string()));
-    }
+    void screenshot(const std::string& name) const { saveScreenshot("tasks-" + name); }
 
 private:
     BoStoreModel savedTables_;

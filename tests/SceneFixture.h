@@ -1,0 +1,90 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ScratchFolder.h"
+#include "core/CipherText.h"
+#include "core/DesktopHost.h"
+#include "core/WhyUserDefault.h"
+#include "eng/AutoreleasePool.h"
+#include "eng/FileUtils.h"
+#include "eng/Log.h"
+#include "eng/SpriteFrameCache.h"
+#include "testing/Harness.h"
+
+// What a scene test stands on: a harness on the off-screen backend; a scratch folder holding the
+// save folder and, in front of the built content pack, a folder for the test's own data; a fresh
+// settings store and desktop host; a quiet log. Everything is put back afterwards.
+class SceneFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        useScratchFolder();
+        startFresh();
+    }
+
+    void TearDown() override {
+        harness.reset();
+        eng::AutoreleasePool::getInstance().drain();
+        eng::LogCapture::setQuiet(false);
+        DesktopHost::getInstance().reset();
+        WhyUserDefault::purgeShared();
+        eng::FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
+        std::filesystem::remove_all(root_);
+    }
+
+    // The test's data folder, then the content pack.
+    virtual std::vector<std::string> searchPaths() const { return {dataFolder().string(), PELLOWIN_BUILD_DATA}; }
+
+    // Reads and writes go to the scratch folder from here on.
+    void useScratchFolder() {
+        root_ = freshScratchFolder("pellowin-scene");
+        for (const char* folder : {"save", "data/csv", "data/data"}) std::filesystem::create_directories(root_ / folder);
+        auto& files = eng::FileUtils::getInstance();
+        savedSearchPaths_ = files.getSearchPaths();
+        files.setSearchPaths(searchPaths());
+        files.setWritablePath(saveFolder().string());
+    }
+
+    void startFresh() {
+        WhyUserDefault::purgeShared();
+        eng::LogCapture::setQuiet(true);
+        DesktopHost::getInstance().reset();
+        harness = std::make_unique<eng::Harness>();
+    }
+
+    // Music on and the common atlas alone in the frame cache, as the title leaves them.
+    static void launchState() {
+        WhyUserDefault::shared()->saveBool("ismusic", true);
+        eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("Tcomon_default.plist");
+    }
+
+    // Rows joined with CR LF and encrypted, as the content pack keeps its scripts.
+    void putScript(int id, const std::vector<std::string>& lines) const {
+        std::string text;
+        for (const std::string& line : lines) text += line + "\r\n";
+        std::ofstream(dataFolder() / "csv" / (std::to_string(id) + ".csv"), std::ios::binary)
+            << CipherText::seal(text, CipherText::dataKey());
+    }
+
+    // Into the build's screenshots folder, for a person to look at.
+    void saveScreenshot(const std::string& name) const {
+        const std::filesystem::path dir = std::filesystem::path(PELLOWIN_BUILD_DATA) / ".." / "screenshots";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(harness->saveScreenshot((dir / (name + ".png")).string()));
+    }
+
+    std::filesystem::path dataFolder() const { return root_ / "data"; }
+    std::filesystem::path saveFolder() const { return root_ / "save"; }
+
+    std::unique_ptr<eng::Harness> harness;
+
+private:
+    std::filesystem::path root_;
+    std::vector<std::string> savedSearchPaths_;
+};
