@@ -1,22 +1,19 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "../SceneFixture.h"
 #include "core/BoPoint.h"
-#include "core/CipherText.h"
 #include "core/DesktopHost.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/WhyUserDefault.h"
-#include "eng/AutoreleasePool.h"
 #include "eng/Director.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
@@ -26,48 +23,20 @@
 #include "story/EventLayer.h"
 #include "story/GameLife.h"
 #include "story/GoOutLaye.h"
-#include "testing/Harness.h"
 
 // The going-out map on the harness over the real content pack, with a folder in front of it that
 // holds one-row story scripts of the tests' own, a fresh save folder, a new-game profile whose
 // opening is over, and tables the tests fill themselves.
-class GoOutFixture : public ::testing::Test {
+class GoOutFixture : public SceneFixture {
 protected:
     static constexpr int kScripts[] = {4,    6,    7,    200,  300,  400,  401,  426,  500,  600,  801,
                                        802,  902,  1001, 1002, 1101, 1102, 2000, 2001, 2002, 2003};
 
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        root_ = std::filesystem::temp_directory_path() /
-                ("pellowin-goout-" + std::to_string(getpid()) + "-" + name);
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "data" / "csv");
-        std::filesystem::create_directories(root_ / "save");
-        auto& files = eng::FileUtils::getInstance();
-        savedSearchPaths_ = files.getSearchPaths();
-        files.setSearchPaths({(root_ / "data").string(), PELLOWIN_BUILD_DATA});
-        files.setWritablePath((root_ / "save").string());
-        WhyUserDefault::purgeShared();
-        WhyUserDefault::shared()->saveBool("ismusic", true);
-        eng::LogCapture::setQuiet(true);
-        DesktopHost::getInstance().reset();
-        harness = std::make_unique<eng::Harness>();
-        eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("Tcomon_default.plist");
+        SceneFixture::SetUp();
+        launchState();
         for (int id : kScripts) putScript(id, {"1,reward,0,,", "2,fin,0,,"});
         resetRun();
-    }
-
-    void TearDown() override {
-        harness.reset();
-        eng::AutoreleasePool::getInstance().drain();
-        eng::LogCapture::setQuiet(false);
-        DesktopHost::getInstance().reset();
-        WhyUserDefault::purgeShared();
-        eng::FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
-        std::filesystem::remove_all(root_);
     }
 
     // Every story event seen, no phone task, no mission table, chatter that always plays 2001.
@@ -88,13 +57,6 @@ protected:
         manager->currentPlace = 0;
         manager->outingKind.clear();
         manager->guideSteps.clear();
-    }
-
-    void putScript(int id, const std::vector<std::string>& lines) const {
-        std::string text;
-        for (const std::string& line : lines) text += line + "\r\n";
-        std::ofstream(root_ / "data" / "csv" / (std::to_string(id) + ".csv"), std::ios::binary)
-            << CipherText::seal(text, CipherText::dataKey());
     }
 
 public:
@@ -177,18 +139,10 @@ protected:
                            [&](const std::string& f) { return f.find(file) != std::string::npos; });
     }
 
-    void screenshot(const std::string& name) const {
-        const std::filesystem::path dir = std::filesystem::path(PELLOWIN_BUILD_DATA) / ".." / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(harness->saveScreenshot((dir / ("goout-" + name + ".png")).string()));
-    }
+    void screenshot(const std::string& name) const { saveScreenshot("goout-" + name); }
 
-    std::unique_ptr<eng::Harness> harness;
     GameManager* manager = nullptr;
     Player* player = nullptr;
     GoOutLaye* map = nullptr;
 
-private:
-    std::filesystem::path root_;
-    std::vector<std::string> savedSearchPaths_;
 };
