@@ -76,7 +76,7 @@ protected:
     void saveScreenshot(const std::string& name) const {
         const std::filesystem::path dir = std::filesystem::path(PELLOWIN_BUILD_DATA) / ".." / "screenshots";
         std::filesystem::create_directories(dir);
-        EXPECT_TRUE(harness->saveScreenshot((dir / (name + ".png")).string()));
+        ASSERT_TRUE(harness->saveScreenshot((dir / (name + ".png")).string()));
     }
 
     std::filesystem::path dataFolder() const { return root_ / "data"; }
