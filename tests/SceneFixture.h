@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,7 +15,9 @@
 #include "eng/AutoreleasePool.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
+#include "eng/RecordingAudio.h"
 #include "eng/SpriteFrameCache.h"
+#include "story/EventLayer.h"
 #include "testing/Harness.h"
 
 // What a scene test stands on: a harness on the off-screen backend; a scratch folder holding the
@@ -77,6 +80,36 @@ protected:
         const std::filesystem::path dir = std::filesystem::path(PELLOWIN_BUILD_DATA) / ".." / "screenshots";
         std::filesystem::create_directories(dir);
         ASSERT_TRUE(harness->saveScreenshot((dir / (name + ".png")).string()));
+    }
+
+    // Taps whatever the event on stage waits for until it ends.
+    void playEvents() {
+        for (int frame = 0; frame < 60 * 30 && EventLayer::onStage(); ++frame) {
+            if (eng::Node* target = EventLayer::onStage()->tapTarget())
+                harness->tap(eng::Harness::centreOf(target));
+            else
+                harness->step();
+        }
+        ASSERT_EQ(EventLayer::onStage(), nullptr) << "the event did not end";
+    }
+
+    static int eventOnStage() { return EventLayer::onStage() ? EventLayer::onStage()->eventId : -1; }
+
+    bool shows(const std::string& picture) const { return !harness->findPicture(picture).empty(); }
+
+    bool effectPlayed(int n) const {
+        const auto& effects = harness->audio().effectsPlayed();
+        const std::string file = "sound_" + std::to_string(n) + ".mp3";
+        return std::any_of(effects.begin(), effects.end(),
+                           [&](const std::string& f) { return f.find(file) != std::string::npos; });
+    }
+
+    // Log lines that contain `text`.
+    int logCount(const std::string& text) const {
+        const auto& lines = harness->logLines();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        }));
     }
 
     std::filesystem::path dataFolder() const { return root_ / "data"; }

@@ -51,15 +51,6 @@ protected:
         return dynamic_cast<DressMenuItemSprite*>(found.front()->getParent());
     }
 
-    bool effectPlayed(int n) const {
-        const auto& effects = harness->audio().effectsPlayed();
-        const std::string file = "sound_" + std::to_string(n) + ".mp3";
-        return std::any_of(effects.begin(), effects.end(),
-                           [&](const std::string& f) { return f.find(file) != std::string::npos; });
-    }
-
-    bool shows(const std::string& picture) const { return !harness->findPicture(picture).empty(); }
-
     // The profile as the settings store holds it on disk.
     static BoPlayerModel savedProfile() {
         WhyUserDefault::purgeShared();

@@ -55,26 +55,6 @@ protected:
         return hub;
     }
 
-    // Taps whatever the event on stage waits for until it ends.
-    void playEvents() {
-        for (int frame = 0; frame < 60 * 30 && EventLayer::onStage(); ++frame) {
-            if (eng::Node* target = EventLayer::onStage()->tapTarget())
-                harness->tap(eng::Harness::centreOf(target));
-            else
-                harness->step();
-        }
-        ASSERT_EQ(EventLayer::onStage(), nullptr) << "the event did not end";
-    }
-
-    bool shows(const std::string& picture) const { return !harness->findPicture(picture).empty(); }
-
-    int logCount(const std::string& text) const {
-        const auto& lines = harness->logLines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-            return line.find(text) != std::string::npos;
-        }));
-    }
-
     bool hasGuideStep(const std::string& key) const {
         const auto& steps = manager->guideSteps;
         return std::find(steps.begin(), steps.end(), key) != steps.end();

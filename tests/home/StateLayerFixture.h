@@ -71,13 +71,6 @@ protected:
         return stateLayer();
     }
 
-    bool effectPlayed(int n) const {
-        const auto& effects = harness->audio().effectsPlayed();
-        const std::string file = "sound_" + std::to_string(n) + ".mp3";
-        return std::any_of(effects.begin(), effects.end(),
-                           [&](const std::string& f) { return f.find(file) != std::string::npos; });
-    }
-
     // The row item that carries a label with this text.
     eng::MenuItemSprite* rowWithText(const std::string& text) const {
         const auto labels = harness->findText(text);

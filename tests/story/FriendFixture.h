@@ -93,20 +93,12 @@ protected:
         ASSERT_EQ(EventLayer::onStage(), nullptr) << "the event did not end";
     }
 
-    bool shows(const std::string& picture) const { return !harness->findPicture(picture).empty(); }
     int count(const std::string& picture) const { return static_cast<int>(harness->findPicture(picture).size()); }
 
     bool hubOnStage() const {
         eng::Scene* running = eng::Director::getInstance()->getRunningScene();
         return running && !running->getChildren().empty() &&
                dynamic_cast<MainLayer*>(running->getChildren().front()) != nullptr;
-    }
-
-    bool effectPlayed(int n) const {
-        const auto& effects = harness->audio().effectsPlayed();
-        const std::string file = "sound_" + std::to_string(n) + ".mp3";
-        return std::any_of(effects.begin(), effects.end(),
-                           [&](const std::string& f) { return f.find(file) != std::string::npos; });
     }
 
     // The profile as the store holds it now.

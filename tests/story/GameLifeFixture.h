@@ -96,30 +96,12 @@ protected:
     void clockAt(int start, int seconds) { harness->moveClock(start + seconds - now()); }
 
     int now() const { return BoPoint::getNowTime(); }
-    int eventOnStage() const { return EventLayer::onStage() ? EventLayer::onStage()->eventId : -1; }
-
-    void playEvents() {
-        for (int frame = 0; frame < 60 * 30 && EventLayer::onStage(); ++frame) {
-            if (eng::Node* target = EventLayer::onStage()->tapTarget())
-                harness->tap(eng::Harness::centreOf(target));
-            else
-                harness->step();
-        }
-        ASSERT_EQ(EventLayer::onStage(), nullptr) << "the event did not end";
-    }
-
     BobuleMenuItem* bubble(int slot) const { return day->bubbleLayer->bubbleInSlot(slot); }
     void tap(const eng::Node* node) { harness->tap(eng::Harness::centreOf(node)); }
 
     size_t shown(const std::string& picture) const { return harness->findPicture(picture).size(); }
 
-    bool effectPlayed(int n) const {
-        const auto& effects = harness->audio().effectsPlayed();
-        const std::string file = "sound_" + std::to_string(n) + ".mp3";
-        return std::any_of(effects.begin(), effects.end(),
-                           [&](const std::string& f) { return f.find(file) != std::string::npos; });
-    }
-
+    // Lines that read `text` to the letter.
     int logCount(const std::string& text) const {
         const auto& lines = harness->logLines();
         return static_cast<int>(std::count(lines.begin(), lines.end(), text));

@@ -96,20 +96,6 @@ protected:
 
     bool press(int button) { return harness->tapPicture("goout_" + std::to_string(button) + ".png"); }
 
-    int eventOnStage() const { return EventLayer::onStage() ? EventLayer::onStage()->eventId : -1; }
-
-    void playEvents() {
-        for (int frame = 0; frame < 60 * 30 && EventLayer::onStage(); ++frame) {
-            if (eng::Node* target = EventLayer::onStage()->tapTarget())
-                harness->tap(eng::Harness::centreOf(target));
-            else
-                harness->step();
-        }
-        ASSERT_EQ(EventLayer::onStage(), nullptr) << "the event did not end";
-    }
-
-    bool shows(const std::string& picture) const { return !harness->findPicture(picture).empty(); }
-
     GameLife* outingDay() const {
         eng::Scene* running = eng::Director::getInstance()->getRunningScene();
         return running->getChildren().empty() ? nullptr : dynamic_cast<GameLife*>(running->getChildren().front());
@@ -123,20 +109,6 @@ protected:
         ASSERT_NE(day, nullptr) << "the outing day is not on stage";
         EXPECT_EQ(day->stage, stage);
         EXPECT_EQ(day->eventId, eventId);
-    }
-
-    int logCount(const std::string& text) const {
-        const auto& lines = harness->logLines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-            return line.find(text) != std::string::npos;
-        }));
-    }
-
-    bool effectPlayed(int n) const {
-        const auto& effects = harness->audio().effectsPlayed();
-        const std::string file = "sound_" + std::to_string(n) + ".mp3";
-        return std::any_of(effects.begin(), effects.end(),
-                           [&](const std::string& f) { return f.find(file) != std::string::npos; });
     }
 
     void screenshot(const std::string& name) const { saveScreenshot("goout-" + name); }
