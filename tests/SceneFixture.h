@@ -8,22 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "ScratchFolder.h"
+#include "ScratchFixture.h"
 #include "core/CipherText.h"
 #include "core/DesktopHost.h"
 #include "core/WhyUserDefault.h"
-#include "eng/AutoreleasePool.h"
-#include "eng/FileUtils.h"
-#include "eng/Log.h"
 #include "eng/RecordingAudio.h"
 #include "eng/SpriteFrameCache.h"
 #include "story/EventLayer.h"
 #include "testing/Harness.h"
 
-// What a scene test stands on: a harness on the off-screen backend; a scratch folder holding the
-// save folder and, in front of the built content pack, a folder for the test's own data; a fresh
-// settings store and desktop host; a quiet log. Everything is put back afterwards.
-class SceneFixture : public ::testing::Test {
+// What a scene test stands on: a harness on the off-screen backend, the test's own folders with the
+// built content pack behind its data folder, a fresh settings store and desktop host.
+class SceneFixture : public ScratchFixture {
 protected:
     void SetUp() override {
         useScratchFolder();
@@ -32,30 +28,15 @@ protected:
 
     void TearDown() override {
         harness.reset();
-        eng::AutoreleasePool::getInstance().drain();
-        eng::LogCapture::setQuiet(false);
         DesktopHost::getInstance().reset();
-        WhyUserDefault::purgeShared();
-        eng::FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
-        std::filesystem::remove_all(root_);
+        ScratchFixture::TearDown();
     }
 
     // The test's data folder, then the content pack.
-    virtual std::vector<std::string> searchPaths() const { return {dataFolder().string(), PELLOWIN_BUILD_DATA}; }
-
-    // Reads and writes go to the scratch folder from here on.
-    void useScratchFolder() {
-        root_ = freshScratchFolder("pellowin-scene");
-        for (const char* folder : {"save", "data/csv", "data/data"}) std::filesystem::create_directories(root_ / folder);
-        auto& files = eng::FileUtils::getInstance();
-        savedSearchPaths_ = files.getSearchPaths();
-        files.setSearchPaths(searchPaths());
-        files.setWritablePath(saveFolder().string());
-    }
+    std::vector<std::string> searchPaths() const override { return {dataFolder().string(), PELLOWIN_BUILD_DATA}; }
 
     void startFresh() {
-        WhyUserDefault::purgeShared();
-        eng::LogCapture::setQuiet(true);
+        forgetStore();
         DesktopHost::getInstance().reset();
         harness = std::make_unique<eng::Harness>();
     }
@@ -112,12 +93,5 @@ protected:
         }));
     }
 
-    std::filesystem::path dataFolder() const { return root_ / "data"; }
-    std::filesystem::path saveFolder() const { return root_ / "save"; }
-
     std::unique_ptr<eng::Harness> harness;
-
-private:
-    std::filesystem::path root_;
-    std::vector<std::string> savedSearchPaths_;
 };
