@@ -23,7 +23,6 @@
 
 namespace {
 
-
 // Level L of the fixture table: reached at 100·(L−1) experience, energy cap 11 + L, gold 10·L,
 // popularity L.
 int levelExperience(int level) { return 100 * (level - 1); }
