@@ -13,6 +13,8 @@
 #include "core/DesktopHost.h"
 #include "core/WhyUserDefault.h"
 #include "eng/RecordingAudio.h"
+#include "eng/Scene.h"
+#include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
 #include "story/EventLayer.h"
 #include "testing/Harness.h"
@@ -46,6 +48,18 @@ protected:
         WhyUserDefault::shared()->saveBool("ismusic", true);
         eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("Tcomon_default.plist");
+    }
+
+    // An empty scene on the hub's backdrop, past the first scene's fade (which ignores touches).
+    eng::Scene* runBackdropScene() {
+        eng::Scene* scene = eng::Scene::create();
+        if (eng::Sprite* backdrop = eng::Sprite::create("bg_1.jpg")) {
+            backdrop->setPosition(320, 568);
+            scene->addChild(backdrop);
+        }
+        harness->runScene(scene);
+        harness->advance(0.6);
+        return scene;
     }
 
     // Rows joined with CR LF and encrypted, as the content pack keeps its scripts.

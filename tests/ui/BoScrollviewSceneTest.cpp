@@ -25,13 +25,7 @@ protected:
         eng::Device::setDPI(160);
         eng::Device::setPixelsPerPoint(1);
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("Tcomon_default.plist");
-        scene = eng::Scene::create();
-        if (eng::Sprite* backdrop = eng::Sprite::create("bg_1.jpg")) {
-            backdrop->setPosition(320, 568);
-            scene->addChild(backdrop);
-        }
-        harness->runScene(scene);
-        harness->advance(0.6);
+        scene = runBackdropScene();
     }
 
     void TearDown() override {

@@ -20,13 +20,7 @@ protected:
         player = GameManager::shareGameManager()->player;
         player->newGameFile();
         static_cast<GameRunValues&>(*GameManager::shareGameManager()) = GameRunValues{};
-        scene = eng::Scene::create();
-        if (eng::Sprite* backdrop = eng::Sprite::create("bg_1.jpg")) {
-            backdrop->setPosition(320, 568);
-            scene->addChild(backdrop);
-        }
-        harness->runScene(scene);
-        harness->advance(0.6);
+        scene = runBackdropScene();
     }
 
     Player* player = nullptr;
