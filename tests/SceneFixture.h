@@ -11,6 +11,8 @@
 #include "ScratchFixture.h"
 #include "core/CipherText.h"
 #include "core/DesktopHost.h"
+#include "core/GameManager.h"
+#include "core/Player.h"
 #include "core/WhyUserDefault.h"
 #include "eng/RecordingAudio.h"
 #include "eng/Scene.h"
@@ -41,6 +43,15 @@ protected:
         forgetStore();
         DesktopHost::getInstance().reset();
         harness = std::make_unique<eng::Harness>();
+    }
+
+    // A new game whose opening story is over, and the run's shared values as a launch leaves them.
+    void startNewGame() {
+        manager = GameManager::shareGameManager();
+        static_cast<GameRunValues&>(*manager) = GameRunValues{};
+        player = manager->player;
+        player->newGameFile();
+        player->boPlayermodel.tutorialDone = 1;
     }
 
     // Music on and the common atlas alone in the frame cache, as the title leaves them.
@@ -108,4 +119,6 @@ protected:
     }
 
     std::unique_ptr<eng::Harness> harness;
+    GameManager* manager = nullptr;
+    Player* player = nullptr;
 };

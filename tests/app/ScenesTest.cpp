@@ -40,9 +40,7 @@ class PackFixture : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        Player* player = GameManager::shareGameManager()->player;
-        player->newGameFile();
-        player->boPlayermodel.tutorialDone = 1;
+        startNewGame();
     }
 
 };

@@ -67,7 +67,6 @@ protected:
 
     static bool skin(const eng::Color4B& c) { return c.r > 240 && c.g > 215 && c.b > 200 && c.b < 235; }
 
-    Player* player = nullptr;
 };
 
 TEST_F(HeroineLookTest, NewGameOutfit) {

@@ -19,13 +19,9 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         launchState();
-        manager = GameManager::shareGameManager();
-        player = manager->player;
-        player->newGameFile();
+        startNewGame();
         player->loadAllCSV();
-        player->boPlayermodel.tutorialDone = 1;
         manager->sharePromptPending = false;
-        manager->newClothesBadge = manager->cameFromSubScene = false;
     }
 
     // Runs the wardrobe as the first scene and lets everything slide in.
@@ -70,7 +66,5 @@ protected:
 
     void screenshot(const std::string& name) const { saveScreenshot("wardrobe-" + name); }
 
-    GameManager* manager = nullptr;
-    Player* player = nullptr;
     ChestLayer* wardrobe = nullptr;
 };

@@ -27,17 +27,10 @@ protected:
 
     // A new game whose opening story is over, and the shared state as a launch leaves it.
     void resetRun() {
-        manager = GameManager::shareGameManager();
-        player = manager->player;
-        player->newGameFile();
-        player->boPlayermodel.tutorialDone = 1;
+        startNewGame();
         // Signed in today: no daily-gift board covers the hub.
         player->boPlayermodel.lastSignInTime = BoPoint::getNowTime();
         player->boStoremodel.phoneTaskTable.clear();
-        manager->openDressMenu = manager->taskDoneBadge = manager->cameFromSubScene = false;
-        manager->newClothesBadge = manager->phoneNoticeShown = manager->levelUpPending = false;
-        manager->hubVisitCount = manager->adCounter = 0;
-        manager->guideSteps.clear();
     }
 
     void putTalks(const std::vector<std::string>& lines) const {
@@ -60,7 +53,5 @@ protected:
         return std::find(steps.begin(), steps.end(), key) != steps.end();
     }
 
-    GameManager* manager = nullptr;
-    Player* player = nullptr;
     MainLayer* hub = nullptr;
 };

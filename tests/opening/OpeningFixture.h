@@ -78,6 +78,4 @@ protected:
     bool shows(const std::string& text) const { return !harness->findText(text).empty(); }
     std::vector<std::string> effects() const { return harness->audio().effectsPlayed(); }
 
-    GameManager* manager = nullptr;
-    Player* player = nullptr;
 };

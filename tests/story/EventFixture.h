@@ -98,7 +98,6 @@ protected:
     }
 
     StoryHost* host = nullptr;
-    Player* player = nullptr;
 
 private:
     void writeData(const std::string& relative, const std::string& bytes) const {

@@ -40,13 +40,9 @@ protected:
 
     // Only the always-present friend (row 5) and no first-date hint, so taps reach the list.
     void resetRun() {
-        manager = GameManager::shareGameManager();
-        static_cast<GameRunValues&>(*manager) = GameRunValues{};
-        player = manager->player;
-        player->newGameFile();
+        startNewGame();
         player->boStoremodel.noTaskTalkTable = Player::loadTable("csv/noTaskTalk.csv", "number");
         BoPlayerModel& p = player->boPlayermodel;
-        p.tutorialDone = 1;
         p.energy = 10;
         p.firstTimeFlags["fisttyue"] = "1";
     }
@@ -110,8 +106,6 @@ protected:
 
     void screenshot(const std::string& name) const { saveScreenshot("friends-" + name); }
 
-    GameManager* manager = nullptr;
-    Player* player = nullptr;
     FriendLayer* friends = nullptr;
 
 };

@@ -51,11 +51,8 @@ protected:
     }
 
     void resetRun() {
-        manager = GameManager::shareGameManager();
-        player = manager->player;
-        player->newGameFile();
+        startNewGame();
         BoPlayerModel& p = player->boPlayermodel;
-        p.tutorialDone = 1;
         p.firstTimeFlags["fistbouble"] = "1";
         const auto& files = eng::FileUtils::getInstance();
         BoStoreModel& tables = player->boStoremodel;
@@ -64,9 +61,6 @@ protected:
         tables.bubblePositions = files.getValueVectorFromFile("data/bobulePosion.plist");
         tables.phoneTaskTable.clear();
         p.phoneTasksInUse.clear();
-        manager->currentPlace = 0;
-        manager->outingKind.clear();
-        manager->guideSteps.clear();
     }
 
     // Opens the day as the going-out map does and lets its pictures settle.
@@ -109,8 +103,6 @@ protected:
 
     void screenshot(const std::string& name) const { saveScreenshot("outing-" + name); }
 
-    GameManager* manager = nullptr;
-    Player* player = nullptr;
     GameLife* day = nullptr;
     int resourceChanges = 0;
 

@@ -41,11 +41,8 @@ protected:
 
     // Every story event seen, no phone task, no mission table, chatter that always plays 2001.
     void resetRun() {
-        manager = GameManager::shareGameManager();
-        player = manager->player;
-        player->newGameFile();
+        startNewGame();
         BoPlayerModel& p = player->boPlayermodel;
-        p.tutorialDone = 1;
         for (int id : {200, 300, 400, 401, 500, 600, 801, 1001, 1101}) p.seenEvents.push_back(std::to_string(id));
         BoStoreModel& tables = player->boStoremodel;
         tables.phoneTaskTable.clear();
@@ -53,10 +50,6 @@ protected:
         tables.feihuaTable.clear();
         for (int place = 1; place <= 6; ++place)
             tables.feihuaTable.push_back({{"bg", std::to_string(place)}, {"event0", "2000"}, {"event1", "2001"}});
-        manager->cameFromSubScene = manager->levelUpPending = false;
-        manager->currentPlace = 0;
-        manager->outingKind.clear();
-        manager->guideSteps.clear();
     }
 
 public:
@@ -113,8 +106,6 @@ protected:
 
     void screenshot(const std::string& name) const { saveScreenshot("goout-" + name); }
 
-    GameManager* manager = nullptr;
-    Player* player = nullptr;
     GoOutLaye* map = nullptr;
 
 };

@@ -23,7 +23,6 @@ protected:
         scene = runBackdropScene();
     }
 
-    Player* player = nullptr;
     eng::Scene* scene = nullptr;
 };
 

@@ -39,11 +39,7 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         WhyUserDefault::shared()->saveBool("ismusic", true);
-        manager = GameManager::shareGameManager();
-        player = manager->player;
-        player->newGameFile();
-        player->boPlayermodel.tutorialDone = 1;
-        static_cast<GameRunValues&>(*manager) = GameRunValues{};
+        startNewGame();
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("Tcomon_default.plist");
 
         scene = eng::Scene::create();
@@ -108,8 +104,6 @@ protected:
 
     std::vector<std::string> effects() const { return harness->audio().effectsPlayed(); }
 
-    GameManager* manager = nullptr;
-    Player* player = nullptr;
     eng::Scene* scene = nullptr;
     eng::RefPtr<StoreAlert> alert;
     int touchesBeneath = 0;

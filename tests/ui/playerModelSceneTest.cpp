@@ -42,7 +42,6 @@ protected:
             EXPECT_EQ(harness->findPicture(picture).size(), 1u) << picture;
     }
 
-    Player* player = nullptr;
 };
 
 TEST_F(HeroineSceneTest, FullCasualOutfit) {
