@@ -102,8 +102,5 @@ private:
     void finish();
     // Fills the gained fields; returns the stars.
     int countGains();
-    void addNumber(eng::Node* panel, const std::string& caption, int value, const eng::Vec2& place,
-                   const eng::Vec2& anchor);
-    void addStar(eng::Node* panel, int i);
     void confirmResults();
 };
