@@ -37,57 +37,54 @@ struct Break {
     size_t nextStart;  // and the rest starts here
 };
 
-class Paragraph {
-public:
-    Paragraph(std::string_view text, const LineBreaker::Fitting& fitting)
-        : text_(text), fitting_(fitting), glyphs_(decode(text)) {}
-
-    // The last place at or before the end of what fits where the line may end.
-    Break breakWithin(size_t fit) const {
-        const size_t fitting = static_cast<size_t>(
-            std::count_if(glyphs_.begin(), glyphs_.end(), [fit](const Glyph& g) { return g.at < fit; }));
-        size_t firstText = 0;
-        while (firstText < glyphs_.size() && glyphs_[firstText].code == ' ') ++firstText;
-        for (size_t p = fitting; p > firstText; --p)
-            if (mayBreakBefore(p)) return {trimmedEnd(glyphs_[p].at), nextText(glyphs_[p].at)};
-        // Nowhere to break: cut where the line is full, and at least one character goes.
-        const size_t cut = std::max<size_t>(fitting, 1);
-        const size_t at = cut < glyphs_.size() ? glyphs_[cut].at : text_.size();
-        return {at, at};
-    }
-
-private:
-    bool mayBreakBefore(size_t p) const {
-        const char32_t before = glyphs_[p - 1].code, after = glyphs_[p].code;
-        if (before == ' ' || after == ' ') return true;
-        if (closes(after) || opens(before)) return false;
-        return !(isLatin(before) && isLatin(after) && wordFitsOnALine(p));
-    }
-
-    // The run of Latin characters around p, measured on a line of its own.
-    bool wordFitsOnALine(size_t p) const {
-        size_t first = p - 1, end = p + 1;
-        while (first > 0 && isLatin(glyphs_[first - 1].code)) --first;
-        while (end < glyphs_.size() && isLatin(glyphs_[end].code)) ++end;
-        const size_t from = glyphs_[first].at;
-        const size_t to = end < glyphs_.size() ? glyphs_[end].at : text_.size();
-        return fitting_(text_.substr(from, to - from)) >= to - from;
-    }
-
-    size_t trimmedEnd(size_t at) const {
-        while (at > 0 && text_[at - 1] == ' ') --at;
-        return at;
-    }
-
-    size_t nextText(size_t at) const {
-        const size_t text = text_.find_first_not_of(' ', at);
-        return text == std::string_view::npos ? text_.size() : text;
-    }
-
-    std::string_view text_;
-    const LineBreaker::Fitting& fitting_;
-    std::vector<Glyph> glyphs_;
+// One paragraph's rest, its characters, and how much of a text fits on a line.
+struct Paragraph {
+    std::string_view text;
+    const LineBreaker::Fitting& fitting;
+    std::vector<Glyph> glyphs;
 };
+
+// The run of Latin characters around p, measured on a line of its own.
+bool wordFitsOnALine(const Paragraph& para, size_t p) {
+    size_t first = p - 1, end = p + 1;
+    while (first > 0 && isLatin(para.glyphs[first - 1].code)) --first;
+    while (end < para.glyphs.size() && isLatin(para.glyphs[end].code)) ++end;
+    const size_t from = para.glyphs[first].at;
+    const size_t to = end < para.glyphs.size() ? para.glyphs[end].at : para.text.size();
+    return para.fitting(para.text.substr(from, to - from)) >= to - from;
+}
+
+bool mayBreakBefore(const Paragraph& para, size_t p) {
+    const char32_t before = para.glyphs[p - 1].code, after = para.glyphs[p].code;
+    if (before == ' ' || after == ' ') return true;
+    if (closes(after) || opens(before)) return false;
+    return !(isLatin(before) && isLatin(after) && wordFitsOnALine(para, p));
+}
+
+size_t trimmedEnd(std::string_view text, size_t at) {
+    while (at > 0 && text[at - 1] == ' ') --at;
+    return at;
+}
+
+size_t nextText(std::string_view text, size_t at) {
+    const size_t found = text.find_first_not_of(' ', at);
+    return found == std::string_view::npos ? text.size() : found;
+}
+
+// The last place at or before the end of what fits where the line may end.
+Break breakWithin(const Paragraph& para, size_t fit) {
+    const auto& glyphs = para.glyphs;
+    const size_t fitting = static_cast<size_t>(
+        std::count_if(glyphs.begin(), glyphs.end(), [fit](const Glyph& g) { return g.at < fit; }));
+    size_t firstText = 0;
+    while (firstText < glyphs.size() && glyphs[firstText].code == ' ') ++firstText;
+    for (size_t p = fitting; p > firstText; --p)
+        if (mayBreakBefore(para, p)) return {trimmedEnd(para.text, glyphs[p].at), nextText(para.text, glyphs[p].at)};
+    // Nowhere to break: cut where the line is full, and at least one character goes.
+    const size_t cut = std::max<size_t>(fitting, 1);
+    const size_t at = cut < glyphs.size() ? glyphs[cut].at : para.text.size();
+    return {at, at};
+}
 
 }  // namespace
 
@@ -100,7 +97,7 @@ std::vector<std::string> LineBreaker::wrap(std::string_view paragraph, const Fit
             lines.emplace_back(rest);
             break;
         }
-        const Break cut = Paragraph(rest, fitting).breakWithin(fit);
+        const Break cut = breakWithin(Paragraph{rest, fitting, decode(rest)}, fit);
         lines.emplace_back(rest.substr(0, cut.lineEnd));
         rest.remove_prefix(cut.nextStart);
     }
