@@ -64,9 +64,13 @@ void Label::setVerticalAlignment(TextVAlignment align) {
 
 bool Label::overflowsBox() const {
     if (style_.dimensions.width <= 0 || text_.empty()) return false;
-    const Size needed = FontRenderer::layout(text_, style_).size;
-    return needed.width > style_.dimensions.width ||
-           (style_.dimensions.height > 0 && needed.height > style_.dimensions.height);
+    const TextLayout laidOut = FontRenderer::layout(text_, style_);
+    if (laidOut.size.width > style_.dimensions.width) return true;
+    if (style_.dimensions.height <= 0 || laidOut.lines.empty()) return false;
+    // Every line stands in the box down to its baseline; only the last line's descenders may be cut.
+    const float standing =
+        static_cast<float>(laidOut.lineHeight) * static_cast<float>(laidOut.lines.size() - 1) + laidOut.ascent;
+    return standing > style_.dimensions.height;
 }
 
 void Label::rerender() {

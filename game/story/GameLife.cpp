@@ -231,17 +231,20 @@ void GameLife::initBg() {
     addChild(hud);
 }
 
+eng::Label* GameLife::hintLabel() {
+    eng::Label* text = eng::Label::createWithSystemFont("点击泡泡开始行动吧~加油！", kFont, 30, eng::Size(270, 112),
+                                                        eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER);
+    text->setColor({207, 53, 144});
+    text->setPosition(192, 112);
+    return text;
+}
+
 void GameLife::showHint() {
     hintMask = MaskLayer::create4b(kDim);
     addChild(hintMask, kHintZ);
     auto* button = CCMenuItemSpriteScale::itemFromNormalSprite(SafeSprite::fromFile("bg_pop3.png"), nullptr, nullptr,
                                                                [this](eng::Ref*) { closeHint(); });
-    eng::Label* text = eng::Label::createWithSystemFont("点击泡泡开始行动吧~加油！", kFont, 30, eng::Size(270, 112),
-                                                        eng::TextHAlignment::CENTER,
-                                                        eng::TextVAlignment::CENTER);
-    text->setColor({207, 53, 144});
-    text->setPosition(192, 112);
-    button->addChild(text);
+    button->addChild(hintLabel());
     button->setPosition(windowCentre());
     button->setScale(0);
     button->runAction(popIn());

@@ -39,6 +39,8 @@ public:
     static GameLife* create_type(const eng::ValueMap& request);
     static eng::Scene* createScene();
     static GameLife* create();
+    // The first day's hint on its panel.
+    static eng::Label* hintLabel();
     bool init() override;
     void onEnter() override;
     void onExit() override;

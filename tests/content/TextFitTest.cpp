@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -20,9 +21,11 @@
 #include "home/talkLayer.h"
 #include "minigames/GameAdventure.h"
 #include "minigames/Gamecard.h"
+#include "minigames/PuzzleLayer.h"
 #include "opening/beganSecne.h"
 #include "story/EventLayer.h"
 #include "story/FriendLayer.h"
+#include "story/GameLife.h"
 #include "ui/StoreAlert.h"
 
 // Every fixed text of the game, set in the box the game gives it: the message table and the other
@@ -37,7 +40,30 @@ void collectLabels(eng::Node* node, std::vector<eng::Label*>& found) {
     for (eng::Node* child : node->getChildren()) collectLabels(child, found);
 }
 
-// Every text in a box fits it, and every box lies on the picture it is printed on.
+eng::TextLayout layoutOf(const eng::Label* label) {
+    return eng::FontRenderer::layout(label->getString(), {label->getSystemFontName(), label->getSystemFontSize(),
+                                                          label->getDimensions()});
+}
+
+// Where the lines of a boxed label lie in the window, as its alignment sets them in the box.
+eng::Rect textExtent(const eng::Label* label) {
+    const eng::Rect box = panel_layout::worldBox(label);
+    const eng::Size text = layoutOf(label).size;
+    float x = box.getMinX(), y = box.getMaxY() - text.height;
+    if (label->getHorizontalAlignment() == eng::TextHAlignment::CENTER) x = box.getMidX() - text.width / 2;
+    if (label->getHorizontalAlignment() == eng::TextHAlignment::RIGHT) x = box.getMaxX() - text.width;
+    if (label->getVerticalAlignment() == eng::TextVAlignment::CENTER) y = box.getMidY() - text.height / 2;
+    if (label->getVerticalAlignment() == eng::TextVAlignment::BOTTOM) y = box.getMinY();
+    return {x, y, text.width, text.height};
+}
+
+// The generated panels draw their frame and its dashed line within 8 % of their shorter side.
+eng::Rect faceOf(const eng::Node* picture) {
+    const eng::Size& size = picture->getContentSize();
+    return panel_layout::inset(panel_layout::worldBox(picture), 0.08f * std::min(size.width, size.height));
+}
+
+// Every text in a box fits it, and its lines lie inside the frame of the picture it is printed on.
 void expectTextsFit(eng::Node* root) {
     std::vector<eng::Label*> labels;
     collectLabels(root, labels);
@@ -45,15 +71,10 @@ void expectTextsFit(eng::Node* root) {
         EXPECT_FALSE(label->overflowsBox()) << label->getString();
         auto* picture = label->getParent();
         if (label->getDimensions().width > 0 && picture && !picture->getPictureName().empty()) {
-            EXPECT_TRUE(panel_layout::contains(panel_layout::worldBox(picture), panel_layout::worldBox(label)))
-                << label->getString() << " leaves " << picture->getPictureName();
+            EXPECT_TRUE(panel_layout::contains(faceOf(picture), textExtent(label)))
+                << label->getString() << " runs over the frame of " << picture->getPictureName();
         }
     }
-}
-
-eng::TextLayout layoutOf(const eng::Label* label) {
-    return eng::FontRenderer::layout(label->getString(), {label->getSystemFontName(), label->getSystemFontSize(),
-                                                          label->getDimensions()});
 }
 
 // No line opens with a closing mark, none ends on an opening one.
@@ -105,7 +126,7 @@ TEST_F(TextFitTest, EveryNoticeTextFitsItsPanel) {
     expectNoticeFits("apology", [](StoreAlert* a) { a->functionBigString(beganSecne::kApology); });
 }
 
-TEST_F(TextFitTest, EveryFortuneAndLineOfChatterFitsItsBox) {
+TEST_F(TextFitTest, EveryFortuneHintPictureNoteAndLineOfChatterFitsItsBox) {
     const TextList fortunes = scriptLines(Gamecard::kFortuneFile);
     ASSERT_GT(fortunes.size(), 52u);
     for (size_t i = 1; i < fortunes.size(); ++i) {
@@ -114,6 +135,13 @@ TEST_F(TextFitTest, EveryFortuneAndLineOfChatterFitsItsBox) {
         eng::Label* fortune = Gamecard::fortuneLabel(columns[2]);
         EXPECT_FALSE(fortune->overflowsBox()) << columns[2];
         expectTypeset(layoutOf(fortune), columns[2]);
+    }
+    EXPECT_FALSE(GameLife::hintLabel()->overflowsBox());
+    const eng::ValueVector pictures = eng::FileUtils::getInstance().getValueVectorFromFile("data/pazz.plist");
+    ASSERT_FALSE(pictures.empty());
+    for (const eng::Value& picture : pictures) {
+        const std::string detail = BoPoint::getFromMapV(picture.asValueMap(), "detail");
+        EXPECT_FALSE(PuzzleLayer::detailLabel(detail)->overflowsBox()) << detail;
     }
     const eng::ValueVector talks = eng::FileUtils::getInstance().getValueVectorFromFile("data/talks.plist");
     ASSERT_FALSE(talks.empty());

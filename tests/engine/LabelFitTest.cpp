@@ -19,6 +19,7 @@ TEST_F(LabelFitTest, ALabelKnowsWhenItsTextOverflowsItsBox) {
     } cases[] = {
         {"FitsItsBox", "一二三四五六", {100, 120}, false},
         {"TooManyLinesForTheBox", "一二三四五六七八九十一二三四五六七八九十", {100, 60}, true},
+        {"OneLineInABoxAsHighAsItsLetters", "测试", {100, 26}, false},
         {"GrowsWithoutAHeight", "一二三四五六七八九十一二三四五六七八九十", {100, 0}, false},
         {"ALongWordIsCutToTheBox", "abcdefghijklmnopqrstuvwxyz", {100, 0}, false},
         {"ACharacterWiderThanTheBox", "一", {10, 0}, true},

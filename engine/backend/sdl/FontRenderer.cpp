@@ -186,6 +186,7 @@ TextLayout layoutWith(TTF_Font* font, const std::string& utf8, const TextStyle& 
     TextLayout text;
     text.lines = layoutLines(font, utf8, static_cast<int>(std::lround(style.dimensions.width)));
     text.lineHeight = TTF_FontLineSkip(font);
+    text.ascent = TTF_FontAscent(font);
     int widest = 0;
     for (const auto& line : text.lines) widest = std::max(widest, lineWidth(font, line));
     text.size = Size(widest, text.lineHeight * static_cast<int>(text.lines.size()));

@@ -22,6 +22,7 @@ struct TextStyle {
 struct TextLayout {
     std::vector<std::string> lines;  // top first
     int lineHeight = 0;              // from one line's top to the next one's
+    int ascent = 0;                  // from a line's top to its baseline
     Size size;                       // the widest line by all lines stacked
 };
 
