@@ -8,19 +8,19 @@ namespace eng {
 
 SdlWindowDevice::SdlWindowDevice(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        log("cannot start video: %s", SDL_GetError());
+        logError("cannot start video: %s", SDL_GetError());
         return;
     }
     videoStarted_ = true;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
-        log("cannot open a window: %s", SDL_GetError());
+        logError("cannot open a window: %s", SDL_GetError());
         return;
     }
     SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) log("cannot create a renderer for the window: %s", SDL_GetError());
+    if (!renderer) logError("cannot create a renderer for the window: %s", SDL_GetError());
     setRenderer(renderer);
 }
 
