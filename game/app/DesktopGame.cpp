@@ -10,6 +10,7 @@
 #include "backend/sdl/SdlWindowDevice.h"
 #include "eng/Director.h"
 #include "eng/EditBox.h"
+#include "eng/ImageIO.h"
 #include "eng/Log.h"
 
 namespace {
@@ -66,6 +67,7 @@ int DesktopGame::run() {
     }
     eng::Director* director = eng::Director::getInstance();
     director->setDevice(window_.get());
+    nameWindow();
     SDL_StartTextInput();
     if (!app_.applicationDidFinishLaunching()) return 1;
 
@@ -88,6 +90,12 @@ int DesktopGame::run() {
     }
     SDL_StopTextInput();
     return 0;
+}
+
+// The window opens under the engine's own title; once it is the game's view it takes the game's name.
+void DesktopGame::nameWindow() {
+    window_->setTitle(kWindowName);
+    window_->setIcon(eng::ImageIO::loadImage(kIconPicture));
 }
 
 void DesktopGame::handle(const SDL_Event& event) {

@@ -34,4 +34,22 @@ void SdlWindowDevice::present() {
     if (renderer()) SDL_RenderPresent(renderer());
 }
 
+void SdlWindowDevice::setTitle(const std::string& title) {
+    if (window_) SDL_SetWindowTitle(window_, title.c_str());
+}
+
+void SdlWindowDevice::setIcon(const PixelImage& image) {
+    if (!window_ || image.rgba.empty()) return;
+    // The surface only borrows the pixels; SDL copies them into the icon.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(image.rgba.data()), image.width, image.height, 32, image.width * 4,
+        SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        logWarning("cannot make the window icon: %s", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace eng
