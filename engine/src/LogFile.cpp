@@ -24,6 +24,8 @@ LogFile::~LogFile() {
 }
 
 bool LogFile::open(const std::string& path, size_t limitBytes, std::string& error) {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) std::filesystem::rename(path, path + ".1", ec);
     if (ec) {
