@@ -194,7 +194,7 @@ void ChestLayer::initModel() {
         addChild(model);
         model->runAction(eng::MoveTo::create(kSlideSeconds, modelShown()));
     } else {
-        eng::log("ChestLayer: the heroine could not be drawn");
+        eng::logWarning("ChestLayer: the heroine could not be drawn");
     }
     background->runAction(eng::MoveTo::create(kSlideSeconds, shiftedBackground()));
 }
@@ -388,14 +388,14 @@ bool ChestLayer::saveScreenshot(const std::string& fileName, std::function<void(
     const size_t dot = fileName.rfind('.');
     const std::string extension = dot == std::string::npos ? "" : fileName.substr(dot);
     if (extension != ".png" && extension != ".jpg") {
-        eng::log("ChestLayer: only JPG or PNG pictures can be saved, not %s", fileName.c_str());
+        eng::logWarning("ChestLayer: only JPG or PNG pictures can be saved, not %s", fileName.c_str());
         return false;
     }
     const auto format = extension == ".png" ? eng::RenderTexture::Format::PNG : eng::RenderTexture::Format::JPEG;
     const eng::Size win = winSize();
     eng::RenderTexture* texture = eng::RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
     if (!texture->renderScene() || !texture->saveToFile(fileName, format)) {
-        eng::log("ChestLayer: the picture %s could not be saved", fileName.c_str());
+        eng::logError("ChestLayer: the picture %s could not be saved", fileName.c_str());
         return false;
     }
     const std::string path = eng::FileUtils::getInstance().getWritablePath() + fileName;

@@ -103,7 +103,7 @@ void MakeUpLayer::onExit() {
 void MakeUpLayer::initModel() {
     model = playerModelFace::newWithMap(player->boPlayermodel.outfit);
     if (!model) {
-        eng::log("MakeUpLayer: the face could not be drawn");
+        eng::logWarning("MakeUpLayer: the face could not be drawn");
         return;
     }
     model->setPosition(windowCentre());

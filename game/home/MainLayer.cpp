@@ -175,7 +175,7 @@ eng::Vec2 MainLayer::heroinePlace() const { return BoPoint::spIOS1(316, 450); }
 void MainLayer::initNoraml() {
     model = playerModelSprite::newWithMap(player->boPlayermodel.outfit);
     // Without the body picture the hub still works; the heroine is simply not shown.
-    if (!model) eng::log("MainLayer: the heroine could not be drawn");
+    if (!model) eng::logWarning("MainLayer: the heroine could not be drawn");
     mainMenu = eng::Menu::create();
     mainMenu->setPosition(0, 0);
     addChild(mainMenu, kMenuZ);

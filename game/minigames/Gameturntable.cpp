@@ -167,7 +167,7 @@ Gameturntable::Landing Gameturntable::landingFor(const eng::ValueMap& table, flo
     for (int i = 0; i < n; ++i) {
         const auto entry = table.find(std::to_string(i));
         if (entry == table.end()) {
-            eng::log("Gameturntable: the prize table has no entry %d", i);
+            eng::logWarning("Gameturntable: the prize table has no entry %d", i);
             return landing;
         }
         const eng::ValueMap& segment = entry->second.asValueMap();
@@ -178,7 +178,7 @@ Gameturntable::Landing Gameturntable::landingFor(const eng::ValueMap& table, flo
             return landing;
         }
     }
-    eng::log("Gameturntable: no segment of the prize table reaches %d", t);
+    eng::logWarning("Gameturntable: no segment of the prize table reaches %d", t);
     return landing;
 }
 

@@ -315,7 +315,7 @@ int GoOutLaye::getMissionEventID(int place) {
     for (const auto& [id, level] : missions)
         if (tier && level.asInt() == *tier) candidates.push_back(BoPoint::toInt(id));
     if (candidates.empty()) {
-        eng::log("这里是崩溃了啊啊啊");
+        eng::logWarning("这里是崩溃了啊啊啊");
         return fallbackMission(place);
     }
     // The table is a hash map: sort so that a seed always picks the same mission.

@@ -53,7 +53,7 @@ eng::LabelAtlas* numberLabel(const char* charMap) {
 void addToRunningScene(StoreAlert* alert, int z) {
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
     if (!scene) {
-        eng::log("GoldAndEnergy: no running scene for the notice");
+        eng::logWarning("GoldAndEnergy: no running scene for the notice");
         return;
     }
     scene->addChild(alert, z);
@@ -253,7 +253,7 @@ void GoldAndEnergy::startIdleInterval() {
     if (p.energy >= p.maxEnergy || p.energyTimerStart != 0) return;
     // Counting from 0 would refill the whole bar at once.
     p.energyTimerStart = BoPoint::getNowTime();
-    eng::log("energy below the cap without an interval: interval starts now");
+    eng::logWarning("energy below the cap without an interval: interval starts now");
     player->saveProfile();
 }
 

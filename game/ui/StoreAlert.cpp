@@ -294,7 +294,7 @@ void StoreAlert::initWithNoMoneyOrPower(int kind) {
     else if (kind == 2)
         addTitle("pop_lack of hp.png");
     else
-        eng::log("initWithNoMoneyOrPower: unknown kind %d", kind);
+        eng::logWarning("initWithNoMoneyOrPower: unknown kind %d", kind);
     addConfirm([this](eng::Ref* s) { functionClickClose(s); });
     showPanel();
 }
@@ -312,7 +312,7 @@ void StoreAlert::initWithtype(const std::string& kind) {
         else
             addConfirm([this](eng::Ref* s) { functionGoOut(s); });
     } else {
-        eng::log("initWithtype: unknown kind %s", kind.c_str());
+        eng::logWarning("initWithtype: unknown kind %s", kind.c_str());
         addConfirm([this](eng::Ref* s) { functionClickClose(s); });
     }
     showPanel();

@@ -102,7 +102,7 @@ bool playerModelSprite::initWithMap(TextMap outfit) {
 int playerModelSprite::getSlotNumber(const std::string& slotKey) const {
     for (size_t i = 0; i < kOutfitSlotKeys.size(); ++i)
         if (slotKey == kOutfitSlotKeys[i]) return slots_[i];
-    eng::log("playerModelSprite: no slot %s", slotKey.c_str());
+    eng::logWarning("playerModelSprite: no slot %s", slotKey.c_str());
     return 0;
 }
 
@@ -163,7 +163,7 @@ playerModelSprite::Slot playerModelSprite::slotFor(TargetClassify category, int 
 
 void playerModelSprite::dressSomeCloth(int number, TargetClassify category, bool wear) {
     if (category < kClassUnder || category > kClassLastTable) {
-        eng::log("playerModelSprite: cannot dress category %d", category);
+        eng::logWarning("playerModelSprite: cannot dress category %d", category);
         return;
     }
     Slot slot = slotFor(category, number);

@@ -207,6 +207,7 @@ TEST_F(PlayerProfileTest, SeparatorsNeverReachTheProfileText) {
 }
 
 struct PowerCase {
+    const char* name;
     int energy, maxEnergy, change, energyAfter;
     bool timerStarts;
 };
@@ -227,9 +228,12 @@ TEST_P(PlayerPower, AddPower) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlayerPower,
-                         ::testing::Values(PowerCase{12, 12, -2, 10, true}, PowerCase{5, 12, -20, 0, false},
-                                           PowerCase{10, 12, 5, 15, false}, PowerCase{12, 12, 3, 15, false},
-                                           PowerCase{11, 12, -1, 10, false}));
+                         ::testing::Values(PowerCase{"SpendingFromFullStartsTheTimer", 12, 12, -2, 10, true},
+                                           PowerCase{"OverspendingStopsAtZero", 5, 12, -20, 0, false},
+                                           PowerCase{"AGainMayPassTheCap", 10, 12, 5, 15, false},
+                                           PowerCase{"AGainFromFull", 12, 12, 3, 15, false},
+                                           PowerCase{"SpendingBelowTheCap", 11, 12, -1, 10, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerProfileTest, FirstStartStoresTheSwitchesWithoutWriting) {
     newPlayer();

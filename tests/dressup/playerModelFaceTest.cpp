@@ -130,7 +130,7 @@ TEST_F(playerModelFaceTest, AnEmptySlotGetsItsLayerBackAtItsDepth) {
     EXPECT_EQ(player->boPlayermodel.outfit.at("pface"), "1");
 }
 
-TEST_F(playerModelFaceTest, AMissingPictureKeepsTheOldOneAndOtherCategoriesAreIgnored) {
+TEST_F(playerModelFaceTest, AMissingPictureKeepsTheOldOneOtherCategoriesIgnored) {
     showFace();
     face->dressSomeFace(987, kClassEye, false);
     EXPECT_TRUE(shows("eye_1s.png"));

@@ -183,7 +183,7 @@ void PrintTo(const DressCase& c, std::ostream* os) { *os << c.name; }
 class DressSomeClothTest : public ModelFixture,
                            public ::testing::WithParamInterface<std::tuple<DressCase, bool>> {};
 
-TEST_P(DressSomeClothTest, AppliesTheSlotRule) {
+TEST_P(DressSomeClothTest, SlotRule) {
     const auto& [c, wear] = GetParam();
     for (const auto& [key, number] : c.profile) player->boPlayermodel.outfit[key] = number;
     eng::RefPtr<playerModelSprite> model = playerModelSprite::newWithMap(player->boPlayermodel.outfit);
