@@ -7,6 +7,7 @@
 #include "NpcPainter.h"
 #include "ScenePainter.h"
 #include "UiPainter.h"
+#include "WheelPainter.h"
 
 namespace artgen {
 
@@ -15,6 +16,7 @@ PainterRegistry::PainterRegistry() {
     HeroinePainter::registerKinds(*this);
     ScenePainter::registerKinds(*this);
     NpcPainter::registerKinds(*this);
+    WheelPainter::registerKinds(*this);
     add("item", ItemPainter::paint);
 }
 

@@ -97,10 +97,14 @@ void glossyShape(const Canvas& c, double x, double y, double w, double h, double
     c.setColor(border);
     cairo_set_line_width(cr, borderWidth);
     cairo_stroke(cr);
-    // A soft highlight over the upper half.
+    // A soft highlight over the upper half, kept inside the shape (a circle is narrower at the top).
+    cairo_save(cr);
+    c.roundedRect(x + borderWidth, y + borderWidth, w - borderWidth * 2, h - borderWidth * 2, radius);
+    cairo_clip(cr);
     c.roundedRect(x + borderWidth * 1.5, y + borderWidth * 1.2, w - borderWidth * 3, h * 0.42, radius * 0.8);
     c.setColor(Color::rgb(255, 255, 255, 0.35));
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 TextStyle captionStyle(const Recipe& r, double defaultSize, const Color& fill) {
