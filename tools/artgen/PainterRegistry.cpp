@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "FigurePainter.h"
 #include "HeroinePainter.h"
 #include "ItemPainter.h"
 #include "NpcPainter.h"
@@ -17,6 +18,7 @@ PainterRegistry::PainterRegistry() {
     ScenePainter::registerKinds(*this);
     NpcPainter::registerKinds(*this);
     WheelPainter::registerKinds(*this);
+    FigurePainter::registerKinds(*this);
     add("item", ItemPainter::paint);
 }
 

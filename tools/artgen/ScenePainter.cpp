@@ -5,49 +5,18 @@
 #include <map>
 #include <stdexcept>
 
+#include "AdventureScenes.h"
+#include "SceneShapes.h"
 #include "SymbolPainter.h"
 
 namespace artgen {
 
 namespace {
 
-// A small deterministic generator (decorations must not change between runs).
-struct Dice {
-    unsigned state;
-    double next() {
-        state = state * 1103515245u + 12345u;
-        return ((state >> 8) & 0xffff) / 65536.0;
-    }
-};
-
-void rect(const Canvas& c, double x, double y, double w, double h, const Color& col) {
-    cairo_rectangle(c.cr(), x, y, w, h);
-    c.setColor(col);
-    cairo_fill(c.cr());
-}
-
-void sky(const Canvas& c, const Color& top, const Color& bottom, double h) {
-    cairo_rectangle(c.cr(), 0, 0, c.width(), h);
-    c.fillVertical(top, bottom, 0, h);
-}
-
-void cloud(const Canvas& c, double x, double y, double s) {
-    c.setColor(Color::rgb(255, 255, 255, 0.9));
-    for (auto [dx, dy, r] : {std::tuple{0.0, 0.0, 1.0}, {1.0, -0.3, 0.8}, {-0.9, 0.1, 0.7}, {0.4, 0.3, 0.8}}) {
-        cairo_arc(c.cr(), x + dx * s, y + dy * s, r * s, 0, 2 * M_PI);
-        cairo_fill(c.cr());
-    }
-}
-
-void tree(const Canvas& c, double x, double y, double s) {
-    rect(c, x - s * 0.1, y - s * 0.2, s * 0.2, s * 0.9, Color::rgb(150, 100, 70));
-    c.setColor(Color::rgb(120, 200, 120));
-    cairo_arc(c.cr(), x, y - s * 0.5, s * 0.5, 0, 2 * M_PI);
-    cairo_fill(c.cr());
-    c.setColor(Color::rgb(150, 220, 140));
-    cairo_arc(c.cr(), x - s * 0.15, y - s * 0.65, s * 0.25, 0, 2 * M_PI);
-    cairo_fill(c.cr());
-}
+constexpr auto rect = SceneShapes::rect;
+constexpr auto sky = SceneShapes::sky;
+constexpr auto cloud = SceneShapes::cloud;
+constexpr auto tree = SceneShapes::tree;
 
 void window(const Canvas& c, double x, double y, double w, double h, const Color& curtain) {
     c.roundedRect(x - 8, y - 8, w + 16, h + 16, 10);
@@ -255,9 +224,12 @@ void pastel(const Canvas& c, const Recipe& r) {
 void ScenePainter::registerKinds(PainterRegistry& registry) { registry.add("scene", scene); }
 
 std::vector<Picture> ScenePainter::scene(const Recipe& r) {
-    static const std::map<std::string, std::function<void(const Canvas&, const Recipe&)>> styles = {
-        {"room", room}, {"street", street}, {"cafe", cafe}, {"park", park}, {"shop", shop},
-        {"studio", studio}, {"map", map}, {"pastel", pastel}};
+    static const SceneStyles styles = [] {
+        SceneStyles all = {{"room", room}, {"street", street}, {"cafe", cafe}, {"park", park}, {"shop", shop},
+                           {"studio", studio}, {"map", map}, {"pastel", pastel}};
+        all.merge(AdventureScenes::styles());
+        return all;
+    }();
     auto it = styles.find(r.text("style", "pastel"));
     if (it == styles.end()) throw std::runtime_error("unknown scene style " + r.text("style"));
     if (r.width <= 0 || r.height <= 0) throw std::runtime_error(r.name + " needs a size WxH");
