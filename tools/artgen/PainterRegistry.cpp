@@ -6,6 +6,7 @@
 #include "HeroinePainter.h"
 #include "ItemPainter.h"
 #include "NpcPainter.h"
+#include "PuzzlePainter.h"
 #include "ScenePainter.h"
 #include "UiPainter.h"
 #include "WheelPainter.h"
@@ -19,6 +20,7 @@ PainterRegistry::PainterRegistry() {
     NpcPainter::registerKinds(*this);
     WheelPainter::registerKinds(*this);
     FigurePainter::registerKinds(*this);
+    PuzzlePainter::registerKinds(*this);
     add("item", ItemPainter::paint);
 }
 

@@ -144,7 +144,9 @@ std::vector<Picture> UiPainter::panel(const Recipe& r) {
     cairo_t* cr = c->cr();
     const double w = r.width, h = r.height;
     // Clear strips left and right: a panel wider than the screen still shows its frame on it.
-    const double sides = r.number("sides", 0), bodyW = w - 2 * sides;
+    // "sideleft"/"sideright" clear one side more: a panel the game centres off the screen's middle.
+    const double sides = r.number("sideleft", r.number("sides", 0));
+    const double bodyW = w - sides - r.number("sideright", r.number("sides", 0));
     const double radius = r.number("radius", std::min(bodyW, h) * 0.12);
     const double border = r.number("border", std::max(3.0, std::min(bodyW, h) * 0.025));
     const Color frame = r.color("frame", "#ff7fae");
@@ -180,8 +182,8 @@ std::vector<Picture> UiPainter::panel(const Recipe& r) {
         const double bw = std::min(w * 0.7, r.number("titlewidth", w * 0.6)), bh = r.number("titleheight", 56);
         const double by = r.number("titley", 0);
         const Color tf = r.color("titlefill", "#ff5d96");
-        glossyShape(*c, (w - bw) / 2, by, bw, bh, bh / 2, tf, tf.shade(-0.3), 3);
-        fittedText(*c, r.text("title"), w / 2, by + bh / 2, bw - 24, captionStyle(r, bh * 0.52, tf));
+        glossyShape(*c, sides + (bodyW - bw) / 2, by, bw, bh, bh / 2, tf, tf.shade(-0.3), 3);
+        fittedText(*c, r.text("title"), sides + bodyW / 2, by + bh / 2, bw - 24, captionStyle(r, bh * 0.52, tf));
     }
     if (r.has("text")) {
         TextStyle t;
