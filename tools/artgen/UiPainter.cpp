@@ -1,5 +1,6 @@
 #include "UiPainter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -114,6 +115,20 @@ TextStyle captionStyle(const Recipe& r, double defaultSize, const Color& fill) {
     t.outline = r.has("textoutline") ? r.color("textoutline") : fill.shade(-0.45);
     t.outlineWidth = r.number("outlinewidth", t.size * 0.09);
     return t;
+}
+
+// The message under a notice's ribbon (from y = top down), its symbol on its left.
+void drawMessage(const Canvas& c, const Recipe& r, double top) {
+    std::string message = r.text("message");
+    std::replace(message.begin(), message.end(), '|', '\n');
+    const double area = c.height() - top, cy = top + area / 2;
+    const double symbol = r.has("symbol") ? std::min(area * 0.8, 72.0) : 0;
+    if (symbol > 0) SymbolPainter::draw(c, r.text("symbol"), symbol * 0.7, cy, symbol, r.color("symbolfill", "#ffd23f"));
+    TextStyle t;
+    t.size = r.number("messagesize", 24);
+    t.fill = r.color("messagecolor", "#b0306a");
+    t.wrapWidth = c.width() - symbol * 1.4 - 12;
+    c.text(message, symbol * 1.4 + t.wrapWidth / 2 + 6, cy, t);
 }
 
 }  // namespace
@@ -368,7 +383,9 @@ std::vector<Picture> UiPainter::glow(const Recipe& r) {
 
 std::vector<Picture> UiPainter::title(const Recipe& r) {
     auto c = canvasFor(r);
-    const double w = r.width, h = r.height;
+    // With a "message" the ribbon takes the top "band" pixels and the message, "|" breaking its
+    // lines, fills the rest beside its "symbol": a notice's picture that says why it opened.
+    const double w = r.width, h = r.number("band", r.height);
     const Color fill = r.color("fill", "#ff5d96");
     if (r.text("ribbon", "yes") == "yes") {
         cairo_t* cr = c->cr();
@@ -388,6 +405,7 @@ std::vector<Picture> UiPainter::title(const Recipe& r) {
     }
     TextStyle t = captionStyle(r, h * 0.42, fill);
     fittedText(*c, r.text("text"), w / 2, h / 2, w * 0.78, t);
+    if (r.has("message")) drawMessage(*c, r, h);
     return one(r, c);
 }
 
