@@ -7,6 +7,7 @@
 #include "ItemPainter.h"
 #include "NpcPainter.h"
 #include "PuzzlePainter.h"
+#include "RosterPainter.h"
 #include "ScenePainter.h"
 #include "UiPainter.h"
 #include "WheelPainter.h"
@@ -21,6 +22,7 @@ PainterRegistry::PainterRegistry() {
     WheelPainter::registerKinds(*this);
     FigurePainter::registerKinds(*this);
     PuzzlePainter::registerKinds(*this);
+    RosterPainter::registerKinds(*this);
     add("item", ItemPainter::paint);
 }
 

@@ -50,8 +50,8 @@ void drawLabels(const Canvas& c, const std::string& labels, const Color& colour,
     }
 }
 
-// One calendar cell: a framed box, its day number at the top and the reward low enough that a
-// mark laid on the cell centre leaves both readable.
+// One calendar cell: a framed box, its day number at the top, the reward's icon in the middle and
+// what it is low enough that a mark laid on the cell centre leaves the number and the text readable.
 void drawCell(const Canvas& c, int day, const std::string& reward, double cx, double cy, double w, double h,
               const Color& frame, const Color& ink, double size) {
     cairo_t* cr = c.cr();
@@ -65,10 +65,16 @@ void drawCell(const Canvas& c, int day, const std::string& reward, double cx, do
     number.size = size * 0.7;
     number.fill = frame.shade(-0.3);
     fittedText(c, "第" + std::to_string(day) + "天", cx, cy - h / 2 + number.size * 0.75, w - 8, number);
+    // "SYMBOL:TEXT": the reward's icon in the middle of the cell, what it is under it.
+    const size_t colon = reward.find(':');
+    if (colon != std::string::npos) {
+        const std::string symbol = reward.substr(0, colon);
+        SymbolPainter::draw(c, symbol, cx, cy + 4, h * 0.34, symbol == "coin" ? Color::rgb(255, 210, 63) : Color::rgb(255, 111, 165));
+    }
     TextStyle prize;
     prize.size = size;
     prize.fill = ink;
-    fittedText(c, reward, cx, cy + 40, w - 6, prize);
+    fittedText(c, colon == std::string::npos ? reward : reward.substr(colon + 1), cx, cy + 40, w - 6, prize);
 }
 
 // cells="reward|reward|…" for days 1, 2, …; cellgrid=x:y:dx:dy:columns places day 1's centre and
