@@ -99,6 +99,8 @@ void HeroinePainter::drawBody(cairo_t* cr) {
     drawHead(cr, false);
 }
 
+Color HeroinePainter::skin() { return kSkin; }
+
 void HeroinePainter::registerKinds(PainterRegistry& registry) {
     registry.add("heroine-body", [](const Recipe& r) {
         return std::vector<Picture>{{r.name, r.atlas, LayerRenderer::sized(drawBody, BodyShape::kWidth, BodyShape::kHeight)}};

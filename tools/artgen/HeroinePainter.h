@@ -15,6 +15,7 @@ public:
     static void registerKinds(PainterRegistry& registry);
     static void drawBody(cairo_t* cr);
     static void drawHead(cairo_t* cr, bool withNeck);
+    static Color skin();
 };
 
 }  // namespace artgen
