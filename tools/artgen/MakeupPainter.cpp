@@ -57,7 +57,7 @@ BodyDraw MakeupPainter::feature(const std::string& c, const Recipe& r) {
 
 std::vector<ItemLayer> MakeupPainter::layers(const std::string& c, const Recipe& r) {
     const BodyDraw draw = feature(c, r);
-    const BodyDraw close = LayerRenderer::magnified(draw, BodyShape::kFaceX, BodyShape::kFaceY, HeroinePainter::kCloseUpX,
+    const BodyDraw close = LayerRenderer::magnified(draw, BodyShape::kFaceX, BodyShape::kFaceY, HeroinePainter::kCloseUpFaceX,
                                                     HeroinePainter::kCloseUpY, HeroinePainter::kCloseUpScale);
     const bool faint = c == "shadow" || c == "face" || c == "caihui";
     return {{"", 328, 798, draw, false},
