@@ -139,7 +139,10 @@ TEST_F(ContentPackTest, CaptionedPicturesFitWhereTheGamePlacesThem) {
     };
     const Size sizes[] = {
         {"bg_set up.png", 560, 640},      {"bg_pop1.png", 416, 360},           {"bg_menu.png", 224, 888},
-        {"button_choose before.png", 176, 112}, {"button_lock.png", 176, 112}, {"bg_bubble.png", 640, 170},
+        // Level and price badges, centred on the 176 x 112 item button, reach below it so that their
+        // digits at (88, 32) sit in a strip along the button's foot.
+        {"button_choose before.png", 176, 112}, {"button_lock.png", 140, 136}, {"button_coinby.png", 140, 136},
+        {"bg_bubble.png", 640, 170},
         {"white.png", 640, 1136},         {"bg_1.jpg", 768, 1136},             {"button_confirm.png", 200, 84},
         // The right name plate ends at the speech box's edge; the choice panel at the screen's; the
         // title's star reaches past the logo laid over it.
@@ -303,3 +306,20 @@ TEST_F(ContentPackTest, MessageTableTextsFitTheSmallNoticeBox) {
 }
 
 }  // namespace
+
+// The list lays its level and price badges centred on each 176 x 112 item button with their digits
+// at (88, 32) of the badge: the badge's strip holds the digits and keeps to the button's foot, so
+// the item's icon above it shows whole.
+TEST_F(ContentPackTest, ItemBadgesHoldTheirDigitsInAStripAlongTheButtonsFoot) {
+    for (const char* name : {"button_lock.png", "button_coinby.png"}) {
+        const auto badge = picture(name);
+        ASSERT_GT(badge.width, 0) << name;
+        const int left = (176 - badge.width) / 2, bottom = (112 - badge.height) / 2;  // in the button, y up
+        EXPECT_TRUE(opaque(badge, 88, badge.height - 32)) << name << ": no strip under the digits";
+        int above = 0;
+        for (int y = 0; y < badge.height; ++y)
+            for (int x = 0; x < badge.width; ++x)
+                if (opaque(badge, x, y) && bottom + (badge.height - 1 - y) >= 40 && left + x >= 0 && left + x < 176) ++above;
+        EXPECT_EQ(above, 0) << name << ": covers the icon above the foot of the button";
+    }
+}

@@ -69,7 +69,7 @@ void drawCell(const Canvas& c, int day, const std::string& reward, double cx, do
     const size_t colon = reward.find(':');
     if (colon != std::string::npos) {
         const std::string symbol = reward.substr(0, colon);
-        SymbolPainter::draw(c, symbol, cx, cy + 4, h * 0.34, symbol == "coin" ? Color::rgb(255, 210, 63) : Color::rgb(255, 111, 165));
+        SymbolPainter::draw(c, symbol, cx, cy - 8, h * 0.28, symbol == "coin" ? Color::rgb(255, 210, 63) : Color::rgb(255, 111, 165));
     }
     TextStyle prize;
     prize.size = size;
