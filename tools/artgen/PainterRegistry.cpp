@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "CgPainter.h"
 #include "FigurePainter.h"
 #include "HeroinePainter.h"
 #include "ItemPainter.h"
@@ -23,6 +24,7 @@ PainterRegistry::PainterRegistry() {
     FigurePainter::registerKinds(*this);
     PuzzlePainter::registerKinds(*this);
     RosterPainter::registerKinds(*this);
+    CgPainter::registerKinds(*this);
     add("item", ItemPainter::paint);
 }
 
