@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -321,5 +322,40 @@ TEST_F(ContentPackTest, ItemBadgesHoldTheirDigitsInAStripAlongTheButtonsFoot) {
             for (int x = 0; x < badge.width; ++x)
                 if (opaque(badge, x, y) && bottom + (badge.height - 1 - y) >= 40 && left + x >= 0 && left + x < 176) ++above;
         EXPECT_EQ(above, 0) << name << ": covers the icon above the foot of the button";
+    }
+}
+
+// The prize wheel pays the entry of the prize table whose range holds the disc's rotation R plus
+// d = 180 / n and settles at range − 2d: the point then under the pointer at the top, -R on the
+// disc, lies in that entry's segment, and the segment shows that entry's prize icon (coins gold,
+// energy blue, the free spin pink) where the disc draws icons.
+TEST_F(ContentPackTest, TheWheelShowsEachPrizeWhereThePointerLandsOnIt) {
+    const auto disc = picture("draw_draw.png");
+    ASSERT_GT(disc.width, 0);
+    const eng::ValueMap table = eng::FileUtils::getInstance().getValueMapFromFile((kPack / "data/rolling_raffle.plist").string());
+    ASSERT_FALSE(table.empty());
+    const int n = static_cast<int>(table.size()), d = 180 / n;
+    const double radius = disc.width / 2.0 - 14, pi = std::acos(-1.0);
+    int previous = 0;
+    for (int i = 0; i < n; ++i) {
+        const eng::ValueMap& entry = table.at(std::to_string(i)).asValueMap();
+        const int range = entry.at("range").asInt(), id = entry.at("ID").asInt();
+        const double from = d - range, to = d - previous;  // degrees clockwise from the top
+        const double settled = -(range - 2 * d);
+        EXPECT_TRUE(settled > from && settled < to) << "entry " << i;
+        const double mid = (from + to) / 2 * pi / 180;
+        const int x = static_cast<int>(disc.width / 2.0 + 0.56 * radius * std::sin(mid));
+        const int y = static_cast<int>(disc.height / 2.0 - 0.56 * radius * std::cos(mid));
+        const bool coins = id == 2 || id == 3 || id == 5 || id == 6, energy = id == 1 || id == 4 || id == 7;
+        int matching = 0;
+        for (int dy = -12; dy <= 12; ++dy)
+            for (int dx = -12; dx <= 12; ++dx) {
+                const uint8_t* p = &disc.rgba[((y + dy) * disc.width + x + dx) * 4];
+                const bool gold = p[0] > 200 && p[1] > 150 && p[2] < 120, blue = p[2] > 200 && p[0] < 170,
+                           pink = p[0] > 200 && p[1] < 150 && p[2] > 100;
+                matching += (coins ? gold : energy ? blue : pink) ? 1 : 0;
+            }
+        EXPECT_GT(matching, 20) << "entry " << i << " (prize " << id << ")";
+        previous = range;
     }
 }
