@@ -359,3 +359,29 @@ TEST_F(ContentPackTest, TheWheelShowsEachPrizeWhereThePointerLandsOnIt) {
         previous = range;
     }
 }
+
+// Each puzzle picture is one illustration cut into its nine tiles: across every edge two
+// neighbouring tiles share, the pixels run on (they differ little more than neighbouring columns
+// inside a tile do).
+TEST_F(ContentPackTest, PuzzleTilesAreCutFromOnePicture) {
+    auto columnGap = [](const eng::PixelImage& a, int ax, const eng::PixelImage& b, int bx) {
+        long sum = 0;
+        for (int y = 0; y < a.height; ++y)
+            for (int c = 0; c < 3; ++c)
+                sum += std::abs(a.rgba[(y * a.width + ax) * 4 + c] - b.rgba[(y * b.width + bx) * 4 + c]);
+        return double(sum) / (3 * a.height);
+    };
+    for (int n = 1; n <= 13; ++n) {
+        std::vector<eng::PixelImage> tiles;
+        for (int k = 1; k <= 9; ++k) tiles.push_back(picture("picture" + std::to_string(n) + "_" + std::to_string(k) + ".png"));
+        ASSERT_EQ(tiles[0].width, 200) << n;
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 2; ++col) {
+                const auto& left = tiles[row * 3 + col];
+                const auto& right = tiles[row * 3 + col + 1];
+                const double across = columnGap(left, left.width - 1, right, 0);
+                const double inside = columnGap(left, left.width - 2, left, left.width - 1);
+                EXPECT_LT(across, inside + 12) << "picture " << n << " row " << row << " between tiles " << col + 1 << " and " << col + 2;
+            }
+    }
+}
