@@ -30,6 +30,7 @@
 #include "eng/SpriteFrameCache.h"
 #include "eng/TextureCache.h"
 #include "ui/CCMenuItemSpriteScale.h"
+#include "ui/DisabledLook.h"
 #include "ui/GoldAndEnergy.h"
 #include "ui/MaskLayer.h"
 #include "ui/PopPanel.h"
@@ -216,14 +217,18 @@ void ChestLayer::addCategoryButton(int index) {
     button->setPosition(panel.width / 2, panel.height - 96 - 104 * index);
     button->setTag(index + 1);
     categoryMenu->addChild(button);
+    // Under the caption: the item draws its pictures below the children added after them.
+    DisabledLook::give(button, "button_choose before.png");
     const eng::Size size = button->getContentSize();
-    if (eng::Sprite* label = eng::Sprite::createWithSpriteFrameName(BoPoint::LB(kCategories[index].label))) {
+    eng::Sprite* label = eng::Sprite::createWithSpriteFrameName(BoPoint::LB(kCategories[index].label));
+    if (label) {
         label->setPosition(size.width / 2, size.height / 2);
         button->addChild(label);
     }
     if (player->boPlayermodel.tutorialDone != 0) return;
     const bool guided = index + 1 == kGuideWardrobeTags[0] || index + 1 == kGuideWardrobeTags[1];
     if (!guided) {
+        if (label) label->setColor(DisabledLook::kGrey);
         button->setEnabled(false);
         return;
     }

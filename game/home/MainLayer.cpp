@@ -39,6 +39,7 @@
 #include "home/bolibao.h"
 #include "home/talkLayer.h"
 #include "ui/CCMenuItemSpriteScale.h"
+#include "ui/DisabledLook.h"
 #include "ui/GoldAndEnergy.h"
 #include "ui/MaskLayer.h"
 #include "ui/PopPanel.h"
@@ -237,6 +238,7 @@ eng::MenuItemSprite* MainLayer::addButton(const std::string& frame, bool scaling
                                                              nullptr, callback)
                 : eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName(name), nullptr, callback);
     if (tag >= 0) item->setTag(tag);
+    DisabledLook::give(item, name);
     mainMenu->addChild(item);
     return item;
 }
@@ -407,6 +409,7 @@ eng::MenuItemSprite* MainLayer::addDressItem(eng::Menu* menu, const std::string&
     auto* item = CCMenuItemSpriteScale::itemFromNormalSprite(
         eng::Sprite::createWithSpriteFrameName(BoPoint::LB(frame)), nullptr, nullptr,
         [this, handler](eng::Ref* sender) { (this->*handler)(sender); });
+    DisabledLook::give(item, BoPoint::LB(frame));
     item->setPosition(middleOf(dressItem));
     item->setScale(0);
     menu->addChild(item);
