@@ -151,7 +151,8 @@ void GoOutLaye::RefreshLayer() {
     background->setOpacity(kDimmedOpacity);
     addChild(background, 1);
     background->runAction(eng::Sequence::create(eng::FadeIn::create(1.0f), eng::CallFunc::create([this] {
-        // Earlier displays stay under the new one.
+        // One display a scene: an earlier one would judge levels against its own old numbers.
+        if (hud) hud->removeFromParent();
         if ((hud = GoldAndEnergy::create())) {
             hud->setPosition(0, 0);
             addChild(hud, 2);
