@@ -326,17 +326,19 @@ INSTANTIATE_TEST_SUITE_P(
         RebuildCase{100, 28, 1, {}, {}}, RebuildCase{500, 28, 1, {}, {}}),
     [](const auto& info) { return "Dress" + std::to_string(info.param.dress); });
 
-TEST_F(PlayerModelTest, TryOnReachesTheProfileWithTheNextRealChange) {
+TEST_F(PlayerModelTest, TryOnNeverReachesTheProfileWithTheNextRealChange) {
     eng::RefPtr<playerModelSprite> model = playerModelSprite::newWithMap(player->boPlayermodel.outfit);
     model->dressSomeCloth(50, kClassSuit, false);
     EXPECT_EQ(player->boPlayermodel.outfit["psuit"], "0");
     model->dressSomeCloth(2, kClassEar, true);
     TextMap saved = savedOutfit();
-    EXPECT_EQ(saved["psuit"], "50");
-    EXPECT_EQ(saved["pjacket"], "0");
+    EXPECT_EQ(saved["psuit"], "0");
+    EXPECT_EQ(saved["pjacket"], "6");
     EXPECT_EQ(saved["pear"], "2");
-    // The try-on's values were never added, the ear's were.
-    EXPECT_EQ(player->boPlayermodel.styleTotal, 1000 + 2);
+    EXPECT_EQ(model->getSlotNumber("psuit"), 0) << "the real change shows what she wears";
+    EXPECT_EQ(model->getSlotNumber("pjacket"), 6);
+    // What she wears, the ear with it: under 4, jacket 6, trouser 1, sock 2, shoe 6, hair 1.
+    EXPECT_EQ(player->boPlayermodel.styleTotal, 4 + 6 + 1 + 2 + 6 + 1 + 2);
 }
 
 TEST_F(PlayerModelTest, RealChangeDuringTheOpeningIsNotSaved) {
