@@ -260,6 +260,7 @@ void ChestLayer::addCategoryButton(int index) {
 // ---- lists ------------------------------------------------------------------------------------
 
 void ChestLayer::funcitongoFinal(eng::Ref* sender) {
+    if (!transitions.begin()) return;
     manager->audio->playEffect(2);
     auto* button = dynamic_cast<eng::Node*>(sender);
     const int list = button ? listForCategory(button->getTag()) : 0;
@@ -271,10 +272,10 @@ void ChestLayer::funcitongoFinal(eng::Ref* sender) {
     itemList->setPosition(0.3f * winSize().width, 0);
     itemList->initWithScrollNum(list);
     addChild(itemList, kListZ);
-    itemList->runAction(eng::MoveTo::create(kListSeconds, {0, 0}));
+    itemList->runAction(eng::Sequence::create(eng::MoveTo::create(kListSeconds, {0, 0}),
+                                              eng::CallFunc::create([this] { transitions.end(); })));
 }
 
-// A second back while the list slides out restarts the slide rather than closing twice.
 void ChestLayer::closeList() {
     finalyScrollviewLayer* list = itemList;
     list->stopAllActions();
@@ -282,13 +283,16 @@ void ChestLayer::closeList() {
         list->removeFromParent();
         if (itemList == list) itemList = nullptr;
         listDepth = 1;
+        transitions.end();
     })));
     categoryPanel->stopAllActions();
     categoryPanel->runAction(eng::Sequence::create(eng::MoveTo::create(kListSeconds, panelShown()),
                                                    eng::CallFunc::create([this] { categoryMenu->setEnabled(true); })));
 }
 
+// Also every tap outside the panel: while another effect runs it must not start one.
 void ChestLayer::functionBack(eng::Ref*) {
+    if (!transitions.begin()) return;
     manager->audio->playEffect(1);
     if (listDepth != 1 && itemList) {
         closeList();
@@ -296,6 +300,8 @@ void ChestLayer::functionBack(eng::Ref*) {
         leaveWardrobe();
     } else if (wearsTutorialOutfit()) {
         leaveAfterTutorial();
+    } else {
+        transitions.end();
     }
 }
 
@@ -309,7 +315,6 @@ void ChestLayer::replaceWithHub() {
     eng::Director::getInstance()->replaceScene(Scenes::hub());
 }
 
-// The last slide to start decides when the hub comes, so a double tap replaces the scene once.
 void ChestLayer::leaveWardrobe() {
     leftMenu->runAction(eng::MoveTo::create(kSlideSeconds, {kLeftMenuOut, 0}));
     background->runAction(eng::MoveTo::create(kSlideSeconds, windowCentre()));
@@ -391,6 +396,8 @@ void ChestLayer::removeShareMask() {
 }
 
 void ChestLayer::functionPhoto(eng::Ref*) {
+    // The photo button slides away under the finger: a second tap would reach the way back.
+    if (!transitions.begin()) return;
     if (shareRewardDue()) {
         player->boPlayermodel.shareRewardsLeft -= 1;
         player->addPower(kShareEnergy);
@@ -400,7 +407,9 @@ void ChestLayer::functionPhoto(eng::Ref*) {
     manager->audio->playEffect(10);
     allMoveOut();
     runAction(eng::Sequence::create(eng::DelayTime::create(kSlideSeconds), eng::CallFunc::create([this] {
-        saveScreenshot(kPhotoFile, [this](const std::string& path) { photoTaken(path); });
+        if (saveScreenshot(kPhotoFile, [this](const std::string& path) { photoTaken(path); })) return;
+        allMoveIn();  // no photo: the wardrobe comes back all the same
+        transitions.end();
     })));
 }
 
@@ -458,5 +467,6 @@ void ChestLayer::photoTaken(const std::string& path) {
         eng::NotificationCenter::getInstance()->postNotification(GoldAndEnergy::kChangeResource);
         flashLayer->removeFromParent();
         flashLayer = nullptr;
+        transitions.end();
     })));
 }

@@ -4,6 +4,7 @@
 
 #include "core/ELayer.h"
 #include "core/TargetClassify.h"
+#include "ui/TapGuard.h"
 
 class CCMenuItemSpriteScale;
 class GameAudio;
@@ -103,6 +104,7 @@ private:
     int listDepth = 1;
     MaskLayer* shareMask = nullptr;
     eng::LayerColor* flashLayer = nullptr;
+    TapGuard transitions;  // a list sliding, the photo, the way back to the hub
 
     static ChestLayer* m_pInstance;
 };

@@ -186,6 +186,7 @@ void MakeUpLayer::addCategoryButton(int index) {
 // ---- lists ------------------------------------------------------------------------------------
 
 void MakeUpLayer::goScrollview(eng::Ref* sender) {
+    if (!transitions.begin()) return;
     auto* button = dynamic_cast<eng::Node*>(sender);
     const int list = button ? listForCategory(button->getTag()) : 0;
     listDepth += 1;
@@ -196,10 +197,10 @@ void MakeUpLayer::goScrollview(eng::Ref* sender) {
     itemList->setPosition(0.3f * winSize().width, 0);
     itemList->initWithScrollNum(list);
     addChild(itemList, kListZ);
-    itemList->runAction(eng::MoveTo::create(kListSeconds, {0, 0}));
+    itemList->runAction(eng::Sequence::create(eng::MoveTo::create(kListSeconds, {0, 0}),
+                                              eng::CallFunc::create([this] { transitions.end(); })));
 }
 
-// A second back while the list slides out restarts the slide rather than closing twice.
 void MakeUpLayer::closeList() {
     finalyScrollviewLayer* list = itemList;
     list->stopAllActions();
@@ -207,6 +208,7 @@ void MakeUpLayer::closeList() {
         list->removeFromParent();
         if (itemList == list) itemList = nullptr;
         listDepth = 1;
+        transitions.end();
     })));
     categoryPanel->stopAllActions();
     categoryPanel->runAction(eng::Sequence::create(eng::MoveTo::create(kListSeconds, panelShown()),
@@ -214,6 +216,7 @@ void MakeUpLayer::closeList() {
 }
 
 void MakeUpLayer::functionBack(eng::Ref*) {
+    if (!transitions.begin()) return;
     if (listDepth != 1 && itemList) {
         closeList();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/TargetClassify.h"
 #include "eng/Layer.h"
+#include "ui/TapGuard.h"
 
 class GameManager;
 class GoldAndEnergy;
@@ -63,6 +64,7 @@ private:
     eng::Menu* categoryMenu = nullptr;
     finalyScrollviewLayer* itemList = nullptr;
     int listDepth = 1;
+    TapGuard transitions;  // a list sliding in or out
 
     static MakeUpLayer* m_pInstance;
 };
