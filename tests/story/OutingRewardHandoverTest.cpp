@@ -41,6 +41,7 @@ TEST_F(OutingRewardHandoverTest, LevelReachedByAWorkShiftIsAnnouncedOnTheMapAndP
     confirmAndReachTheMap();
     EXPECT_EQ(p.level, 2);
     EXPECT_EQ(harness->findPicture("pop_update.png").size(), 1u) << "the level notice was lost with the outing day";
+    screenshot("level-notice-on-the-map");
     EXPECT_EQ(confirmAll("pop_update.png", "button_confirm.png"), 1);
     EXPECT_EQ(p.gold, gold + 30 + 400);
     EXPECT_EQ(p.popularity, 2);
