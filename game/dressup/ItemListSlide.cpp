@@ -68,12 +68,13 @@ void ItemListSlide::open(int list, std::function<void()> done) {
 void ItemListSlide::close(std::function<void()> done) {
     finalyScrollviewLayer* list = itemList;
     list->stopAllActions();
-    list->runAction(eng::Sequence::create(eng::MoveTo::create(kSeconds, listHidden()), eng::CallFunc::create([this, list, done] {
+    auto removed = eng::CallFunc::create([this, list, done] {
         list->removeFromParent();
         if (itemList == list) itemList = nullptr;
         depth = 1;
         if (done) done();
-    })));
+    });
+    list->runAction(eng::Sequence::create(eng::MoveTo::create(kSeconds, listHidden()), removed));
     panel->stopAllActions();
     panel->runAction(eng::Sequence::create(eng::MoveTo::create(kSeconds, panelShown()),
                                            eng::CallFunc::create([this] { menu->setEnabled(true); })));

@@ -8,7 +8,6 @@ public:
     // False while another effect is under way: the tap is dropped.
     bool begin();
     void end();
-    bool busy() const { return busy_; }
 
 private:
     bool busy_ = false;
