@@ -27,13 +27,13 @@ Director* Director::getInstance() {
 }
 
 void Director::reset() {
+    nextScene_.reset();  // what leaves now follows no one
     if (runningScene_) {
         runningScene_->onExitTransitionDidStart();
         runningScene_->onExit();
         runningScene_->cleanup();
     }
     runningScene_.reset();
-    nextScene_.reset();
     transitionLeft_ = 0;
     actionManager_->removeAllActions();
     scheduler_->unscheduleAll();
@@ -102,14 +102,15 @@ void Director::replaceScene(Scene* scene) {
 
 void Director::setNextScene() {
     RefPtr<Scene> old = runningScene_;
-    RefPtr<Scene> next = std::move(nextScene_);
-    nextScene_.reset();
+    RefPtr<Scene> next = nextScene_;
     transitionLeft_ = 0;
     if (old) {
         old->onExitTransitionDidStart();
         old->onExit();
         old->cleanup();
     }
+    // A replacement asked for while the old scene left waits for the next frame.
+    if (nextScene_.get() == next.get()) nextScene_.reset();
     runningScene_ = next;
     next->onEnter();
     next->onEnterTransitionDidFinish();

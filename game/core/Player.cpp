@@ -9,6 +9,7 @@
 #include "core/BoPoint.h"
 #include "core/CCSVParse.h"
 #include "core/ProfileSchema.h"
+#include "core/StyleScores.h"
 #include "core/WhyUserDefault.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
@@ -215,6 +216,8 @@ void Player::loadProfile() {
     eng::log("游戏的读档是%s", text.c_str());
     readProfileText(boPlayermodel, text);
     fixAndroidProfile();
+    // The save does not hold every score (nor, from older versions, always their sum).
+    StyleScores::recount(boPlayermodel, boStoremodel.clothingTables);
 }
 
 void Player::fixAndroidProfile() { repairProfile(boPlayermodel); }

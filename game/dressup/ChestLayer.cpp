@@ -242,20 +242,25 @@ void ChestLayer::addCategoryButton(int index) {
 // ---- lists ------------------------------------------------------------------------------------
 
 void ChestLayer::funcitongoFinal(eng::Ref* sender) {
+    if (!transitions.begin()) return;
     manager->audio->playEffect(2);
     auto* button = dynamic_cast<eng::Node*>(sender);
     const int list = button ? listForCategory(button->getTag()) : 0;
-    lists.open(list);
+    lists.open(list, [this] { transitions.end(); });
 }
 
+// Also every tap outside the panel: while another effect runs it must not start one.
 void ChestLayer::functionBack(eng::Ref*) {
+    if (!transitions.begin()) return;
     manager->audio->playEffect(1);
     if (lists.isOpen()) {
-        lists.close();
+        lists.close([this] { transitions.end(); });
     } else if (player->boPlayermodel.tutorialDone != 0) {
         leaveWardrobe();
     } else if (wearsTutorialOutfit()) {
         leaveAfterTutorial();
+    } else {
+        transitions.end();
     }
 }
 
@@ -269,7 +274,6 @@ void ChestLayer::replaceWithHub() {
     eng::Director::getInstance()->replaceScene(Scenes::hub());
 }
 
-// The last slide to start decides when the hub comes, so a double tap replaces the scene once.
 void ChestLayer::leaveWardrobe() {
     leftMenu->runAction(eng::MoveTo::create(kSlideSeconds, {kLeftMenuOut, 0}));
     background->runAction(eng::MoveTo::create(kSlideSeconds, windowCentre()));
@@ -350,6 +354,8 @@ void ChestLayer::removeShareMask() {
 }
 
 void ChestLayer::functionPhoto(eng::Ref*) {
+    // The photo button slides away under the finger: a second tap would reach the way back.
+    if (!transitions.begin()) return;
     if (shareRewardDue()) {
         player->boPlayermodel.shareRewardsLeft -= 1;
         player->addPower(kShareEnergy);
@@ -359,7 +365,9 @@ void ChestLayer::functionPhoto(eng::Ref*) {
     manager->audio->playEffect(10);
     allMoveOut();
     runAction(eng::Sequence::create(eng::DelayTime::create(kSlideSeconds), eng::CallFunc::create([this] {
-        saveScreenshot(kPhotoFile, [this](const std::string& path) { photoTaken(path); });
+        if (saveScreenshot(kPhotoFile, [this](const std::string& path) { photoTaken(path); })) return;
+        allMoveIn();  // no photo: the wardrobe comes back all the same
+        transitions.end();
     })));
 }
 
@@ -417,5 +425,6 @@ void ChestLayer::photoTaken(const std::string& path) {
         eng::NotificationCenter::getInstance()->postNotification(GoldAndEnergy::kChangeResource);
         flashLayer->removeFromParent();
         flashLayer = nullptr;
+        transitions.end();
     })));
 }

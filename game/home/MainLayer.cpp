@@ -269,7 +269,10 @@ void MainLayer::slideButtons(bool in) {
     for (const Button& b : buttons()) b.item->runAction(slideTo(in ? b.in : b.out));
 }
 
-void MainLayer::mainMenuIn() { slideButtons(true); }
+void MainLayer::mainMenuIn() {
+    slideButtons(true);
+    transitions.end();
+}
 
 void MainLayer::mainMenuOut() { slideButtons(false); }
 
@@ -386,7 +389,10 @@ void MainLayer::functionGoOut(eng::Ref*) {
     }
 }
 
-void MainLayer::moveGoOutScene() { eng::Director::getInstance()->replaceScene(Scenes::goingOut()); }
+void MainLayer::moveGoOutScene() {
+    if (!transitions.begin()) return;
+    eng::Director::getInstance()->replaceScene(Scenes::goingOut());
+}
 
 void MainLayer::stopDressPulse() {
     dressItem->stopAllActions();
@@ -461,17 +467,25 @@ void MainLayer::leadToWardrobe() {
     if (!hasGuideStep("guide3")) pulse(wardrobeItem, 1.1f);
 }
 
-void MainLayer::functionDress(eng::Ref*) { eng::Director::getInstance()->replaceScene(Scenes::wardrobe()); }
+void MainLayer::functionDress(eng::Ref*) {
+    if (!transitions.begin()) return;
+    eng::Director::getInstance()->replaceScene(Scenes::wardrobe());
+}
 
 void MainLayer::functionMakeUp(eng::Ref*) {
+    if (!transitions.begin()) return;
     manager->audio->playEffect(1);
     VisbDress();
     eng::Director::getInstance()->replaceScene(Scenes::makeUp());
 }
 
-void MainLayer::functionFriends(eng::Ref*) { eng::Director::getInstance()->replaceScene(Scenes::friends()); }
+void MainLayer::functionFriends(eng::Ref*) {
+    if (!transitions.begin()) return;
+    eng::Director::getInstance()->replaceScene(Scenes::friends());
+}
 
 void MainLayer::functionNormalTask(eng::Ref*) {
+    if (!transitions.begin()) return;
     manager->audio->playEffect(1);
     mainMenuOut();
     runAction(eng::Sequence::create(eng::DelayTime::create(kSlideSeconds), eng::CallFunc::create([this] {
@@ -483,6 +497,7 @@ void MainLayer::functionNormalTask(eng::Ref*) {
 }
 
 void MainLayer::functionMemo(eng::Ref*) {
+    if (!transitions.begin()) return;
     manager->audio->playEffect(1);
     mainMenuOut();
     runAction(eng::Sequence::create(eng::DelayTime::create(kSlideSeconds), eng::CallFunc::create([this] {

@@ -135,5 +135,6 @@ void talkLayer::flyCoin(const eng::Vec2& from) {
 
 void talkLayer::payCoin() {
     player->boPlayermodel.gold += kBubbleGold;
+    player->saveProfile();
     eng::NotificationCenter::getInstance()->postNotification("changeResourece");
 }

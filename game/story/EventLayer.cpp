@@ -392,6 +392,8 @@ void EventLayer::doHeart() {
 }
 
 void EventLayer::flyReward(eng::Sprite* icon, int amount) {
+    // Paid now, so saved now: a quit before the next save would take it back.
+    player->saveProfile();
     // Every flight starts whole, even after an earlier one faded and shrank the icon.
     icon->setVisible(true);
     icon->setOpacity(255);

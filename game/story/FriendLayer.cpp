@@ -440,6 +440,8 @@ void FriendLayer::addRatingStars(eng::Sprite* panel) {
 void FriendLayer::confirmRating() {
     player->boPlayermodel.popularity += kPopularityByStars[dateStars];
     player->saveProfile();
+    // Announced like every other change: a rank it reaches follows her to the hub.
+    eng::NotificationCenter::getInstance()->postNotification(GoldAndEnergy::kChangeResource);
     replaceWithHub();
 }
 

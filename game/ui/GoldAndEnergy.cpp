@@ -99,14 +99,18 @@ bool GoldAndEnergy::initWithAction(bool slideIn) {
     return true;
 }
 
+GoldAndEnergy* GoldAndEnergy::judge = nullptr;
+
 void GoldAndEnergy::onEnter() {
     ELayer::onEnter();
+    judge = this;
     eng::NotificationCenter::getInstance()->addObserver(
         this, [this](eng::Ref* sender) { changeResource(sender); }, kChangeResource);
 }
 
 void GoldAndEnergy::onExit() {
     eng::NotificationCenter::getInstance()->removeAllObservers(this);
+    if (judge == this) judge = nullptr;
     ELayer::onExit();
 }
 
@@ -324,7 +328,7 @@ void GoldAndEnergy::changeResource(eng::Ref*) {
     goldLabel->setString(number(p.gold));
     goldLabel->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.1f),
                                                eng::ScaleTo::create(0.2f, 1.0f)));
-    if (p.experience >= nextLevelExperience && !manager->levelUpPending) {
+    if (isJudge() && p.experience >= nextLevelExperience && !manager->levelUpPending) {
         p.level += 1;
         if (p.level > kTopLevel - 1) p.level = kTopLevel;
         levelLabel->setString(number(p.level));
@@ -360,7 +364,7 @@ void GoldAndEnergy::checkPopularName() {
     const int rank = p.popularityRank;
     if (rank < 0 || rank >= static_cast<int>(kPopularRanks.size())) return;
     const PopularRank& next = kPopularRanks[rank];
-    if (p.popularity < next.popularityNeeded || popularNoticeShown) return;
+    if (!isJudge() || p.popularity < next.popularityNeeded || popularNoticeShown || manager->rankNoticeOpen) return;
     popularNoticeShown = true;
     openPopularNotice(next.gold, next.energy, rank);
 }
