@@ -41,6 +41,7 @@
 #include "home/bolibao.h"
 #include "home/talkLayer.h"
 #include "ui/CCMenuItemSpriteScale.h"
+#include "ui/DisabledLook.h"
 #include "ui/GoldAndEnergy.h"
 #include "ui/MaskLayer.h"
 #include "ui/PopPanel.h"
@@ -182,7 +183,7 @@ eng::Vec2 MainLayer::heroineOffStage() {
 void MainLayer::initNoraml() {
     model = playerModelSprite::newWithMap(player->boPlayermodel.outfit);
     // Without the body picture the hub still works; the heroine is simply not shown.
-    if (!model) eng::log("MainLayer: the heroine could not be drawn");
+    if (!model) eng::logWarning("MainLayer: the heroine could not be drawn");
     mainMenu = eng::Menu::create();
     mainMenu->setPosition(0, 0);
     addChild(mainMenu, kMenuZ);
@@ -243,6 +244,7 @@ eng::MenuItemSprite* MainLayer::addButton(const std::string& frame, bool scaling
                                                              nullptr, callback)
                 : eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName(name), nullptr, callback);
     if (tag >= 0) item->setTag(tag);
+    DisabledLook::give(item, name);
     mainMenu->addChild(item);
     return item;
 }
@@ -273,7 +275,10 @@ void MainLayer::slideButtons(bool in) {
     for (const Button& b : buttons()) b.item->runAction(slideTo(in ? b.in : b.out));
 }
 
-void MainLayer::mainMenuIn() { slideButtons(true); }
+void MainLayer::mainMenuIn() {
+    slideButtons(true);
+    transitions.end();
+}
 
 void MainLayer::mainMenuOut() { slideButtons(false); }
 
@@ -392,6 +397,7 @@ void MainLayer::functionGoOut(eng::Ref*) {
 
 // The hub leaves the way it came: buttons, display and badge first, then the heroine, then the light.
 void MainLayer::moveGoOutScene() {
+    if (!transitions.begin()) return;
     mainMenu->setEnabled(false);
     removeChildByTag(kHintTag);
     clickMeHint = nullptr;
@@ -427,6 +433,7 @@ eng::MenuItemSprite* MainLayer::addDressItem(eng::Menu* menu, const std::string&
     auto* item = CCMenuItemSpriteScale::itemFromNormalSprite(
         eng::Sprite::createWithSpriteFrameName(BoPoint::LB(frame)), nullptr, nullptr,
         [this, handler](eng::Ref* sender) { (this->*handler)(sender); });
+    DisabledLook::give(item, BoPoint::LB(frame));
     item->setPosition(middleOf(dressItem));
     item->setScale(0);
     menu->addChild(item);
@@ -479,6 +486,7 @@ void MainLayer::leadToWardrobe() {
 }
 
 void MainLayer::functionDress(eng::Ref*) {
+    if (!transitions.begin()) return;
     VisbDress();
     mainMenu->setEnabled(false);
     mainMenuOut();
@@ -488,17 +496,20 @@ void MainLayer::functionDress(eng::Ref*) {
 }
 
 void MainLayer::functionMakeUp(eng::Ref*) {
+    if (!transitions.begin()) return;
     manager->audio->playEffect(1);
     VisbDress();
     eng::Director::getInstance()->replaceScene(Scenes::makeUp());
 }
 
 void MainLayer::functionFriends(eng::Ref*) {
+    if (!transitions.begin()) return;
     manager->audio->playEffect(1);
     eng::Director::getInstance()->replaceScene(Scenes::friends());
 }
 
 void MainLayer::functionNormalTask(eng::Ref*) {
+    if (!transitions.begin()) return;
     manager->audio->playEffect(1);
     mainMenuOut();
     runAction(eng::Sequence::create(eng::DelayTime::create(kSlideSeconds), eng::CallFunc::create([this] {
@@ -510,6 +521,7 @@ void MainLayer::functionNormalTask(eng::Ref*) {
 }
 
 void MainLayer::functionMemo(eng::Ref*) {
+    if (!transitions.begin()) return;
     manager->audio->playEffect(1);
     mainMenuOut();
     runAction(eng::Sequence::create(eng::DelayTime::create(kSlideSeconds), eng::CallFunc::create([this] {
