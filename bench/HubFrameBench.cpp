@@ -59,9 +59,7 @@ public:
         harness_.step();
     }
 
-    void setDrawing(bool drawing) {
-        eng::Director::getInstance()->setDevice(drawing ? &harness_.device() : nullptr);
-    }
+    void setDrawing(bool drawing) { harness_.setDrawsEveryFrame(drawing); }
 
 private:
     HubOnStage() {

@@ -150,7 +150,7 @@ void Director::mainLoop(float dt) {
     advanceTransition(dt);
     if (nextScene_) setNextScene();
     inFrame_ = false;
-    drawScene();
+    if (drawsFrames_) drawScene();
     AutoreleasePool::getInstance().drain();
 }
 

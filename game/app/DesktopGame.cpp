@@ -69,8 +69,9 @@ int DesktopGame::run() {
     SDL_StartTextInput();
     if (!app_.applicationDidFinishLaunching()) return 1;
 
-    Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    // As if one frame had just passed: the first frame is drawn at once.
+    Uint64 last = SDL_GetPerformanceCounter() - static_cast<Uint64>(director->getAnimationInterval() * frequency);
     while (running_) {
         SDL_Event event;
         // In the background nothing is drawn: sleep until the window comes back.
@@ -138,6 +139,10 @@ void DesktopGame::handleWindow(const SDL_Event& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             setBackground(false);
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            // Frames equal to the one shown are not drawn again: what was shown must be drawn anew.
+            window_->invalidate();
             break;
         default:
             break;

@@ -31,7 +31,7 @@ SdlWindowDevice::~SdlWindowDevice() {
 }
 
 void SdlWindowDevice::present() {
-    if (renderer()) SDL_RenderPresent(renderer());
+    if (renderer() && drawRecordedFrame()) SDL_RenderPresent(renderer());
 }
 
 }  // namespace eng

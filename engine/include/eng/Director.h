@@ -63,6 +63,9 @@ public:
     // one animation interval whatever dt says.
     void mainLoop(float dt);
     void drawScene();
+    // Off: frames run without drawing, for callers that draw only when they read the pixels.
+    void setDrawsFrames(bool on) { drawsFrames_ = on; }
+    bool drawsFrames() const { return drawsFrames_; }
     uint64_t getTotalFrames() const { return totalFrames_; }
     float getDeltaTime() const { return lastDelta_; }
 
@@ -98,6 +101,7 @@ private:
     bool animating_ = true;
     bool restarted_ = false;
     bool inFrame_ = false;
+    bool drawsFrames_ = true;
     uint64_t totalFrames_ = 0;
     float lastDelta_ = 0;
     float transitionLeft_ = 0;
