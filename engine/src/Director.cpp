@@ -1,6 +1,7 @@
 #include "eng/Director.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "eng/ActionManager.h"
 #include "eng/AutoreleasePool.h"
@@ -139,6 +140,7 @@ void Director::mainLoop(float dt) {
         dt = static_cast<float>(animationInterval_);
         restarted_ = false;
     }
+    const auto start = std::chrono::steady_clock::now();
     inFrame_ = true;
     ++totalFrames_;
     lastDelta_ = dt;
@@ -150,8 +152,10 @@ void Director::mainLoop(float dt) {
     advanceTransition(dt);
     if (nextScene_) setNextScene();
     inFrame_ = false;
+    const std::chrono::duration<double> update = std::chrono::steady_clock::now() - start;
     if (drawsFrames_) drawScene();
     AutoreleasePool::getInstance().drain();
+    if (frameObserver_) frameObserver_(update.count());
 }
 
 void Director::drawScene() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -66,6 +67,8 @@ public:
     // Off: frames run without drawing, for callers that draw only when they read the pixels.
     void setDrawsFrames(bool on) { drawsFrames_ = on; }
     bool drawsFrames() const { return drawsFrames_; }
+    // Called at the end of every frame with the seconds its update took (input to scene change).
+    void setFrameObserver(std::function<void(double updateSeconds)> observer) { frameObserver_ = std::move(observer); }
     uint64_t getTotalFrames() const { return totalFrames_; }
     float getDeltaTime() const { return lastDelta_; }
 
@@ -102,6 +105,7 @@ private:
     bool restarted_ = false;
     bool inFrame_ = false;
     bool drawsFrames_ = true;
+    std::function<void(double)> frameObserver_;
     uint64_t totalFrames_ = 0;
     float lastDelta_ = 0;
     float transitionLeft_ = 0;
