@@ -9,6 +9,7 @@
 #include "eng/Log.h"
 #include "eng/RenderDevice.h"
 #include "eng/Scheduler.h"
+#include "eng/TextureCache.h"
 
 namespace eng {
 namespace {
@@ -112,6 +113,7 @@ void Director::setNextScene() {
         old->cleanup();
     }
     runningScene_ = next;
+    sceneChanged_ = true;
     next->onEnter();
     next->onEnterTransitionDidFinish();
 }
@@ -155,6 +157,9 @@ void Director::mainLoop(float dt) {
     const std::chrono::duration<double> update = std::chrono::steady_clock::now() - start;
     if (drawsFrames_) drawScene();
     AutoreleasePool::getInstance().drain();
+    // The pictures only the old scene showed go with it.
+    if (sceneChanged_) TextureCache::getInstance()->removeUnusedTextures();
+    sceneChanged_ = false;
     if (frameObserver_) frameObserver_(update.count());
 }
 

@@ -17,7 +17,7 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     if (it != textures_.end()) return it->second.get();
     PixelImage image = ImageIO::loadImage(path);
     if (image.width == 0) return nullptr;
-    Texture2D* texture = Texture2D::create(std::move(image), name);
+    Texture2D* texture = Texture2D::createFromFile(std::move(image), name, path);
     textures_[path] = texture;
     return texture;
 }

@@ -22,7 +22,7 @@ enum class ResolutionPolicy {
 
 // Runs the scene graph one frame at a time. Order inside a frame: queued input, actions, per-frame
 // updates, interval timers, a scene replacement asked for during the frame, drawing, then the
-// autorelease pool is drained.
+// autorelease pool is drained; after a scene change, pictures nothing holds any more are dropped.
 class Director {
 public:
     static Director* getInstance();
@@ -105,6 +105,7 @@ private:
     bool restarted_ = false;
     bool inFrame_ = false;
     bool drawsFrames_ = true;
+    bool sceneChanged_ = false;  // since the last frame ended
     std::function<void(double)> frameObserver_;
     uint64_t totalFrames_ = 0;
     float lastDelta_ = 0;

@@ -7,17 +7,21 @@
 
 namespace eng {
 
-// A decoded picture. The pixels stay in memory so the texture can be uploaded to whichever device
-// draws it, lazily on first draw, and again if the device changes.
+// A decoded picture, uploaded to whichever device draws it, lazily on first draw, and again if the
+// device changes. A picture read from a file drops its pixels once uploaded (the device holds them)
+// and reads the file again for another device; any other keeps them.
 class Texture2D : public Ref {
 public:
     // `name` is the picture name it was loaded by (shown by sprites, used by tests).
     static Texture2D* create(PixelImage image, const std::string& name = {});
+    // `path`: the file the pixels were decoded from.
+    static Texture2D* createFromFile(PixelImage image, const std::string& name, const std::string& path);
     ~Texture2D() override;
 
-    int getPixelsWide() const { return image_.width; }
-    int getPixelsHigh() const { return image_.height; }
-    Size getContentSize() const { return Size(image_.width, image_.height); }
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    Size getContentSize() const { return Size(width_, height_); }
+    // Empty once a picture read from a file is uploaded.
     const PixelImage& getImage() const { return image_; }
     const std::string& getName() const { return name_; }
 
@@ -25,11 +29,13 @@ public:
     TextureId idOn(RenderDevice& device);
 
 private:
-    Texture2D(PixelImage image, std::string name);
+    Texture2D(PixelImage image, std::string name, std::string path);
     void releaseUpload();
 
     PixelImage image_;
+    int width_, height_;
     std::string name_;
+    std::string path_;
     TextureId id_ = 0;
     uint64_t deviceSerial_ = 0;
 };
