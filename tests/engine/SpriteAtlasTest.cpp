@@ -333,4 +333,22 @@ TEST_F(SpriteAtlasTest, ASceneChangeDropsThePicturesOnlyTheOldSceneShowed) {
     EXPECT_EQ(harness.findPicture("both.png").size(), 1u);
 }
 
+// A scene may load an atlas it never shows: its picture waits undecoded, its size known, until a
+// sprite shows one of its frames.
+TEST_F(SpriteAtlasTest, AnAtlasPictureIsDecodedWhenASpriteFirstShowsOneOfItsFrames) {
+    savePicture("sheet.png", atlasPicture());
+    saveText("sheet.plist", plist(format2Frames(), ""));
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet.plist");
+    Texture2D* sheet = TextureCache::getInstance()->getTextureForKey("sheet.png");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->getImage().rgba.empty());
+    EXPECT_EQ(sheet->getContentSize(), Size(atlasPicture().width, atlasPicture().height));
+    Sprite* sprite = Sprite::createWithSpriteFrameName("plain.png");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sheet->getImage().rgba.size(), atlasPicture().rgba.size());
+    SdlOffscreenDevice device(40, 30);
+    sprite->setPosition(20, 15);
+    EXPECT_EQ(pixelAt(drawn(device, sprite), 12, 18), kBlue);
+}
+
 }  // namespace
