@@ -141,6 +141,7 @@ void DesktopGame::handleWindow(const SDL_Event& event) {
             setBackground(false);
             break;
         case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
             // Frames equal to the one shown are not drawn again: what was shown must be drawn anew.
             window_->invalidate();
             break;

@@ -188,3 +188,29 @@ TEST(SdlOffscreenDevice, PixelsReadBeforePresentingShowWhatWasDrawnAndTheNextFra
     EXPECT_EQ(device.framesDrawn(), drawn + 1);
     EXPECT_EQ(pixelAt(device.readPixels(), 2, 2), (Color4B{255, 0, 0, 255}));
 }
+
+// The window draws again only where the frame changed; what it shows must be the whole frame.
+TEST(SdlWindowDevice, DrawingOnlyWhatChangedShowsTheWholeFrame) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    SdlWindowDevice window("Pellowin", 64, 48);
+    ASSERT_TRUE(window.isOpen());
+    const TextureId texture = window.createTexture(fourColours());
+    auto frame = [&](float x) {
+        window.clear({10, 20, 30, 255});
+        quad(window, 0, Rect(0, 0, 64, 40), {200, 100, 50, 255});
+        quad(window, texture, Rect(x, 10, 16, 16), {255, 255, 255, 200});
+        window.present();
+    };
+    frame(0);
+    for (float x : {4.0f, 9.5f, 30.0f, 31.0f, 50.0f}) {
+        SCOPED_TRACE(x);
+        frame(x);
+        EXPECT_TRUE(window.lastDamage().on);
+        EXPECT_LT(window.lastDamage().w, 64);
+        const PixelImage inPart = window.readPixels();
+        window.invalidate();
+        frame(x);
+        EXPECT_FALSE(window.lastDamage().on);
+        EXPECT_EQ(inPart.rgba, window.readPixels().rgba);
+    }
+}

@@ -1,5 +1,7 @@
 #include "backend/sdl/DrawList.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace eng {
@@ -40,30 +42,88 @@ bool DrawList::operator==(const DrawList& other) const {
            std::memcmp(vertices_.data(), other.vertices_.data(), vertices_.size() * sizeof(SDL_Vertex)) == 0;
 }
 
-void DrawList::applyClip(SDL_Renderer* renderer, const Clip& clip) {
-    if (!clip.on) {
+namespace {
+
+DrawList::Clip unite(const DrawList::Clip& a, const DrawList::Clip& b) {
+    if (!a.on) return b;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {true, x0, y0, x1 - x0, y1 - y0};
+}
+
+// An empty intersection stays a (1 x 1, off-target) rectangle: SDL takes an empty one as no clip.
+DrawList::Clip intersect(const DrawList::Clip& a, const DrawList::Clip& b) {
+    if (!a.on) return b;
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return {true, -2, -2, 1, 1};
+    return {true, x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+DrawList::Clip DrawList::boundsOf(const Command& draw) const {
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (uint32_t i = draw.first; i < draw.first + draw.count; ++i) {
+        const SDL_FPoint& p = vertices_[i].position;
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    if (draw.count == 0) return {};
+    // A pixel of margin: the rasteriser rounds edges either way.
+    const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
+    return {true, left, top, static_cast<int>(std::ceil(x1)) + 1 - left, static_cast<int>(std::ceil(y1)) + 1 - top};
+}
+
+bool DrawList::damageSince(const DrawList& shown, Clip& damage) const {
+    if (!(startClip_ == shown.startClip_) || commands_.size() != shown.commands_.size()) return false;
+    damage = {};
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        const Command& now = commands_[i];
+        const Command& was = shown.commands_[i];
+        if (now.kind != was.kind || now.count != was.count || !(now.clip == was.clip) || !(now.color == was.color))
+            return false;
+        if (now.kind != Kind::DRAW) continue;
+        const bool same = now.texture == was.texture && now.opaque == was.opaque &&
+                          std::memcmp(&vertices_[now.first], &shown.vertices_[was.first],
+                                      now.count * sizeof(SDL_Vertex)) == 0;
+        if (same) continue;
+        damage = unite(damage, unite(boundsOf(now), shown.boundsOf(was)));
+    }
+    return true;
+}
+
+void DrawList::applyClip(SDL_Renderer* renderer, const Clip& clip, const Clip* limit) {
+    const Clip effective = limit ? intersect(clip, *limit) : clip;
+    if (!effective.on) {
         SDL_RenderSetClipRect(renderer, nullptr);
         return;
     }
-    SDL_Rect rect{clip.x, clip.y, clip.w, clip.h};
+    SDL_Rect rect{effective.x, effective.y, effective.w, effective.h};
     SDL_RenderSetClipRect(renderer, &rect);
 }
 
-void DrawList::replay(SDL_Renderer* renderer, const std::function<SDL_Texture*(TextureId)>& textureOf) const {
+void DrawList::replay(SDL_Renderer* renderer, const std::function<SDL_Texture*(TextureId)>& textureOf,
+                      const Clip* limit) const {
     Clip clip = startClip_;
-    applyClip(renderer, clip);
+    applyClip(renderer, clip, limit);
     for (const Command& c : commands_) {
         switch (c.kind) {
             case Kind::CLEAR:
-                SDL_RenderSetClipRect(renderer, nullptr);
                 SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
-                SDL_RenderClear(renderer);
-                applyClip(renderer, clip);
+                SDL_RenderSetClipRect(renderer, nullptr);
+                if (limit) {
+                    // Clearing ignores the clip: fill only what is limited to.
+                    SDL_Rect rect{limit->x, limit->y, limit->w, limit->h};
+                    SDL_RenderFillRect(renderer, &rect);
+                } else {
+                    SDL_RenderClear(renderer);
+                }
+                applyClip(renderer, clip, limit);
                 break;
             case Kind::CLIP:
                 clip = c.clip;
-                applyClip(renderer, clip);
+                applyClip(renderer, clip, limit);
                 break;
             case Kind::DRAW: {
                 const SDL_BlendMode mode = c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;

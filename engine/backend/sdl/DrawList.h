@@ -25,12 +25,17 @@ public:
     void draw(TextureId texture, bool opaque, const SDL_Vertex* vertices, int count);
 
     bool empty() const { return commands_.empty(); }
+    // When this frame lines up command for command with `shown` and only what some draw or where
+    // it draws differs: true, with `damage` covering every pixel that may differ.
+    bool damageSince(const DrawList& shown, Clip& damage) const;
     // Starts again, with `clip` in force.
     void reset(const Clip& clip);
     bool operator==(const DrawList& other) const;
 
-    // `textureOf` gives the renderer's texture of an id, or null when it is gone.
-    void replay(SDL_Renderer* renderer, const std::function<SDL_Texture*(TextureId)>& textureOf) const;
+    // `textureOf` gives the renderer's texture of an id, or null when it is gone. With `limit`, only
+    // the pixels inside it are drawn.
+    void replay(SDL_Renderer* renderer, const std::function<SDL_Texture*(TextureId)>& textureOf,
+                const Clip* limit = nullptr) const;
 
 private:
     enum class Kind : uint8_t { CLEAR, CLIP, DRAW };
@@ -44,7 +49,8 @@ private:
         bool operator==(const Command&) const = default;
     };
 
-    static void applyClip(SDL_Renderer* renderer, const Clip& clip);
+    static void applyClip(SDL_Renderer* renderer, const Clip& clip, const Clip* limit);
+    Clip boundsOf(const Command& draw) const;
 
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;

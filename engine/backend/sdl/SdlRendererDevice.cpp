@@ -45,6 +45,8 @@ void SdlRendererDevice::setRenderer(SDL_Renderer* renderer) {
 void SdlRendererDevice::destroyRenderer() {
     for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture.texture);
     textures_.clear();
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    canvas_ = nullptr;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
 }
@@ -139,16 +141,42 @@ DrawList::Clip SdlRendererDevice::clipInForce() const {
 
 void SdlRendererDevice::recordClip() { recorded_.setClip(clipInForce()); }
 
-void SdlRendererDevice::carryOut(const DrawList& list) const {
+bool SdlRendererDevice::targetCanvas() const {
+    int w = 0, h = 0, canvasW = 0, canvasH = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (canvas_) SDL_QueryTexture(canvas_, nullptr, nullptr, &canvasW, &canvasH);
+    if (!canvas_ || canvasW != w || canvasH != h) {
+        if (canvas_) SDL_DestroyTexture(canvas_);
+        canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!canvas_) {
+            log("cannot make a %dx%d canvas, drawing every frame whole: %s", w, h, SDL_GetError());
+            usesCanvas_ = false;
+            return false;
+        }
+        SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+        targetTouched_ = true;
+    }
+    return SDL_SetRenderTarget(renderer_, canvas_) == 0;
+}
+
+void SdlRendererDevice::carryOut(const DrawList& list, const DrawList::Clip* limit) const {
+    if (usesCanvas_) targetCanvas();
     list.replay(renderer_, [this](TextureId id) {
         auto it = textures_.find(id);
         return it == textures_.end() ? nullptr : it->second.texture;
-    });
+    }, limit);
 }
 
 bool SdlRendererDevice::drawRecordedFrame() {
+    if (usesCanvas_) targetCanvas();
     const bool changed = targetTouched_ || !(recorded_ == shown_);
-    if (changed) {
+    DrawList::Clip damage;
+    lastDamage_ = {};
+    if (changed && keepsTarget_ && !targetTouched_ && recorded_.damageSince(shown_, damage)) {
+        carryOut(recorded_, &damage);
+        lastDamage_ = damage;
+        ++framesDrawn_;
+    } else if (changed) {
         carryOut(recorded_);
         ++framesDrawn_;
     }
@@ -164,6 +192,7 @@ PixelImage SdlRendererDevice::readPixels() const {
     image.width = pixelWidth();
     image.height = pixelHeight();
     image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
+    if (usesCanvas_) targetCanvas();
     if (!recorded_.empty()) {
         carryOut(recorded_);
         recorded_.reset(clipInForce());
