@@ -45,7 +45,7 @@ void Texture2D::loadPixels() {
     image_ = encoded_.empty() ? ImageIO::loadImage(path_) : ImageIO::decode(encoded_, path_);
     std::string().swap(encoded_);
     if (image_.width != width_ || image_.height != height_)
-        log("picture %s is %dx%d, not the %dx%d it was first read as", path_.c_str(), image_.width,
+        logWarning("picture %s is %dx%d, not the %dx%d it was first read as", path_.c_str(), image_.width,
             image_.height, width_, height_);
 }
 
