@@ -83,7 +83,8 @@ int DesktopGame::run() {
         double elapsed = static_cast<double>(now - last) / frequency;
         double interval = director->getAnimationInterval();
         if (elapsed < interval) {
-            SDL_Delay(static_cast<Uint32>((interval - elapsed) * 1000));
+            // Rounded up: a wait of 0 ms would spin until the frame is due.
+            SDL_Delay(static_cast<Uint32>(std::ceil((interval - elapsed) * 1000)));
             continue;
         }
         last = now;

@@ -18,8 +18,11 @@ SdlWindowDevice::SdlWindowDevice(const std::string& title, int width, int height
         logError("cannot open a window: %s", SDL_GetError());
         return;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    // Frames change a little at a time: drawn in memory and sent to the display only where they
+    // changed, they cost a fraction of whole frames redrawn and presented by a graphics driver.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) logError("cannot create a renderer for the window: %s", SDL_GetError());
     setRenderer(renderer);
     SDL_RendererInfo info{};
