@@ -22,7 +22,7 @@ EM_JS(char*, parseXmlInPage, (const char* xml, int length), {
         }
         return [element.tagName, text === null ? "" : text, children];
     };
-    var answer = problem.length ? {error: problem[0].textContent.split("\n")[0]}
+    var answer = problem.length ? {error: problem[0].textContent.split(String.fromCharCode(10))[0]}
                                 : doc.documentElement ? walk(doc.documentElement) : ["", "", []];
     var json = JSON.stringify(answer);
     var size = lengthBytesUTF8(json) + 1;
