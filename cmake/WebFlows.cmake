@@ -1,0 +1,11 @@
+# The browser build, played in headless Chromium: builds <build>-web from this build's content pack,
+# serves it on 127.0.0.1 and runs these flows in the page. Skipped when emscripten or chromium is
+# missing.
+if(NOT TARGET pellowin-data)
+  return()
+endif()
+set(PELLOWIN_WEB_FLOWS launch opening-new-player opening-returning hub-guide
+  CACHE STRING "the flows the browser test plays")
+add_test(NAME web.flows
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/web-test.sh ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}-web ${PELLOWIN_WEB_FLOWS})
+set_tests_properties(web.flows PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 1200)
