@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the browser version, serves it on 127.0.0.1 and plays flows in it with headless Chromium.
+# Builds the browser version, serves it on 127.0.0.1 and plays flows in it with headless Chromium,
+# then the page itself with real input and a reload (screenshots in WEB_BUILD/page-screenshots).
 # usage: scripts/web-test.sh DESKTOP_BUILD WEB_BUILD FLOW...
 # Exits 77 (skipped) when emscripten or chromium is missing.
 set -euo pipefail
@@ -55,4 +56,8 @@ for flow in "$@"; do
   sed -n '/<pre id="flow"/,/<\/pre>/p;/<pre id="output"/,/<\/pre>/p' "$page" | sed 's/<[^>]*>//g' | tail -40
   grep -v -e dbus -e '^$' "$log/$flow.err" | tail -10 || true
 done
+# The game itself, through real mouse and keyboard events, and a reload that must find its saves.
+if ! python3 "$root/tests/web/play_in_page.py" "http://127.0.0.1:$port/index.html" "$web/page-screenshots"; then
+  failed=1
+fi
 exit "$failed"

@@ -84,6 +84,9 @@ EM_JS(void, listenToPage, (const char* selector), {
     document.addEventListener("visibilitychange", function() { _pellowinVisibility(document.hidden ? 1 : 0); });
 });
 
+// Benchmarks read when the first frame was drawn, in the page's own clock.
+EM_JS(void, markFirstFrame, (), { Module.pellowinFirstFrameAt = performance.now(); });
+
 EM_JS(void, focusTextField, (int focused), {
     var field = Module.pellowinTextField;
     Module.pellowinTextWanted = !!focused;
@@ -122,6 +125,8 @@ void WebWindow::frame() {
     double elapsed = (now - lastFrame_) / 1000;
     lastFrame_ = now;
     Director::getInstance()->mainLoop(static_cast<float>(std::clamp(elapsed, 0.0, 0.25)));
+    if (!drawnOnce_) markFirstFrame();
+    drawnOnce_ = true;
     followEditBoxFocus();
 }
 

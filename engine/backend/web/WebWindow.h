@@ -42,6 +42,7 @@ private:
     bool touching_ = false;
     Vec2 lastPoint_;
     bool hidden_ = false;
+    bool drawnOnce_ = false;
     bool textFocused_ = false;
 };
 
