@@ -31,6 +31,10 @@ def main(url, shots):
         logged(page, "dosen't exist, create file")  # a fresh profile: a new store
         pause(page, 2)
         page.screenshot(os.path.join(shots, "title.png"))
+        music = page.wait_for("(v => v && v.source && v.loop && v.path)(Module.pellowinSound.voices[0])", 20,
+                              what="the title's music playing in a loop")
+        if not music.endswith("/music_1.mp3"):
+            raise RuntimeError(f"the title plays {music}, not music_1.mp3")
 
         page.click_canvas(*TITLE)
         pause(page, 3)
