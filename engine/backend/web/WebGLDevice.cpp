@@ -155,6 +155,7 @@ TextureId WebGLDevice::createTexture(const PixelImage& image) {
 void WebGLDevice::destroyTexture(TextureId id) {
     auto it = textures_.find(id);
     if (it == textures_.end()) return;
+    if (it->second == batchTexture_) flush();
     makeCurrent();
     glDeleteTextures(1, &it->second);
     textures_.erase(it);
@@ -162,6 +163,7 @@ void WebGLDevice::destroyTexture(TextureId id) {
 
 void WebGLDevice::clear(Color4B color) {
     if (!isOpen()) return;
+    flush();
     makeCurrent();
     glViewport(0, 0, pixelWidth(), pixelHeight());
     glDisable(GL_SCISSOR_TEST);
@@ -178,16 +180,23 @@ void WebGLDevice::drawTriangles(TextureId texture, const Vertex* vertices, int c
         if (it == textures_.end()) return;  // a texture of another device or destroyed
         glTexture = it->second;
     }
+    if (glTexture != batchTexture_) flush();
+    batchTexture_ = glTexture;
+    batch_.insert(batch_.end(), vertices, vertices + (count - count % 3));
+}
+
+void WebGLDevice::flush() const {
+    if (batch_.empty()) return;
     makeCurrent();
     const int width = pixelWidth(), height = pixelHeight();
     glViewport(0, 0, width, height);
     glUseProgram(program_);
     glUniform2f(viewportUniform_, static_cast<float>(width), static_cast<float>(height));
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, glTexture);
+    glBindTexture(GL_TEXTURE_2D, batchTexture_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    const int drawn = count - count % 3;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawn * sizeof(Vertex)), vertices, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(),
+                 GL_STREAM_DRAW);
     glEnableVertexAttribArray(kPosition);
     glEnableVertexAttribArray(kTexCoord);
     glEnableVertexAttribArray(kColor);
@@ -197,10 +206,12 @@ void WebGLDevice::drawTriangles(TextureId texture, const Vertex* vertices, int c
                           reinterpret_cast<const void*>(offsetof(Vertex, u)));
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, color)));
-    glDrawArrays(GL_TRIANGLES, 0, drawn);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+    batch_.clear();
 }
 
 void WebGLDevice::pushClip(const Rect& devicePixels) {
+    flush();
     Rect clip = devicePixels;
     if (!clips_.empty()) {
         const Rect& outer = clips_.back();
@@ -219,6 +230,7 @@ void WebGLDevice::popClip() {
         log("popClip without a clip in force");
         return;
     }
+    flush();
     clips_.pop_back();
     applyClip();
 }
@@ -241,6 +253,7 @@ void WebGLDevice::applyClip() {
 PixelImage WebGLDevice::readPixels() const {
     PixelImage image;
     if (!isOpen()) return image;
+    flush();
     makeCurrent();
     image.width = pixelWidth();
     image.height = pixelHeight();

@@ -7,8 +7,8 @@
 
 namespace eng {
 
-// Draws with WebGL 1 on a canvas of the page. The drawing buffer is the canvas's pixel size, which
-// the page sets; present() has nothing to do, the browser shows the frame when the callback returns.
+// Draws with WebGL 1 on a canvas of the page, at the canvas's pixel size (which the page sets).
+// Triangles of one texture in a row go to WebGL as one draw: each call crosses into the browser.
 class WebGLDevice : public RenderDevice {
 public:
     // `canvas` is a CSS selector ("#canvas"). A keptBuffer keeps the last frame readable after the
@@ -27,12 +27,14 @@ public:
     void pushClip(const Rect& devicePixels) override;
     void popClip() override;
     PixelImage readPixels() const override;
-    void present() override {}
+    // The frame is shown when the page's callback returns; this hands WebGL what is still batched.
+    void present() override { flush(); }
 
 private:
     bool buildProgram();
     void applyClip();
     void makeCurrent() const;
+    void flush() const;
 
     std::string canvas_;
     int context_ = 0;
@@ -41,6 +43,8 @@ private:
     std::unordered_map<TextureId, unsigned> textures_;
     TextureId lastId_ = 0;
     std::vector<Rect> clips_;  // each already intersected with the one below it
+    mutable std::vector<Vertex> batch_;
+    unsigned batchTexture_ = 0;
 };
 
 }  // namespace eng
