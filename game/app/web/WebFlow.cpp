@@ -1,5 +1,6 @@
 #include "app/web/WebFlow.h"
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
