@@ -1,7 +1,8 @@
 # The browser build, played in headless Chromium: builds <build>-web from this build's content pack,
 # serves it on 127.0.0.1 and runs these flows in the page. Skipped when emscripten or chromium is
 # missing.
-if(NOT TARGET pellowin-data)
+option(PELLOWIN_WEB_TEST "build the browser version and play it in headless Chromium as a test" ON)
+if(NOT PELLOWIN_WEB_TEST OR NOT TARGET pellowin-data)
   return()
 endif()
 set(PELLOWIN_WEB_FLOWS launch opening-new-player opening-returning hub-guide

@@ -53,7 +53,10 @@ for flow in "$@"; do
   fi
   failed=1
   printf 'web flow %s FAILED (chromium exit %s, %.1f s); what the page printed:\n' "$flow" "$code" "$seconds"
-  sed -n '/<pre id="flow"/,/<\/pre>/p;/<pre id="output"/,/<\/pre>/p' "$page" | sed 's/<[^>]*>//g' | tail -40
+  printed="$(sed -n '/<pre id="flow"/,/<\/pre>/p' "$page" | sed 's/<[^>]*>//g')"
+  # Without a verdict the game stopped early: what it logged until then.
+  [ -n "${printed//[[:space:]]/}" ] || printed="$(sed -n '/<pre id="output"/,/<\/pre>/p' "$page" | sed 's/<[^>]*>//g')"
+  echo "$printed" | tail -40
   grep -v -e dbus -e '^$' "$log/$flow.err" | tail -10 || true
 done
 # The game itself, through real mouse and keyboard events, and a reload that must find its saves.
