@@ -5,8 +5,8 @@ option(PELLOWIN_WEB_TEST "build the browser version and play it in headless Chro
 if(NOT PELLOWIN_WEB_TEST OR NOT TARGET pellowin-data)
   return()
 endif()
-set(PELLOWIN_WEB_FLOWS launch opening-new-player opening-returning hub-guide
-  CACHE STRING "the flows the browser test plays")
+set(web_flows launch opening-new-player opening-returning opening-earlier-version hub-guide
+  daily-gift-and-settings)
 add_test(NAME web.flows
-  COMMAND ${CMAKE_SOURCE_DIR}/scripts/web-test.sh ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}-web ${PELLOWIN_WEB_FLOWS})
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/web-test.sh ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}-web ${web_flows})
 set_tests_properties(web.flows PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 1200)

@@ -39,26 +39,7 @@ if [ -z "$port" ]; then
 fi
 
 failed=0
-for flow in "$@"; do
-  start=$(date +%s.%N)
-  page="$log/$flow.html"
-  code=0
-  PELLOWIN_BROWSER_PROFILE="$log/profile-$flow" "$root/scripts/headless-chromium.sh" \
-    --virtual-time-budget=600000 --dump-dom "http://127.0.0.1:$port/index.html?flow=$flow" \
-    >"$page" 2>"$log/$flow.err" || code=$?
-  seconds=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { print b - a }')
-  if grep -q 'id="flow" data-status="passed"' "$page"; then
-    printf 'web flow %s passed in %.1f s\n' "$flow" "$seconds"
-    continue
-  fi
-  failed=1
-  printf 'web flow %s FAILED (chromium exit %s, %.1f s); what the page printed:\n' "$flow" "$code" "$seconds"
-  printed="$(sed -n '/<pre id="flow"/,/<\/pre>/p' "$page" | sed 's/<[^>]*>//g')"
-  # Without a verdict the game stopped early: what it logged until then.
-  [ -n "${printed//[[:space:]]/}" ] || printed="$(sed -n '/<pre id="output"/,/<\/pre>/p' "$page" | sed 's/<[^>]*>//g')"
-  echo "$printed" | tail -40
-  grep -v -e dbus -e '^$' "$log/$flow.err" | tail -10 || true
-done
+python3 "$root/tests/web/run_flows.py" "http://127.0.0.1:$port/index.html" "$@" || failed=1
 # The game itself, through real mouse and keyboard events, and a reload that must find its saves.
 if ! python3 "$root/tests/web/play_in_page.py" "http://127.0.0.1:$port/index.html" "$web/page-screenshots"; then
   failed=1

@@ -4,9 +4,14 @@
 #include "app/web/WebPage.h"
 
 int main() {
+    // Both live on after main returns: storage and the page's frames call them back.
     std::string flow = WebPage::query("flow");
-    if (!flow.empty()) return WebFlow(flow).run();
-    static WebGame game;  // lives on after main returns: the page's frames run it
+    if (!flow.empty()) {
+        static WebFlow play(flow);
+        play.start();
+        return 0;
+    }
+    static WebGame game;
     game.start();
     return 0;
 }
