@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Shared by ./play and ./test: install what is missing (Debian 12), configure and build.
+# usage: scripts/setup.sh [--web]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${PELLOWIN_BUILD:-$root/build}"
@@ -7,8 +8,11 @@ build="${PELLOWIN_BUILD:-$root/build}"
 packages=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fontconfig fonts-wqy-microhei nlohmann-json3-dev libpugixml-dev
-  libcairo2-dev libpango1.0-dev lame libgtest-dev libbenchmark-dev
-  emscripten libstb-dev chromium)
+  libcairo2-dev libpango1.0-dev lame libgtest-dev libbenchmark-dev)
+# The browser version and its test: ./test and ./play --web pass --web.
+if [ "${1:-}" = "--web" ]; then
+  packages+=(emscripten libstb-dev chromium)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
