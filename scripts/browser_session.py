@@ -28,8 +28,9 @@ class BrowserSession:
         args = ["chromium", "--headless=new", "--remote-debugging-pipe", "--use-angle=swiftshader",
                 "--enable-unsafe-swiftshader", "--disable-background-networking",
                 "--disable-component-update", "--disable-sync", "--no-first-run", "--disable-quic",
-                "--autoplay-policy=no-user-gesture-required", f"--window-size={width},{height}",
-                f"--user-data-dir={self.profile}"]
+                "--autoplay-policy=no-user-gesture-required",
+                "--disable-dev-shm-usage",  # containers often have a tiny /dev/shm
+                f"--window-size={width},{height}", f"--user-data-dir={self.profile}"]
         if os.getuid() == 0:
             args.append("--no-sandbox")
         self._process = subprocess.Popen(args + ["about:blank"], preexec_fn=pipes_at_3_and_4,
