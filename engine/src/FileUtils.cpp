@@ -63,7 +63,7 @@ ValueMap parseDict(const XmlElement& node, const std::string& source) {
     for (size_t i = 0; i < items.size(); ++i) {
         if (items[i].name != "key") continue;
         if (i + 1 == items.size() || items[i + 1].name == "key") {
-            log("property list %s: key \"%s\" has no value", source.c_str(), items[i].text.c_str());
+            logWarning("property list %s: key \"%s\" has no value", source.c_str(), items[i].text.c_str());
             continue;
         }
         map[items[i].text] = parseElement(items[i + 1], source);
@@ -88,7 +88,7 @@ Value parseElement(const XmlElement& node, const std::string& source) {
     if (name == "true") return true;
     if (name == "false") return false;
     if (name == "data") return decodeBase64(text);
-    log("property list %s: unknown element <%s>", source.c_str(), name.c_str());
+    logWarning("property list %s: unknown element <%s>", source.c_str(), name.c_str());
     return {};
 }
 
@@ -97,13 +97,13 @@ Value parsePropertyList(const std::string& xml, const std::string& source) {
     XmlElement root;
     std::string error;
     if (!XmlReader::parse(xml, root, error)) {
-        log("property list %s is not XML: %s", source.c_str(), error.c_str());
+        logWarning("property list %s is not XML: %s", source.c_str(), error.c_str());
         return {};
     }
     const XmlElement* top = &root;
     if (root.name == "plist") top = root.children.empty() ? nullptr : &root.children.front();
     if (!top || top->name.empty()) {
-        log("property list %s is empty", source.c_str());
+        logWarning("property list %s is empty", source.c_str());
         return {};
     }
     return parseElement(*top, source);
@@ -113,7 +113,7 @@ Value parsePropertyList(const std::string& xml, const std::string& source) {
 Value rootAs(const std::string& xml, const std::string& source, Value::Type wanted) {
     Value root = parsePropertyList(xml, source);
     if (root.isNull() || root.getType() == wanted) return root;
-    log("property list %s: root is not %s", source.c_str(),
+    logWarning("property list %s: root is not %s", source.c_str(),
         wanted == Value::Type::MAP ? "a dict" : "an array");
     return {};
 }
@@ -153,14 +153,14 @@ bool FileUtils::isFileExist(const std::string& name) const { return !fullPathFor
 std::optional<std::string> FileUtils::getDataFromFile(const std::string& name) const {
     std::string path = fullPathForFilename(name);
     if (path.empty()) {
-        log("missing file: %s", name.c_str());
+        logWarning("missing file: %s", name.c_str());
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     if (!in) {
-        log("cannot read file: %s", path.c_str());
+        logError("cannot read file: %s", path.c_str());
         return std::nullopt;
     }
     return bytes.str();
@@ -198,7 +198,7 @@ std::string FileUtils::getWritablePath() const {
     }
     std::error_code ec;
     fs::create_directories(dir, ec);
-    if (ec) log("cannot create writable directory %s: %s", dir.c_str(), ec.message().c_str());
+    if (ec) logError("cannot create writable directory %s: %s", dir.c_str(), ec.message().c_str());
     return dir;
 }
 
@@ -208,7 +208,7 @@ bool FileUtils::writeFileAtomically(const std::string& fullPath, const std::stri
     std::string temp = fullPath + ".tmp" + std::to_string(getpid());
     FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) {
-        log("cannot write %s: %s", temp.c_str(), std::strerror(errno));
+        logError("cannot write %s: %s", temp.c_str(), std::strerror(errno));
         return false;
     }
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
@@ -216,7 +216,7 @@ bool FileUtils::writeFileAtomically(const std::string& fullPath, const std::stri
     ok = fsync(fileno(f)) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
     if (!ok || std::rename(temp.c_str(), fullPath.c_str()) != 0) {
-        log("cannot write %s: %s", fullPath.c_str(), std::strerror(errno));
+        logError("cannot write %s: %s", fullPath.c_str(), std::strerror(errno));
         std::remove(temp.c_str());
         return false;
     }

@@ -46,7 +46,7 @@ std::string WhyUserDefault::readFile(const std::string& name) const {
     if (!bytes) return "";
     auto text = CategoryFile::decode(*bytes);
     if (!text) {
-        eng::log("Category:%s is not base64 text", name.c_str());
+        eng::logWarning("Category:%s is not base64 text", name.c_str());
         return "";
     }
     return *text;
@@ -75,18 +75,18 @@ void WhyUserDefault::createCategory(const std::string& name) {
 
 // A damaged file must not cost the profile: fall back on the plain backup when it is whole.
 void WhyUserDefault::recoverCategory(const std::string& name) {
-    eng::log("Category:%s is damaged", name.c_str());
+    eng::logWarning("Category:%s is damaged", name.c_str());
     keepAside(name);
     std::string backup = CategoryFile::backupPath(getLocalFile(name));
     Object object;
     if (eng::FileUtils::getInstance().isFileExist(backup))
         object = parseObject(eng::FileUtils::getInstance().getStringFromFile(backup));
     if (object.is_null()) {
-        eng::log("Category:%s has no usable backup, starting empty", name.c_str());
+        eng::logError("Category:%s has no usable backup, starting empty", name.c_str());
         createCategory(name);
         return;
     }
-    eng::log("Category:%s restored from %s", name.c_str(), backup.c_str());
+    eng::logWarning("Category:%s restored from %s", name.c_str(), backup.c_str());
     categories[name] = std::move(object);
     flush(name);
 }
@@ -97,10 +97,10 @@ void WhyUserDefault::keepAside(const std::string& name) const {
     std::error_code ec;
     std::filesystem::copy_file(path, aside, std::filesystem::copy_options::overwrite_existing, ec);
     if (ec)
-        eng::log("Category:%s could not be kept aside as %s: %s", name.c_str(), aside.c_str(),
+        eng::logError("Category:%s could not be kept aside as %s: %s", name.c_str(), aside.c_str(),
                  ec.message().c_str());
     else
-        eng::log("Category:%s kept aside as %s", name.c_str(), aside.c_str());
+        eng::logWarning("Category:%s kept aside as %s", name.c_str(), aside.c_str());
 }
 
 WhyUserDefault::Object& WhyUserDefault::getCategoryNode(const std::string& name) {

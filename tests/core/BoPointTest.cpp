@@ -8,6 +8,7 @@
 namespace {
 
 struct SplitCase {
+    const char* name;
     std::string text, separator;
     TextList pieces;
 };
@@ -19,11 +20,14 @@ TEST_P(BoPointSplit, KeepsEmptyPieces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BoPointSplit,
-                         ::testing::Values(SplitCase{"1|2", "|", {"1", "2"}}, SplitCase{"", ",", {""}},
-                                           SplitCase{"a,,b", ",", {"a", "", "b"}},
-                                           SplitCase{"a,", ",", {"a", ""}}, SplitCase{",a", ",", {"", "a"}},
-                                           SplitCase{"x<>y<>z", "<>", {"x", "y", "z"}},
-                                           SplitCase{"\n7,a", ",", {"\n7", "a"}}));
+                         ::testing::Values(SplitCase{"TwoPieces", "1|2", "|", {"1", "2"}},
+                                           SplitCase{"EmptyText", "", ",", {""}},
+                                           SplitCase{"EmptyMiddle", "a,,b", ",", {"a", "", "b"}},
+                                           SplitCase{"EmptyEnd", "a,", ",", {"a", ""}},
+                                           SplitCase{"EmptyStart", ",a", ",", {"", "a"}},
+                                           SplitCase{"LongSeparator", "x<>y<>z", "<>", {"x", "y", "z"}},
+                                           SplitCase{"LineBreakKept", "\n7,a", ",", {"\n7", "a"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BoPoint, ReplacesEveryOccurrenceLeftToRight) {
     EXPECT_EQ(BoPoint::m_replace("$myname说：$myname来了", "小美", "$myname"), "小美说：小美来了");

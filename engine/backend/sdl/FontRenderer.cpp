@@ -61,7 +61,7 @@ FaceChoice chooseFace(const std::string& fontName) {
     }
     if (fonts) FcFontSetDestroy(fonts);
     FcPatternDestroy(pattern);
-    if (choice.path.empty()) log("no installed font can draw Chinese for \"%s\"", fontName.c_str());
+    if (choice.path.empty()) logWarning("no installed font can draw Chinese for \"%s\"", fontName.c_str());
     return choice;
 }
 
@@ -71,7 +71,7 @@ TTF_Font* fontFor(const std::string& fontName, int pixelSize) {
     auto key = std::make_pair(fontName, pixelSize);
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
     if (!TTF_WasInit() && TTF_Init() != 0) {
-        log("cannot start the font renderer: %s", TTF_GetError());
+        logError("cannot start the font renderer: %s", TTF_GetError());
         return fonts[key] = nullptr;
     }
     auto face = faces.find(fontName);
@@ -79,7 +79,7 @@ TTF_Font* fontFor(const std::string& fontName, int pixelSize) {
     TTF_Font* font = nullptr;
     if (!face->second.path.empty()) {
         font = TTF_OpenFontIndex(face->second.path.c_str(), pixelSize, face->second.index);
-        if (!font) log("cannot open font %s: %s", face->second.path.c_str(), TTF_GetError());
+        if (!font) logWarning("cannot open font %s: %s", face->second.path.c_str(), TTF_GetError());
     }
     if (font && wantsBold(fontName) && !face->second.boldFace) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     return fonts[key] = font;
