@@ -31,7 +31,7 @@ template <class Encoder>
 std::string encode(const PixelImage& image, const char* kind, Encoder encoder) {
     std::string out;
     if (!hasPixels(image) || !encoder(&out) || out.empty()) {
-        log("cannot encode a %dx%d picture as %s: %s", image.width, image.height, kind,
+        logError("cannot encode a %dx%d picture as %s: %s", image.width, image.height, kind,
             hasPixels(image) ? "encoder failed" : "no pixels");
         out.clear();
     }
@@ -47,7 +47,7 @@ bool save(const std::string& bytes, const std::string& path) {
 PixelImage ImageIO::decode(const std::string& bytes, const std::string& name) {
     PixelImage image;
     if (bytes.size() > static_cast<size_t>(INT_MAX)) {
-        log("cannot decode picture %s: too large", name.c_str());
+        logWarning("cannot decode picture %s: too large", name.c_str());
         return image;
     }
     int channels = 0;
@@ -55,7 +55,7 @@ PixelImage ImageIO::decode(const std::string& bytes, const std::string& name) {
                                             static_cast<int>(bytes.size()), &image.width, &image.height,
                                             &channels, 4);
     if (!pixels) {
-        log("cannot decode picture %s: %s", name.c_str(), stbi_failure_reason());
+        logWarning("cannot decode picture %s: %s", name.c_str(), stbi_failure_reason());
         return PixelImage();
     }
     image.rgba.assign(pixels, pixels + static_cast<size_t>(image.width) * image.height * 4);

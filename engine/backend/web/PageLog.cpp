@@ -1,6 +1,6 @@
-// What the page's own code has to report goes into the game's log like everything else.
+// The page's own code reports only problems; they go into the game's log as warnings.
 #include <emscripten.h>
 
 #include "eng/Log.h"
 
-extern "C" EMSCRIPTEN_KEEPALIVE void pellowinLog(const char* line) { eng::log("%s", line); }
+extern "C" EMSCRIPTEN_KEEPALIVE void pellowinLog(const char* line) { eng::logWarning("%s", line); }

@@ -141,7 +141,7 @@ WebAudio::~WebAudio() {
 std::string WebAudio::load(const std::string& file, const char* kind) {
     std::string path = FileUtils::getInstance().fullPathForFilename(file);
     if (path.empty()) {
-        if (missing_.insert(file).second) log("cannot load %s %s: missing file", kind, file.c_str());
+        if (missing_.insert(file).second) logWarning("cannot load %s %s: missing file", kind, file.c_str());
         return {};
     }
     decodeSound(path.c_str());

@@ -43,7 +43,7 @@ GLuint compile(GLenum kind, const char* source) {
     if (!ok) {
         char info[512] = {};
         glGetShaderInfoLog(shader, sizeof info, nullptr, info);
-        log("WebGL shader does not compile: %s", info);
+        logError("WebGL shader does not compile: %s", info);
         glDeleteShader(shader);
         return 0;
     }
@@ -76,7 +76,7 @@ WebGLDevice::WebGLDevice(const std::string& canvas, bool keptBuffer) : canvas_(c
     attributes.preserveDrawingBuffer = keptBuffer;
     context_ = emscripten_webgl_create_context(canvas_.c_str(), &attributes);
     if (context_ <= 0) {
-        log("no WebGL on %s (error %d)", canvas_.c_str(), context_);
+        logError("no WebGL on %s (error %d)", canvas_.c_str(), context_);
         return;
     }
     makeCurrent();
@@ -116,7 +116,7 @@ bool WebGLDevice::buildProgram() {
     GLint ok = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (!ok) {
-        log("WebGL program does not link");
+        logError("WebGL program does not link");
         glDeleteProgram(program);
         return false;
     }
@@ -144,7 +144,7 @@ TextureId WebGLDevice::createTexture(const PixelImage& image) {
     makeCurrent();
     GLuint texture = uploadTexture(image.width, image.height, image.rgba.data());
     if (GLenum error = glGetError(); error != GL_NO_ERROR) {
-        log("cannot create a %dx%d texture: WebGL error 0x%x", image.width, image.height, error);
+        logError("cannot create a %dx%d texture: WebGL error 0x%x", image.width, image.height, error);
         glDeleteTextures(1, &texture);
         return 0;
     }
@@ -227,7 +227,7 @@ void WebGLDevice::pushClip(const Rect& devicePixels) {
 
 void WebGLDevice::popClip() {
     if (clips_.empty()) {
-        log("popClip without a clip in force");
+        logWarning("popClip without a clip in force");
         return;
     }
     flush();

@@ -25,7 +25,7 @@ void WebGame::start() {
 void WebGame::launch() {
     std::string error;
     if (!GamePaths::apply(kDataDir, kSaveDir, error)) {
-        eng::log("%s", error.c_str());
+        eng::logError("%s", error.c_str());
         WebPage::showProblem(error);
         return;
     }

@@ -2,8 +2,11 @@
 #include "app/web/WebFlow.h"
 #include "app/web/WebGame.h"
 #include "app/web/WebPage.h"
+#include "eng/Log.h"
 
 int main() {
+    // The page has no log file: the browser's console keeps every line.
+    eng::setTerminalLevel(eng::LogLevel::Info);
     // Both live on after main returns: storage and the page's frames call them back.
     std::string flow = WebPage::query("flow");
     if (!flow.empty()) {
