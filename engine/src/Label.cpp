@@ -64,7 +64,7 @@ void Label::setVerticalAlignment(TextVAlignment align) {
 
 bool Label::overflowsBox() const {
     if (style_.dimensions.width <= 0 || text_.empty()) return false;
-    const TextLayout laidOut = FontRenderer::layout(text_, style_);
+    const TextExtent laidOut = FontRenderer::measure(text_, style_);
     if (laidOut.size.width > style_.dimensions.width) return true;
     if (style_.dimensions.height <= 0 || laidOut.lines.empty()) return false;
     // Every line stands in the box down to its baseline; only the last line's descenders may be cut.

@@ -40,8 +40,8 @@ void collectLabels(eng::Node* node, std::vector<eng::Label*>& found) {
     for (eng::Node* child : node->getChildren()) collectLabels(child, found);
 }
 
-eng::TextLayout layoutOf(const eng::Label* label) {
-    return eng::FontRenderer::layout(label->getString(), {label->getSystemFontName(), label->getSystemFontSize(),
+eng::TextExtent layoutOf(const eng::Label* label) {
+    return eng::FontRenderer::measure(label->getString(), {label->getSystemFontName(), label->getSystemFontSize(),
                                                           label->getDimensions()});
 }
 
@@ -78,7 +78,7 @@ void expectTextsFit(eng::Node* root) {
 }
 
 // No line opens with a closing mark, none ends on an opening one.
-void expectTypeset(const eng::TextLayout& text, const std::string& what) {
+void expectTypeset(const eng::TextExtent& text, const std::string& what) {
     static const std::vector<std::string> closing = {"，", "。", "、", "！", "？", "；", "：", "」", "』", "）", "》", "…"};
     static const std::vector<std::string> opening = {"「", "『", "（", "《"};
     for (const std::string& line : text.lines) {
@@ -194,7 +194,7 @@ TEST_F(TextFitTest, EverySentenceOfTheStoryFitsTheNarrowTextBox) {
             if (row.size() < 6 || row[1] != "say") continue;
             for (const std::string& said : BoPoint::split(row[5], "|")) {
                 const std::string text = BoPoint::m_replace(said, kLongestName, "$myname");
-                const eng::TextLayout laidOut = eng::FontRenderer::layout(text, narrow);
+                const eng::TextExtent laidOut = eng::FontRenderer::measure(text, narrow);
                 EXPECT_LE(laidOut.size.height, narrow.dimensions.height) << name << ": " << text;
                 expectTypeset(laidOut, name);
                 ++sentences;

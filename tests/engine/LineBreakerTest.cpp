@@ -66,7 +66,7 @@ TEST_F(LineBreakerFontTest, LabelsWrapTheApologyLikeATypesetter) {
     const std::vector<std::string> opening = {"《"};
     for (float width : {338.0f, 300.0f, 250.0f, 200.0f, 150.0f}) {
         SCOPED_TRACE(width);
-        const TextLayout text = FontRenderer::layout(apology, TextStyle{"Helvetica-Bold", 24, Size(width, 0)});
+        const TextExtent text = FontRenderer::measure(apology, TextStyle{"Helvetica-Bold", 24, Size(width, 0)});
         ASSERT_GT(text.lines.size(), 3u);
         std::string joined;
         int wholeWords = 0;

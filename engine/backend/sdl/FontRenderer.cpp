@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "eng/LineBreaker.h"
 #include "eng/Log.h"
+#include "eng/TextLayout.h"
 
 namespace eng {
 namespace {
@@ -85,51 +85,6 @@ TTF_Font* fontFor(const std::string& fontName, int pixelSize) {
     return fonts[key] = font;
 }
 
-size_t utf8Length(const std::string& text, size_t at) {
-    unsigned char c = static_cast<unsigned char>(text[at]);
-    size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    return std::min(n, text.size() - at);
-}
-
-// Byte length of the first `count` characters.
-size_t bytesOfChars(const std::string& text, int count) {
-    size_t at = 0;
-    for (int i = 0; i < count && at < text.size(); ++i) at += utf8Length(text, at);
-    return at;
-}
-
-// Breaks one paragraph into lines no wider than maxWidth.
-void wrapParagraph(TTF_Font* font, const std::string& paragraph, int maxWidth, std::vector<std::string>& lines) {
-    if (maxWidth <= 0) {
-        lines.push_back(paragraph);
-        return;
-    }
-    auto fitting = [font, maxWidth](std::string_view text) {
-        const std::string piece(text);
-        int extent = 0, count = 0;
-        if (TTF_MeasureUTF8(font, piece.c_str(), maxWidth, &extent, &count) != 0) count = 0;
-        return bytesOfChars(piece, count);
-    };
-    for (std::string& line : LineBreaker::wrap(paragraph, fitting)) lines.push_back(std::move(line));
-}
-
-std::vector<std::string> layoutLines(TTF_Font* font, const std::string& text, int maxWidth) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (true) {
-        size_t newline = text.find('\n', start);
-        std::string paragraph = text.substr(start, newline == std::string::npos ? newline : newline - start);
-        if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
-        if (paragraph.empty())
-            lines.emplace_back();
-        else
-            wrapParagraph(font, paragraph, maxWidth, lines);
-        if (newline == std::string::npos) break;
-        start = newline + 1;
-    }
-    return lines;
-}
-
 int lineWidth(TTF_Font* font, const std::string& line) {
     int w = 0, h = 0;
     if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &w, &h);
@@ -157,71 +112,39 @@ void stamp(PixelImage& image, SDL_Surface* line, int x, int y) {
     SDL_FreeSurface(argb);
 }
 
-int firstRow(TextVAlignment align, int boxHeight, int textHeight) {
-    switch (align) {
-        case TextVAlignment::TOP: return 0;
-        case TextVAlignment::CENTER: return (boxHeight - textHeight) / 2;
-        case TextVAlignment::BOTTOM: return boxHeight - textHeight;
-    }
-    return 0;
+TextLayout::FittingChars fittingIn(TTF_Font* font) {
+    return [font](const std::string& text, int maxWidth) {
+        int extent = 0, count = 0;
+        return TTF_MeasureUTF8(font, text.c_str(), maxWidth, &extent, &count) == 0 ? count : 0;
+    };
 }
 
-int firstColumn(TextHAlignment align, int freeWidth) {
-    switch (align) {
-        case TextHAlignment::LEFT: return 0;
-        case TextHAlignment::CENTER: return freeWidth / 2;
-        case TextHAlignment::RIGHT: return freeWidth;
-    }
-    return 0;
-}
-
-// A transparent white picture: text ink only ever raises the alpha.
-PixelImage blankPicture(int width, int height) {
-    PixelImage image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4, 255)};
-    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 0;
-    return image;
-}
-
-TextLayout layoutWith(TTF_Font* font, const std::string& utf8, const TextStyle& style) {
-    TextLayout text;
-    text.lines = layoutLines(font, utf8, static_cast<int>(std::lround(style.dimensions.width)));
-    text.lineHeight = TTF_FontLineSkip(font);
-    text.ascent = TTF_FontAscent(font);
-    int widest = 0;
-    for (const auto& line : text.lines) widest = std::max(widest, lineWidth(font, line));
-    text.size = Size(widest, text.lineHeight * static_cast<int>(text.lines.size()));
-    return text;
+TextLayout::LineWidth widthIn(TTF_Font* font) {
+    return [font](const std::string& line) { return lineWidth(font, line); };
 }
 
 }  // namespace
 
-TextLayout FontRenderer::layout(const std::string& utf8, const TextStyle& style) {
+TextExtent FontRenderer::measure(const std::string& utf8, const TextStyle& style) {
     TTF_Font* font = fontFor(style.fontName, std::max(1, static_cast<int>(std::lround(style.fontSize))));
-    if (!font || utf8.empty()) return TextLayout();
-    return layoutWith(font, utf8, style);
+    if (!font || utf8.empty()) return TextExtent();
+    return TextLayout::extent(utf8, style, TTF_FontLineSkip(font), TTF_FontAscent(font), fittingIn(font),
+                              widthIn(font));
 }
 
 PixelImage FontRenderer::render(const std::string& utf8, const TextStyle& style) {
     TTF_Font* font = fontFor(style.fontName, std::max(1, static_cast<int>(std::lround(style.fontSize))));
     if (!font || utf8.empty()) return PixelImage();
-    const int boxWidth = static_cast<int>(std::lround(style.dimensions.width));
-    const int boxHeight = static_cast<int>(std::lround(style.dimensions.height));
-    const TextLayout text = layoutWith(font, utf8, style);
-    const std::vector<std::string>& lines = text.lines;
-    const int lineSkip = text.lineHeight;
-    const int textHeight = static_cast<int>(text.size.height);
-    const int width = boxWidth > 0 ? boxWidth : static_cast<int>(text.size.width);
-    const int height = boxHeight > 0 ? boxHeight : textHeight;
-    if (width <= 0 || height <= 0) return PixelImage();
-    PixelImage image = blankPicture(width, height);
-    int y = firstRow(style.vAlign, height, textHeight);
-    for (const auto& line : lines) {
-        SDL_Surface* ink = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255});
+    TextLayout::Placement placement =
+        TextLayout::place(utf8, style, TTF_FontLineSkip(font), fittingIn(font), widthIn(font));
+    if (placement.width <= 0) return PixelImage();
+    PixelImage image = TextLayout::blankPicture(placement.width, placement.height);
+    for (const auto& line : placement.lines) {
+        SDL_Surface* ink = TTF_RenderUTF8_Blended(font, line.text.c_str(), {255, 255, 255, 255});
         if (ink) {
-            stamp(image, ink, firstColumn(style.hAlign, width - lineWidth(font, line)), y);
+            stamp(image, ink, line.x, line.y);
             SDL_FreeSurface(ink);
         }
-        y += lineSkip;
     }
     return image;
 }

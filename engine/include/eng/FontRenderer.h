@@ -19,7 +19,7 @@ struct TextStyle {
 };
 
 // Where a text's lines break and how much room they take.
-struct TextLayout {
+struct TextExtent {
     std::vector<std::string> lines;  // top first
     int lineHeight = 0;              // from one line's top to the next one's
     int ascent = 0;                  // from a line's top to its baseline
@@ -31,7 +31,7 @@ struct TextLayout {
 class FontRenderer {
 public:
     static PixelImage render(const std::string& utf8, const TextStyle& style);
-    static TextLayout layout(const std::string& utf8, const TextStyle& style);
+    static TextExtent measure(const std::string& utf8, const TextStyle& style);
 };
 
 }  // namespace eng
