@@ -47,6 +47,7 @@ Harness::Harness(int64_t clockStartMicroseconds)
     Director* director = Director::getInstance();
     director->reset();
     director->setDevice(device_.get());
+    director->setDrawsFrames(false);
     director->setDesignResolutionSize(kWidth, kHeight, ResolutionPolicy::SHOW_ALL);
 }
 
@@ -55,6 +56,7 @@ Harness::~Harness() {
     director->reset();
     AutoreleasePool::getInstance().drain();
     director->setDevice(nullptr);
+    director->setDrawsFrames(true);
     Audio::setInstance(previousAudio_);
     LogCapture::stop();
     Clock::setReal();
@@ -182,8 +184,13 @@ void Harness::sortInReadingOrder(std::vector<Node*>& nodes) {
 const std::vector<std::string>& Harness::logLines() const { return LogCapture::lines(); }
 bool Harness::logged(const std::string& text) const { return LogCapture::contains(text); }
 
-bool Harness::saveScreenshot(const std::string& pngPath) const {
-    return ImageIO::savePng(device_->readPixels(), pngPath);
+void Harness::setDrawsEveryFrame(bool on) { Director::getInstance()->setDrawsFrames(on); }
+
+PixelImage Harness::screen() const {
+    Director::getInstance()->drawScene();
+    return device_->readPixels();
 }
+
+bool Harness::saveScreenshot(const std::string& pngPath) const { return ImageIO::savePng(screen(), pngPath); }
 
 }  // namespace eng
