@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "backend/sdl/SdlOffscreenDevice.h"
 #include "eng/AutoreleasePool.h"
 #include "eng/Clock.h"
 #include "eng/Director.h"
@@ -37,7 +36,7 @@ void walkVisible(Node* node, std::vector<Node*>& out) {
 }  // namespace
 
 Harness::Harness(int64_t clockStartMicroseconds)
-    : device_(std::make_unique<SdlOffscreenDevice>(kWidth, kHeight)),
+    : device_(makeDevice(kWidth, kHeight)),
       audio_(std::make_unique<RecordingAudio>()),
       previousAudio_(Audio::getInstance()),
       clockBase_(clockStartMicroseconds) {

@@ -68,6 +68,9 @@ public:
     bool saveScreenshot(const std::string& pngPath) const;
 
 private:
+    // The platform's off-screen device (HarnessDevice.cpp on the desktop, the page's canvas in the
+    // browser).
+    static std::unique_ptr<RenderDevice> makeDevice(int pixelWidth, int pixelHeight);
     template <class Match>
     std::vector<Node*> collect(Match match) const;
     void syncClock();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,10 +36,13 @@ public:
 
     // Write to a temporary file beside the target, then rename over it: never half-written.
     bool writeFileAtomically(const std::string& fullPath, const std::string& bytes) const;
+    // Told the path of every file written; the browser keeps files in memory until it stores them.
+    void setWriteListener(std::function<void(const std::string&)> listener) { writeListener_ = std::move(listener); }
 
 private:
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    std::function<void(const std::string&)> writeListener_;
 };
 
 }  // namespace eng
