@@ -1,5 +1,6 @@
 #include "eng/Label.h"
 
+#include "eng/Log.h"
 #include "eng/TexturedQuad.h"
 
 namespace eng {
@@ -61,7 +62,20 @@ void Label::setVerticalAlignment(TextVAlignment align) {
     rerender();
 }
 
+bool Label::overflowsBox() const {
+    if (style_.dimensions.width <= 0 || text_.empty()) return false;
+    const TextExtent laidOut = FontRenderer::measure(text_, style_);
+    if (laidOut.size.width > style_.dimensions.width) return true;
+    if (style_.dimensions.height <= 0 || laidOut.lines.empty()) return false;
+    // Every line stands in the box down to its baseline; only the last line's descenders may be cut.
+    const float standing =
+        static_cast<float>(laidOut.lineHeight) * static_cast<float>(laidOut.lines.size() - 1) + laidOut.ascent;
+    return standing > style_.dimensions.height;
+}
+
 void Label::rerender() {
+    if (overflowsBox())
+        log("text overflows its %.0fx%.0f box: %s", style_.dimensions.width, style_.dimensions.height, text_.c_str());
     PixelImage image = FontRenderer::render(text_, style_);
     Size size(image.width, image.height);
     if (style_.dimensions.width > 0) size = style_.dimensions;

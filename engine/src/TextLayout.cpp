@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+
+#include "eng/LineBreaker.h"
 
 namespace eng {
 namespace {
@@ -19,33 +22,17 @@ size_t bytesOfChars(const std::string& text, int count) {
     return at;
 }
 
-// The space a line that fits `cut` bytes of `rest` breaks at: the last one after some text, so
-// indentation stays on its line; npos when there is none.
-size_t breakingSpace(const std::string& rest, size_t cut) {
-    size_t text = rest.find_first_not_of(' ');
-    if (text == std::string::npos || text >= cut) return std::string::npos;
-    size_t space = rest.rfind(' ', cut);
-    return space != std::string::npos && space > text ? space : std::string::npos;
-}
-
-// The spaces a line breaks at belong to neither line; Chinese has no spaces and breaks anywhere.
-void wrapParagraph(std::string rest, int maxWidth, const TextLayout::FittingChars& fitting,
+void wrapParagraph(const std::string& paragraph, int maxWidth, const TextLayout::FittingChars& fitting,
                    std::vector<std::string>& lines) {
-    while (!rest.empty()) {
-        size_t cut = maxWidth > 0 ? bytesOfChars(rest, std::max(0, fitting(rest, maxWidth))) : rest.size();
-        if (cut >= rest.size()) {
-            lines.push_back(rest);
-            return;
-        }
-        if (size_t space = breakingSpace(rest, cut); space != std::string::npos) {
-            lines.push_back(rest.substr(0, rest.find_last_not_of(' ', space) + 1));
-            rest.erase(0, rest.find_first_not_of(' ', space));
-            continue;
-        }
-        if (cut == 0) cut = utf8Length(rest, 0);  // one character wider than the box still goes
-        lines.push_back(rest.substr(0, cut));
-        rest.erase(0, cut);
+    if (maxWidth <= 0) {
+        lines.push_back(paragraph);
+        return;
     }
+    auto fittingBytes = [&](std::string_view text) {
+        const std::string piece(text);
+        return bytesOfChars(piece, std::max(0, fitting(piece, maxWidth)));
+    };
+    for (std::string& line : LineBreaker::wrap(paragraph, fittingBytes)) lines.push_back(std::move(line));
 }
 
 int firstRow(TextVAlignment align, int boxHeight, int textHeight) {
@@ -83,6 +70,18 @@ std::vector<std::string> TextLayout::lines(const std::string& text, int maxWidth
         start = newline + 1;
     }
     return lines;
+}
+
+TextExtent TextLayout::extent(const std::string& text, const TextStyle& style, int lineSkip, int ascent,
+                              const FittingChars& fitting, const LineWidth& lineWidth) {
+    TextExtent extent;
+    extent.lines = lines(text, static_cast<int>(std::lround(style.dimensions.width)), fitting);
+    extent.lineHeight = lineSkip;
+    extent.ascent = ascent;
+    int widest = 0;
+    for (const auto& line : extent.lines) widest = std::max(widest, line.empty() ? 0 : lineWidth(line));
+    extent.size = Size(widest, lineSkip * static_cast<int>(extent.lines.size()));
+    return extent;
 }
 
 TextLayout::Placement TextLayout::place(const std::string& text, const TextStyle& style, int lineSkip,

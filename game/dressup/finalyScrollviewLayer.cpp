@@ -42,6 +42,7 @@ constexpr int kPageOverlap = 64;
 // Above the chosen marker (depth 10), which would hide the item otherwise.
 constexpr int kIconZ = 11;
 constexpr int kBadgeZ = 12;
+constexpr int kTutorialHintZ = 13;
 
 struct ListCategory {
     TargetClassify category;
@@ -332,7 +333,7 @@ void finalyScrollviewLayer::addTutorialHint(DressMenuItemSprite* button, const T
     if (!hint) return;
     const eng::Size size = button->getContentSize();
     hint->setPosition(size.width / 2, size.height / 4);
-    button->addChild(hint);
+    button->addChild(hint, kTutorialHintZ);
     hint->runAction(eng::RepeatForever::create(eng::Sequence::create(eng::ScaleTo::create(kPulseSeconds, 1.1f),
                                                                      eng::ScaleTo::create(kPulseSeconds, 1.0f))));
 }

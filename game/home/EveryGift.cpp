@@ -54,7 +54,6 @@ EveryGift::Reward lookUp(const CalendarStep (&steps)[N], int day) {
 constexpr eng::Color4B kVeil{0, 0, 0, 128};
 constexpr eng::Vec2 kTodayPlace{320, 100};
 const eng::Size kBoardSize{640, 800};  // stands in when the picture is missing
-constexpr const char* kDeanNotice = "新人物迪恩解锁，外出去酒吧触发你的美丽邂逅吧!";
 
 }  // namespace
 

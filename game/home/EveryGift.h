@@ -19,6 +19,7 @@ public:
     static constexpr int kCycleDays = 30;
     static constexpr int kNoticeZ = 100;
     static constexpr int kDeanAfterDays = 5;
+    static constexpr const char* kDeanNotice = "新人物迪恩解锁，外出去酒吧触发你的美丽邂逅吧!";
     static constexpr int kClickEffect = 1;
     static constexpr int kCollectEffect = 2;
 

@@ -15,6 +15,8 @@
 #include "eng/Director.h"
 #include "eng/EaseBackInOut.h"
 #include "eng/FadeIn.h"
+#include "eng/FadeOut.h"
+#include "eng/FadeTo.h"
 #include "eng/Label.h"
 #include "eng/Log.h"
 #include "eng/Menu.h"
@@ -53,6 +55,7 @@ constexpr const char* kGuideAtlas = "TBoble_default";
 constexpr uint8_t kDimmedOpacity = 68;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kPulseSeconds = 0.4f;
+constexpr float kDressMenuSeconds = 0.4f;
 constexpr int kHudZ = 5;
 constexpr int kHintZ = 6;
 constexpr eng::Color4B kClear{0, 0, 0, 0};
@@ -173,6 +176,10 @@ void MainLayer::initBackground() {
 
 eng::Vec2 MainLayer::heroinePlace() const { return BoPoint::spIOS1(316, 450); }
 
+eng::Vec2 MainLayer::heroineOffStage() {
+    return BoPoint::spIOS1(static_cast<int>(eng::Director::getInstance()->getWinSize().width) + 316, 450);
+}
+
 void MainLayer::initNoraml() {
     model = playerModelSprite::newWithMap(player->boPlayermodel.outfit);
     // Without the body picture the hub still works; the heroine is simply not shown.
@@ -181,9 +188,8 @@ void MainLayer::initNoraml() {
     mainMenu->setPosition(0, 0);
     addChild(mainMenu, kMenuZ);
     if (manager->cameFromSubScene) {
-        const eng::Size win = eng::Director::getInstance()->getWinSize();
         if (model) {
-            model->setPosition(BoPoint::spIOS1(static_cast<int>(win.width) + 316, 450));
+            model->setPosition(heroineOffStage());
             model->runAction(eng::MoveTo::create(kSlideSeconds, heroinePlace()));
         }
         hud = GoldAndEnergy::createWithAction(true);
@@ -389,9 +395,21 @@ void MainLayer::functionGoOut(eng::Ref*) {
     }
 }
 
+// The hub leaves the way it came: buttons, display and badge first, then the heroine, then the light.
 void MainLayer::moveGoOutScene() {
     if (!transitions.begin()) return;
-    eng::Director::getInstance()->replaceScene(Scenes::goingOut());
+    mainMenu->setEnabled(false);
+    removeChildByTag(kHintTag);
+    clickMeHint = nullptr;
+    mainMenuOut();
+    if (hud) hud->moveAllOut();
+    if (rankBadge) rankBadge->runAction(eng::FadeOut::create(kSlideSeconds));
+    if (model)
+        model->runAction(eng::Sequence::create(eng::DelayTime::create(kSlideSeconds),
+                                               eng::MoveTo::create(kSlideSeconds, heroineOffStage())));
+    background->runAction(eng::Sequence::create(
+        eng::DelayTime::create(2 * kSlideSeconds), eng::FadeTo::create(kSlideSeconds, kDimmedOpacity),
+        eng::CallFunc::create([] { eng::Director::getInstance()->replaceScene(Scenes::goingOut()); })));
 }
 
 void MainLayer::stopDressPulse() {
@@ -469,7 +487,12 @@ void MainLayer::leadToWardrobe() {
 
 void MainLayer::functionDress(eng::Ref*) {
     if (!transitions.begin()) return;
-    eng::Director::getInstance()->replaceScene(Scenes::wardrobe());
+    VisbDress();
+    mainMenu->setEnabled(false);
+    mainMenuOut();
+    runAction(eng::Sequence::create(eng::DelayTime::create(kDressMenuSeconds), eng::CallFunc::create([] {
+        eng::Director::getInstance()->replaceScene(Scenes::wardrobe());
+    })));
 }
 
 void MainLayer::functionMakeUp(eng::Ref*) {
@@ -481,6 +504,7 @@ void MainLayer::functionMakeUp(eng::Ref*) {
 
 void MainLayer::functionFriends(eng::Ref*) {
     if (!transitions.begin()) return;
+    manager->audio->playEffect(1);
     eng::Director::getInstance()->replaceScene(Scenes::friends());
 }
 
@@ -649,7 +673,7 @@ void MainLayer::endGuide() {
     if (StoreAlert* alert = StoreAlert::create4b(eng::Color4B{0, 0, 0, 128})) {
         alert->setPosition(0, 0);
         addChild(alert, kNoticeZ);
-        alert->initWithSmallString("升级后有新的服装解锁，快去看看吧");
+        alert->initWithSmallString(kNewClothesNotice);
     }
     player->boPlayermodel.tutorialDone = 1;
     player->saveProfile();

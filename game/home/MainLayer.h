@@ -43,6 +43,7 @@ public:
     static constexpr int kMaxPhoneTasks = 3;
     static constexpr int kInterstitialEntry = 5;
     static constexpr int kPhoneEvents[] = {230, 330, 530, 630, 830, 930};
+    static constexpr const char* kNewClothesNotice = "升级后有新的服装解锁，快去看看吧";
 
     static eng::Scene* createScene();
     static MainLayer* create();
@@ -145,6 +146,7 @@ private:
     static eng::Sprite* addPopPanel(MaskLayer* mask, const std::string& picture);
     static void setShown(eng::MenuItem* item, bool visible, bool enabled);
     eng::Vec2 heroinePlace() const;
+    static eng::Vec2 heroineOffStage();
 
     static MainLayer* m_pInstance;
 

@@ -33,6 +33,8 @@ constexpr float kTagRightShort = 184, kTagRightLong = 168;  // beside a one- or 
 constexpr float kButtonX = 112;
 constexpr eng::Vec2 kRightMiddle{1, 0.5f};
 constexpr eng::Color3B kNameColour{207, 53, 144};
+constexpr eng::Vec2 kNamePlace{24, 844};
+constexpr float kBorderWidth = 18;  // of the panel picture, from its edge to inside its dashed line
 constexpr eng::Color3B kStarColour{135, 180, 70};
 constexpr eng::Color4B kVeil{0, 0, 0, 128};
 
@@ -84,7 +86,11 @@ void MemoLayer::addName() {
     eng::Label* name = eng::Label::createWithSystemFont(player->boPlayermodel.name, "Helvetica", 30);
     name->setColor(kNameColour);
     name->setAnchorPoint({0, 0.5f});
-    name->setPosition(24, 844);
+    name->setPosition(kNamePlace);
+    // A name of seven characters is wider than the panel: it is drawn smaller, not over the border.
+    const float room = panel->getContentSize().width - kBorderWidth - kNamePlace.x;
+    const float width = name->getContentSize().width;
+    if (room > 0 && width > room) name->setScale(room / width);
     panel->addChild(name);
 }
 

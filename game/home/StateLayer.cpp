@@ -11,13 +11,10 @@
 #include "core/Player.h"
 #include "core/Tandrel_android.h"
 #include "eng/CallFunc.h"
-#include "eng/DelayTime.h"
 #include "eng/Director.h"
 #include "eng/EventDispatcher.h"
 #include "eng/EventListenerTouchOneByOne.h"
-#include "eng/FadeIn.h"
 #include "eng/Label.h"
-#include "eng/LabelAtlas.h"
 #include "eng/Log.h"
 #include "eng/Menu.h"
 #include "eng/MenuItemSprite.h"
@@ -28,12 +25,12 @@
 #include "eng/RepeatForever.h"
 #include "eng/ScaleTo.h"
 #include "eng/Sequence.h"
-#include "eng/Spawn.h"
 #include "eng/Sprite.h"
 #include "home/MainLayer.h"
 #include "ui/BoMenu.h"
 #include "ui/BoScrollview.h"
 #include "ui/MaskLayer.h"
+#include "ui/ResultPanel.h"
 #include "ui/StoreAlert.h"
 #include "ui/playerModelSprite.h"
 
@@ -48,13 +45,6 @@ constexpr eng::Color4B kVeil{0, 0, 0, 128};
 constexpr eng::Vec2 kViewSize{560, 656};
 constexpr eng::Vec2 kStatePlace{480, 52};
 constexpr float kRewardX = 200, kRewardGap = 12;
-// The reward notice is laid out as the outing day's mission result, fitted to the same pictures:
-// the amounts sit on the panel's face with their names, the stars crown the title and the confirm
-// button hangs from the panel's foot.
-constexpr float kStarRow = 318;
-constexpr eng::Vec2 kRewardRowsShift{24, 80};
-constexpr eng::Vec2 kRewardConfirmPlace{208, -30};
-constexpr eng::Color3B kCaptionColour{192, 48, 106};
 constexpr int kClickEffect = 1;
 constexpr int kBuyEffect = 2;
 constexpr int kNoDressMessage = 9;
@@ -481,47 +471,21 @@ void StateLayer::showReward(int stars) {
     rewardMask->addChild(rewardPanel);
     rewardPanel->runAction(popIn());
     if (eng::Sprite* title = eng::Sprite::create("pop_task.png")) {
-        title->setPosition(208, 248);
+        title->setPosition(ResultPanel::kTitlePlace);
         rewardPanel->addChild(title);
     }
-    const std::tuple<const char*, int, eng::Vec2> amounts[] = {
-        {"经验", rewardExperience, {112, 69}}, {"金币", rewardGold, {81, 20}}, {"人气", rewardPopularity, {265, 20}}};
-    for (const auto& [caption, amount, at] : amounts) addAmount(rewardPanel, caption, amount, at + kRewardRowsShift);
-    for (int i = 0; i < stars; ++i) addStar(rewardPanel, i);
+    // Laid out as the outing day's mission result.
+    const std::tuple<const char*, int, eng::Vec2> amounts[] = {{"经验", rewardExperience, ResultPanel::kExperiencePlace},
+                                                               {"金币", rewardGold, ResultPanel::kGoldPlace},
+                                                               {"人气", rewardPopularity, ResultPanel::kPopularityPlace}};
+    for (const auto& [caption, amount, at] : amounts) ResultPanel::addAmount(rewardPanel, caption, amount, at, {0, 0.5f});
+    for (int i = 0; i < stars; ++i) ResultPanel::addStar(rewardPanel, i);
     eng::MenuItemSprite* confirm = eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName("button_confirm.png"),
                                                                nullptr, [this](eng::Ref* sender) { confirmReward(sender); });
-    confirm->setPosition(kRewardConfirmPlace);
+    confirm->setPosition(ResultPanel::kConfirmPlace);
     eng::Menu* menu = eng::Menu::create(confirm);
     menu->setPosition(0, 0);
     rewardPanel->addChild(menu);
-}
-
-void StateLayer::addAmount(eng::Node* rewardPanel, const char* caption, int amount, const eng::Vec2& at) {
-    eng::LabelAtlas* number = eng::LabelAtlas::create(std::to_string(amount), "num_general1.png", 16, 40, '0');
-    if (!number) return;
-    number->setAnchorPoint({0, 0.5f});
-    number->setPosition(at);
-    rewardPanel->addChild(number);
-    eng::Label* name = eng::Label::createWithSystemFont(caption, "Helvetica-Bold", 26);
-    name->setColor(kCaptionColour);
-    name->setAnchorPoint({1, 0.5f});
-    name->setPosition(at.x - 10, at.y);
-    rewardPanel->addChild(name);
-}
-
-void StateLayer::addStar(eng::Sprite* rewardPanel, int i) {
-    // The content pack keeps the star as a frame of the common atlas, as the outing day uses it.
-    eng::Sprite* star = eng::Sprite::createWithSpriteFrameName("button_star.png");
-    if (!star) return;
-    const eng::Size size = rewardPanel->getContentSize();
-    star->setPosition(size.width / 2, 0.8f * size.height);
-    star->setScale(3);
-    star->setOpacity(0);
-    rewardPanel->addChild(star, kStarZ);
-    star->runAction(eng::Sequence::create(
-        eng::DelayTime::create(0.35f * static_cast<float>(i)), eng::FadeIn::create(0.1f),
-        eng::Spawn::create(eng::MoveTo::create(0.3f, {128.0f + 80.0f * static_cast<float>(i), kStarRow}),
-                           eng::ScaleTo::create(0.3f, 1.0f))));
 }
 
 void StateLayer::confirmReward(eng::Ref*) {

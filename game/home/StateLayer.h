@@ -35,7 +35,6 @@ public:
     static constexpr int kPanelZ = 10;
     static constexpr int kRewardZ = 11;
     static constexpr int kNoticeZ = 100;
-    static constexpr int kStarZ = 10;
     // Values of a listed row's "success".
     static constexpr int kUnderWay = 0, kClaimable = 1, kFollow = 3, kRecommend = 4;
     static constexpr int kShareTask = 2, kFollowTask = 23, kRecommendTask = 24;
@@ -98,8 +97,6 @@ private:
 
     void chooseReward(const eng::ValueMap& mission, int score);
     void showReward(int stars);
-    void addAmount(eng::Node* rewardPanel, const char* caption, int amount, const eng::Vec2& at);
-    void addStar(eng::Sprite* rewardPanel, int i);
     void confirmReward(eng::Ref* sender);
     void openGuideExit();
     void returnHub();

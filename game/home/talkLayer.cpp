@@ -83,13 +83,16 @@ void talkLayer::addLine(eng::Sprite* bubble) {
         eng::logWarning("talkLayer: %s holds no lines", kTalksFile);
         return;
     }
-    const std::string& text = lines[lrand48() % lines.size()].asString();
+    bubble->addChild(lineLabel(lines[lrand48() % lines.size()].asString()), 1);
+}
+
+eng::Label* talkLayer::lineLabel(const std::string& text) {
     eng::Label* label = eng::Label::createWithSystemFont(text, "Helvetica-Bold", 24, eng::Size(184, 94),
                                                          eng::TextHAlignment::CENTER,
                                                          eng::TextVAlignment::CENTER);
     label->setColor(kLineColour);
     label->setPosition(114, 84);
-    bubble->addChild(label, 1);
+    return label;
 }
 
 bool talkLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {

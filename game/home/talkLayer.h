@@ -1,10 +1,13 @@
 #pragma once
+#include <string>
+
 #include "eng/Layer.h"
 
 class GameManager;
 class Player;
 namespace eng {
 class Event;
+class Label;
 class Sprite;
 class Touch;
 }  // namespace eng
@@ -20,6 +23,8 @@ public:
     static constexpr const char* kTickKey = "talkUpdate";
 
     static talkLayer* create();
+    // A line of chatter as its bubble shows it.
+    static eng::Label* lineLabel(const std::string& text);
     bool init() override;
 
     void talkUpdate(float dt);

@@ -19,6 +19,9 @@ CardSprite* CardSprite::create(eng::Sprite* front, eng::Sprite* back, float dura
 bool CardSprite::initWithFaces(eng::Sprite* front, eng::Sprite* back, float duration) {
     if (!eng::Sprite::init() || !front || !back) return false;
     setContentSize(back->getContentSize());
+    // The card fades as one, faces and what is printed on them.
+    for (eng::Node* node : {static_cast<eng::Node*>(this), static_cast<eng::Node*>(front), static_cast<eng::Node*>(back)})
+        node->setCascadeOpacityEnabled(true);
     const eng::Vec2 middle{back->getContentSize().width / 2, back->getContentSize().height / 2};
     front->setPosition(middle);
     front->setVisible(false);

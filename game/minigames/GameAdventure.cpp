@@ -204,13 +204,16 @@ void GameAdventure::showDeath() {
     page = nullptr;
     fullWindowButton("gameover1.jpg", [this](eng::Ref*) { showReviveOffer(); }, &gameOverMenu);
     eng::Node* screen = gameOverMenu->getChildren().front();
-    eng::Label* text = eng::Label::createWithSystemFont(withLineBreaks(BoPoint::getFromMapV(current, "dead")),
-                                                        "Verdana-Bold", 30);
+    screen->addChild(deathLabel(BoPoint::getFromMapV(current, "dead")));
+}
+
+eng::Label* GameAdventure::deathLabel(const std::string& dead) {
+    eng::Label* text = eng::Label::createWithSystemFont(withLineBreaks(dead), "Verdana-Bold", 30);
     text->setColor({255, 255, 255});
     text->setDimensions(555, 238);
     text->setHorizontalAlignment(eng::TextHAlignment::CENTER);
     text->setPosition(384, 828);
-    screen->addChild(text);
+    return text;
 }
 
 void GameAdventure::showReviveOffer() {

@@ -11,6 +11,7 @@ class GameManager;
 class MaskLayer;
 class Player;
 namespace eng {
+class Label;
 class Menu;
 class Ref;
 class Scene;
@@ -32,6 +33,8 @@ public:
 
     // Byte length ÷ 51 plus the number of pieces, in lines of 42 points.
     static float textHeight(const std::string& detail);
+    // A node's "dead" text as the death screen prints it.
+    static eng::Label* deathLabel(const std::string& dead);
 
     void gotoLayer(int index);
     void functionChooseOne(eng::Ref* sender);

@@ -169,12 +169,16 @@ eng::Node* Gamecard::buildFront(const TextList& draw) const {
     front->addChild(placed(number, 388, 60, true));
     front->addChild(placed(suit, 60, 420, false));
     front->addChild(placed(suit, 388, 140, true));
-    eng::Label* text = eng::Label::createWithSystemFont(draw[2], "Helvetica", 30, {180, 300},
+    front->addChild(fortuneLabel(draw[2]));
+    return front;
+}
+
+eng::Label* Gamecard::fortuneLabel(const std::string& fortune) {
+    eng::Label* text = eng::Label::createWithSystemFont(fortune, "Helvetica", 30, {180, 300},
                                                         eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP);
     text->setPosition(223, 250);
     text->setColor(kFortuneColour);
-    front->addChild(text);
-    return front;
+    return text;
 }
 
 void Gamecard::showDrawnCard(eng::Node* front) {

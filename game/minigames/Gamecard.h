@@ -12,6 +12,7 @@ class GameManager;
 class Player;
 class StoreAlert;
 namespace eng {
+class Label;
 class Menu;
 class Ref;
 class Scene;
@@ -28,6 +29,8 @@ public:
 
     static eng::Scene* createScene();
     static Gamecard* create();
+    // A fortune as the card prints it, in its box on the card's face.
+    static eng::Label* fortuneLabel(const std::string& fortune);
     bool init() override;
 
     // 1: the start pop-up, 2: the closing pop-up.

@@ -134,12 +134,16 @@ void PuzzleLayer::initBoardTexts() {
     name->setAnchorPoint({0, 0.5f});
     name->setPosition(216, 796);
     board->addChild(name);
-    eng::Label* detail = eng::Label::createWithSystemFont(pictureDetail, "Arial", 28);
-    detail->setDimensions(365, 30);
-    detail->setColor({67, 67, 67});
-    detail->setAnchorPoint({0, 0.5f});
-    detail->setPosition(216, 748);
-    board->addChild(detail);
+    board->addChild(detailLabel(pictureDetail));
+}
+
+eng::Label* PuzzleLayer::detailLabel(const std::string& detail) {
+    eng::Label* label = eng::Label::createWithSystemFont(detail, "Arial", 28);
+    label->setDimensions(365, 30);
+    label->setColor({67, 67, 67});
+    label->setAnchorPoint({0, 0.5f});
+    label->setPosition(216, 748);
+    return label;
 }
 
 void PuzzleLayer::initClockAndQuit() {

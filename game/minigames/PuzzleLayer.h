@@ -8,6 +8,7 @@
 class ImgNode;
 class StoreAlert;
 namespace eng {
+class Label;
 class LabelAtlas;
 class Menu;
 class Ref;
@@ -27,6 +28,8 @@ public:
 
     static eng::Scene* createScene();
     static PuzzleLayer* create();
+    // A picture's "detail" as the board prints it under its name.
+    static eng::Label* detailLabel(const std::string& detail);
     bool init() override;
     void onExit() override;
 

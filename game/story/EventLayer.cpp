@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr const char* kFont = "Helvetica-Bold";
+constexpr const char* kFont = EventLayer::kTextFont;
 constexpr int kPortraitTag = 66;
 constexpr int kChoiceBoardTag = 4;
 constexpr int kWordScreenTag = 5;
@@ -136,7 +136,7 @@ void EventLayer::buildTextBox() {
     eng::Menu* menu = eng::Menu::create(textBox);
     menu->setPosition(0, 0);
     addChild(menu, 4);
-    textLabel = makeLabel("", 26);
+    textLabel = makeLabel("", kTextSize);
     textLabel->setAnchorPoint({0, 1});
     textLabel->setColor(kTextColor);
     useTextArea(false);
@@ -452,7 +452,8 @@ void EventLayer::showSpeaker(const std::string& code) {
 }
 
 void EventLayer::useTextArea(bool narrow) {
-    textLabel->setDimensions(narrow ? 344 : 506, 200);
+    const eng::Size& box = narrow ? kNarrowTextBox : kWideTextBox;
+    textLabel->setDimensions(box.width, box.height);
     textLabel->setPosition(narrow ? eng::Vec2(273, 117) : eng::Vec2(128, 120));
 }
 

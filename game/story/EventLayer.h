@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/TextTypes.h"
+#include "eng/Geometry.h"
 #include "eng/Layer.h"
 #include "eng/RefPtr.h"
 
@@ -24,6 +25,12 @@ class Sprite;
 // At its end it tells that owner (an ELayer) through onEventFin and removes itself.
 class EventLayer : public eng::Layer {
 public:
+    // What is said is set in this font and size, in the wide box or, beside a portrait, the narrow one.
+    static constexpr const char* kTextFont = "Helvetica-Bold";
+    static constexpr float kTextSize = 26;
+    static constexpr eng::Size kWideTextBox{506, 200};
+    static constexpr eng::Size kNarrowTextBox{344, 200};
+
     // Row 1 has already run when it returns.
     static EventLayer* newLayer(int id);
     bool initLayer(int id);

@@ -278,7 +278,7 @@ void FriendLayer::addHearts(int row, int affinity) {
 void FriendLayer::showFirstDateHint() {
     TextMap& flags = player->boPlayermodel.firstTimeFlags;
     if (BoPoint::getFromMap(flags, "fisttyue") != "0") return;
-    addNotice(this, [](StoreAlert* alert) { alert->initWithSmallString("和好友约会获得好感度可得到特殊礼物哦"); });
+    addNotice(this, [](StoreAlert* alert) { alert->initWithSmallString(kGiftHint); });
     flags["fisttyue"] = "1";
     player->saveProfile();
 }

@@ -27,6 +27,7 @@ public:
     static constexpr const char* kAtlas = "TFriend_default";
     static constexpr int kFriendCount = 6;
     static constexpr int kDateEnergy = 3;
+    static constexpr const char* kGiftHint = "和好友约会获得好感度可得到特殊礼物哦";
     static constexpr std::array<int, 10> affinitySteps{10, 30, 60, 100, 150, 210, 280, 360, 450, 550};
 
     static eng::Scene* createScene();

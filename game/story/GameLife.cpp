@@ -13,9 +13,7 @@
 #include "eng/EaseBackOut.h"
 #include "eng/EventDispatcher.h"
 #include "eng/EventListenerTouchOneByOne.h"
-#include "eng/FadeIn.h"
 #include "eng/Label.h"
-#include "eng/LabelAtlas.h"
 #include "eng/Log.h"
 #include "eng/Menu.h"
 #include "eng/MoveTo.h"
@@ -24,7 +22,6 @@
 #include "eng/ScaleTo.h"
 #include "eng/Scene.h"
 #include "eng/Sequence.h"
-#include "eng/Spawn.h"
 #include "eng/Sprite.h"
 #include "story/EventLayer.h"
 #include "story/GoOutLaye.h"
@@ -32,6 +29,7 @@
 #include "ui/CCMenuItemSpriteScale.h"
 #include "ui/GoldAndEnergy.h"
 #include "ui/MaskLayer.h"
+#include "ui/ResultPanel.h"
 #include "ui/SafeSprite.h"
 #include "ui/StoreAlert.h"
 
@@ -40,16 +38,9 @@ namespace {
 constexpr const char* kFont = "Helvetica-Bold";
 constexpr const char* kTimerKey = "timeUpdate";
 constexpr eng::Color4B kDim{0, 0, 0, 128};
+constexpr eng::Vec2 kCentred{0.5f, 0.5f};
+constexpr eng::Vec2 kLeftMiddle{0, 0.5f};
 constexpr int kTutorialBubbles = 3;
-// The results keep their numbers where the panel's rows are; the stars crown the title and the
-// confirm button hangs from the panel's foot, so neither covers the title or a number.
-constexpr float kStarRow = 318;
-constexpr eng::Vec2 kConfirmPlace{208, -30};
-// The mission rows would lie on the panel's frame; moved into its face, clear of the captions.
-constexpr eng::Vec2 kMissionRowsShift{24, 80};
-// The panel shows no names of its own, so each number gets one.
-constexpr eng::Color3B kCaptionColour{192, 48, 106};
-
 struct Work {
     int place, background, firstBubble, lastBubble, endingEvent;
 };
@@ -240,17 +231,20 @@ void GameLife::initBg() {
     addChild(hud);
 }
 
+eng::Label* GameLife::hintLabel() {
+    eng::Label* text = eng::Label::createWithSystemFont("点击泡泡开始行动吧~加油！", kFont, 30, eng::Size(270, 112),
+                                                        eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER);
+    text->setColor({207, 53, 144});
+    text->setPosition(192, 112);
+    return text;
+}
+
 void GameLife::showHint() {
     hintMask = MaskLayer::create4b(kDim);
     addChild(hintMask, kHintZ);
     auto* button = CCMenuItemSpriteScale::itemFromNormalSprite(SafeSprite::fromFile("bg_pop3.png"), nullptr, nullptr,
                                                                [this](eng::Ref*) { closeHint(); });
-    eng::Label* text = eng::Label::createWithSystemFont("点击泡泡开始行动吧~加油！", kFont, 30, eng::Size(270, 112),
-                                                        eng::TextHAlignment::CENTER,
-                                                        eng::TextVAlignment::CENTER);
-    text->setColor({207, 53, 144});
-    text->setPosition(192, 112);
-    button->addChild(text);
+    button->addChild(hintLabel());
     button->setPosition(windowCentre());
     button->setScale(0);
     button->runAction(popIn());
@@ -409,20 +403,20 @@ void GameLife::initEndLayer() {
     panel->setPosition(windowCentre());
     resultMask->addChild(panel);
     eng::Sprite* title = SafeSprite::fromFile(isWork() && !isTutorial() ? "pop_work.png" : "pop_task.png");
-    title->setPosition(208, 248);
+    title->setPosition(ResultPanel::kTitlePlace);
     panel->addChild(title);
     if (isWork() && !isTutorial()) {
-        addNumber(panel, "经验", gainedExperience, {202, 132}, {0.5f, 0.5f});
-        addNumber(panel, "金币", gainedGold, {202, 76}, {0.5f, 0.5f});
+        ResultPanel::addAmount(panel, "经验", gainedExperience, {202, ResultPanel::kUpperRow}, kCentred);
+        ResultPanel::addAmount(panel, "金币", gainedGold, {202, ResultPanel::kLowerRow}, kCentred);
     } else {
-        addNumber(panel, "经验", gainedExperience, eng::Vec2(112, 69) + kMissionRowsShift, {0, 0.5f});
-        addNumber(panel, "金币", gainedGold, eng::Vec2(81, 20) + kMissionRowsShift, {0, 0.5f});
-        addNumber(panel, "人气", gainedPopularity, eng::Vec2(265, 20) + kMissionRowsShift, {0, 0.5f});
-        for (int i = 0; i < stars; ++i) addStar(panel, i);
+        ResultPanel::addAmount(panel, "经验", gainedExperience, ResultPanel::kExperiencePlace, kLeftMiddle);
+        ResultPanel::addAmount(panel, "金币", gainedGold, ResultPanel::kGoldPlace, kLeftMiddle);
+        ResultPanel::addAmount(panel, "人气", gainedPopularity, ResultPanel::kPopularityPlace, kLeftMiddle);
+        for (int i = 0; i < stars; ++i) ResultPanel::addStar(panel, i);
     }
     auto* confirm = CCMenuItemSpriteScale::itemFromNormalSprite(SafeSprite::fromFrame("button_confirm.png"), nullptr,
                                                                 nullptr, [this](eng::Ref*) { confirmResults(); });
-    confirm->setPosition(kConfirmPlace);
+    confirm->setPosition(ResultPanel::kConfirmPlace);
     eng::Menu* menu = eng::Menu::create(confirm);
     menu->setPosition(eng::Vec2::ZERO);
     panel->addChild(menu);
@@ -448,31 +442,6 @@ int GameLife::countGains() {
     gainedGold = data[formatted("gold%d", stars)].asInt();
     gainedPopularity = data["popular"].asInt();
     return stars;
-}
-
-void GameLife::addNumber(eng::Node* panel, const std::string& caption, int value, const eng::Vec2& place,
-                         const eng::Vec2& anchor) {
-    eng::LabelAtlas* number = eng::LabelAtlas::create(std::to_string(value), "num_general1.png", 16, 40, '0');
-    if (!number) return;
-    number->setAnchorPoint(anchor);
-    number->setPosition(place);
-    panel->addChild(number);
-    eng::Label* name = label(caption, 26, kCaptionColour);
-    name->setAnchorPoint({1, 0.5f});
-    name->setPosition(place.x - anchor.x * number->getContentSize().width - 10, place.y);
-    panel->addChild(name);
-}
-
-void GameLife::addStar(eng::Node* panel, int i) {
-    const eng::Size size = panel->getContentSize();
-    eng::Sprite* star = SafeSprite::fromFrame("button_star.png");
-    star->setPosition(size.width / 2, 0.8f * size.height);
-    star->setScale(3);
-    star->setOpacity(0);
-    panel->addChild(star, 10);
-    star->runAction(eng::Sequence::create(
-        eng::DelayTime::create(0.35f * i), eng::FadeIn::create(0.1f),
-        eng::Spawn::create(eng::MoveTo::create(0.3f, eng::Vec2(128 + 80 * i, kStarRow)), eng::ScaleTo::create(0.3f, 1))));
 }
 
 void GameLife::confirmResults() {

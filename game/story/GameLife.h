@@ -39,6 +39,8 @@ public:
     static GameLife* create_type(const eng::ValueMap& request);
     static eng::Scene* createScene();
     static GameLife* create();
+    // The first day's hint on its panel.
+    static eng::Label* hintLabel();
     bool init() override;
     void onEnter() override;
     void onExit() override;
@@ -102,8 +104,5 @@ private:
     void finish();
     // Fills the gained fields; returns the stars.
     int countGains();
-    void addNumber(eng::Node* panel, const std::string& caption, int value, const eng::Vec2& place,
-                   const eng::Vec2& anchor);
-    void addStar(eng::Node* panel, int i);
     void confirmResults();
 };

@@ -94,7 +94,7 @@ TEST_P(GoOutTest, ADressOrTrousersWithAJacketMayGoOut) {
     enterHub();
 
     ASSERT_TRUE(harness->tapPicture("button_out.png"));
-    harness->advance(0.5);
+    harness->advance(1.6);  // the whole exit
 
     EXPECT_TRUE(contains(DesktopHost::getInstance().monitoredNames(), "waichu"));
     if (c.dressed) {

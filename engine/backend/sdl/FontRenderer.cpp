@@ -112,18 +112,31 @@ void stamp(PixelImage& image, SDL_Surface* line, int x, int y) {
     SDL_FreeSurface(argb);
 }
 
+TextLayout::FittingChars fittingIn(TTF_Font* font) {
+    return [font](const std::string& text, int maxWidth) {
+        int extent = 0, count = 0;
+        return TTF_MeasureUTF8(font, text.c_str(), maxWidth, &extent, &count) == 0 ? count : 0;
+    };
+}
+
+TextLayout::LineWidth widthIn(TTF_Font* font) {
+    return [font](const std::string& line) { return lineWidth(font, line); };
+}
+
 }  // namespace
+
+TextExtent FontRenderer::measure(const std::string& utf8, const TextStyle& style) {
+    TTF_Font* font = fontFor(style.fontName, std::max(1, static_cast<int>(std::lround(style.fontSize))));
+    if (!font || utf8.empty()) return TextExtent();
+    return TextLayout::extent(utf8, style, TTF_FontLineSkip(font), TTF_FontAscent(font), fittingIn(font),
+                              widthIn(font));
+}
 
 PixelImage FontRenderer::render(const std::string& utf8, const TextStyle& style) {
     TTF_Font* font = fontFor(style.fontName, std::max(1, static_cast<int>(std::lround(style.fontSize))));
     if (!font || utf8.empty()) return PixelImage();
-    TextLayout::Placement placement = TextLayout::place(
-        utf8, style, TTF_FontLineSkip(font),
-        [font](const std::string& text, int maxWidth) {
-            int extent = 0, count = 0;
-            return TTF_MeasureUTF8(font, text.c_str(), maxWidth, &extent, &count) == 0 ? count : 0;
-        },
-        [font](const std::string& line) { return lineWidth(font, line); });
+    TextLayout::Placement placement =
+        TextLayout::place(utf8, style, TTF_FontLineSkip(font), fittingIn(font), widthIn(font));
     if (placement.width <= 0) return PixelImage();
     PixelImage image = TextLayout::blankPicture(placement.width, placement.height);
     for (const auto& line : placement.lines) {

@@ -46,6 +46,8 @@ EM_JS(int, lineSkip, (), {
     return Module.pellowinText.ascent + Math.ceil(m.fontBoundingBoxDescent || m.actualBoundingBoxDescent);
 });
 
+EM_JS(int, lineAscent, (), { return Module.pellowinText.ascent; });
+
 EM_JS(void, startPicture, (int width, int height), {
     var page = Module.pellowinText;
     page.canvas.width = width;
@@ -70,15 +72,23 @@ bool wantsBold(const std::string& fontName) {
     return fontName.find("Bold") != std::string::npos || fontName.find("bold") != std::string::npos;
 }
 
+int fitting(const std::string& text, int maxWidth) { return fittingChars(text.c_str(), maxWidth); }
+
+int widthOf(const std::string& line) { return measureText(line.c_str()); }
+
 }  // namespace
+
+TextExtent FontRenderer::measure(const std::string& utf8, const TextStyle& style) {
+    if (utf8.empty()) return TextExtent();
+    useTextFont(std::max(1, static_cast<int>(std::lround(style.fontSize))), wantsBold(style.fontName));
+    const int skip = lineSkip();  // also measures the ascent
+    return TextLayout::extent(utf8, style, skip, lineAscent(), fitting, widthOf);
+}
 
 PixelImage FontRenderer::render(const std::string& utf8, const TextStyle& style) {
     if (utf8.empty()) return PixelImage();
     useTextFont(std::max(1, static_cast<int>(std::lround(style.fontSize))), wantsBold(style.fontName));
-    TextLayout::Placement placement = TextLayout::place(
-        utf8, style, lineSkip(),
-        [](const std::string& text, int maxWidth) { return fittingChars(text.c_str(), maxWidth); },
-        [](const std::string& line) { return measureText(line.c_str()); });
+    TextLayout::Placement placement = TextLayout::place(utf8, style, lineSkip(), fitting, widthOf);
     if (placement.width <= 0) return PixelImage();
     startPicture(placement.width, placement.height);
     for (const auto& line : placement.lines) drawLine(line.text.c_str(), line.x, line.y);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "eng/Geometry.h"
 #include "eng/RenderDevice.h"
@@ -17,11 +18,20 @@ struct TextStyle {
     TextVAlignment vAlign = TextVAlignment::TOP;
 };
 
+// Where a text's lines break and how much room they take.
+struct TextExtent {
+    std::vector<std::string> lines;  // top first
+    int lineHeight = 0;              // from one line's top to the next one's
+    int ascent = 0;                  // from a line's top to its baseline
+    Size size;                       // the widest line by all lines stacked
+};
+
 // Turns UTF-8 text into a white picture whose alpha is the ink; labels tint it with their colour.
 // Every font name maps to an installed face that also has Chinese glyphs.
 class FontRenderer {
 public:
     static PixelImage render(const std::string& utf8, const TextStyle& style);
+    static TextExtent measure(const std::string& utf8, const TextStyle& style);
 };
 
 }  // namespace eng

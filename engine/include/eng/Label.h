@@ -31,6 +31,9 @@ public:
     TextHAlignment getHorizontalAlignment() const { return style_.hAlign; }
     void setVerticalAlignment(TextVAlignment align);
     TextVAlignment getVerticalAlignment() const { return style_.vAlign; }
+    // The text needs more room than its wrap box: a line runs past its edge, or a line's letters
+    // reach below its foot.
+    bool overflowsBox() const;
 
     void draw(RenderDevice& device, const AffineTransform& nodeToPixels, uint8_t opacity,
               const Color3B& color) override;

@@ -29,8 +29,13 @@ public:
     static Placement place(const std::string& text, const TextStyle& style, int lineSkip,
                            const FittingChars& fitting, const LineWidth& lineWidth);
 
+    // The lines of the text in the style's box and the room they take, lines lineSkip pixels apart,
+    // each with its baseline `ascent` below its top.
+    static TextExtent extent(const std::string& text, const TextStyle& style, int lineSkip, int ascent,
+                             const FittingChars& fitting, const LineWidth& lineWidth);
+
     // Paragraphs at '\n' (a '\r' before it dropped); each broken into lines no wider than maxWidth
-    // (0 = no breaking): at the last space that fits, else between characters.
+    // (0 = no breaking) the way the line breaker sets Chinese and Western text.
     static std::vector<std::string> lines(const std::string& text, int maxWidth, const FittingChars& fitting);
 
     // A transparent white picture: text ink only ever raises the alpha.

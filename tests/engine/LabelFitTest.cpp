@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "MediaTestSupport.h"
+#include "eng/Label.h"
+
+using namespace eng;
+
+namespace {
+
+class LabelFitTest : public media_test::MediaTest {};
+
+// A text that needs more room than its box is reported, and said so in the log.
+TEST_F(LabelFitTest, ALabelKnowsWhenItsTextOverflowsItsBox) {
+    struct Case {
+        const char* name;
+        const char* text;
+        Size box;
+        bool overflows;
+    } cases[] = {
+        {"FitsItsBox", "一二三四五六", {100, 120}, false},
+        {"TooManyLinesForTheBox", "一二三四五六七八九十一二三四五六七八九十", {100, 60}, true},
+        {"OneLineInABoxAsHighAsItsLetters", "测试", {100, 26}, false},
+        {"GrowsWithoutAHeight", "一二三四五六七八九十一二三四五六七八九十", {100, 0}, false},
+        {"ALongWordIsCutToTheBox", "abcdefghijklmnopqrstuvwxyz", {100, 0}, false},
+        {"ACharacterWiderThanTheBox", "一", {10, 0}, true},
+        {"NoBoxNeverOverflows", "一二三四五六七八九十一二三四五六七八九十", {0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture::start();
+        Label* label = Label::createWithSystemFont(c.text, "Helvetica", 24, c.box);
+        EXPECT_EQ(label->overflowsBox(), c.overflows);
+        EXPECT_EQ(logged("text overflows its"), c.overflows ? 1u : 0u);
+    }
+    Label* label = Label::createWithSystemFont("一二", "Helvetica", 24, {100, 40});
+    EXPECT_FALSE(label->overflowsBox());
+    label->setString("一二三四五六七八九十一二三四五六");
+    EXPECT_TRUE(label->overflowsBox());
+}
+
+}  // namespace
