@@ -7,7 +7,8 @@ build="${PELLOWIN_BUILD:-$root/build}"
 packages=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fontconfig fonts-wqy-microhei nlohmann-json3-dev libpugixml-dev
-  libcairo2-dev libpango1.0-dev lame libgtest-dev libbenchmark-dev)
+  libcairo2-dev libpango1.0-dev lame libgtest-dev libbenchmark-dev
+  zlib1g-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,14 +1,17 @@
 #include "eng/FileUtils.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
+#include <regex>
 #include <sstream>
 
 #include "eng/Log.h"
@@ -207,8 +210,23 @@ std::string FileUtils::getWritablePath() const {
 
 void FileUtils::setWritablePath(const std::string& dir) { writablePath_ = withSlash(dir); }
 
+namespace {
+
+constexpr const char* kTemporaryMark = ".tmp";
+
+// Past a file-size limit the kernel kills the writer by default; a failed write is what it must be.
+void ignoreFileSizeSignal() {
+    static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+    (void)ignored;
+}
+
+bool processIsGone(pid_t pid) { return pid != getpid() && kill(pid, 0) != 0 && errno == ESRCH; }
+
+}  // namespace
+
 bool FileUtils::writeFileAtomically(const std::string& fullPath, const std::string& bytes) const {
-    std::string temp = fullPath + ".tmp" + std::to_string(getpid());
+    ignoreFileSizeSignal();
+    std::string temp = fullPath + kTemporaryMark + std::to_string(getpid());
     FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) {
         log("cannot write %s: %s", temp.c_str(), std::strerror(errno));
@@ -224,6 +242,24 @@ bool FileUtils::writeFileAtomically(const std::string& fullPath, const std::stri
         return false;
     }
     return true;
+}
+
+void FileUtils::removeStaleTemporaries(const std::string& dir) const {
+    static const std::regex temporary(std::string(".+\\") + kTemporaryMark + "([0-9]{1,9})");
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        std::string name = entry.path().filename().string();
+        std::smatch match;
+        std::error_code entryError;
+        if (!entry.is_regular_file(entryError) || !std::regex_match(name, match, temporary)) continue;
+        if (!processIsGone(static_cast<pid_t>(std::stol(match[1].str())))) continue;
+        if (fs::remove(entry.path(), entryError))
+            log("removed the stale temporary file %s", entry.path().c_str());
+        else
+            log("cannot remove the stale temporary file %s: %s", entry.path().c_str(),
+                entryError.message().c_str());
+    }
+    if (ec) log("cannot look for stale temporary files in %s: %s", dir.c_str(), ec.message().c_str());
 }
 
 }  // namespace eng

@@ -1,10 +1,45 @@
 #include "core/CategoryFile.h"
 
+#include <zlib.h>
+
+#include <cstdio>
+
 #include "core/CipherText.h"
 #include "eng/FileUtils.h"
 
-std::string CategoryFile::jsonText(const nlohmann::ordered_json& object) {
-    return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+std::string CategoryFile::compact(const Object& object) {
+    return object.dump(-1, ' ', false, Object::error_handler_t::replace);
+}
+
+std::string CategoryFile::checksum(const std::string& text) {
+    uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size()));
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08lx", crc & 0xffffffffUL);
+    return hex;
+}
+
+std::string CategoryFile::jsonText(const Object& object) {
+    Object sealed = object;
+    sealed.erase(kCheckKey);
+    sealed[kCheckKey] = checksum(compact(sealed));
+    return compact(sealed);
+}
+
+CategoryFile::Parsed CategoryFile::parse(const std::string& jsonText) {
+    Parsed parsed;
+    Object object = Object::parse(jsonText, nullptr, false);
+    if (!object.is_object()) return parsed;
+    auto check = object.find(kCheckKey);
+    if (check == object.end()) {
+        parsed.integrity = Integrity::Unchecked;
+    } else {
+        std::string expected = check->is_string() ? check->get<std::string>() : "";
+        object.erase(kCheckKey);
+        bool holds = !expected.empty() && expected == checksum(compact(object));
+        parsed.integrity = holds ? Integrity::Whole : Integrity::Altered;
+    }
+    parsed.object = std::move(object);
+    return parsed;
 }
 
 std::string CategoryFile::encode(std::string_view jsonText) {

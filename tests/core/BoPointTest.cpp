@@ -23,7 +23,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoPointSplit,
                                            SplitCase{"a,,b", ",", {"a", "", "b"}},
                                            SplitCase{"a,", ",", {"a", ""}}, SplitCase{",a", ",", {"", "a"}},
                                            SplitCase{"x<>y<>z", "<>", {"x", "y", "z"}},
-                                           SplitCase{"\n7,a", ",", {"\n7", "a"}}));
+                                           SplitCase{"\n7,a", ",", {"\n7", "a"}},
+                                           SplitCase{"a|", "||", {"a|"}}, SplitCase{"|", "||", {"|"}},
+                                           SplitCase{"a|||", "||", {"a", "|"}},
+                                           SplitCase{"||a", "||", {"", "a"}},
+                                           SplitCase{"a||", "||", {"a", ""}},
+                                           SplitCase{"a||||b", "||", {"a", "", "b"}},
+                                           SplitCase{"去|||留|", "||", {"去", "|留|"}},
+                                           SplitCase{"", "||", {""}}, SplitCase{"ab", "", {"ab"}}));
 
 TEST(BoPoint, ReplacesEveryOccurrenceLeftToRight) {
     EXPECT_EQ(BoPoint::m_replace("$myname说：$myname来了", "小美", "$myname"), "小美说：小美来了");

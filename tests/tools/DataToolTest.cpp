@@ -94,7 +94,8 @@ TEST_F(DataToolTest, TableThatDoesNotDecodeFails) {
 }
 
 TEST_F(DataToolTest, StoreEncodeAndDecodeRoundTripAChineseProfile) {
-    std::string json = R"({"time":1700000000,"playerInfo":"1","0FileString":"0>200,phair/3>小美>A>魔羯座>7"})";
+    std::string json =
+        reference::withCheck(R"({"time":1700000000,"playerInfo":"1","0FileString":"0>200,phair/3>小美>A>魔羯座>7"})");
     SamplePack::put(dir / "store.json", "{\n  \"time\": 1700000000, \"playerInfo\": \"1\",\n"
                                         "  \"0FileString\": \"0>200,phair/3>小美>A>魔羯座>7\"\n}\n");
     ToolRun encode = tool("store encode " + at("store.json") + " " + at("save/WUD_Default.bin"));
@@ -121,7 +122,7 @@ TEST_F(DataToolTest, StoreDecodeReadsTheGamesOwnFile) {
     eng::Clock::setReal();
     eng::LogCapture::setQuiet(false);
     ToolRun decode = tool("store decode " + at("save/WUD_Default.bin"));
-    EXPECT_EQ(decode.out, "{\"time\":1700000000,\"名字\":\"小美\"}\n");
+    EXPECT_EQ(decode.out, reference::withCheck("{\"time\":1700000000,\"名字\":\"小美\"}") + "\n");
     EXPECT_EQ(tool("store profile " + at("save/WUD_Default.bin")).err,
               "pellowin-data: " + at("save/WUD_Default.bin") + ": holds no profile\n");
 }

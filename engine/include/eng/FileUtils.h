@@ -35,6 +35,8 @@ public:
 
     // Write to a temporary file beside the target, then rename over it: never half-written.
     bool writeFileAtomically(const std::string& fullPath, const std::string& bytes) const;
+    // Deletes the temporary files that writes interrupted by the end of their process left in dir.
+    void removeStaleTemporaries(const std::string& dir) const;
 
 private:
     std::vector<std::string> searchPaths_;
