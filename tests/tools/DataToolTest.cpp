@@ -155,6 +155,20 @@ TEST_F(DataToolTest, PackEncryptsTablesCopiesTheRestAndLeavesRecipes) {
     EXPECT_EQ(fs::last_write_time(dir / "dst/csv/under.csv"), stamp) << "unchanged files are not rewritten";
 }
 
+TEST_F(DataToolTest, PackIntoAPlaceThatCannotHoldAFolderFails) {
+    SamplePack::put(dir / "file", "a file, not a folder");
+    fs::create_directories(dir / "empty");
+    SamplePack::put(dir / "src/data/talks.plist", SamplePack::plist("<array/>"));
+    for (const char* source : {"empty", "src"}) {
+        for (const char* target : {"file", "file/dst"}) {
+            ToolRun run = tool("pack " + at(source) + " " + at(target));
+            EXPECT_EQ(run.status, 1) << source << " -> " << target << ": " << run.out;
+            EXPECT_EQ(run.err.rfind("pellowin-data: " + at(target), 0), 0u) << run.err;
+            EXPECT_EQ(run.out, "");
+        }
+    }
+}
+
 TEST_F(DataToolTest, CheckPassesTheSamplePack) {
     SamplePack::writeSources(dir / "src");
     ASSERT_EQ(tool("pack " + at("src") + " " + at("dst")).status, 0);
@@ -219,6 +233,29 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"ch\" holds fewer than 17 texts"},
         Breakage{"missingLevel", "data/Levelplist.plist", SamplePack::plist("<dict/>"), "has no level 60"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// A drawn pack (one with the frame list artgen writes) is checked picture by picture too.
+TEST_F(DataToolTest, CheckReportsNumbersTooLongForTheirFieldsInsteadOfFailing) {
+    SamplePack::writeSources(dir / "src");
+    const std::string longEvent(50000, '7');
+    SamplePack::put(dir / "src/csv/feihua.csv",
+                    "说明\r\nbg,event0,event1,noble,sexy,art,sports,fashion,leisure\r\n1," + longEvent + ",101,,,,,,\r\n");
+    std::string png = "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\x0dIHDR\0\0\0\x08\0\0\0\x08", 16);
+    SamplePack::put(dir / "src/wide.png", png);
+    SamplePack::put(dir / "src/wide.plist",
+                    SamplePack::plist("<dict><key>metadata</key><dict><key>textureFileName</key><string>wide.png</string>"
+                                      "<key>size</key><string>{8,8}</string></dict><key>frames</key><dict>"
+                                      "<key>a.png</key><dict><key>frame</key><string>{{2147483647,0},{2147483647,8}}</string></dict>"
+                                      "<key>b.png</key><dict><key>frame</key><string>{{0,0},{99999999999,8}}</string></dict>"
+                                      "</dict></dict>"));
+    ASSERT_EQ(tool("pack " + at("src") + " " + at("dst")).status, 0);
+    SamplePack::put(dir / "dst/.artgen-frames", "");
+    ToolRun run = tool("check " + at("dst"));
+    EXPECT_EQ(run.status, 1) << run.err;
+    for (const std::string& problem : {"\"" + longEvent + "\" is not an event number", std::string("frame a.png lies outside wide.png"),
+                                       std::string("frame b.png lies outside wide.png")})
+        EXPECT_NE(run.out.find(problem), std::string::npos) << problem.substr(0, 40);
+}
 
 TEST_F(DataToolTest, UndecodableTableInThePack) {
     SamplePack::writeSources(dir / "src");
