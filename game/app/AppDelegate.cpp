@@ -1,9 +1,9 @@
 #include "app/AppDelegate.h"
 
+#include "app/Scenes.h"
 #include "eng/Director.h"
-#include "opening/beganSecne.h"
 
-AppDelegate::AppDelegate() : AppDelegate(&beganSecne::createScene) {}
+AppDelegate::AppDelegate() : AppDelegate(&Scenes::title) {}
 
 AppDelegate::AppDelegate(SceneFactory firstScene) : firstScene_(std::move(firstScene)) {}
 

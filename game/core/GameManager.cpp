@@ -8,7 +8,6 @@
 #include "core/Tandrel_android.h"
 #include "eng/Log.h"
 #include "eng/Node.h"
-#include "story/EventLayer.h"
 
 namespace {
 
@@ -28,8 +27,16 @@ GameManager* GameManager::shareGameManager() {
 
 GameManager::GameManager() : player(new Player()), audio(new GameAudio()), host(new Tandrel_android()) {}
 
+GameManager::EventMaker GameManager::eventMaker = nullptr;
+
+void GameManager::setEventMaker(EventMaker maker) { eventMaker = maker; }
+
 void GameManager::addEvent(eng::Node* layer, int eventId, int z) {
-    if (EventLayer* event = EventLayer::newLayer(eventId)) layer->addChild(event, z);
+    if (!eventMaker) {
+        eng::log("GameManager: no story-event player for event %d", eventId);
+        return;
+    }
+    if (eng::Node* event = eventMaker(eventId)) layer->addChild(event, z);
 }
 
 std::string GameManager::compireSecond(int seconds) {

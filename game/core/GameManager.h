@@ -17,6 +17,10 @@ class GameManager : public eng::Ref, public GameRunValues {
 public:
     static GameManager* shareGameManager();
 
+    // Builds the story-event player of an event id, or null when the event cannot be played.
+    using EventMaker = eng::Node* (*)(int eventId);
+    static void setEventMaker(EventMaker maker);
+
     // Adds the story-event player of eventId to layer at z; it reports its end to layer.
     void addEvent(eng::Node* layer, int eventId, int z);
     // hh:mm:ss; hours may have more digits; negative parts become 00.
@@ -32,4 +36,6 @@ public:
 
 private:
     GameManager();
+
+    static EventMaker eventMaker;
 };

@@ -1,14 +1,12 @@
 #include "dressup/ChestLayer.h"
 
+#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
-#include "core/SafeSprite.h"
 #include "core/Tandrel_android.h"
-#include "dressup/CCMenuItemSpriteScale.h"
 #include "dressup/finalyScrollviewLayer.h"
-#include "dressup/playerModelSprite.h"
 #include "eng/Action.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
@@ -34,9 +32,11 @@
 #include "eng/SpriteFrameCache.h"
 #include "eng/TextureCache.h"
 #include "eng/Touch.h"
-#include "home/GoldAndEnergy.h"
-#include "home/MainLayer.h"
-#include "home/MaskLayer.h"
+#include "ui/CCMenuItemSpriteScale.h"
+#include "ui/GoldAndEnergy.h"
+#include "ui/MaskLayer.h"
+#include "ui/SafeSprite.h"
+#include "ui/playerModelSprite.h"
 
 namespace {
 
@@ -306,7 +306,7 @@ bool ChestLayer::wearsTutorialOutfit() const {
 
 void ChestLayer::replaceWithHub() {
     manager->cameFromSubScene = true;
-    eng::Director::getInstance()->replaceScene(MainLayer::createScene());
+    eng::Director::getInstance()->replaceScene(Scenes::hub());
 }
 
 // The last slide to start decides when the hub comes, so a double tap replaces the scene once.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/ELayer.h"
-#include "dressup/TargetClassify.h"
+#include "core/TargetClassify.h"
 
 class CCMenuItemSpriteScale;
 class GameAudio;

@@ -1,5 +1,5 @@
 #pragma once
-#include "dressup/TargetClassify.h"
+#include "core/TargetClassify.h"
 #include "eng/MenuItemSprite.h"
 
 // The button of one clothing or makeup item in an item list: it knows its category, whether the

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
-#include "dressup/CCMenuItemSpriteScale.h"
 #include "dressup/finalyScrollviewLayer.h"
 #include "dressup/playerModelFace.h"
 #include "eng/CallFunc.h"
@@ -22,8 +22,8 @@
 #include "eng/SpriteFrameCache.h"
 #include "eng/TextureCache.h"
 #include "eng/Touch.h"
-#include "home/GoldAndEnergy.h"
-#include "home/MainLayer.h"
+#include "ui/CCMenuItemSpriteScale.h"
+#include "ui/GoldAndEnergy.h"
 
 namespace {
 
@@ -218,7 +218,7 @@ void MakeUpLayer::functionBack(eng::Ref*) {
         closeList();
         return;
     }
-    eng::Director::getInstance()->replaceScene(MainLayer::createScene());
+    eng::Director::getInstance()->replaceScene(Scenes::hub());
 }
 
 void MakeUpLayer::dressOneFace(int number, TargetClassify category, bool wear) {

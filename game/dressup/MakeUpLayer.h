@@ -1,5 +1,5 @@
 #pragma once
-#include "dressup/TargetClassify.h"
+#include "core/TargetClassify.h"
 #include "eng/Layer.h"
 
 class GameManager;

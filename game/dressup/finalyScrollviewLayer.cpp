@@ -8,8 +8,6 @@
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
-#include "dressup/BoMenu.h"
-#include "dressup/BoScrollview.h"
 #include "dressup/ChestLayer.h"
 #include "dressup/DressMenuItemSprite.h"
 #include "dressup/MakeUpLayer.h"
@@ -23,7 +21,9 @@
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
 #include "eng/TextureCache.h"
-#include "home/StoreAlert.h"
+#include "ui/BoMenu.h"
+#include "ui/BoScrollview.h"
+#include "ui/StoreAlert.h"
 
 namespace {
 

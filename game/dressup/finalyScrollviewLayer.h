@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "core/TargetClassify.h"
 #include "core/TextTypes.h"
-#include "dressup/TargetClassify.h"
 #include "eng/Layer.h"
 
 class BoMenu;

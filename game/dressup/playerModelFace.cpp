@@ -8,8 +8,8 @@
 #include "core/BoPoint.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
-#include "dressup/playerModelSprite.h"
 #include "eng/TextureCache.h"
+#include "ui/playerModelSprite.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
+#include "core/TargetClassify.h"
 #include "core/TextTypes.h"
-#include "dressup/TargetClassify.h"
 #include "eng/Sprite.h"
 
 class GameManager;

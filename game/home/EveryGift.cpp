@@ -17,8 +17,8 @@
 #include "eng/ScaleTo.h"
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
-#include "home/StoreAlert.h"
-#include "home/TouchBlocker.h"
+#include "ui/StoreAlert.h"
+#include "ui/TouchBlocker.h"
 
 namespace {
 

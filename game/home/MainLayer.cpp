@@ -2,16 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
+#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/Tandrel_android.h"
-#include "dressup/CCMenuItemSpriteScale.h"
-#include "dressup/ChestLayer.h"
-#include "dressup/MakeUpLayer.h"
-#include "dressup/playerModelSprite.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
 #include "eng/Director.h"
@@ -37,16 +35,15 @@
 #include "eng/SpriteFrameCache.h"
 #include "eng/TextureCache.h"
 #include "home/EveryGift.h"
-#include "home/GoldAndEnergy.h"
-#include "home/MaskLayer.h"
 #include "home/MemoLayer.h"
 #include "home/StateLayer.h"
-#include "home/StoreAlert.h"
 #include "home/bolibao.h"
 #include "home/talkLayer.h"
-#include "story/EventLayer.h"
-#include "story/GoOutLaye.h"
-#include "story/FriendLayer.h"
+#include "ui/CCMenuItemSpriteScale.h"
+#include "ui/GoldAndEnergy.h"
+#include "ui/MaskLayer.h"
+#include "ui/StoreAlert.h"
+#include "ui/playerModelSprite.h"
 
 namespace {
 
@@ -387,7 +384,7 @@ void MainLayer::functionGoOut(eng::Ref*) {
     }
 }
 
-void MainLayer::moveGoOutScene() { eng::Director::getInstance()->replaceScene(GoOutLaye::createScene()); }
+void MainLayer::moveGoOutScene() { eng::Director::getInstance()->replaceScene(Scenes::goingOut()); }
 
 void MainLayer::stopDressPulse() {
     dressItem->stopAllActions();
@@ -461,15 +458,15 @@ void MainLayer::leadToWardrobe() {
     if (!hasGuideStep("guide3")) pulse(wardrobeItem, 1.1f);
 }
 
-void MainLayer::functionDress(eng::Ref*) { eng::Director::getInstance()->replaceScene(ChestLayer::createScene()); }
+void MainLayer::functionDress(eng::Ref*) { eng::Director::getInstance()->replaceScene(Scenes::wardrobe()); }
 
 void MainLayer::functionMakeUp(eng::Ref*) {
     manager->audio->playEffect(1);
     VisbDress();
-    eng::Director::getInstance()->replaceScene(MakeUpLayer::createScene());
+    eng::Director::getInstance()->replaceScene(Scenes::makeUp());
 }
 
-void MainLayer::functionFriends(eng::Ref*) { eng::Director::getInstance()->replaceScene(FriendLayer::createScene()); }
+void MainLayer::functionFriends(eng::Ref*) { eng::Director::getInstance()->replaceScene(Scenes::friends()); }
 
 void MainLayer::functionNormalTask(eng::Ref*) {
     manager->audio->playEffect(1);
@@ -584,9 +581,9 @@ void MainLayer::showEveryGift() {
 // ---- events ------------------------------------------------------------------------------------
 
 void MainLayer::onEventFin(eng::Layer* layer) {
-    auto* event = dynamic_cast<EventLayer*>(layer);
+    const std::optional<int> event = Scenes::storyEventId(layer);
     if (!event) return;
-    const int id = event->eventId;
+    const int id = *event;
     if (std::find(std::begin(kPhoneEvents), std::end(kPhoneEvents), id) != std::end(kPhoneEvents)) {
         endPhoneEvent();
     } else if (id == 1) {

@@ -8,7 +8,6 @@
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/WhyUserDefault.h"
-#include "dressup/playerModelSprite.h"
 #include "eng/CallFunc.h"
 #include "eng/Director.h"
 #include "eng/Label.h"
@@ -20,7 +19,8 @@
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
 #include "home/MainLayer.h"
-#include "home/MaskLayer.h"
+#include "ui/MaskLayer.h"
+#include "ui/playerModelSprite.h"
 
 namespace {
 

@@ -4,14 +4,12 @@
 #include <iterator>
 #include <tuple>
 
+#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/Tandrel_android.h"
-#include "dressup/BoMenu.h"
-#include "dressup/BoScrollview.h"
-#include "dressup/playerModelSprite.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
 #include "eng/Director.h"
@@ -33,9 +31,11 @@
 #include "eng/Spawn.h"
 #include "eng/Sprite.h"
 #include "home/MainLayer.h"
-#include "home/MaskLayer.h"
-#include "home/StoreAlert.h"
-#include "story/GoOutLaye.h"
+#include "ui/BoMenu.h"
+#include "ui/BoScrollview.h"
+#include "ui/MaskLayer.h"
+#include "ui/StoreAlert.h"
+#include "ui/playerModelSprite.h"
 
 namespace {
 
@@ -439,7 +439,7 @@ void StateLayer::markFinished(eng::MenuItemSprite* item) {
 
 void StateLayer::functionGoPhoneTask(eng::Ref*) {
     if (MainLayer::isDressed(player->boPlayermodel.outfit)) {
-        eng::Director::getInstance()->replaceScene(GoOutLaye::createScene());
+        eng::Director::getInstance()->replaceScene(Scenes::goingOut());
         return;
     }
     if (StoreAlert* alert = StoreAlert::create4b(kVeil)) {

@@ -6,7 +6,7 @@
 #include "eng/Menu.h"
 #include "eng/MenuItemSprite.h"
 #include "eng/Sprite.h"
-#include "home/TouchBlocker.h"
+#include "ui/TouchBlocker.h"
 
 namespace {
 constexpr int kBoardZ = 10;

@@ -2,12 +2,11 @@
 
 #include <cstdio>
 
+#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
-#include "core/SafeSprite.h"
-#include "dressup/BoScrollview.h"
 #include "eng/CallFunc.h"
 #include "eng/Director.h"
 #include "eng/FadeOut.h"
@@ -21,8 +20,9 @@
 #include "eng/Scene.h"
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
-#include "home/MaskLayer.h"
-#include "story/GoOutLaye.h"
+#include "ui/BoScrollview.h"
+#include "ui/MaskLayer.h"
+#include "ui/SafeSprite.h"
 
 namespace {
 
@@ -264,4 +264,4 @@ void GameAdventure::fullWindowButton(const char* picture, eng::MenuItem::Callbac
     *menuOut = menu;
 }
 
-void GameAdventure::backToMap() { eng::Director::getInstance()->replaceScene(GoOutLaye::createScene()); }
+void GameAdventure::backToMap() { eng::Director::getInstance()->replaceScene(Scenes::goingOut()); }

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/CCSVParse.h"
 #include "core/GameManager.h"
-#include "core/SafeSprite.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
 #include "eng/Director.h"
@@ -23,10 +23,10 @@
 #include "eng/Scene.h"
 #include "eng/Sequence.h"
 #include "eng/Spawn.h"
-#include "home/StoreAlert.h"
-#include "home/TouchBlocker.h"
 #include "minigames/CardSprite.h"
-#include "story/GoOutLaye.h"
+#include "ui/SafeSprite.h"
+#include "ui/StoreAlert.h"
+#include "ui/TouchBlocker.h"
 
 namespace {
 
@@ -224,5 +224,5 @@ std::string Gamecard::fortuneFor(const std::vector<TextList>& rows, int number, 
 }
 
 void Gamecard::exitPoker(eng::Ref*) {
-    eng::Director::getInstance()->replaceScene(GoOutLaye::createScene());
+    eng::Director::getInstance()->replaceScene(Scenes::goingOut());
 }

@@ -3,9 +3,9 @@
 #include <iterator>
 #include <string>
 
+#include "app/Scenes.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
-#include "core/SafeSprite.h"
 #include "eng/Blink.h"
 #include "eng/CallFunc.h"
 #include "eng/Director.h"
@@ -26,9 +26,9 @@
 #include "eng/Scene.h"
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
-#include "home/GoldAndEnergy.h"
-#include "home/StoreAlert.h"
-#include "story/GoOutLaye.h"
+#include "ui/GoldAndEnergy.h"
+#include "ui/SafeSprite.h"
+#include "ui/StoreAlert.h"
 
 namespace {
 
@@ -279,5 +279,5 @@ void Gameturntable::blinkToggle() {
 }
 
 void Gameturntable::exit_callback(eng::Ref*) {
-    eng::Director::getInstance()->replaceScene(GoOutLaye::createScene());
+    eng::Director::getInstance()->replaceScene(Scenes::goingOut());
 }

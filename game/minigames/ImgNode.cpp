@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/SafeSprite.h"
 #include "eng/Director.h"
 #include "eng/EaseSineInOut.h"
 #include "eng/EventDispatcher.h"
@@ -12,6 +11,7 @@
 #include "eng/MoveTo.h"
 #include "eng/Touch.h"
 #include "minigames/PuzzleLayer.h"
+#include "ui/SafeSprite.h"
 
 ImgNode* ImgNode::create(int k) {
     auto* node = new ImgNode();

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
-#include "core/SafeSprite.h"
 #include "eng/CallFunc.h"
 #include "eng/Clock.h"
 #include "eng/DelayTime.h"
@@ -23,10 +23,9 @@
 #include "eng/Scene.h"
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
-#include "home/MainLayer.h"
-#include "home/StoreAlert.h"
 #include "minigames/ImgNode.h"
-#include "story/GoOutLaye.h"
+#include "ui/SafeSprite.h"
+#include "ui/StoreAlert.h"
 
 PuzzleLayer* PuzzleLayer::pPuzzle = nullptr;
 
@@ -289,8 +288,8 @@ void PuzzleLayer::IKnow_callback(eng::Ref*) {
     resultNotice->removeFromParentAndCleanup(true);
     resultNotice = nullptr;
     runAction(eng::Sequence::create(eng::DelayTime::create(2.0f), eng::CallFunc::create([] {
-        eng::Director::getInstance()->replaceScene(GoOutLaye::createScene());
+        eng::Director::getInstance()->replaceScene(Scenes::goingOut());
     })));
 }
 
-void PuzzleLayer::exit_callback(eng::Ref*) { eng::Director::getInstance()->replaceScene(MainLayer::createScene()); }
+void PuzzleLayer::exit_callback(eng::Ref*) { eng::Director::getInstance()->replaceScene(Scenes::hub()); }

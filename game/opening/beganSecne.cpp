@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/Scenes.h"
 #include "core/BoPlayerModel.h"
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
@@ -18,9 +19,8 @@
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
-#include "home/MainLayer.h"
-#include "home/StoreAlert.h"
 #include "opening/call_nameLayer.h"
+#include "ui/StoreAlert.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ eng::Scene* beganSecne::startGame() {
         player->newGameFile();
         addGiftAndGold();
     }
-    return MainLayer::createScene();
+    return Scenes::hub();
 }
 
 void beganSecne::addGiftAndGold() {

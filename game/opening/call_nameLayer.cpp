@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/Scenes.h"
 #include "core/BoPlayerModel.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
@@ -20,7 +21,6 @@
 #include "eng/Scene.h"
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
-#include "home/MainLayer.h"
 
 namespace {
 
@@ -320,7 +320,7 @@ void call_nameLayer::functionDone(eng::Ref*) {
     manager->audio->playEffect(1);
     manager->audio->playEffect(3);
     player->saveProfile();
-    eng::Director::getInstance()->replaceScene(MainLayer::createScene());
+    eng::Director::getInstance()->replaceScene(Scenes::hub());
 }
 
 void call_nameLayer::editBoxEditingDidBegin(eng::EditBox*) { eng::log("Start Edit"); }

@@ -21,8 +21,8 @@
 #include "eng/Sequence.h"
 #include "eng/Spawn.h"
 #include "eng/Sprite.h"
-#include "home/GoldAndEnergy.h"
 #include "story/GameLife.h"
+#include "ui/GoldAndEnergy.h"
 
 namespace {
 

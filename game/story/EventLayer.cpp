@@ -10,7 +10,6 @@
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
-#include "dressup/playerModelSprite.h"
 #include "eng/BezierTo.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
@@ -32,6 +31,7 @@
 #include "eng/Spawn.h"
 #include "eng/Sprite.h"
 #include "story/NpcSprite.h"
+#include "ui/playerModelSprite.h"
 
 namespace {
 

@@ -5,12 +5,11 @@
 #include <functional>
 #include <utility>
 
+#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
-#include "core/SafeSprite.h"
-#include "dressup/CCMenuItemSpriteScale.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
 #include "eng/Director.h"
@@ -31,10 +30,11 @@
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
 #include "eng/TextureCache.h"
-#include "home/GoldAndEnergy.h"
-#include "home/MainLayer.h"
-#include "home/MaskLayer.h"
-#include "home/StoreAlert.h"
+#include "ui/CCMenuItemSpriteScale.h"
+#include "ui/GoldAndEnergy.h"
+#include "ui/MaskLayer.h"
+#include "ui/SafeSprite.h"
+#include "ui/StoreAlert.h"
 
 namespace {
 
@@ -290,7 +290,7 @@ void FriendLayer::functionBack(eng::Ref*) {
     replaceWithHub();
 }
 
-void FriendLayer::replaceWithHub() { eng::Director::getInstance()->replaceScene(MainLayer::createScene()); }
+void FriendLayer::replaceWithHub() { eng::Director::getInstance()->replaceScene(Scenes::hub()); }
 
 void FriendLayer::functionYue(eng::Ref* sender) {
     manager->audio->playEffect(1);

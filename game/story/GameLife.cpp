@@ -6,8 +6,6 @@
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
-#include "core/SafeSprite.h"
-#include "dressup/CCMenuItemSpriteScale.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
 #include "eng/Director.h"
@@ -28,12 +26,14 @@
 #include "eng/Sequence.h"
 #include "eng/Spawn.h"
 #include "eng/Sprite.h"
-#include "home/GoldAndEnergy.h"
-#include "home/MaskLayer.h"
-#include "home/StoreAlert.h"
 #include "story/EventLayer.h"
 #include "story/GoOutLaye.h"
 #include "story/bobuleLayer.h"
+#include "ui/CCMenuItemSpriteScale.h"
+#include "ui/GoldAndEnergy.h"
+#include "ui/MaskLayer.h"
+#include "ui/SafeSprite.h"
+#include "ui/StoreAlert.h"
 
 namespace {
 

@@ -6,12 +6,11 @@
 #include <optional>
 #include <vector>
 
+#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
-#include "core/SafeSprite.h"
-#include "dressup/CCMenuItemSpriteScale.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
 #include "eng/Director.h"
@@ -31,16 +30,13 @@
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
 #include "eng/TextureCache.h"
-#include "home/GoldAndEnergy.h"
-#include "home/MainLayer.h"
-#include "home/MaskLayer.h"
-#include "home/StoreAlert.h"
-#include "minigames/GameAdventure.h"
-#include "minigames/Gamecard.h"
-#include "minigames/Gameturntable.h"
-#include "minigames/PuzzleLayer.h"
 #include "story/EventLayer.h"
 #include "story/GameLife.h"
+#include "ui/CCMenuItemSpriteScale.h"
+#include "ui/GoldAndEnergy.h"
+#include "ui/MaskLayer.h"
+#include "ui/SafeSprite.h"
+#include "ui/StoreAlert.h"
 
 namespace {
 
@@ -415,10 +411,10 @@ void GoOutLaye::functionGoOutSecond(eng::Ref* sender) {
     manager->audio->playEffect(1);
     switch (static_cast<eng::Node*>(sender)->getTag()) {
         case kSidePanelBack: return closeSidePanel();
-        case 5: return buyMiniGame(300, &Gameturntable::createScene);
-        case 6: return buyMiniGame(100, &Gamecard::createScene);
-        case 7: return buyMiniGame(200, &PuzzleLayer::createScene);
-        case 8: return buyMiniGame(0, &GameAdventure::createScene);
+        case 5: return buyMiniGame(300, &Scenes::turntable);
+        case 6: return buyMiniGame(100, &Scenes::cardGame);
+        case 7: return buyMiniGame(200, &Scenes::puzzle);
+        case 8: return buyMiniGame(0, &Scenes::adventure);
         default: return;
     }
 }
@@ -463,7 +459,7 @@ void GoOutLaye::moveToMainLayer() {
     if (hud) hud->moveAllOut();
     background->runAction(eng::Sequence::create(
         eng::DelayTime::create(1.0f), eng::FadeTo::create(0.5f, kDimmedOpacity),
-        eng::CallFunc::create([] { eng::Director::getInstance()->replaceScene(MainLayer::createScene()); })));
+        eng::CallFunc::create([] { eng::Director::getInstance()->replaceScene(Scenes::hub()); })));
 }
 
 void GoOutLaye::openOutingDay(const eng::ValueMap& request) {

@@ -9,12 +9,12 @@
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/WhyUserDefault.h"
-#include "dressup/playerModelSprite.h"
 #include "eng/FileUtils.h"
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
 #include "testing/Harness.h"
+#include "ui/playerModelSprite.h"
 
 // What the player sees of the generated pack: the heroine as the body model dresses her in the new
 // game's outfit and in the guide's dress and shoes, and a notice panel with its Chinese caption.

@@ -5,15 +5,15 @@
 #include "WardrobeFixture.h"
 #include "core/BoPoint.h"
 #include "core/ELayer.h"
-#include "dressup/CCMenuItemSpriteScale.h"
-#include "dressup/playerModelSprite.h"
 #include "eng/ImageIO.h"
 #include "eng/Menu.h"
 #include "eng/MenuItem.h"
 #include "eng/Sprite.h"
-#include "home/GoldAndEnergy.h"
 #include "home/MainLayer.h"
-#include "home/MaskLayer.h"
+#include "ui/CCMenuItemSpriteScale.h"
+#include "ui/GoldAndEnergy.h"
+#include "ui/MaskLayer.h"
+#include "ui/playerModelSprite.h"
 
 static_assert(std::is_base_of_v<ELayer, ChestLayer>, "story events report their end to the wardrobe");
 

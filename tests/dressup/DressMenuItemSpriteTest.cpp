@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "ListFixture.h"
 #include "eng/FileUtils.h"
 #include "eng/ImageIO.h"
 #include "eng/SpriteFrameCache.h"
 #include "../ScratchFolder.h"
+#include "../ui/ListFixture.h"
 
 namespace {
 

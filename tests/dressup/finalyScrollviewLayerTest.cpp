@@ -2,12 +2,12 @@
 
 #include "WardrobeFixture.h"
 #include "core/BoPoint.h"
-#include "dressup/BoScrollview.h"
-#include "eng/LabelAtlas.h"
 #include "eng/Label.h"
+#include "eng/LabelAtlas.h"
 #include "eng/NotificationCenter.h"
-#include "home/StoreAlert.h"
-#include "dressup/playerModelSprite.h"
+#include "ui/BoScrollview.h"
+#include "ui/StoreAlert.h"
+#include "ui/playerModelSprite.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "eng/NotificationCenter.h"
 #include "eng/RecordingAudio.h"
 #include "eng/Sprite.h"
-#include "home/StoreAlert.h"
+#include "ui/StoreAlert.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "HubFixture.h"
 #include "core/BoPoint.h"
 #include "core/DesktopHost.h"
 #include "core/GameManager.h"
@@ -16,12 +17,11 @@
 #include "eng/MenuItemSprite.h"
 #include "eng/RecordingAudio.h"
 #include "eng/Sprite.h"
-#include "HubFixture.h"
 #include "home/EveryGift.h"
-#include "home/StoreAlert.h"
 #include "home/bolibao.h"
 #include "story/EventLayer.h"
 #include "story/GoOutLaye.h"
+#include "ui/StoreAlert.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "HubFixture.h"
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
-#include "dressup/playerModelSprite.h"
 #include "eng/Director.h"
 #include "eng/Label.h"
 #include "eng/LabelAtlas.h"
@@ -16,7 +15,8 @@
 #include "eng/MenuItemSprite.h"
 #include "eng/RecordingAudio.h"
 #include "eng/Sprite.h"
-#include "home/MaskLayer.h"
+#include "ui/MaskLayer.h"
+#include "ui/playerModelSprite.h"
 
 namespace {
 

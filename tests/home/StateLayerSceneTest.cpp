@@ -8,8 +8,6 @@
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/WhyUserDefault.h"
-#include "dressup/BoScrollview.h"
-#include "dressup/playerModelSprite.h"
 #include "eng/Director.h"
 #include "eng/LabelAtlas.h"
 #include "eng/Menu.h"
@@ -17,11 +15,13 @@
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
 #include "home/MainLayer.h"
-#include "home/MaskLayer.h"
-#include "home/StoreAlert.h"
 #include "home/StateLayer.h"
 #include "story/EventLayer.h"
 #include "story/GoOutLaye.h"
+#include "ui/BoScrollview.h"
+#include "ui/MaskLayer.h"
+#include "ui/StoreAlert.h"
+#include "ui/playerModelSprite.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "core/BoPoint.h"
 #include "core/Player.h"
 #include "eng/FileUtils.h"
-#include "home/MaskLayer.h"
 #include "story/GoOutLaye.h"
+#include "ui/MaskLayer.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "eng/Label.h"
 #include "eng/Menu.h"
 #include "eng/MenuItem.h"
-#include "home/StoreAlert.h"
 #include "minigames/CardSprite.h"
 #include "story/GoOutLaye.h"
+#include "ui/StoreAlert.h"
 
 namespace {
 

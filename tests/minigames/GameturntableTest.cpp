@@ -8,8 +8,8 @@
 #include "core/Player.h"
 #include "eng/MenuItemToggle.h"
 #include "eng/Sprite.h"
-#include "home/StoreAlert.h"
 #include "story/GoOutLaye.h"
+#include "ui/StoreAlert.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "eng/LabelAtlas.h"
 #include "eng/Menu.h"
 #include "home/MainLayer.h"
-#include "home/StoreAlert.h"
 #include "minigames/ImgNode.h"
 #include "story/GoOutLaye.h"
+#include "ui/StoreAlert.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include "EventFixture.h"
 #include "core/BoPoint.h"
-#include "dressup/playerModelSprite.h"
 #include "eng/Label.h"
 #include "eng/LayerColor.h"
 #include "eng/Menu.h"
 #include "eng/MenuItemSprite.h"
 #include "story/NpcSprite.h"
+#include "ui/playerModelSprite.h"
 
 namespace {
 

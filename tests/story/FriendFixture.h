@@ -22,10 +22,10 @@
 #include "eng/Scene.h"
 #include "eng/SpriteFrameCache.h"
 #include "home/MainLayer.h"
-#include "home/MaskLayer.h"
 #include "story/EventLayer.h"
 #include "story/FriendLayer.h"
 #include "testing/Harness.h"
+#include "ui/MaskLayer.h"
 #include "../ScratchFolder.h"
 
 // The friends scene on the harness over the real content pack, with the date events replaced by

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "eng/ProgressTimer.h"
-#include "home/StoreAlert.h"
 #include "FriendFixture.h"
+#include "eng/ProgressTimer.h"
+#include "ui/StoreAlert.h"
 
 namespace {
 

@@ -23,12 +23,12 @@
 #include "eng/RecordingAudio.h"
 #include "eng/Scene.h"
 #include "eng/SpriteFrameCache.h"
-#include "home/GoldAndEnergy.h"
 #include "story/BobuleMenuItem.h"
 #include "story/EventLayer.h"
 #include "story/GameLife.h"
 #include "story/bobuleLayer.h"
 #include "testing/Harness.h"
+#include "ui/GoldAndEnergy.h"
 
 // The outing day on the harness over the real content pack, with one-row story scripts of the
 // tests' own in front of it, a fresh save folder and a new-game profile whose opening is over and

@@ -3,9 +3,9 @@
 #include "eng/Label.h"
 #include "eng/LabelAtlas.h"
 #include "eng/ProgressTimer.h"
-#include "home/MaskLayer.h"
-#include "home/StoreAlert.h"
 #include "story/GoOutLaye.h"
+#include "ui/MaskLayer.h"
+#include "ui/StoreAlert.h"
 
 namespace {
 

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <functional>
 
-#include "eng/MenuItem.h"
 #include "eng/LabelAtlas.h"
-#include "eng/Menu.h"
-#include "eng/Sprite.h"
 #include "eng/LayerColor.h"
+#include "eng/Menu.h"
+#include "eng/MenuItem.h"
+#include "eng/Sprite.h"
 
+#include "GoOutFixture.h"
 #include "eng/NotificationCenter.h"
 #include "eng/RefPtr.h"
-#include "home/GoldAndEnergy.h"
 #include "home/MainLayer.h"
-#include "home/StoreAlert.h"
-#include "GoOutFixture.h"
+#include "ui/GoldAndEnergy.h"
+#include "ui/StoreAlert.h"
 
 namespace {
 

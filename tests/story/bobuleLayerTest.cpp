@@ -6,7 +6,7 @@
 #include "eng/Menu.h"
 #include "eng/ProgressTimer.h"
 #include "eng/RefPtr.h"
-#include "home/StoreAlert.h"
+#include "ui/StoreAlert.h"
 
 namespace {
 

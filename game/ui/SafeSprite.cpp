@@ -1,4 +1,4 @@
-#include "core/SafeSprite.h"
+#include "ui/SafeSprite.h"
 
 eng::Sprite* SafeSprite::fromFile(const std::string& file) {
     eng::Sprite* sprite = eng::Sprite::create(file);

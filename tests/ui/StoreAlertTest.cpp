@@ -1,4 +1,4 @@
-#include "home/StoreAlert.h"
+#include "ui/StoreAlert.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +26,9 @@
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
-#include "home/MaskLayer.h"
 #include "story/GoOutLaye.h"
 #include "testing/Harness.h"
+#include "ui/MaskLayer.h"
 #include "../ScratchFolder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "dressup/BoMenu.h"
+#include "ui/BoMenu.h"
 
 #include "eng/EventListenerTouchOneByOne.h"
 #include "eng/Log.h"

@@ -1,4 +1,4 @@
-#include "dressup/BoScrollview.h"
+#include "ui/BoScrollview.h"
 
 #include <algorithm>
 #include <vector>

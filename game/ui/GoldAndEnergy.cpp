@@ -1,4 +1,4 @@
-#include "home/GoldAndEnergy.h"
+#include "ui/GoldAndEnergy.h"
 
 #include <array>
 #include <string>
@@ -18,7 +18,7 @@
 #include "eng/Scene.h"
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
-#include "home/StoreAlert.h"
+#include "ui/StoreAlert.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/TargetClassify.h"
 #include "core/WhyUserDefault.h"
-#include "dressup/TargetClassify.h"
 #include "eng/AutoreleasePool.h"
 #include "eng/FileUtils.h"
 #include "eng/ImageIO.h"

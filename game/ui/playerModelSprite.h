@@ -2,8 +2,8 @@
 #include <array>
 #include <string>
 
+#include "core/TargetClassify.h"
 #include "core/TextTypes.h"
-#include "dressup/TargetClassify.h"
 #include "eng/Sprite.h"
 
 class GameManager;

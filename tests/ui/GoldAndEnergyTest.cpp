@@ -1,4 +1,4 @@
-#include "home/GoldAndEnergy.h"
+#include "ui/GoldAndEnergy.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,8 @@
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
-#include "home/StoreAlert.h"
 #include "testing/Harness.h"
+#include "ui/StoreAlert.h"
 #include "../ScratchFolder.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
-#include "home/GoldAndEnergy.h"
 #include "testing/Harness.h"
+#include "ui/GoldAndEnergy.h"
 #include "../ScratchFolder.h"
 
 namespace {

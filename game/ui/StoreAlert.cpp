@@ -1,8 +1,9 @@
-#include "home/StoreAlert.h"
+#include "ui/StoreAlert.h"
 
 #include <algorithm>
 #include <utility>
 
+#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
@@ -19,8 +20,7 @@
 #include "eng/ScaleTo.h"
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
-#include "home/TouchBlocker.h"
-#include "story/GoOutLaye.h"
+#include "ui/TouchBlocker.h"
 
 namespace {
 
@@ -422,7 +422,7 @@ void StoreAlert::functionGoOut(eng::Ref*) {
     close();
 }
 
-void StoreAlert::replaceWithGoingOut() { eng::Director::getInstance()->replaceScene(GoOutLaye::createScene()); }
+void StoreAlert::replaceWithGoingOut() { eng::Director::getInstance()->replaceScene(Scenes::goingOut()); }
 
 void StoreAlert::functionOpenGift(eng::Ref*) {
     panel->removeFromParentAndCleanup(true);

@@ -1,4 +1,4 @@
-#include "home/TouchBlocker.h"
+#include "ui/TouchBlocker.h"
 
 #include <utility>
 

@@ -4,9 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "dressup/BoMenu.h"
-#include "dressup/BoScrollview.h"
-#include "dressup/CCMenuItemSpriteScale.h"
 #include "eng/Device.h"
 #include "eng/Layer.h"
 #include "eng/Log.h"
@@ -14,6 +11,9 @@
 #include "eng/Sprite.h"
 #include "eng/Texture2D.h"
 #include "testing/Harness.h"
+#include "ui/BoMenu.h"
+#include "ui/BoScrollview.h"
+#include "ui/CCMenuItemSpriteScale.h"
 
 // A scene on the harness at 160 dots per inch and one pixel per point, so the scroll view's start
 // threshold is 7 points.

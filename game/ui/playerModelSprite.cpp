@@ -1,4 +1,4 @@
-#include "dressup/playerModelSprite.h"
+#include "ui/playerModelSprite.h"
 
 #include <cstdio>
 #include <utility>

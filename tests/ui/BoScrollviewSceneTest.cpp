@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "dressup/BoMenu.h"
-#include "dressup/BoScrollview.h"
 #include "dressup/DressMenuItemSprite.h"
 #include "eng/Device.h"
 #include "eng/FileUtils.h"
@@ -14,6 +12,8 @@
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
 #include "testing/Harness.h"
+#include "ui/BoMenu.h"
+#include "ui/BoScrollview.h"
 
 namespace {
 

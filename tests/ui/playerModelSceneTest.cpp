@@ -8,11 +8,11 @@
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/WhyUserDefault.h"
-#include "dressup/playerModelSprite.h"
 #include "eng/FileUtils.h"
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
 #include "testing/Harness.h"
+#include "ui/playerModelSprite.h"
 #include "../ScratchFolder.h"
 
 namespace {

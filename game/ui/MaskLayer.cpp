@@ -1,7 +1,7 @@
-#include "home/MaskLayer.h"
+#include "ui/MaskLayer.h"
 
 #include "eng/Log.h"
-#include "home/TouchBlocker.h"
+#include "ui/TouchBlocker.h"
 
 MaskLayer* MaskLayer::made(const eng::Color4B& colour) {
     auto* mask = new MaskLayer();

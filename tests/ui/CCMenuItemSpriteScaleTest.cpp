@@ -1,4 +1,4 @@
-#include "dressup/CCMenuItemSpriteScale.h"
+#include "ui/CCMenuItemSpriteScale.h"
 
 #include <vector>
 

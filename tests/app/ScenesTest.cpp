@@ -1,0 +1,121 @@
+#include "app/Scenes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/DesktopHost.h"
+#include "core/GameManager.h"
+#include "core/Player.h"
+#include "core/WhyUserDefault.h"
+#include "dressup/ChestLayer.h"
+#include "dressup/MakeUpLayer.h"
+#include "eng/AutoreleasePool.h"
+#include "eng/FileUtils.h"
+#include "eng/Layer.h"
+#include "eng/Log.h"
+#include "eng/Scene.h"
+#include "home/MainLayer.h"
+#include "minigames/GameAdventure.h"
+#include "minigames/Gamecard.h"
+#include "minigames/Gameturntable.h"
+#include "minigames/PuzzleLayer.h"
+#include "opening/beganSecne.h"
+#include "story/FriendLayer.h"
+#include "story/GoOutLaye.h"
+#include "testing/Harness.h"
+#include "../ScratchFolder.h"
+
+namespace {
+
+struct Destination {
+    const char* name;
+    eng::Scene* (*open)();
+    bool (*holds)(eng::Node* layer);
+};
+
+void PrintTo(const Destination& destination, std::ostream* out) { *out << destination.name; }
+
+template <class Layer>
+bool holds(eng::Node* layer) {
+    return dynamic_cast<Layer*>(layer) != nullptr;
+}
+
+// The real content pack, a fresh save folder and a new-game profile whose opening is over.
+class PackFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saveDir_ = freshScratchFolder("pellowin-scenes");
+        auto& files = eng::FileUtils::getInstance();
+        savedSearchPaths_ = files.getSearchPaths();
+        files.setSearchPaths({PELLOWIN_BUILD_DATA});
+        files.setWritablePath(saveDir_.string());
+        WhyUserDefault::purgeShared();
+        eng::LogCapture::setQuiet(true);
+        DesktopHost::getInstance().reset();
+        harness = std::make_unique<eng::Harness>();
+        Player* player = GameManager::shareGameManager()->player;
+        player->newGameFile();
+        player->boPlayermodel.tutorialDone = 1;
+    }
+
+    void TearDown() override {
+        harness.reset();
+        eng::AutoreleasePool::getInstance().drain();
+        eng::LogCapture::setQuiet(false);
+        DesktopHost::getInstance().reset();
+        WhyUserDefault::purgeShared();
+        eng::FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
+        std::filesystem::remove_all(saveDir_);
+    }
+
+    std::unique_ptr<eng::Harness> harness;
+
+private:
+    std::filesystem::path saveDir_;
+    std::vector<std::string> savedSearchPaths_;
+};
+
+class ScenesTest : public PackFixture, public ::testing::WithParamInterface<Destination> {};
+using StoryEventIdTest = PackFixture;
+
+TEST_P(ScenesTest, OpensTheSceneItNames) {
+    const Destination& destination = GetParam();
+    eng::Scene* scene = destination.open();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_FALSE(scene->getChildren().empty());
+    EXPECT_TRUE(destination.holds(scene->getChildren().front()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Navigator, ScenesTest,
+    ::testing::Values(Destination{"title", &Scenes::title, &holds<beganSecne>},
+                      Destination{"hub", &Scenes::hub, &holds<MainLayer>},
+                      Destination{"wardrobe", &Scenes::wardrobe, &holds<ChestLayer>},
+                      Destination{"makeUp", &Scenes::makeUp, &holds<MakeUpLayer>},
+                      Destination{"friends", &Scenes::friends, &holds<FriendLayer>},
+                      Destination{"goingOut", &Scenes::goingOut, &holds<GoOutLaye>},
+                      Destination{"turntable", &Scenes::turntable, &holds<Gameturntable>},
+                      Destination{"cardGame", &Scenes::cardGame, &holds<Gamecard>},
+                      Destination{"puzzle", &Scenes::puzzle, &holds<PuzzleLayer>},
+                      Destination{"adventure", &Scenes::adventure, &holds<GameAdventure>}),
+    [](const ::testing::TestParamInfo<Destination>& info) { return std::string(info.param.name); });
+
+// The shared state plays story events with no set-up of the caller's own.
+TEST_F(StoryEventIdTest, NamesTheEventThatTheSharedStateAdded) {
+    eng::Layer* host = eng::Layer::create();
+    GameManager::shareGameManager()->addEvent(host, 1, 10);
+    ASSERT_EQ(host->getChildren().size(), 1u);
+    EXPECT_EQ(Scenes::storyEventId(static_cast<eng::Layer*>(host->getChildren().front())), 1);
+}
+
+TEST_F(StoryEventIdTest, NamesNoEventOfAnyOtherLayer) {
+    EXPECT_EQ(Scenes::storyEventId(eng::Layer::create()), std::nullopt);
+    EXPECT_EQ(Scenes::storyEventId(nullptr), std::nullopt);
+}
+
+}  // namespace
