@@ -50,4 +50,6 @@ public:
     static Table loadTable(const std::string& file, const std::string& keyWord);
 
     static constexpr const char* kProfileKey = "0FileString";
+    // Posted when a save could not be written.
+    static constexpr const char* kSaveFailed = "saveProfileFailed";
 };

@@ -1,6 +1,5 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -8,28 +7,12 @@
 #include <sstream>
 #include <string>
 
+#include "../FileSizeLimit.h"
 #include "ReferenceCipher.h"
 #include "core/WhyUserDefault.h"
 #include "eng/Clock.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
-
-// Lowers this process's file-size limit for a scope: writes past it fail as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit lower = saved;
-        lower.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved{};
-};
 
 // A fresh save directory and data directory per test, the store forgotten, the log captured.
 class CoreTest : public ::testing::Test {
