@@ -18,7 +18,8 @@ cmake --build "$sanitize" -j "$(nproc)"
 
 cd "$sanitize"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
+# Slow unwinding gives leak reports the whole stack that their suppressions match against.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 ctest -j "$(nproc)" --output-on-failure --timeout 600
