@@ -20,14 +20,6 @@ if(TARGET pellowin-data)
   list(APPEND pack_tools pellowin-data)
 endif()
 
-# A second build folder of the same tree (the sanitizer build) takes the pack the first one made
-# instead of drawing it again; the content tests still regenerate it and compare.
-set(PELLOWIN_PACK_FROM "" CACHE PATH "a content pack built from these sources to copy instead of generating")
-if(PELLOWIN_PACK_FROM)
-  set(pack_commands COMMAND ${CMAKE_COMMAND} -E copy_directory ${PELLOWIN_PACK_FROM} ${PELLOWIN_DATA_DIR})
-  set(PELLOWIN_CONTENT_FILES ${PELLOWIN_PACK_FROM}/../content-pack.stamp)
-endif()
-
 add_custom_command(OUTPUT ${pack_stamp}
   ${pack_commands}
   COMMAND ${CMAKE_COMMAND} -E touch ${pack_stamp}

@@ -9,6 +9,9 @@ packages=(build-essential cmake ninja-build pkg-config
   fontconfig fonts-wqy-microhei nlohmann-json3-dev libpugixml-dev
   libcairo2-dev libpango1.0-dev lame libgtest-dev libbenchmark-dev
   zlib1g-dev)
+# what a caller needs beyond the game's own build (./test --sanitize: clang and its runtimes)
+read -r -a extra <<< "${PELLOWIN_EXTRA_PACKAGES:-}"
+packages+=("${extra[@]}")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -66,7 +66,11 @@ TEST_F(SaveCrashSafetyTest, AKilledSaveLeavesTheOldProfileOrTheNewOneWhole) {
             saveForEver(pipeEnds[1]);
         }
         close(pipeEnds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<>(0, 20000)(random)));
+        // The kill falls among the saves, however long the saver takes to start.
+        int first = 0;
+        ASSERT_EQ(read(pipeEnds[0], &first, sizeof first), static_cast<ssize_t>(sizeof first)) << "round " << round;
+        lastDone = first;
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<>(0, 5000)(random)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -81,7 +85,7 @@ TEST_F(SaveCrashSafetyTest, AKilledSaveLeavesTheOldProfileOrTheNewOneWhole) {
         ASSERT_TRUE(k == 0 || stampedWhole(loaded, k)) << "round " << round << ": save " << k << " is mixed";
         lastDone = k;
     }
-    EXPECT_GT(lastDone, 20) << "the saver should have got some saves done";
+    EXPECT_GE(lastDone, 150) << "every round saves at least once";
 }
 
 }  // namespace
