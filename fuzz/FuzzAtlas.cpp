@@ -30,8 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzFolder::clearLog();
     auto* cache = eng::SpriteFrameCache::getInstance();
     cache->addSpriteFramesWithFile("fuzz.plist");
-    for (const auto& value : eng::FileUtils::getInstance().getValueMapFromFile("fuzz.plist")["frames"].asValueMap())
-        if (eng::Sprite* sprite = eng::Sprite::createWithSpriteFrameName(value.first)) world.scene->addChild(sprite);
+    eng::ValueMap atlas = eng::FileUtils::getInstance().getValueMapFromFile("fuzz.plist");
+    for (const auto& [name, frame] : atlas["frames"].asValueMap())
+        if (eng::Sprite* sprite = eng::Sprite::createWithSpriteFrameName(name)) world.scene->addChild(sprite);
     world.harness.step();
     world.scene->removeAllChildren();
     cache->removeSpriteFramesFromFile("fuzz.plist");
