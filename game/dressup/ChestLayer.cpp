@@ -12,8 +12,6 @@
 #include "eng/DelayTime.h"
 #include "eng/Director.h"
 #include "eng/EaseBackInOut.h"
-#include "eng/EventDispatcher.h"
-#include "eng/EventListenerTouchOneByOne.h"
 #include "eng/FadeOut.h"
 #include "eng/FileUtils.h"
 #include "eng/LayerColor.h"
@@ -31,25 +29,20 @@
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
 #include "eng/TextureCache.h"
-#include "eng/Touch.h"
 #include "ui/CCMenuItemSpriteScale.h"
 #include "ui/GoldAndEnergy.h"
 #include "ui/MaskLayer.h"
+#include "ui/PopPanel.h"
 #include "ui/SafeSprite.h"
 #include "ui/playerModelSprite.h"
 
 namespace {
 
 constexpr float kSlideSeconds = 0.4f;
-constexpr float kListSeconds = 0.3f;
 constexpr float kPulseSeconds = 0.4f;
-constexpr float kPanelRight = 224;
-constexpr float kPanelHeight = 888;
-constexpr float kPanelDrop = 506;
 constexpr float kLeftMenuOut = -200;
 constexpr float kBackgroundShift = 60;
 constexpr int kPanelZ = 1;
-constexpr int kListZ = 2;
 constexpr int kCategoryMenuZ = 2;
 constexpr int kGuideWardrobeTags[] = {5, 7};
 constexpr eng::Color4B kMaskColour{0, 0, 0, 128};
@@ -72,9 +65,6 @@ eng::Vec2 windowCentre() {
 }
 
 eng::Vec2 shiftedBackground() { return windowCentre() - eng::Vec2(kBackgroundShift, 0); }
-eng::Vec2 panelShown() { return {winSize().width, winSize().height - kPanelDrop}; }
-eng::Vec2 panelHidden() { return {1.5f * winSize().width, winSize().height - kPanelDrop}; }
-eng::Vec2 listHidden() { return {1.3f * winSize().width, 0}; }
 eng::Vec2 modelShown() { return BoPoint::spIOS1(216, 450); }
 eng::Vec2 modelHidden() { return BoPoint::spIOS1(316, 450); }
 
@@ -128,7 +118,7 @@ bool ChestLayer::init() {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(std::string(kAtlas) + ".plist");
     m_pInstance = this;
     manager->newClothesBadge = false;
-    initTouches();
+    lists.backOnTouchBeside([this] { functionBack(nullptr); });
     initBackground();
     hud = GoldAndEnergy::create();
     if (hud) {
@@ -153,20 +143,6 @@ void ChestLayer::onExit() {
     eng::TextureCache::getInstance()->removeTextureForKey(std::string(kAtlas) + ".png");
 }
 
-// Touches are also left to everything below.
-void ChestLayer::initTouches() {
-    eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](eng::Touch* touch, eng::Event*) {
-        const eng::Size win = winSize();
-        const float top = win.height - categoryPanel->getContentSize().height;
-        const eng::Rect panel(win.width - kPanelRight, top, kPanelRight, kPanelHeight);
-        if (!panel.containsPoint(touch->getLocation())) functionBack(nullptr);
-        return false;
-    };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-}
-
 void ChestLayer::initBackground() {
     background = SafeSprite::fromFile("bg_1.jpg");
     background->setPosition(windowCentre());
@@ -176,9 +152,9 @@ void ChestLayer::initBackground() {
 void ChestLayer::initCategoryPanel() {
     categoryPanel = SafeSprite::fromFile("bg_menu.png");
     categoryPanel->setAnchorPoint({1, 0.5f});
-    categoryPanel->setPosition(panelHidden());
+    categoryPanel->setPosition(lists.panelHidden());
     addChild(categoryPanel, kPanelZ);
-    categoryPanel->runAction(eng::MoveTo::create(kSlideSeconds, panelShown()));
+    categoryPanel->runAction(eng::MoveTo::create(kSlideSeconds, lists.panelShown()));
 }
 
 void ChestLayer::initLeftMenu() {
@@ -227,6 +203,7 @@ void ChestLayer::initTopMenu() {
     categoryMenu = eng::Menu::create();
     categoryMenu->setPosition(0, 0);
     categoryPanel->addChild(categoryMenu, kCategoryMenuZ);
+    lists.setPanel(categoryPanel, categoryMenu);
     for (int i = 0; i < kCategoryCount; ++i) addCategoryButton(i);
 }
 
@@ -263,35 +240,13 @@ void ChestLayer::funcitongoFinal(eng::Ref* sender) {
     manager->audio->playEffect(2);
     auto* button = dynamic_cast<eng::Node*>(sender);
     const int list = button ? listForCategory(button->getTag()) : 0;
-    listDepth += 1;
-    categoryMenu->setEnabled(false);
-    categoryPanel->runAction(eng::MoveTo::create(kListSeconds, panelHidden()));
-    itemList = finalyScrollviewLayer::create();
-    itemList->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE);
-    itemList->setPosition(0.3f * winSize().width, 0);
-    itemList->initWithScrollNum(list);
-    addChild(itemList, kListZ);
-    itemList->runAction(eng::MoveTo::create(kListSeconds, {0, 0}));
-}
-
-// A second back while the list slides out restarts the slide rather than closing twice.
-void ChestLayer::closeList() {
-    finalyScrollviewLayer* list = itemList;
-    list->stopAllActions();
-    list->runAction(eng::Sequence::create(eng::MoveTo::create(kListSeconds, listHidden()), eng::CallFunc::create([this, list] {
-        list->removeFromParent();
-        if (itemList == list) itemList = nullptr;
-        listDepth = 1;
-    })));
-    categoryPanel->stopAllActions();
-    categoryPanel->runAction(eng::Sequence::create(eng::MoveTo::create(kListSeconds, panelShown()),
-                                                   eng::CallFunc::create([this] { categoryMenu->setEnabled(true); })));
+    lists.open(list);
 }
 
 void ChestLayer::functionBack(eng::Ref*) {
     manager->audio->playEffect(1);
-    if (listDepth != 1 && itemList) {
-        closeList();
+    if (lists.isOpen()) {
+        lists.close();
     } else if (player->boPlayermodel.tutorialDone != 0) {
         leaveWardrobe();
     } else if (wearsTutorialOutfit()) {
@@ -315,7 +270,7 @@ void ChestLayer::leaveWardrobe() {
     background->runAction(eng::MoveTo::create(kSlideSeconds, windowCentre()));
     moveTo(model, kSlideSeconds, modelHidden());
     categoryPanel->stopAllActions();
-    categoryPanel->runAction(eng::Sequence::create(eng::MoveTo::create(kSlideSeconds, panelHidden()),
+    categoryPanel->runAction(eng::Sequence::create(eng::MoveTo::create(kSlideSeconds, lists.panelHidden()),
                                                    eng::CallFunc::create([this] { replaceWithHub(); })));
 }
 
@@ -323,7 +278,7 @@ void ChestLayer::leaveAfterTutorial() {
     leftMenu->runAction(eng::MoveTo::create(kSlideSeconds, {kLeftMenuOut, 0}));
     categoryPanel->stopAllActions();
     categoryPanel->runAction(eng::Sequence::create(
-        eng::MoveTo::create(kSlideSeconds, panelHidden()),
+        eng::MoveTo::create(kSlideSeconds, lists.panelHidden()),
         eng::CallFunc::create([this] {
             background->runAction(eng::MoveTo::create(kSlideSeconds, windowCentre()));
             moveTo(model, kSlideSeconds, modelHidden());
@@ -380,8 +335,7 @@ void ChestLayer::shareALert() {
     eng::Menu* menu = eng::Menu::create(cancel, share);
     menu->setPosition(0, 0);
     panel->addChild(menu);
-    panel->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.1f), eng::ScaleTo::create(0.1f, 0.9f),
-                                           eng::ScaleTo::create(0.1f, 1.0f)));
+    PopPanel::popIn(panel);
 }
 
 void ChestLayer::removeShareMask() {
@@ -409,12 +363,12 @@ void ChestLayer::allMoveOut() {
     leftMenu->runAction(eng::MoveTo::create(kSlideSeconds, {kLeftMenuOut, 0}));
     leftMenu->setEnabled(false);
     if (hud) hud->setVisible(false);
-    if (listDepth != 1 && itemList) {
-        itemList->runAction(eng::MoveTo::create(kListSeconds, listHidden()));
+    if (lists.isOpen()) {
+        lists.getList()->runAction(eng::MoveTo::create(ItemListSlide::kSeconds, ItemListSlide::listHidden()));
         return;
     }
     background->runAction(eng::MoveTo::create(kSlideSeconds, windowCentre()));
-    categoryPanel->runAction(eng::MoveTo::create(kSlideSeconds, panelHidden()));
+    categoryPanel->runAction(eng::MoveTo::create(kSlideSeconds, lists.panelHidden()));
 }
 
 void ChestLayer::allMoveIn() {
@@ -422,11 +376,11 @@ void ChestLayer::allMoveIn() {
     if (hud) hud->setVisible(true);
     moveTo(model, kSlideSeconds, modelShown());
     leftMenu->runAction(eng::MoveTo::create(kSlideSeconds, {0, 0}));
-    if (listDepth != 1 && itemList) {
-        itemList->runAction(eng::MoveTo::create(kListSeconds, {0, 0}));
+    if (lists.isOpen()) {
+        lists.getList()->runAction(eng::MoveTo::create(ItemListSlide::kSeconds, {0, 0}));
         return;
     }
-    categoryPanel->runAction(eng::MoveTo::create(kSlideSeconds, panelShown()));
+    categoryPanel->runAction(eng::MoveTo::create(kSlideSeconds, lists.panelShown()));
     background->runAction(eng::MoveTo::create(kSlideSeconds, shiftedBackground()));
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/ELayer.h"
 #include "core/TargetClassify.h"
+#include "dressup/ItemListSlide.h"
 
 class CCMenuItemSpriteScale;
 class GameAudio;
@@ -65,14 +66,13 @@ public:
     eng::Menu* getLeftMenu() const { return leftMenu; }
     CCMenuItemSpriteScale* getBackButton() const { return backButton; }
     CCMenuItemSpriteScale* getPhotoButton() const { return photoButton; }
-    finalyScrollviewLayer* getItemList() const { return itemList; }
-    int getListDepth() const { return listDepth; }
+    finalyScrollviewLayer* getItemList() const { return lists.getList(); }
+    int getListDepth() const { return lists.getDepth(); }
     MaskLayer* getShareMask() const { return shareMask; }
 
 private:
     ChestLayer() = default;
 
-    void initTouches();
     void initBackground();
     void initCategoryPanel();
     void initLeftMenu();
@@ -82,7 +82,6 @@ private:
     void addCategoryButton(int index);
     bool shareRewardDue() const;
     bool wearsTutorialOutfit() const;
-    void closeList();
     void leaveWardrobe();
     void leaveAfterTutorial();
     void replaceWithHub();
@@ -99,8 +98,7 @@ private:
     eng::Menu* leftMenu = nullptr;
     CCMenuItemSpriteScale* backButton = nullptr;
     CCMenuItemSpriteScale* photoButton = nullptr;
-    finalyScrollviewLayer* itemList = nullptr;
-    int listDepth = 1;
+    ItemListSlide lists{this, 1.5f};
     MaskLayer* shareMask = nullptr;
     eng::LayerColor* flashLayer = nullptr;
 

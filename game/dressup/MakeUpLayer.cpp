@@ -6,34 +6,23 @@
 #include "core/BoPoint.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
-#include "dressup/finalyScrollviewLayer.h"
 #include "dressup/playerModelFace.h"
-#include "eng/CallFunc.h"
 #include "eng/Director.h"
-#include "eng/EventDispatcher.h"
-#include "eng/EventListenerTouchOneByOne.h"
 #include "eng/Log.h"
 #include "eng/Menu.h"
 #include "eng/MenuItemSprite.h"
-#include "eng/MoveTo.h"
 #include "eng/Scene.h"
-#include "eng/Sequence.h"
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
 #include "eng/TextureCache.h"
-#include "eng/Touch.h"
 #include "ui/CCMenuItemSpriteScale.h"
 #include "ui/GoldAndEnergy.h"
+#include "ui/SafeSprite.h"
 
 namespace {
 
-constexpr float kListSeconds = 0.3f;
-constexpr float kPanelRight = 224;
-constexpr float kPanelHeight = 888;
-constexpr float kPanelDrop = 506;
 constexpr int kModelZ = 0;
 constexpr int kPanelZ = 1;
-constexpr int kListZ = 2;
 constexpr int kCategoryMenuZ = 2;
 
 struct Category {
@@ -47,20 +36,6 @@ constexpr Category kCategories[MakeUpLayer::kCategoryCount] = {
 
 eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
 eng::Vec2 windowCentre() { return {winSize().width / 2, winSize().height / 2}; }
-eng::Vec2 panelShown() { return {winSize().width, winSize().height - kPanelDrop}; }
-eng::Vec2 panelHidden() { return {1.3f * winSize().width, winSize().height - kPanelDrop}; }
-eng::Vec2 listHidden() { return {1.3f * winSize().width, 0}; }
-
-// A missing picture is logged by the engine; the scene still works without it.
-eng::Sprite* frameOrBlank(const std::string& frame) {
-    eng::Sprite* sprite = eng::Sprite::createWithSpriteFrameName(frame);
-    return sprite ? sprite : eng::Sprite::create();
-}
-
-eng::Sprite* pictureOrBlank(const std::string& file) {
-    eng::Sprite* sprite = eng::Sprite::create(file);
-    return sprite ? sprite : eng::Sprite::create();
-}
 
 }  // namespace
 
@@ -101,19 +76,19 @@ bool MakeUpLayer::init() {
     player = manager->player;
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(std::string(kAtlas) + ".plist");
     m_pInstance = this;
-    listDepth = 1;
-    initTouches();
-    eng::Sprite* background = pictureOrBlank("bg_1.jpg");
+    lists.backOnTouchBeside([this] { functionBack(nullptr); });
+    eng::Sprite* background = SafeSprite::fromFile("bg_1.jpg");
     background->setPosition(windowCentre());
     addChild(background);
-    categoryPanel = pictureOrBlank("bg_menu.png");
+    categoryPanel = SafeSprite::fromFile("bg_menu.png");
     categoryPanel->setAnchorPoint({1, 0.5f});
-    categoryPanel->setPosition(panelShown());
+    categoryPanel->setPosition(lists.panelShown());
     addChild(categoryPanel, kPanelZ);
     initModel();
     categoryMenu = eng::Menu::create();
     categoryMenu->setPosition(0, 0);
     categoryPanel->addChild(categoryMenu, kCategoryMenuZ);
+    lists.setPanel(categoryPanel, categoryMenu);
     initUI();
     initMenu();
     return true;
@@ -123,20 +98,6 @@ void MakeUpLayer::onExit() {
     eng::Layer::onExit();
     eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(std::string(kAtlas) + ".plist");
     eng::TextureCache::getInstance()->removeTextureForKey(std::string(kAtlas) + ".png");
-}
-
-// Touches are also left to everything below.
-void MakeUpLayer::initTouches() {
-    eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](eng::Touch* touch, eng::Event*) {
-        const eng::Size win = winSize();
-        const float top = win.height - categoryPanel->getContentSize().height;
-        const eng::Rect panel(win.width - kPanelRight, top, kPanelRight, kPanelHeight);
-        if (!panel.containsPoint(touch->getLocation())) functionBack(nullptr);
-        return false;
-    };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
 
 void MakeUpLayer::initModel() {
@@ -155,7 +116,7 @@ void MakeUpLayer::initUI() {
         hud->setPosition(0, 0);
         addChild(hud);
     }
-    auto* back = CCMenuItemSpriteScale::itemFromNormalSprite(frameOrBlank(BoPoint::LB("button_back_s.png")), nullptr,
+    auto* back = CCMenuItemSpriteScale::itemFromNormalSprite(SafeSprite::fromFrame(BoPoint::LB("button_back_s.png")), nullptr,
                                                              nullptr, [this](eng::Ref* s) { functionBack(s); });
     back->setPosition(80, BoPoint::addHeight() + 64);
     eng::Menu* menu = eng::Menu::create(back);
@@ -170,7 +131,7 @@ void MakeUpLayer::initMenu() {
 void MakeUpLayer::addCategoryButton(int index) {
     const eng::Size panel = categoryPanel->getContentSize();
     eng::MenuItemSprite* button =
-        eng::MenuItemSprite::create(frameOrBlank("button_choose before.png"), frameOrBlank("button_choose.png"),
+        eng::MenuItemSprite::create(SafeSprite::fromFrame("button_choose before.png"), SafeSprite::fromFrame("button_choose.png"),
                                     [this](eng::Ref* s) { goScrollview(s); });
     button->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE);
     button->setPosition(panel.width / 2, panel.height - 96 - 104 * index);
@@ -188,34 +149,12 @@ void MakeUpLayer::addCategoryButton(int index) {
 void MakeUpLayer::goScrollview(eng::Ref* sender) {
     auto* button = dynamic_cast<eng::Node*>(sender);
     const int list = button ? listForCategory(button->getTag()) : 0;
-    listDepth += 1;
-    categoryMenu->setEnabled(false);
-    categoryPanel->runAction(eng::MoveTo::create(kListSeconds, panelHidden()));
-    itemList = finalyScrollviewLayer::create();
-    itemList->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE);
-    itemList->setPosition(0.3f * winSize().width, 0);
-    itemList->initWithScrollNum(list);
-    addChild(itemList, kListZ);
-    itemList->runAction(eng::MoveTo::create(kListSeconds, {0, 0}));
-}
-
-// A second back while the list slides out restarts the slide rather than closing twice.
-void MakeUpLayer::closeList() {
-    finalyScrollviewLayer* list = itemList;
-    list->stopAllActions();
-    list->runAction(eng::Sequence::create(eng::MoveTo::create(kListSeconds, listHidden()), eng::CallFunc::create([this, list] {
-        list->removeFromParent();
-        if (itemList == list) itemList = nullptr;
-        listDepth = 1;
-    })));
-    categoryPanel->stopAllActions();
-    categoryPanel->runAction(eng::Sequence::create(eng::MoveTo::create(kListSeconds, panelShown()),
-                                                   eng::CallFunc::create([this] { categoryMenu->setEnabled(true); })));
+    lists.open(list);
 }
 
 void MakeUpLayer::functionBack(eng::Ref*) {
-    if (listDepth != 1 && itemList) {
-        closeList();
+    if (lists.isOpen()) {
+        lists.close();
         return;
     }
     eng::Director::getInstance()->replaceScene(Scenes::hub());

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/TargetClassify.h"
+#include "dressup/ItemListSlide.h"
 #include "eng/Layer.h"
 
 class GameManager;
@@ -44,16 +45,14 @@ public:
     GoldAndEnergy* getHud() const { return hud; }
     eng::Sprite* getCategoryPanel() const { return categoryPanel; }
     eng::Menu* getCategoryMenu() const { return categoryMenu; }
-    finalyScrollviewLayer* getItemList() const { return itemList; }
-    int getListDepth() const { return listDepth; }
+    finalyScrollviewLayer* getItemList() const { return lists.getList(); }
+    int getListDepth() const { return lists.getDepth(); }
 
 private:
     MakeUpLayer() = default;
 
-    void initTouches();
     void initModel();
     void addCategoryButton(int index);
-    void closeList();
 
     GameManager* manager = nullptr;
     Player* player = nullptr;
@@ -61,8 +60,7 @@ private:
     GoldAndEnergy* hud = nullptr;
     eng::Sprite* categoryPanel = nullptr;
     eng::Menu* categoryMenu = nullptr;
-    finalyScrollviewLayer* itemList = nullptr;
-    int listDepth = 1;
+    ItemListSlide lists{this, 1.3f};
 
     static MakeUpLayer* m_pInstance;
 };

@@ -25,7 +25,6 @@
 #include "eng/ProgressTo.h"
 #include "eng/Repeat.h"
 #include "eng/RepeatForever.h"
-#include "eng/RotateBy.h"
 #include "eng/RotateTo.h"
 #include "eng/ScaleTo.h"
 #include "eng/Scene.h"
@@ -42,6 +41,7 @@
 #include "ui/CCMenuItemSpriteScale.h"
 #include "ui/GoldAndEnergy.h"
 #include "ui/MaskLayer.h"
+#include "ui/PopPanel.h"
 #include "ui/StoreAlert.h"
 #include "ui/playerModelSprite.h"
 
@@ -689,27 +689,11 @@ void MainLayer::addPointer(eng::Node* button) {
         eng::Sequence::create(eng::MoveBy::create(kPulseSeconds, {0, 20}), eng::MoveBy::create(kPulseSeconds, {0, -20}))));
 }
 
-void MainLayer::addGlows(eng::Node* panel, int firstZ, int secondZ) {
-    const std::pair<const char*, float> glows[] = {{"pop_glow1.png", 360}, {"pop_glow2.png", -360}};
-    const int depths[] = {firstZ, secondZ};
-    for (int i = 0; i < 2; ++i) {
-        eng::Sprite* glow = eng::Sprite::create(glows[i].first);
-        if (!glow) continue;
-        glow->setPosition(middleOf(panel));
-        panel->addChild(glow, depths[i]);
-        glow->runAction(eng::RepeatForever::create(eng::RotateBy::create(4.0f, glows[i].second)));
-    }
-}
-
-// Pops in from nothing the way the game's notices do.
 eng::Sprite* MainLayer::addPopPanel(MaskLayer* mask, const std::string& picture) {
-    eng::Sprite* panel = eng::Sprite::create(picture);
-    if (!panel) panel = eng::Sprite::create();
+    eng::Sprite* panel = PopPanel::create(picture, true);
     panel->setPosition(windowCentre());
-    panel->setScale(0);
     mask->addChild(panel);
-    panel->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.1f), eng::ScaleTo::create(0.1f, 0.9f),
-                                           eng::ScaleTo::create(0.1f, 1.0f)));
+    PopPanel::popIn(panel);
     return panel;
 }
 
@@ -719,7 +703,7 @@ void MainLayer::guideBox() {
     if (!(boxMask = MaskLayer::create4b(kClear))) return;
     addChild(boxMask, kNoticeZ);
     eng::Sprite* panel = addPopPanel(boxMask, "bg_pop4.png");
-    addGlows(panel, 1, 2);
+    PopPanel::addGlows(panel, 1, 2);
     if (eng::Sprite* box = eng::Sprite::create("icon_gift.png")) {
         box->setPosition(middleOf(panel));
         panel->addChild(box, 3);  // above the glows, where it can be seen
@@ -766,7 +750,7 @@ void MainLayer::guideBoxGive() {
     if (!(giftMask = MaskLayer::create4b(kClear))) return;
     addChild(giftMask, kNoticeZ);
     eng::Sprite* panel = addPopPanel(giftMask, "pop_bg_event1.png");
-    addGlows(panel, -1, -2);
+    PopPanel::addGlows(panel, -1, -2);
     eng::MenuItemSprite* confirm = eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName("button_confirm.png"),
                                                                nullptr, [this](eng::Ref* s) { confirmGift(s); });
     confirm->setPosition(panel->getContentSize().width / 2, 80);

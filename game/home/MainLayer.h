@@ -142,7 +142,6 @@ private:
     static void pulse(eng::Node* node, float scale);
     static void addPointer(eng::Node* button);
     static eng::Sprite* addPopPanel(MaskLayer* mask, const std::string& picture);
-    static void addGlows(eng::Node* panel, int firstZ, int secondZ);
     static void setShown(eng::MenuItem* item, bool visible, bool enabled);
     eng::Vec2 heroinePlace() const;
 

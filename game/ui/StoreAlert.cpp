@@ -15,11 +15,8 @@
 #include "eng/Menu.h"
 #include "eng/MenuItemSprite.h"
 #include "eng/NotificationCenter.h"
-#include "eng/RepeatForever.h"
-#include "eng/RotateBy.h"
-#include "eng/ScaleTo.h"
-#include "eng/Sequence.h"
 #include "eng/Sprite.h"
+#include "ui/PopPanel.h"
 #include "ui/TouchBlocker.h"
 
 namespace {
@@ -30,7 +27,6 @@ constexpr eng::Color3B kPressedTint{190, 190, 190};
 constexpr float kTitleDrop = 60;    // from the panel's top to the title's centre
 constexpr float kCaptionSize = 22;
 constexpr float kButtonHeight = 88;  // of a button's centre above the panel's foot
-constexpr float kGlowTurnSeconds = 4;
 
 struct CharMap {
     const char* picture;
@@ -112,9 +108,7 @@ void StoreAlert::blockTouches() {
 }
 
 eng::Sprite* StoreAlert::panelPicture(const std::string& name, bool popIn) {
-    panel = eng::Sprite::create(name);
-    if (!panel) panel = eng::Sprite::create();  // an empty panel still carries the buttons
-    if (popIn) panel->setScale(0);
+    panel = PopPanel::create(name, popIn);
     return panel;
 }
 
@@ -163,18 +157,6 @@ void StoreAlert::addConfirm(eng::MenuItem::Callback callback) {
     addButton("button_confirm.png", true, {panel->getContentSize().width / 2, kButtonHeight}, std::move(callback));
 }
 
-void StoreAlert::addGlow(eng::Node* holder, int frontZ, int backZ) {
-    const std::pair<const char*, float> glows[] = {{"pop_glow1.png", 360}, {"pop_glow2.png", -360}};
-    const int depths[] = {frontZ, backZ};
-    for (int i = 0; i < 2; ++i) {
-        eng::Sprite* glow = eng::Sprite::create(glows[i].first);
-        if (!glow) continue;
-        glow->setPosition(middleOf(holder));
-        holder->addChild(glow, depths[i]);
-        glow->runAction(eng::RepeatForever::create(eng::RotateBy::create(kGlowTurnSeconds, glows[i].second)));
-    }
-}
-
 eng::Sprite* StoreAlert::addTitle(const std::string& name) {
     eng::Sprite* title = eng::Sprite::create(name);
     if (!title) return nullptr;
@@ -184,10 +166,7 @@ eng::Sprite* StoreAlert::addTitle(const std::string& name) {
     return title;
 }
 
-void StoreAlert::showPanel() {
-    panel->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.1f), eng::ScaleTo::create(0.1f, 0.9f),
-                                           eng::ScaleTo::create(0.1f, 1.0f)));
-}
+void StoreAlert::showPanel() { PopPanel::popIn(panel); }
 
 // ---- the variants ---------------------------------------------------------------------------
 
@@ -196,7 +175,7 @@ void StoreAlert::initPopularUpgrade(int gold, int energy, int rank) {
     rewardGold = gold;
     rewardEnergy = energy;
     addPanelButton("bg_pop1.png", [this](eng::Ref* s) { functionPopularConfirm(s); }, false);
-    addGlow(panel, kGlowFrontZ, kGlowBackZ);
+    PopPanel::addGlows(panel, kGlowFrontZ, kGlowBackZ);
     const eng::Size size = panel->getContentSize();
     if (eng::Sprite* title = addTitle("pop_newrank.png")) {
         const std::string badge = "main_rank_" + std::to_string(player->boPlayermodel.popularityRank + 2) + ".png";
@@ -220,7 +199,7 @@ void StoreAlert::initLevelUpgrade(const std::vector<int>& rewards) {
     const auto reward = [&](size_t i) { return i < rewards.size() ? rewards[i] : 0; };
     addPanel("bg_pop1.png");
     manager->levelUpPending = true;
-    addGlow(panel, kGlowFrontZ, kGlowBackZ);
+    PopPanel::addGlows(panel, kGlowFrontZ, kGlowBackZ);
     addTitle("pop_update.png");
     const eng::Size size = panel->getContentSize();
     const char* captions[] = {"体力上限", "金币", "人气"};
@@ -268,7 +247,7 @@ void StoreAlert::initWithdickNotice(int days) {
 void StoreAlert::initWithPicName(const std::string& name) {
     initFrame();
     addPanel("bg_pop1.png");
-    addGlow(panel, kGlowFrontZ, kGlowBackZ);
+    PopPanel::addGlows(panel, kGlowFrontZ, kGlowBackZ);
     addTitle("pop_gift.png");
     if (eng::Sprite* gift = eng::Sprite::createWithSpriteFrameName(name)) {
         gift->setPosition(middleOf(panel));
@@ -352,7 +331,7 @@ void StoreAlert::initWihtWork(int amount) {
 void StoreAlert::initGift() {
     initFrame();
     addPanel("bg_pop4.png");
-    addGlow(panel, 1, 2);
+    PopPanel::addGlows(panel, 1, 2);
     eng::MenuItemSprite* box = eng::MenuItemSprite::create(eng::Sprite::create("icon_gift.png"), nullptr,
                                                            [this](eng::Ref* s) { functionOpenGift(s); });
     box->setPosition(middleOf(panel));
@@ -363,7 +342,7 @@ void StoreAlert::initGift() {
 void StoreAlert::initGittScond() {
     initFrame();
     addPanel("pop_bg_event3.png");
-    addGlow(panel, kGlowFrontZ, kGlowBackZ);
+    PopPanel::addGlows(panel, kGlowFrontZ, kGlowBackZ);
     addConfirm([this](eng::Ref* s) { functionGiftConfirm(s); });
     showPanel();
 }

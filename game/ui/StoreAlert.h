@@ -75,7 +75,6 @@ private:
     void addMenu(const std::vector<eng::MenuItem*>& items, int z = 0);
     void addButton(const std::string& picture, bool fromFrame, const eng::Vec2& place,
                    eng::MenuItem::Callback callback);
-    void addGlow(eng::Node* holder, int frontZ, int backZ);
     eng::Sprite* addTitle(const std::string& picture);
     void showPanel();
     void addConfirm(eng::MenuItem::Callback callback);

@@ -2,22 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <ostream>
-#include <string>
-#include <vector>
 
-#include "core/DesktopHost.h"
+#include "../SceneFixture.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
-#include "core/WhyUserDefault.h"
 #include "dressup/ChestLayer.h"
 #include "dressup/MakeUpLayer.h"
-#include "eng/AutoreleasePool.h"
-#include "eng/FileUtils.h"
 #include "eng/Layer.h"
-#include "eng/Log.h"
 #include "eng/Scene.h"
 #include "home/MainLayer.h"
 #include "minigames/GameAdventure.h"
@@ -27,8 +19,6 @@
 #include "opening/beganSecne.h"
 #include "story/FriendLayer.h"
 #include "story/GoOutLaye.h"
-#include "testing/Harness.h"
-#include "../ScratchFolder.h"
 
 namespace {
 
@@ -46,38 +36,13 @@ bool holds(eng::Node* layer) {
 }
 
 // The real content pack, a fresh save folder and a new-game profile whose opening is over.
-class PackFixture : public ::testing::Test {
+class PackFixture : public SceneFixture {
 protected:
     void SetUp() override {
-        saveDir_ = freshScratchFolder("pellowin-scenes");
-        auto& files = eng::FileUtils::getInstance();
-        savedSearchPaths_ = files.getSearchPaths();
-        files.setSearchPaths({PELLOWIN_BUILD_DATA});
-        files.setWritablePath(saveDir_.string());
-        WhyUserDefault::purgeShared();
-        eng::LogCapture::setQuiet(true);
-        DesktopHost::getInstance().reset();
-        harness = std::make_unique<eng::Harness>();
-        Player* player = GameManager::shareGameManager()->player;
-        player->newGameFile();
-        player->boPlayermodel.tutorialDone = 1;
+        SceneFixture::SetUp();
+        startNewGame();
     }
 
-    void TearDown() override {
-        harness.reset();
-        eng::AutoreleasePool::getInstance().drain();
-        eng::LogCapture::setQuiet(false);
-        DesktopHost::getInstance().reset();
-        WhyUserDefault::purgeShared();
-        eng::FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
-        std::filesystem::remove_all(saveDir_);
-    }
-
-    std::unique_ptr<eng::Harness> harness;
-
-private:
-    std::filesystem::path saveDir_;
-    std::vector<std::string> savedSearchPaths_;
 };
 
 class ScenesTest : public PackFixture, public ::testing::WithParamInterface<Destination> {};

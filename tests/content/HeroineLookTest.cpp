@@ -1,19 +1,12 @@
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "../SceneFixture.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
-#include "core/WhyUserDefault.h"
-#include "eng/FileUtils.h"
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
-#include "testing/Harness.h"
 #include "ui/playerModelSprite.h"
 
 // What the player sees of the generated pack: the heroine as the body model dresses her in the new
@@ -21,21 +14,12 @@
 // The screenshots go to <build>/screenshots/content-*.png.
 namespace {
 
-class HeroineLookTest : public ::testing::Test {
+class HeroineLookTest : public SceneFixture {
 protected:
     static constexpr float kModelX = 320, kModelY = 560;
 
     void SetUp() override {
-        saveDir_ = std::filesystem::temp_directory_path() /
-                   ("pellowin-look-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(saveDir_);
-        auto& files = eng::FileUtils::getInstance();
-        savedSearchPaths_ = files.getSearchPaths();
-        files.setSearchPaths({PELLOWIN_BUILD_DATA});
-        files.setWritablePath(saveDir_.string());
-        WhyUserDefault::purgeShared();
-        harness = std::make_unique<eng::Harness>();
+        SceneFixture::SetUp();
         player = GameManager::shareGameManager()->player;
         player->loadAllCSV();
         player->newGameFile();
@@ -43,10 +27,7 @@ protected:
 
     void TearDown() override {
         eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        harness.reset();
-        WhyUserDefault::purgeShared();
-        eng::FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
-        std::filesystem::remove_all(saveDir_);
+        SceneFixture::TearDown();
     }
 
     void showHeroine() {
@@ -76,11 +57,7 @@ protected:
         for (const auto& picture : pictures) EXPECT_EQ(harness->findPicture(picture).size(), 1u) << picture;
     }
 
-    void screenshot(const std::string& name) const {
-        const auto dir = std::filesystem::path(PELLOWIN_BUILD_DATA).parent_path() / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(harness->saveScreenshot((dir / ("content-" + name + ".png")).string()));
-    }
+    void screenshot(const std::string& name) const { saveScreenshot("content-" + name); }
 
     bool noPictureMissing() const {
         for (const auto& line : harness->logLines())
@@ -90,12 +67,6 @@ protected:
 
     static bool skin(const eng::Color4B& c) { return c.r > 240 && c.g > 215 && c.b > 200 && c.b < 235; }
 
-    std::unique_ptr<eng::Harness> harness;
-    Player* player = nullptr;
-
-private:
-    std::filesystem::path saveDir_;
-    std::vector<std::string> savedSearchPaths_;
 };
 
 TEST_F(HeroineLookTest, NewGameOutfit) {

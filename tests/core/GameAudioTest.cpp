@@ -1,29 +1,20 @@
 #include "core/GameAudio.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
-#include "core/WhyUserDefault.h"
-#include "eng/FileUtils.h"
+#include "../ScratchFixture.h"
 #include "eng/RecordingAudio.h"
 
 namespace {
 
-class GameAudioTest : public ::testing::Test {
+class GameAudioTest : public ScratchFixture {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/pellowin-audio-XXXXXX";
-        dir_ = mkdtemp(pattern);
-        eng::FileUtils::getInstance().setWritablePath(dir_);
-        WhyUserDefault::purgeShared();
+        ScratchFixture::SetUp();
         WhyUserDefault::shared()->saveBool("ismusic", true);
         eng::Audio::setInstance(&recorder_);
     }
     void TearDown() override {
         eng::Audio::setInstance(nullptr);
-        WhyUserDefault::purgeShared();
-        std::filesystem::remove_all(dir_);
+        ScratchFixture::TearDown();
     }
     std::vector<std::string> musicCalls() const {
         std::vector<std::string> calls;
@@ -32,7 +23,6 @@ protected:
         return calls;
     }
 
-    std::string dir_;
     eng::RecordingAudio recorder_;
 };
 

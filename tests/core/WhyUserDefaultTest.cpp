@@ -129,7 +129,7 @@ TEST_F(WhyUserDefaultTest, FlushReplacesTheFileRatherThanRewritingIt) {
     ASSERT_EQ(stat(storeFile().c_str(), &after), 0);
     EXPECT_NE(before.st_ino, after.st_ino) << "a new file is renamed over the old one";
     size_t files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(root / "save")) ++files;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(saveFolder())) ++files;
     EXPECT_EQ(files, 2u) << "no temporary file is left behind";
 }
 

@@ -163,7 +163,7 @@ TEST_F(ChestLayerTest, APhotoIsSavedWithAFlashAndEverythingComesBack) {
     EXPECT_FALSE(wardrobe->getHud()->isVisible());
     EXPECT_FALSE(wardrobe->getLeftMenu()->isEnabled());
     harness->advance(0.45);
-    const std::string path = (saveDir() / "sharephoto.png").string();
+    const std::string path = (saveFolder() / "sharephoto.png").string();
     ASSERT_TRUE(std::filesystem::exists(path));
     const eng::PixelImage image = eng::ImageIO::loadImage(path);
     EXPECT_EQ(image.width, 640);
@@ -215,8 +215,8 @@ TEST_F(ChestLayerTest, ScreenshotsAreOnlyPngOrJpg) {
     EXPECT_EQ(calls, 0);  // the call comes on the next frame
     harness->step();
     EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(std::filesystem::exists(saveDir() / "photo.jpg"));
-    EXPECT_FALSE(std::filesystem::exists(saveDir() / "photo.bmp"));
+    EXPECT_TRUE(std::filesystem::exists(saveFolder() / "photo.jpg"));
+    EXPECT_FALSE(std::filesystem::exists(saveFolder() / "photo.bmp"));
 }
 
 // ---- the share prompt ---------------------------------------------------------------------------
@@ -245,7 +245,7 @@ TEST_F(ChestLayerTest, TheSharePromptsButtonTakesThePhoto) {
     ASSERT_TRUE(harness->tapPicture("button_share.png"));
     EXPECT_EQ(wardrobe->getShareMask(), nullptr);
     harness->advance(0.5);
-    EXPECT_TRUE(std::filesystem::exists(saveDir() / "sharephoto.png"));
+    EXPECT_TRUE(std::filesystem::exists(saveFolder() / "sharephoto.png"));
     EXPECT_EQ(player->boPlayermodel.energy, energy + 10);
 }
 

@@ -1,27 +1,18 @@
 #include "dressup/DressMenuItemSprite.h"
 
-#include <filesystem>
-
-#include "eng/FileUtils.h"
 #include "eng/ImageIO.h"
 #include "eng/SpriteFrameCache.h"
-#include "../ScratchFolder.h"
 #include "../ui/ListFixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // An item button, with the marker frame in the frame cache and its mark picture on disk.
 class DressMenuItemSpriteTest : public ListFixture {
 protected:
     void SetUp() override {
         ListFixture::SetUp();
-        root = freshScratchFolder("pellowin-dressitem");
         eng::PixelImage mark{20, 20, std::vector<uint8_t>(20 * 20 * 4, 255)};
-        ASSERT_TRUE(eng::ImageIO::savePng(mark, (root / "button_choose mark.png").string()));
-        savedSearchPaths = eng::FileUtils::getInstance().getSearchPaths();
-        eng::FileUtils::getInstance().setSearchPaths({root.string()});
+        ASSERT_TRUE(eng::ImageIO::savePng(mark, (dataFolder() / "button_choose mark.png").string()));
         eng::Sprite* marker = block(60, 60, "button_choose.png");
         eng::SpriteFrameCache::getInstance()->addSpriteFrame(marker->getSpriteFrame(), "button_choose.png");
         item = DressMenuItemSprite::itemFromNormalSprite(block(178, 120), nullptr, nullptr, nullptr,
@@ -31,8 +22,6 @@ protected:
 
     void TearDown() override {
         eng::SpriteFrameCache::getInstance()->removeSpriteFrameByName("button_choose.png");
-        eng::FileUtils::getInstance().setSearchPaths(savedSearchPaths);
-        fs::remove_all(root);
         ListFixture::TearDown();
     }
 
@@ -43,8 +32,6 @@ protected:
         return count;
     }
 
-    fs::path root;
-    std::vector<std::string> savedSearchPaths;
     DressMenuItemSprite* item = nullptr;
 };
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <filesystem>
 #include <string>
 
 #include "WardrobeFixture.h"
@@ -32,11 +31,7 @@ protected:
         return 0;
     }
 
-    void makeUpScreenshot(const std::string& name) const {
-        const std::filesystem::path dir = std::filesystem::path(PELLOWIN_BUILD_DATA) / ".." / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(harness->saveScreenshot((dir / ("makeup-" + name + ".png")).string()));
-    }
+    void makeUpScreenshot(const std::string& name) const { saveScreenshot("makeup-" + name); }
 
     MakeUpLayer* makeUp = nullptr;
 };

@@ -58,7 +58,7 @@ TEST_F(playerModelFaceTest, BuildsTheWornMakeupAtFixedDepths) {
 }
 
 TEST_F(playerModelFaceTest, NoModelWithoutTheFacePicture) {
-    eng::FileUtils::getInstance().setSearchPaths({saveDir().string()});
+    eng::FileUtils::getInstance().setSearchPaths({saveFolder().string()});
     eng::TextureCache::getInstance()->removeTextureForKey(playerModelFace::kFacePicture);
     EXPECT_EQ(playerModelFace::newWithMap(player->boPlayermodel.outfit), nullptr);
 }

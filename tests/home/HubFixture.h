@@ -1,96 +1,42 @@
 #pragma once
-#include <gtest/gtest.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
+#include "../SceneFixture.h"
 #include "core/BoPoint.h"
-#include "core/CipherText.h"
-#include "core/DesktopHost.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
-#include "core/WhyUserDefault.h"
-#include "eng/AutoreleasePool.h"
-#include "eng/FileUtils.h"
-#include "eng/Log.h"
 #include "eng/Scene.h"
-#include "eng/SpriteFrameCache.h"
 #include "home/MainLayer.h"
 #include "story/EventLayer.h"
-#include "testing/Harness.h"
 
 // The hub on the harness over the real content pack, with a folder in front of it that holds
 // short story scripts and chatter lines of the tests' own, a fresh save folder, a new-game
 // profile and the shared state of a fresh run.
-class HubFixture : public ::testing::Test {
+class HubFixture : public SceneFixture {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        root_ = std::filesystem::temp_directory_path() / ("pellowin-hub-" + std::to_string(getpid()) + "-" + name);
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "data" / "csv");
-        std::filesystem::create_directories(root_ / "data" / "data");
-        std::filesystem::create_directories(root_ / "save");
-        auto& files = eng::FileUtils::getInstance();
-        savedSearchPaths_ = files.getSearchPaths();
-        files.setSearchPaths({(root_ / "data").string(), PELLOWIN_BUILD_DATA});
-        files.setWritablePath((root_ / "save").string());
-        WhyUserDefault::purgeShared();
-        WhyUserDefault::shared()->saveBool("ismusic", true);
-        eng::LogCapture::setQuiet(true);
-        DesktopHost::getInstance().reset();
-        harness = std::make_unique<eng::Harness>();
-        eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("Tcomon_default.plist");
+        SceneFixture::SetUp();
+        launchState();
         for (int id : {1, 2, 3, 8, 9, 230}) putScript(id, {"1,reward,0,,", "2,fin,0,,"});
         putTalks({"今天也要元气满满！"});
         resetRun();
     }
 
-    void TearDown() override {
-        harness.reset();
-        eng::AutoreleasePool::getInstance().drain();
-        eng::LogCapture::setQuiet(false);
-        DesktopHost::getInstance().reset();
-        WhyUserDefault::purgeShared();
-        eng::FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
-        std::filesystem::remove_all(root_);
-    }
-
     // A new game whose opening story is over, and the shared state as a launch leaves it.
     void resetRun() {
-        manager = GameManager::shareGameManager();
-        player = manager->player;
-        player->newGameFile();
-        player->boPlayermodel.tutorialDone = 1;
+        startNewGame();
         // Signed in today: no daily-gift board covers the hub.
         player->boPlayermodel.lastSignInTime = BoPoint::getNowTime();
         player->boStoremodel.phoneTaskTable.clear();
-        manager->openDressMenu = manager->taskDoneBadge = manager->cameFromSubScene = false;
-        manager->newClothesBadge = manager->phoneNoticeShown = manager->levelUpPending = false;
-        manager->hubVisitCount = manager->adCounter = 0;
-        manager->guideSteps.clear();
-    }
-
-    // Rows joined with CR LF and encrypted, as the content pack keeps its scripts.
-    void putScript(int id, const std::vector<std::string>& lines) const {
-        std::string text;
-        for (const std::string& line : lines) text += line + "\r\n";
-        std::ofstream(root_ / "data" / "csv" / (std::to_string(id) + ".csv"), std::ios::binary)
-            << CipherText::seal(text, CipherText::dataKey());
     }
 
     void putTalks(const std::vector<std::string>& lines) const {
         std::string xml = R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><array>)";
         for (const std::string& line : lines) xml += "<string>" + line + "</string>";
-        std::ofstream(root_ / "data" / "data" / "talks.plist") << xml << "</array></plist>";
+        std::ofstream(dataFolder() / "data" / "talks.plist") << xml << "</array></plist>";
     }
 
     // Enters the hub as a scene replacement does, and lets its buttons slide in.
@@ -102,37 +48,10 @@ protected:
         return hub;
     }
 
-    // Taps whatever the event on stage waits for until it ends.
-    void playEvents() {
-        for (int frame = 0; frame < 60 * 30 && EventLayer::onStage(); ++frame) {
-            if (eng::Node* target = EventLayer::onStage()->tapTarget())
-                harness->tap(eng::Harness::centreOf(target));
-            else
-                harness->step();
-        }
-        ASSERT_EQ(EventLayer::onStage(), nullptr) << "the event did not end";
-    }
-
-    bool shows(const std::string& picture) const { return !harness->findPicture(picture).empty(); }
-
-    int logCount(const std::string& text) const {
-        const auto& lines = harness->logLines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-            return line.find(text) != std::string::npos;
-        }));
-    }
-
     bool hasGuideStep(const std::string& key) const {
         const auto& steps = manager->guideSteps;
         return std::find(steps.begin(), steps.end(), key) != steps.end();
     }
 
-    std::unique_ptr<eng::Harness> harness;
-    GameManager* manager = nullptr;
-    Player* player = nullptr;
     MainLayer* hub = nullptr;
-
-private:
-    std::filesystem::path root_;
-    std::vector<std::string> savedSearchPaths_;
 };

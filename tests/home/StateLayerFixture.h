@@ -71,13 +71,6 @@ protected:
         return stateLayer();
     }
 
-    bool effectPlayed(int n) const {
-        const auto& effects = harness->audio().effectsPlayed();
-        const std::string file = "sound_" + std::to_string(n) + ".mp3";
-        return std::any_of(effects.begin(), effects.end(),
-                           [&](const std::string& f) { return f.find(file) != std::string::npos; });
-    }
-
     // The row item that carries a label with this text.
     eng::MenuItemSprite* rowWithText(const std::string& text) const {
         const auto labels = harness->findText(text);
@@ -95,11 +88,7 @@ protected:
         return picture ? picture->getPictureName() : "";
     }
 
-    void screenshot(const std::string& name) const {
-        const std::filesystem::path dir = std::filesystem::path(PELLOWIN_BUILD_DATA) / ".." / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(harness->saveScreenshot((dir / ("tasks-" + name + ".png")).string()));
-    }
+    void screenshot(const std::string& name) const { saveScreenshot("tasks-" + name); }
 
 private:
     BoStoreModel savedTables_;

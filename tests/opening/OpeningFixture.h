@@ -1,44 +1,28 @@
 #pragma once
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "../SceneFixture.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
-#include "core/WhyUserDefault.h"
-#include "eng/AutoreleasePool.h"
 #include "eng/Director.h"
-#include "eng/FileUtils.h"
 #include "eng/Label.h"
-#include "eng/Log.h"
 #include "eng/RecordingAudio.h"
 #include "eng/Scene.h"
-#include "eng/SpriteFrameCache.h"
-#include "testing/Harness.h"
-#include "../ScratchFolder.h"
 
 // The harness on the built content pack, a fresh save folder and a store of the kind a test asks
 // for; the shared state as a new run has it.
-class OpeningFixture : public ::testing::Test {
+class OpeningFixture : public SceneFixture {
 protected:
     void SetUp() override {
-        root_ = freshScratchFolder("pellowin-opening");
-        auto& files = eng::FileUtils::getInstance();
-        savedSearchPaths_ = files.getSearchPaths();
-        files.setSearchPaths({PELLOWIN_BUILD_DATA});
-        files.setWritablePath(root_.string());
+        useScratchFolder();
         eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("Tcomon_default.plist");
-        eng::LogCapture::setQuiet(true);
         eng::LogCapture::start();
         // Made before the store is forgotten: what its construction stores must not leak into the
         // store a test builds.
         manager = GameManager::shareGameManager();
-        WhyUserDefault::purgeShared();
-        harness = std::make_unique<eng::Harness>();
+        startFresh();
         player = manager->player;
         static_cast<GameRunValues&>(*manager) = GameRunValues{};
         manager->audio->currentMusic = 0;
@@ -46,14 +30,9 @@ protected:
     }
 
     void TearDown() override {
-        harness.reset();
-        eng::AutoreleasePool::getInstance().drain();
+        SceneFixture::TearDown();
         eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("Tcomon_default.plist");
         eng::LogCapture::stop();
-        eng::LogCapture::setQuiet(false);
-        WhyUserDefault::purgeShared();
-        eng::FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
-        std::filesystem::remove_all(root_);
     }
 
     // What the profile's construction leaves in a store that never held a profile.
@@ -99,11 +78,4 @@ protected:
     bool shows(const std::string& text) const { return !harness->findText(text).empty(); }
     std::vector<std::string> effects() const { return harness->audio().effectsPlayed(); }
 
-    std::unique_ptr<eng::Harness> harness;
-    GameManager* manager = nullptr;
-    Player* player = nullptr;
-
-private:
-    std::filesystem::path root_;
-    std::vector<std::string> savedSearchPaths_;
 };

@@ -9,7 +9,7 @@
 class EventContentTest : public EventFixture {
 protected:
     std::vector<std::string> searchPaths() const override {
-        return {(root_ / "data").string(), PELLOWIN_BUILD_DATA};
+        return {(dataFolder()).string(), PELLOWIN_BUILD_DATA};
     }
     void putData() const override {
         // The title loads the common atlas for the whole run; the reward icons are in it.

@@ -1,26 +1,17 @@
 #pragma once
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/CipherText.h"
+#include "../SceneFixture.h"
 #include "core/ELayer.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/TargetClassify.h"
-#include "core/WhyUserDefault.h"
-#include "eng/AutoreleasePool.h"
 #include "eng/FileUtils.h"
 #include "eng/ImageIO.h"
-#include "eng/Log.h"
 #include "eng/Scene.h"
 #include "story/EventLayer.h"
-#include "testing/Harness.h"
-#include "../ScratchFolder.h"
 
 // A scene that hosts story events and writes down every end it is told of.
 class StoryHost : public ELayer {
@@ -43,20 +34,10 @@ public:
 
 // The harness with a host scene on stage, a data folder of small pictures and hand-written scripts
 // (encrypted as the game's tables are), a fresh save folder and a new-game profile.
-class EventFixture : public ::testing::Test {
+class EventFixture : public SceneFixture {
 protected:
     void SetUp() override {
-        root_ = freshScratchFolder("pellowin-story");
-        std::filesystem::create_directories(root_ / "data" / "csv");
-        std::filesystem::create_directories(root_ / "data" / "data");
-        std::filesystem::create_directories(root_ / "save");
-        auto& files = eng::FileUtils::getInstance();
-        savedSearchPaths_ = files.getSearchPaths();
-        files.setSearchPaths(searchPaths());
-        files.setWritablePath((root_ / "save").string());
-        WhyUserDefault::purgeShared();
-        eng::LogCapture::setQuiet(true);
-        harness = std::make_unique<eng::Harness>();
+        SceneFixture::SetUp();
         putData();
         resetProfile();
         eng::Scene* scene = eng::Scene::create();
@@ -66,16 +47,7 @@ protected:
         harness->advance(0.6);  // the first scene's fade
     }
 
-    void TearDown() override {
-        harness.reset();
-        eng::AutoreleasePool::getInstance().drain();
-        eng::LogCapture::setQuiet(false);
-        WhyUserDefault::purgeShared();
-        eng::FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
-        std::filesystem::remove_all(root_);
-    }
-
-    virtual std::vector<std::string> searchPaths() const { return {(root_ / "data").string()}; }
+    std::vector<std::string> searchPaths() const override { return {dataFolder().string()}; }
     virtual void putData() const {
         putPictures();
         putFriendNames();
@@ -90,13 +62,6 @@ protected:
         p.npcAffinity.assign(6, "0");
         for (const char* key : kOutfitSlotKeys) p.outfit[key] = "0";
         player->boStoremodel.clothingTables.assign(22, Table{});
-    }
-
-    // Rows joined with CR LF, as the content pack keeps its scripts.
-    void putScript(int id, const std::vector<std::string>& lines) const {
-        std::string text;
-        for (const std::string& line : lines) text += line + "\r\n";
-        writeData("csv/" + std::to_string(id) + ".csv", CipherText::seal(text, CipherText::dataKey()));
     }
 
     // Plays a script over the host; null when the event ended at once.
@@ -129,17 +94,14 @@ protected:
         image.width = width;
         image.height = height;
         image.rgba.assign(static_cast<size_t>(width) * height * 4, 180);
-        ASSERT_TRUE(eng::ImageIO::savePng(image, (root_ / "data" / name).string()));
+        ASSERT_TRUE(eng::ImageIO::savePng(image, (dataFolder() / name).string()));
     }
 
-    std::filesystem::path root_;
-    std::unique_ptr<eng::Harness> harness;
     StoryHost* host = nullptr;
-    Player* player = nullptr;
 
 private:
     void writeData(const std::string& relative, const std::string& bytes) const {
-        eng::FileUtils::getInstance().writeFileAtomically((root_ / "data" / relative).string(), bytes);
+        eng::FileUtils::getInstance().writeFileAtomically((dataFolder() / relative).string(), bytes);
     }
 
     void putPictures() const {
@@ -159,8 +121,8 @@ private:
                  {"cg_hug.png", 640, 1136}})
             putPicture(p.name, p.width, p.height);
         eng::PixelImage park{4, 4, std::vector<uint8_t>(64, 90)};
-        eng::ImageIO::saveJpg(park, (root_ / "data" / "bg_park.jpg").string());
-        eng::ImageIO::saveJpg(park, (root_ / "data" / "bg_home.jpg").string());
+        eng::ImageIO::saveJpg(park, (dataFolder() / "bg_park.jpg").string());
+        eng::ImageIO::saveJpg(park, (dataFolder() / "bg_home.jpg").string());
     }
 
     // Entries 11 to 16 of the message table are the friends' names.
@@ -171,6 +133,4 @@ private:
         plist += "</array></dict></plist>";
         writeData("data/RBS.plist", plist);
     }
-
-    std::vector<std::string> savedSearchPaths_;
 };

@@ -4,16 +4,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/CipherText.h"
+#include "../SceneFixture.h"
 #include "core/DesktopHost.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/WhyUserDefault.h"
-#include "eng/AutoreleasePool.h"
 #include "eng/Director.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
@@ -24,64 +22,29 @@
 #include "home/MainLayer.h"
 #include "story/EventLayer.h"
 #include "story/FriendLayer.h"
-#include "testing/Harness.h"
 #include "ui/MaskLayer.h"
-#include "../ScratchFolder.h"
 
 // The friends scene on the harness over the real content pack, with the date events replaced by
 // one-row scripts of the tests' own, a fresh save folder and a new-game profile whose opening is over.
-class FriendFixture : public ::testing::Test {
+class FriendFixture : public SceneFixture {
 protected:
     static constexpr int kDateEvents[] = {3021, 3022, 3023, 3031, 3032, 3033, 3041, 3042, 3043,
                                           3051, 3052, 3053, 3061, 3062, 3063, 3071, 3072, 3073};
 
     void SetUp() override {
-        root_ = freshScratchFolder("pellowin-friends");
-        std::filesystem::create_directories(root_ / "data" / "csv");
-        std::filesystem::create_directories(root_ / "save");
-        auto& files = eng::FileUtils::getInstance();
-        savedSearchPaths_ = files.getSearchPaths();
-        files.setSearchPaths({(root_ / "data").string(), PELLOWIN_BUILD_DATA});
-        files.setWritablePath((root_ / "save").string());
-        WhyUserDefault::purgeShared();
-        WhyUserDefault::shared()->saveBool("ismusic", true);
-        eng::LogCapture::setQuiet(true);
-        DesktopHost::getInstance().reset();
-        harness = std::make_unique<eng::Harness>();
-        eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("Tcomon_default.plist");
+        SceneFixture::SetUp();
+        launchState();
         for (int id : kDateEvents) putScript(id, {"1,coins,,,0", "2,fin"});
         resetRun();
     }
 
-    void TearDown() override {
-        harness.reset();
-        eng::AutoreleasePool::getInstance().drain();
-        eng::LogCapture::setQuiet(false);
-        DesktopHost::getInstance().reset();
-        WhyUserDefault::purgeShared();
-        eng::FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
-        std::filesystem::remove_all(root_);
-    }
-
     // Only the always-present friend (row 5) and no first-date hint, so taps reach the list.
     void resetRun() {
-        manager = GameManager::shareGameManager();
-        static_cast<GameRunValues&>(*manager) = GameRunValues{};
-        player = manager->player;
-        player->newGameFile();
+        startNewGame();
         player->boStoremodel.noTaskTalkTable = Player::loadTable("csv/noTaskTalk.csv", "number");
         BoPlayerModel& p = player->boPlayermodel;
-        p.tutorialDone = 1;
         p.energy = 10;
         p.firstTimeFlags["fisttyue"] = "1";
-    }
-
-    void putScript(int id, const std::vector<std::string>& lines) const {
-        std::string text;
-        for (const std::string& line : lines) text += line + "\r\n";
-        std::ofstream(root_ / "data" / "csv" / (std::to_string(id) + ".csv"), std::ios::binary)
-            << CipherText::seal(text, CipherText::dataKey());
     }
 
     // Enters the scene as the hub's switch does and waits for the list to fade in.
@@ -126,20 +89,12 @@ protected:
         ASSERT_EQ(EventLayer::onStage(), nullptr) << "the event did not end";
     }
 
-    bool shows(const std::string& picture) const { return !harness->findPicture(picture).empty(); }
     int count(const std::string& picture) const { return static_cast<int>(harness->findPicture(picture).size()); }
 
     bool hubOnStage() const {
         eng::Scene* running = eng::Director::getInstance()->getRunningScene();
         return running && !running->getChildren().empty() &&
                dynamic_cast<MainLayer*>(running->getChildren().front()) != nullptr;
-    }
-
-    bool effectPlayed(int n) const {
-        const auto& effects = harness->audio().effectsPlayed();
-        const std::string file = "sound_" + std::to_string(n) + ".mp3";
-        return std::any_of(effects.begin(), effects.end(),
-                           [&](const std::string& f) { return f.find(file) != std::string::npos; });
     }
 
     // The profile as the store holds it now.
@@ -149,18 +104,8 @@ protected:
         return model;
     }
 
-    void screenshot(const std::string& name) const {
-        const std::filesystem::path dir = std::filesystem::path(PELLOWIN_BUILD_DATA) / ".." / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(harness->saveScreenshot((dir / ("friends-" + name + ".png")).string()));
-    }
+    void screenshot(const std::string& name) const { saveScreenshot("friends-" + name); }
 
-    std::unique_ptr<eng::Harness> harness;
-    GameManager* manager = nullptr;
-    Player* player = nullptr;
     FriendLayer* friends = nullptr;
 
-private:
-    std::filesystem::path root_;
-    std::vector<std::string> savedSearchPaths_;
 };

@@ -1,22 +1,19 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "../SceneFixture.h"
 #include "core/BoPoint.h"
-#include "core/CipherText.h"
 #include "core/DesktopHost.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/WhyUserDefault.h"
-#include "eng/AutoreleasePool.h"
 #include "eng/Director.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
@@ -26,57 +23,26 @@
 #include "story/EventLayer.h"
 #include "story/GameLife.h"
 #include "story/GoOutLaye.h"
-#include "testing/Harness.h"
 
 // The going-out map on the harness over the real content pack, with a folder in front of it that
 // holds one-row story scripts of the tests' own, a fresh save folder, a new-game profile whose
 // opening is over, and tables the tests fill themselves.
-class GoOutFixture : public ::testing::Test {
+class GoOutFixture : public SceneFixture {
 protected:
     static constexpr int kScripts[] = {4,    6,    7,    200,  300,  400,  401,  426,  500,  600,  801,
                                        802,  902,  1001, 1002, 1101, 1102, 2000, 2001, 2002, 2003};
 
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        root_ = std::filesystem::temp_directory_path() /
-                ("pellowin-goout-" + std::to_string(getpid()) + "-" + name);
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "data" / "csv");
-        std::filesystem::create_directories(root_ / "save");
-        auto& files = eng::FileUtils::getInstance();
-        savedSearchPaths_ = files.getSearchPaths();
-        files.setSearchPaths({(root_ / "data").string(), PELLOWIN_BUILD_DATA});
-        files.setWritablePath((root_ / "save").string());
-        WhyUserDefault::purgeShared();
-        WhyUserDefault::shared()->saveBool("ismusic", true);
-        eng::LogCapture::setQuiet(true);
-        DesktopHost::getInstance().reset();
-        harness = std::make_unique<eng::Harness>();
-        eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("Tcomon_default.plist");
+        SceneFixture::SetUp();
+        launchState();
         for (int id : kScripts) putScript(id, {"1,reward,0,,", "2,fin,0,,"});
         resetRun();
     }
 
-    void TearDown() override {
-        harness.reset();
-        eng::AutoreleasePool::getInstance().drain();
-        eng::LogCapture::setQuiet(false);
-        DesktopHost::getInstance().reset();
-        WhyUserDefault::purgeShared();
-        eng::FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
-        std::filesystem::remove_all(root_);
-    }
-
     // Every story event seen, no phone task, no mission table, chatter that always plays 2001.
     void resetRun() {
-        manager = GameManager::shareGameManager();
-        player = manager->player;
-        player->newGameFile();
+        startNewGame();
         BoPlayerModel& p = player->boPlayermodel;
-        p.tutorialDone = 1;
         for (int id : {200, 300, 400, 401, 500, 600, 801, 1001, 1101}) p.seenEvents.push_back(std::to_string(id));
         BoStoreModel& tables = player->boStoremodel;
         tables.phoneTaskTable.clear();
@@ -84,17 +50,6 @@ protected:
         tables.feihuaTable.clear();
         for (int place = 1; place <= 6; ++place)
             tables.feihuaTable.push_back({{"bg", std::to_string(place)}, {"event0", "2000"}, {"event1", "2001"}});
-        manager->cameFromSubScene = manager->levelUpPending = false;
-        manager->currentPlace = 0;
-        manager->outingKind.clear();
-        manager->guideSteps.clear();
-    }
-
-    void putScript(int id, const std::vector<std::string>& lines) const {
-        std::string text;
-        for (const std::string& line : lines) text += line + "\r\n";
-        std::ofstream(root_ / "data" / "csv" / (std::to_string(id) + ".csv"), std::ios::binary)
-            << CipherText::seal(text, CipherText::dataKey());
     }
 
 public:
@@ -134,20 +89,6 @@ protected:
 
     bool press(int button) { return harness->tapPicture("goout_" + std::to_string(button) + ".png"); }
 
-    int eventOnStage() const { return EventLayer::onStage() ? EventLayer::onStage()->eventId : -1; }
-
-    void playEvents() {
-        for (int frame = 0; frame < 60 * 30 && EventLayer::onStage(); ++frame) {
-            if (eng::Node* target = EventLayer::onStage()->tapTarget())
-                harness->tap(eng::Harness::centreOf(target));
-            else
-                harness->step();
-        }
-        ASSERT_EQ(EventLayer::onStage(), nullptr) << "the event did not end";
-    }
-
-    bool shows(const std::string& picture) const { return !harness->findPicture(picture).empty(); }
-
     GameLife* outingDay() const {
         eng::Scene* running = eng::Director::getInstance()->getRunningScene();
         return running->getChildren().empty() ? nullptr : dynamic_cast<GameLife*>(running->getChildren().front());
@@ -163,32 +104,8 @@ protected:
         EXPECT_EQ(day->eventId, eventId);
     }
 
-    int logCount(const std::string& text) const {
-        const auto& lines = harness->logLines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-            return line.find(text) != std::string::npos;
-        }));
-    }
+    void screenshot(const std::string& name) const { saveScreenshot("goout-" + name); }
 
-    bool effectPlayed(int n) const {
-        const auto& effects = harness->audio().effectsPlayed();
-        const std::string file = "sound_" + std::to_string(n) + ".mp3";
-        return std::any_of(effects.begin(), effects.end(),
-                           [&](const std::string& f) { return f.find(file) != std::string::npos; });
-    }
-
-    void screenshot(const std::string& name) const {
-        const std::filesystem::path dir = std::filesystem::path(PELLOWIN_BUILD_DATA) / ".." / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(harness->saveScreenshot((dir / ("goout-" + name + ".png")).string()));
-    }
-
-    std::unique_ptr<eng::Harness> harness;
-    GameManager* manager = nullptr;
-    Player* player = nullptr;
     GoOutLaye* map = nullptr;
 
-private:
-    std::filesystem::path root_;
-    std::vector<std::string> savedSearchPaths_;
 };

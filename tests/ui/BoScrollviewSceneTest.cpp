@@ -1,23 +1,16 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../SceneFixture.h"
 #include "dressup/DressMenuItemSprite.h"
 #include "eng/Device.h"
-#include "eng/FileUtils.h"
-#include "eng/Log.h"
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
-#include "testing/Harness.h"
 #include "ui/BoMenu.h"
 #include "ui/BoScrollview.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kRows = 20;
 constexpr float kViewWidth = 178, kViewHeight = 818;
@@ -25,30 +18,20 @@ constexpr float kContentHeight = 136 * kRows;
 
 // A long item column at the right of the window, laid out as the item list lays out its buttons,
 // over the real content pack.
-class BoScrollviewSceneTest : public ::testing::Test {
+class BoScrollviewSceneTest : public SceneFixture {
 protected:
     void SetUp() override {
-        auto& files = eng::FileUtils::getInstance();
-        savedSearchPaths = files.getSearchPaths();
-        files.setSearchPaths({PELLOWIN_BUILD_DATA});
-        eng::LogCapture::setQuiet(true);
+        SceneFixture::SetUp();
         eng::Device::setDPI(160);
         eng::Device::setPixelsPerPoint(1);
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("Tcomon_default.plist");
-        scene = eng::Scene::create();
-        if (eng::Sprite* backdrop = eng::Sprite::create("bg_1.jpg")) {
-            backdrop->setPosition(320, 568);
-            scene->addChild(backdrop);
-        }
-        harness.runScene(scene);
-        harness.advance(0.6);
+        scene = runBackdropScene();
     }
 
     void TearDown() override {
         eng::Device::setPixelsPerPoint(0);
         eng::Device::setDPI(eng::Device::DEFAULT_DPI);
-        eng::LogCapture::setQuiet(false);
-        eng::FileUtils::getInstance().setSearchPaths(savedSearchPaths);
+        SceneFixture::TearDown();
     }
 
     BoScrollview* addList(std::vector<int>& presses) {
@@ -75,12 +58,10 @@ protected:
             menu->addChild(item, i);
         }
         scene->addChild(view);
-        harness.step();
+        harness->step();
         return view;
     }
 
-    eng::Harness harness;
-    std::vector<std::string> savedSearchPaths;
     eng::Scene* scene = nullptr;
 };
 
@@ -89,18 +70,16 @@ TEST_F(BoScrollviewSceneTest, LongListScrolledByAFingerShowsItsMiddle) {
     BoScrollview* view = addList(presses);
     const float top = view->getContentOffset().y;
     const eng::Vec2 start{528, 400};
-    harness.press(start);
-    for (int i = 1; i <= 30; ++i) harness.move(start + eng::Vec2(0, 20.0f * i));
-    harness.release(start + eng::Vec2(0, 600));
-    harness.advance(3);
+    harness->press(start);
+    for (int i = 1; i <= 30; ++i) harness->move(start + eng::Vec2(0, 20.0f * i));
+    harness->release(start + eng::Vec2(0, 600));
+    harness->advance(3);
     EXPECT_GT(view->getContentOffset().y, top + 590);
     EXPECT_LE(view->getContentOffset().y, 0);
     EXPECT_TRUE(presses.empty());
-    EXPECT_FALSE(harness.findPicture("button_choose.png").empty());
-    EXPECT_FALSE(harness.logged("missing picture"));
-    const fs::path dir = fs::path(PELLOWIN_BUILD_DATA).parent_path() / "screenshots";
-    fs::create_directories(dir);
-    EXPECT_TRUE(harness.saveScreenshot((dir / "list-scrolled.png").string()));
+    EXPECT_FALSE(harness->findPicture("button_choose.png").empty());
+    EXPECT_FALSE(harness->logged("missing picture"));
+    saveScreenshot("list-scrolled");
 }
 
 }  // namespace

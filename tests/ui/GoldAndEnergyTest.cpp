@@ -2,19 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "../ScratchFixture.h"
 #include "core/BoPoint.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
-#include "core/WhyUserDefault.h"
-#include "eng/FileUtils.h"
 #include "eng/ImageIO.h"
 #include "eng/LabelAtlas.h"
-#include "eng/Log.h"
 #include "eng/NotificationCenter.h"
 #include "eng/ProgressTimer.h"
 #include "eng/RefPtr.h"
@@ -23,11 +20,8 @@
 #include "eng/SpriteFrameCache.h"
 #include "testing/Harness.h"
 #include "ui/StoreAlert.h"
-#include "../ScratchFolder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // Level L of the fixture table: reached at 100·(L−1) experience, energy cap 11 + L, gold 10·L,
 // popularity L.
@@ -55,22 +49,14 @@ eng::PixelImage solid(int width, int height) {
 
 // The display on a scene of the harness, with hand-made pictures and level table, the shared
 // profile reset to a new game that saves (the opening story is over).
-class GoldAndEnergyTest : public ::testing::Test {
+class GoldAndEnergyTest : public ScratchFixture {
 protected:
     void SetUp() override {
-        root = freshScratchFolder("pellowin-hud");
-        fs::create_directories(root / "data");
-        fs::create_directories(root / "save");
-        std::ofstream(root / "data" / "Levelplist.plist") << levelTableXml();
+        ScratchFixture::SetUp();
+        std::ofstream(dataFolder() / "data" / "Levelplist.plist") << levelTableXml();
         for (const char* charMap : {"num_general1.png", "num_general2.png"})
-            ASSERT_TRUE(eng::ImageIO::savePng(solid(16 * 12, 40), (root / charMap).string()));
-        ASSERT_TRUE(eng::ImageIO::savePng(solid(400, 300), (root / "bg_pop1.png").string()));
-        auto& files = eng::FileUtils::getInstance();
-        savedSearchPaths = files.getSearchPaths();
-        files.setSearchPaths({root.string()});
-        files.setWritablePath((root / "save").string());
-        WhyUserDefault::purgeShared();
-        eng::LogCapture::setQuiet(true);
+            ASSERT_TRUE(eng::ImageIO::savePng(solid(16 * 12, 40), (dataFolder() / charMap).string()));
+        ASSERT_TRUE(eng::ImageIO::savePng(solid(400, 300), (dataFolder() / "bg_pop1.png").string()));
         addFrame("button_energy.png", 200, 60);
         addFrame("button_level.png", 200, 60);
         addFrame("button_coin.png", 230, 60);
@@ -88,11 +74,8 @@ protected:
     }
 
     void TearDown() override {
-        eng::LogCapture::setQuiet(false);
         eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        WhyUserDefault::purgeShared();
-        eng::FileUtils::getInstance().setSearchPaths(savedSearchPaths);
-        fs::remove_all(root);
+        ScratchFixture::TearDown();
     }
 
     static void addFrame(const std::string& name, int width, int height) {
@@ -142,8 +125,6 @@ protected:
     BoPlayerModel& profile() { return player->boPlayermodel; }
 
     eng::Harness harness;
-    fs::path root;
-    std::vector<std::string> savedSearchPaths;
     GameManager* manager = nullptr;
     Player* player = nullptr;
     eng::Scene* scene = nullptr;

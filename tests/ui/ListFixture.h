@@ -1,12 +1,10 @@
 #pragma once
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include "../ScratchFixture.h"
 #include "eng/Device.h"
 #include "eng/Layer.h"
-#include "eng/Log.h"
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
 #include "eng/Texture2D.h"
@@ -17,12 +15,12 @@
 
 // A scene on the harness at 160 dots per inch and one pixel per point, so the scroll view's start
 // threshold is 7 points.
-class ListFixture : public ::testing::Test {
+class ListFixture : public ScratchFixture {
 protected:
     void SetUp() override {
+        ScratchFixture::SetUp();
         eng::Device::setDPI(160);
         eng::Device::setPixelsPerPoint(1);
-        eng::LogCapture::setQuiet(true);
         scene = eng::Scene::create();
         layer = eng::Layer::create();
         scene->addChild(layer);
@@ -33,7 +31,7 @@ protected:
     void TearDown() override {
         eng::Device::setPixelsPerPoint(0);
         eng::Device::setDPI(eng::Device::DEFAULT_DPI);
-        eng::LogCapture::setQuiet(false);
+        ScratchFixture::TearDown();
     }
 
     static eng::Sprite* block(float width, float height, const std::string& name = "block.png") {

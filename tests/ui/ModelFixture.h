@@ -6,19 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "../ScratchFixture.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/TargetClassify.h"
-#include "core/WhyUserDefault.h"
-#include "eng/AutoreleasePool.h"
-#include "eng/FileUtils.h"
 #include "eng/ImageIO.h"
-#include "eng/Log.h"
-#include "../ScratchFolder.h"
 
 // Small item pictures and hand-made clothing tables, a fresh save folder, and the shared profile
 // reset to a known outfit before every test.
-class ModelFixture : public ::testing::Test {
+class ModelFixture : public ScratchFixture {
 protected:
     struct Item {
         int number;
@@ -45,14 +41,10 @@ protected:
 
     static void TearDownTestSuite() { std::filesystem::remove_all(pictures_); }
 
+    std::vector<std::string> searchPaths() const override { return {pictures_.string()}; }
+
     void SetUp() override {
-        root_ = freshScratchFolder("pellowin-dress");
-        auto& files = eng::FileUtils::getInstance();
-        savedSearchPaths_ = files.getSearchPaths();
-        files.setSearchPaths({pictures_.string()});
-        files.setWritablePath(root_.string());
-        WhyUserDefault::purgeShared();
-        eng::LogCapture::setQuiet(true);
+        ScratchFixture::SetUp();
         eng::LogCapture::start();
 
         player = GameManager::shareGameManager()->player;
@@ -64,12 +56,8 @@ protected:
     }
 
     void TearDown() override {
-        eng::AutoreleasePool::getInstance().drain();
         eng::LogCapture::stop();
-        eng::LogCapture::setQuiet(false);
-        WhyUserDefault::purgeShared();
-        eng::FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
-        std::filesystem::remove_all(root_);
+        ScratchFixture::TearDown();
     }
 
     // The new game's outfit with socks on.
@@ -173,6 +161,4 @@ protected:
 
 private:
     static inline std::filesystem::path pictures_;
-    std::filesystem::path root_;
-    std::vector<std::string> savedSearchPaths_;
 };

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "../SceneFixture.h"
 #include "core/BoPoint.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
@@ -27,9 +26,7 @@
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
 #include "story/GoOutLaye.h"
-#include "testing/Harness.h"
 #include "ui/MaskLayer.h"
-#include "../ScratchFolder.h"
 
 namespace {
 
@@ -37,23 +34,12 @@ constexpr eng::Color4B kVeil{0, 0, 0, 128};
 
 // A scene over the real content pack with a layer beneath that counts every touch reaching it,
 // and a fresh profile that is saved into a folder of its own.
-class NoticeTest : public ::testing::Test {
+class NoticeTest : public SceneFixture {
 protected:
     void SetUp() override {
-        saveDir_ = freshScratchFolder("pellowin-notice");
-        auto& files = eng::FileUtils::getInstance();
-        savedSearchPaths_ = files.getSearchPaths();
-        files.setSearchPaths({PELLOWIN_BUILD_DATA});
-        files.setWritablePath(saveDir_.string());
-        WhyUserDefault::purgeShared();
+        SceneFixture::SetUp();
         WhyUserDefault::shared()->saveBool("ismusic", true);
-
-        harness = std::make_unique<eng::Harness>();
-        manager = GameManager::shareGameManager();
-        player = manager->player;
-        player->newGameFile();
-        player->boPlayermodel.tutorialDone = 1;
-        static_cast<GameRunValues&>(*manager) = GameRunValues{};
+        startNewGame();
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("Tcomon_default.plist");
 
         scene = eng::Scene::create();
@@ -84,10 +70,7 @@ protected:
     void TearDown() override {
         eng::NotificationCenter::getInstance()->removeAllObservers(scene);
         alert.reset();
-        harness.reset();
-        WhyUserDefault::purgeShared();
-        eng::FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
-        std::filesystem::remove_all(saveDir_);
+        SceneFixture::TearDown();
     }
 
     // Opens a notice the way scenes do and lets its panel pop in.
@@ -121,22 +104,10 @@ protected:
 
     std::vector<std::string> effects() const { return harness->audio().effectsPlayed(); }
 
-    void screenshot(const std::string& name) const {
-        std::filesystem::create_directories(PELLOWIN_BUILD_DATA "/../screenshots");
-        ASSERT_TRUE(harness->saveScreenshot(PELLOWIN_BUILD_DATA "/../screenshots/" + name + ".png"));
-    }
-
-    std::unique_ptr<eng::Harness> harness;
-    GameManager* manager = nullptr;
-    Player* player = nullptr;
     eng::Scene* scene = nullptr;
     eng::RefPtr<StoreAlert> alert;
     int touchesBeneath = 0;
     std::vector<std::string> posted;
-
-private:
-    std::filesystem::path saveDir_;
-    std::vector<std::string> savedSearchPaths_;
 };
 
 struct Variant {
@@ -181,7 +152,7 @@ TEST_P(EveryNoticeTest, ShowsItsPanelAndBlocksTouchesBeneath) {
     open(GetParam().fill);
     EXPECT_EQ(harness->findPicture(GetParam().panelPicture).size(), 1u);
     EXPECT_FLOAT_EQ(alert->getPanel()->getScale(), 1.0f);
-    screenshot(std::string("notice-") + GetParam().name);
+    saveScreenshot(std::string("notice-") + GetParam().name);
 
     const eng::Rect panel = panelRect();
     for (eng::Vec2 outside : {eng::Vec2(20, 20), eng::Vec2(620, 1116), eng::Vec2(320, panel.getMinY() - 30),

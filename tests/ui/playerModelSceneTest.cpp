@@ -1,43 +1,23 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "../SceneFixture.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
-#include "core/WhyUserDefault.h"
-#include "eng/FileUtils.h"
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
-#include "testing/Harness.h"
 #include "ui/playerModelSprite.h"
-#include "../ScratchFolder.h"
 
 namespace {
 
 // The heroine as the player sees her, dressed from the real content pack.
-class HeroineSceneTest : public ::testing::Test {
+class HeroineSceneTest : public SceneFixture {
 protected:
     void SetUp() override {
-        saveDir_ = freshScratchFolder("pellowin-heroine");
-        auto& files = eng::FileUtils::getInstance();
-        savedSearchPaths_ = files.getSearchPaths();
-        files.setSearchPaths({PELLOWIN_BUILD_DATA});
-        files.setWritablePath(saveDir_.string());
-        WhyUserDefault::purgeShared();
-        harness = std::make_unique<eng::Harness>();
+        SceneFixture::SetUp();
         player = GameManager::shareGameManager()->player;
         player->loadAllCSV();
         player->newGameFile();
-    }
-
-    void TearDown() override {
-        harness.reset();
-        WhyUserDefault::purgeShared();
-        eng::FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
-        std::filesystem::remove_all(saveDir_);
     }
 
     playerModelSprite* show(const TextMap& changes) {
@@ -62,17 +42,6 @@ protected:
             EXPECT_EQ(harness->findPicture(picture).size(), 1u) << picture;
     }
 
-    void screenshot(const std::string& name) const {
-        std::filesystem::create_directories(PELLOWIN_BUILD_DATA "/../screenshots");
-        ASSERT_TRUE(harness->saveScreenshot(PELLOWIN_BUILD_DATA "/../screenshots/" + name + ".png"));
-    }
-
-    std::unique_ptr<eng::Harness> harness;
-    Player* player = nullptr;
-
-private:
-    std::filesystem::path saveDir_;
-    std::vector<std::string> savedSearchPaths_;
 };
 
 TEST_F(HeroineSceneTest, FullCasualOutfit) {
@@ -88,7 +57,7 @@ TEST_F(HeroineSceneTest, FullCasualOutfit) {
                  "body_1.png", "hair_3_a.png", "hair_3_b.png"});
     // 20 item pictures and the closed eyes.
     EXPECT_EQ(model->getChildrenCount(), 21u);
-    screenshot("heroine-casual");
+    saveScreenshot("heroine-casual");
 }
 
 TEST_F(HeroineSceneTest, FullDressOutfitWithLeftHandAndBag) {
@@ -100,7 +69,7 @@ TEST_F(HeroineSceneTest, FullDressOutfitWithLeftHandAndBag) {
                  "shoe_3.png", "under_4.png", "hair_2_a.png", "hair_2_b.png"});
     EXPECT_TRUE(harness->findPicture("cloth_6.png").empty());
     EXPECT_TRUE(harness->findPicture("trouser_1.png").empty());
-    screenshot("heroine-dress");
+    saveScreenshot("heroine-dress");
 }
 
 TEST_F(HeroineSceneTest, PuttingOnADressOverTheCasualOutfit) {
@@ -112,7 +81,7 @@ TEST_F(HeroineSceneTest, PuttingOnADressOverTheCasualOutfit) {
     expectShown({"dress_103_a.png", "dress_103_b.png"});
     for (const char* gone : {"cloth_6.png", "trouser_1.png", "under_4.png", "shoe_6.png"})
         EXPECT_TRUE(harness->findPicture(gone).empty()) << gone;
-    screenshot("heroine-dress103-tried-on");
+    saveScreenshot("heroine-dress103-tried-on");
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+
+#include "eng/Geometry.h"
+
+class finalyScrollviewLayer;
+namespace eng {
+class Menu;
+class Node;
+class Sprite;
+}  // namespace eng
+
+// The dress-up scenes' category panel on the right and the item list one of its buttons opens:
+// the list slides in while the panel slides out, and back.
+class ItemListSlide {
+public:
+    // `hiddenWidths`: where the panel's right edge waits while a list is open, in window widths.
+    ItemListSlide(eng::Node* scene, float hiddenWidths) : scene(scene), hiddenWidths(hiddenWidths) {}
+
+    void setPanel(eng::Sprite* categoryPanel, eng::Menu* categoryMenu);
+    // A touch beside the panel goes back; every touch still reaches what lies below.
+    void backOnTouchBeside(std::function<void()> back);
+    void open(int list);
+    void close();
+    bool isOpen() const { return depth != 1 && itemList; }
+
+    eng::Vec2 panelShown() const;
+    eng::Vec2 panelHidden() const;
+    static eng::Vec2 listHidden();
+    finalyScrollviewLayer* getList() const { return itemList; }
+    int getDepth() const { return depth; }
+
+    static constexpr float kSeconds = 0.3f;
+
+private:
+    eng::Node* scene;
+    float hiddenWidths;
+    eng::Sprite* panel = nullptr;
+    eng::Menu* menu = nullptr;
+    finalyScrollviewLayer* itemList = nullptr;
+    int depth = 1;
+};
