@@ -37,6 +37,8 @@ struct World {
     FuzzHost* host = nullptr;
 
     World() {
+        // The navigator installs the event player in the game; this program does not link it.
+        GameManager::setEventMaker([](int eventId) -> eng::Node* { return EventLayer::newLayer(eventId); });
         Player* player = GameManager::shareGameManager()->player;
         player->newGameFile();
         eng::Scene* scene = eng::Scene::create();
