@@ -1,6 +1,6 @@
 // A story event script, encrypted as the pack holds it and played on the headless harness over the
-// real pack ($PELLOWIN_DATA): whatever the event waits for is tapped, for a bounded number of taps
-// and frames, and an event still on stage then is taken off.
+// real pack ($PELLOWIN_DATA), without drawing: whatever the event waits for is tapped, for a bounded
+// number of taps and frames, and an event still on stage then is taken off.
 #include <cstdint>
 #include <string>
 
@@ -10,6 +10,7 @@
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "eng/AutoreleasePool.h"
+#include "eng/Director.h"
 #include "eng/Scene.h"
 #include "story/EventLayer.h"
 #include "testing/Harness.h"
@@ -46,6 +47,8 @@ struct World {
         scene->addChild(host);
         harness.runScene(scene);
         harness.advance(0.6);
+        // What a script does, not how its frames look: drawing would take most of every run.
+        eng::Director::getInstance()->setDevice(nullptr);
     }
 };
 
