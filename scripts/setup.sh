@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Shared by ./play and ./test: install what is missing (Debian 12), configure and build.
+# Shared by ./play and ./test: install what is missing (Debian 12), configure and build the
+# targets given as arguments (everything when none are).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${PELLOWIN_BUILD:-$root/build}"
@@ -27,6 +28,8 @@ if ((${#missing[@]})); then
 fi
 
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo --log-level=WARNING
 fi
-cmake --build "$build" -j "$(nproc)"
+targets=()
+(($#)) && targets=(--target "$@")
+cmake --build "$build" -j "$(nproc)" "${targets[@]}"

@@ -5,7 +5,7 @@
 namespace eng {
 
 Action* Action::reverse() const {
-    log("action has no reverse");
+    logWarning("action has no reverse");
     return nullptr;
 }
 

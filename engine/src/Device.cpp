@@ -13,7 +13,7 @@ int Device::getDPI() { return dpi; }
 
 void Device::setDPI(int value) {
     if (value <= 0) {
-        log("Device::setDPI: invalid %d", value);
+        logWarning("Device::setDPI: invalid %d", value);
         return;
     }
     dpi = value;

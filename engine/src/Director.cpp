@@ -27,13 +27,13 @@ Director* Director::getInstance() {
 }
 
 void Director::reset() {
+    nextScene_.reset();  // what leaves now follows no one
     if (runningScene_) {
         runningScene_->onExitTransitionDidStart();
         runningScene_->onExit();
         runningScene_->cleanup();
     }
     runningScene_.reset();
-    nextScene_.reset();
     transitionLeft_ = 0;
     actionManager_->removeAllActions();
     scheduler_->unscheduleAll();
@@ -50,7 +50,7 @@ void Director::setDevice(RenderDevice* device) { device_ = device; }
 
 void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
     if (width <= 0 || height <= 0) {
-        log("setDesignResolutionSize: invalid size %gx%g", width, height);
+        logWarning("setDesignResolutionSize: invalid size %gx%g", width, height);
         return;
     }
     designSize_ = Size(width, height);
@@ -78,11 +78,11 @@ Vec2 Director::convertPixelToWindow(const Vec2& pixel) const {
 
 void Director::runWithScene(Scene* scene) {
     if (!scene) {
-        log("runWithScene: null scene");
+        logWarning("runWithScene: null scene");
         return;
     }
     if (runningScene_) {
-        log("runWithScene: a scene is already running; replacing it");
+        logWarning("runWithScene: a scene is already running; replacing it");
         replaceScene(scene);
         return;
     }
@@ -93,7 +93,7 @@ void Director::runWithScene(Scene* scene) {
 
 void Director::replaceScene(Scene* scene) {
     if (!scene) {
-        log("replaceScene: null scene");
+        logWarning("replaceScene: null scene");
         return;
     }
     nextScene_ = scene;
@@ -102,14 +102,15 @@ void Director::replaceScene(Scene* scene) {
 
 void Director::setNextScene() {
     RefPtr<Scene> old = runningScene_;
-    RefPtr<Scene> next = std::move(nextScene_);
-    nextScene_.reset();
+    RefPtr<Scene> next = nextScene_;
     transitionLeft_ = 0;
     if (old) {
         old->onExitTransitionDidStart();
         old->onExit();
         old->cleanup();
     }
+    // A replacement asked for while the old scene left waits for the next frame.
+    if (nextScene_.get() == next.get()) nextScene_.reset();
     runningScene_ = next;
     next->onEnter();
     next->onEnterTransitionDidFinish();

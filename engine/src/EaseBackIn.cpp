@@ -7,7 +7,7 @@ namespace eng {
 
 EaseBackIn* EaseBackIn::create(ActionInterval* action) {
     if (!action) {
-        log("EaseBackIn: null action");
+        logWarning("EaseBackIn: null action");
         return nullptr;
     }
     auto* a = new EaseBackIn();

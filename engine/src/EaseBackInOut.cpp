@@ -6,7 +6,7 @@ namespace eng {
 
 EaseBackInOut* EaseBackInOut::create(ActionInterval* action) {
     if (!action) {
-        log("EaseBackInOut: null action");
+        logWarning("EaseBackInOut: null action");
         return nullptr;
     }
     auto* a = new EaseBackInOut();

@@ -7,7 +7,7 @@ namespace eng {
 
 EaseBackOut* EaseBackOut::create(ActionInterval* action) {
     if (!action) {
-        log("EaseBackOut: null action");
+        logWarning("EaseBackOut: null action");
         return nullptr;
     }
     auto* a = new EaseBackOut();

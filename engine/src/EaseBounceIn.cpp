@@ -7,7 +7,7 @@ namespace eng {
 
 EaseBounceIn* EaseBounceIn::create(ActionInterval* action) {
     if (!action) {
-        log("EaseBounceIn: null action");
+        logWarning("EaseBounceIn: null action");
         return nullptr;
     }
     auto* a = new EaseBounceIn();

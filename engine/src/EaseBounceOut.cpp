@@ -7,7 +7,7 @@ namespace eng {
 
 EaseBounceOut* EaseBounceOut::create(ActionInterval* action) {
     if (!action) {
-        log("EaseBounceOut: null action");
+        logWarning("EaseBounceOut: null action");
         return nullptr;
     }
     auto* a = new EaseBounceOut();

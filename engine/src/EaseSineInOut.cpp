@@ -9,7 +9,7 @@ namespace eng {
 
 EaseSineInOut* EaseSineInOut::create(ActionInterval* action) {
     if (!action) {
-        log("EaseSineInOut: null action");
+        logWarning("EaseSineInOut: null action");
         return nullptr;
     }
     auto* a = new EaseSineInOut();

@@ -14,7 +14,7 @@ namespace eng {
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (!listener || !node || listener->registered_) {
-        log("addEventListenerWithSceneGraphPriority: null or already registered listener");
+        logWarning("addEventListenerWithSceneGraphPriority: null or already registered listener");
         return;
     }
     listener->node_ = node;
@@ -25,7 +25,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
     if (!listener || listener->registered_ || priority == 0) {
-        log("addEventListenerWithFixedPriority: null or registered listener, or priority 0");
+        logWarning("addEventListenerWithFixedPriority: null or registered listener, or priority 0");
         return;
     }
     listener->node_ = nullptr;

@@ -65,7 +65,7 @@ ValueMap parseDict(const pugi::xml_node& node, const std::string& source) {
     for (pugi::xml_node key = node.child("key"); key; key = key.next_sibling("key")) {
         pugi::xml_node value = key.next_sibling();
         if (!value || std::strcmp(value.name(), "key") == 0) {
-            log("property list %s: key \"%s\" has no value", source.c_str(), key.child_value());
+            logWarning("property list %s: key \"%s\" has no value", source.c_str(), key.child_value());
             continue;
         }
         map[key.child_value()] = parseElement(value, source);
@@ -91,7 +91,7 @@ Value parseElement(const pugi::xml_node& node, const std::string& source) {
     if (name == "true") return true;
     if (name == "false") return false;
     if (name == "data") return decodeBase64(text);
-    log("property list %s: unknown element <%s>", source.c_str(), name.c_str());
+    logWarning("property list %s: unknown element <%s>", source.c_str(), name.c_str());
     return {};
 }
 
@@ -101,7 +101,7 @@ Value parsePropertyList(const std::string& xml, const std::string& source) {
     pugi::xml_parse_result result =
         doc.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!result) {
-        log("property list %s is not XML: %s", source.c_str(), result.description());
+        logWarning("property list %s is not XML: %s", source.c_str(), result.description());
         return {};
     }
     pugi::xml_node root = doc.document_element();
@@ -109,7 +109,7 @@ Value parsePropertyList(const std::string& xml, const std::string& source) {
         return n.type() == pugi::node_element;
     });
     if (!root) {
-        log("property list %s is empty", source.c_str());
+        logWarning("property list %s is empty", source.c_str());
         return {};
     }
     return parseElement(root, source);
@@ -119,7 +119,7 @@ Value parsePropertyList(const std::string& xml, const std::string& source) {
 Value rootAs(const std::string& xml, const std::string& source, Value::Type wanted) {
     Value root = parsePropertyList(xml, source);
     if (root.isNull() || root.getType() == wanted) return root;
-    log("property list %s: root is not %s", source.c_str(),
+    logWarning("property list %s: root is not %s", source.c_str(),
         wanted == Value::Type::MAP ? "a dict" : "an array");
     return {};
 }
@@ -159,14 +159,14 @@ bool FileUtils::isFileExist(const std::string& name) const { return !fullPathFor
 std::optional<std::string> FileUtils::getDataFromFile(const std::string& name) const {
     std::string path = fullPathForFilename(name);
     if (path.empty()) {
-        log("missing file: %s", name.c_str());
+        logWarning("missing file: %s", name.c_str());
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     if (!in) {
-        log("cannot read file: %s", path.c_str());
+        logError("cannot read file: %s", path.c_str());
         return std::nullopt;
     }
     return bytes.str();
@@ -204,7 +204,7 @@ std::string FileUtils::getWritablePath() const {
     }
     std::error_code ec;
     fs::create_directories(dir, ec);
-    if (ec) log("cannot create writable directory %s: %s", dir.c_str(), ec.message().c_str());
+    if (ec) logError("cannot create writable directory %s: %s", dir.c_str(), ec.message().c_str());
     return dir;
 }
 
@@ -214,22 +214,21 @@ namespace {
 
 constexpr const char* kTemporaryMark = ".tmp";
 
-// Past a file-size limit the kernel kills the writer by default; a failed write is what it must be.
-void ignoreFileSizeSignal() {
-    static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
-    (void)ignored;
-}
-
 bool processIsGone(pid_t pid) { return pid != getpid() && kill(pid, 0) != 0 && errno == ESRCH; }
 
 }  // namespace
+
+void FileUtils::ignoreFileSizeSignal() {
+    static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+    (void)ignored;
+}
 
 bool FileUtils::writeFileAtomically(const std::string& fullPath, const std::string& bytes) const {
     ignoreFileSizeSignal();
     std::string temp = fullPath + kTemporaryMark + std::to_string(getpid());
     FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) {
-        log("cannot write %s: %s", temp.c_str(), std::strerror(errno));
+        logError("cannot write %s: %s", temp.c_str(), std::strerror(errno));
         return false;
     }
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
@@ -237,7 +236,7 @@ bool FileUtils::writeFileAtomically(const std::string& fullPath, const std::stri
     ok = fsync(fileno(f)) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
     if (!ok || std::rename(temp.c_str(), fullPath.c_str()) != 0) {
-        log("cannot write %s: %s", fullPath.c_str(), std::strerror(errno));
+        logError("cannot write %s: %s", fullPath.c_str(), std::strerror(errno));
         std::remove(temp.c_str());
         return false;
     }
@@ -256,10 +255,10 @@ void FileUtils::removeStaleTemporaries(const std::string& dir) const {
         if (fs::remove(entry.path(), entryError))
             log("removed the stale temporary file %s", entry.path().c_str());
         else
-            log("cannot remove the stale temporary file %s: %s", entry.path().c_str(),
+            logWarning("cannot remove the stale temporary file %s: %s", entry.path().c_str(),
                 entryError.message().c_str());
     }
-    if (ec) log("cannot look for stale temporary files in %s: %s", dir.c_str(), ec.message().c_str());
+    if (ec) logWarning("cannot look for stale temporary files in %s: %s", dir.c_str(), ec.message().c_str());
 }
 
 }  // namespace eng

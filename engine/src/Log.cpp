@@ -3,33 +3,72 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "eng/LogFile.h"
+
 namespace eng {
 namespace {
 struct LogState {
     bool capturing = false;
     bool quiet = false;
+    LogLevel terminalLevel = LogLevel::Warning;
+    LogFile* file = nullptr;
     std::vector<std::string> lines;
 };
 LogState& state() {
     static LogState s;
     return s;
 }
-}  // namespace
 
-void log(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
+std::string format(const char* pattern, va_list args) {
     va_list copy;
     va_copy(copy, args);
-    int n = std::vsnprintf(nullptr, 0, format, copy);
+    int n = std::vsnprintf(nullptr, 0, pattern, copy);
     va_end(copy);
     std::string line(n > 0 ? static_cast<size_t>(n) : 0, '\0');
-    if (n > 0) std::vsnprintf(line.data(), line.size() + 1, format, args);
-    va_end(args);
+    if (n > 0) std::vsnprintf(line.data(), line.size() + 1, pattern, args);
+    return line;
+}
+
+void emit(LogLevel level, std::string line) {
     LogState& s = state();
-    if (!s.quiet) std::fprintf(stderr, "%s\n", line.c_str());
+    if (!s.quiet && level >= s.terminalLevel) std::fprintf(stderr, "%s%s\n", levelPrefix(level), line.c_str());
+    if (s.file) s.file->write(level, line);
     if (s.capturing) s.lines.push_back(std::move(line));
 }
+}  // namespace
+
+void log(const char* pattern, ...) {
+    va_list args;
+    va_start(args, pattern);
+    emit(LogLevel::Info, format(pattern, args));
+    va_end(args);
+}
+
+void logWarning(const char* pattern, ...) {
+    va_list args;
+    va_start(args, pattern);
+    emit(LogLevel::Warning, format(pattern, args));
+    va_end(args);
+}
+
+void logError(const char* pattern, ...) {
+    va_list args;
+    va_start(args, pattern);
+    emit(LogLevel::Error, format(pattern, args));
+    va_end(args);
+}
+
+const char* levelPrefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Warning: return "warning: ";
+        case LogLevel::Error: return "error: ";
+        case LogLevel::Info: break;
+    }
+    return "";
+}
+
+void setTerminalLevel(LogLevel level) { state().terminalLevel = level; }
+void setLogFile(LogFile* file) { state().file = file; }
 
 void LogCapture::start() {
     state().lines.clear();

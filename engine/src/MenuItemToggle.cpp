@@ -21,7 +21,7 @@ MenuItem* MenuItemToggle::getSelectedItem() const {
 
 void MenuItemToggle::setSelectedIndex(size_t index) {
     if (index >= items_.size()) {
-        log("MenuItemToggle: no sub-item %zu", index);
+        logWarning("MenuItemToggle: no sub-item %zu", index);
         return;
     }
     if (index == index_) return;

@@ -76,11 +76,11 @@ void Node::addChild(Node* child, int localZOrder) {
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
     if (!child) {
-        log("addChild: null child");
+        logWarning("addChild: null child");
         return;
     }
     if (child->parent_) {
-        log("addChild: the child already has a parent");
+        logWarning("addChild: the child already has a parent");
         return;
     }
     child->localZOrder_ = localZOrder;
@@ -220,7 +220,7 @@ bool Node::isVisibleOnStage() const {
 
 Action* Node::runAction(Action* action) {
     if (!action) {
-        log("runAction: null action");
+        logWarning("runAction: null action");
         return nullptr;
     }
     actions().addAction(action, this, !running_);

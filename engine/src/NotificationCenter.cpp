@@ -15,7 +15,7 @@ void NotificationCenter::addObserver(Ref* target, Callback callback, const std::
                                      Ref* sender) {
     for (const auto& o : observers_)
         if (!o->removed && o->target == target && o->name == name) {
-            log("addObserver: already observing \"%s\"", name.c_str());
+            logWarning("addObserver: already observing \"%s\"", name.c_str());
             return;
         }
     observers_.push_back(std::make_shared<Observer>(Observer{target, name, sender, std::move(callback)}));

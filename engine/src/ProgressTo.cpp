@@ -18,7 +18,7 @@ void ProgressTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     bar_ = dynamic_cast<PercentageTarget*>(target);
     if (!bar_) {
-        log("ProgressTo: the target shows no percentage");
+        logWarning("ProgressTo: the target shows no percentage");
         return;
     }
     from_ = bar_->getPercentage();

@@ -34,7 +34,7 @@ PixelImage crop(const PixelImage& image, int x0, int top, int width, int height)
 
 RenderTexture* RenderTexture::create(int width, int height) {
     if (width <= 0 || height <= 0) {
-        log("render texture of %dx%d points is empty", width, height);
+        logWarning("render texture of %dx%d points is empty", width, height);
         return nullptr;
     }
     auto* texture = new RenderTexture(width, height);
@@ -46,7 +46,7 @@ bool RenderTexture::render(Node* node) {
     Director* director = Director::getInstance();
     RenderDevice* device = director->getDevice();
     if (!device || !node) {
-        log("render texture: %s", device ? "nothing to render" : "no render device");
+        logWarning("render texture: %s", device ? "nothing to render" : "no render device");
         return false;
     }
     AffineTransform designToPixels = director->getDesignToPixels();
@@ -72,7 +72,7 @@ bool RenderTexture::renderScene() {
 
 bool RenderTexture::saveToFile(const std::string& name, Format format) const {
     if (image_.width <= 0 || image_.height <= 0) {
-        log("render texture: nothing rendered to save as %s", name.c_str());
+        logWarning("render texture: nothing rendered to save as %s", name.c_str());
         return false;
     }
     std::string path = FileUtils::getInstance().getWritablePath() + name;

@@ -6,7 +6,7 @@ namespace eng {
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
     if (!action) {
-        log("Repeat: null action");
+        logWarning("Repeat: null action");
         return nullptr;
     }
     auto* r = new Repeat();

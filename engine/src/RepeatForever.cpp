@@ -6,7 +6,7 @@ namespace eng {
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
     if (!action) {
-        log("RepeatForever: null action");
+        logWarning("RepeatForever: null action");
         return nullptr;
     }
     auto* r = new RepeatForever();

@@ -14,7 +14,7 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
         total += a->getDuration();
     }
     if (s->actions_.empty()) {
-        log("Sequence: no actions");
+        logWarning("Sequence: no actions");
         delete s;
         return nullptr;
     }

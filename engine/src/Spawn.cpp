@@ -15,7 +15,7 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
         longest = std::max(longest, a->getDuration());
     }
     if (s->actions_.empty()) {
-        log("Spawn: no actions");
+        logWarning("Spawn: no actions");
         delete s;
         return nullptr;
     }

@@ -198,7 +198,7 @@ void Sprite::draw(RenderDevice& device, const AffineTransform& nodeToPixels, uin
 
 void Sprite::reportMissingPicture(const std::string& name) {
     static std::unordered_set<std::string> reported;
-    if (reported.insert(name).second) log("missing picture: %s", name.c_str());
+    if (reported.insert(name).second) logWarning("missing picture: %s", name.c_str());
 }
 
 }  // namespace eng

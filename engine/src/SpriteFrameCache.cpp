@@ -86,13 +86,13 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     const ValueMap& metadata = member(dict, "metadata").asValueMap();
     int format = metadata.empty() ? 2 : member(metadata, "format").asInt();
     if (format != 2 && format != 3) {
-        log("atlas %s: frame format %d is not supported", plist.c_str(), format);
+        logWarning("atlas %s: frame format %d is not supported", plist.c_str(), format);
         return;
     }
     std::string textureName = textureNameFor(plist, metadata);
     Texture2D* texture = TextureCache::getInstance()->addImage(textureName);
     if (!texture) {
-        log("atlas %s: missing texture %s", plist.c_str(), textureName.c_str());
+        logWarning("atlas %s: missing texture %s", plist.c_str(), textureName.c_str());
         return;
     }
     addFrames(member(dict, "frames").asValueMap(), format, texture, plist);

@@ -10,6 +10,7 @@
 #include "backend/sdl/SdlWindowDevice.h"
 #include "eng/Director.h"
 #include "eng/EditBox.h"
+#include "eng/ImageIO.h"
 #include "eng/Log.h"
 
 namespace {
@@ -43,20 +44,20 @@ eng::Size DesktopGame::initialWindowSize(double scale, int usableWidth, int usab
 
 int DesktopGame::run() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        eng::log("cannot start the display: %s", SDL_GetError());
+        eng::logError("cannot start the display: %s", SDL_GetError());
         return 1;
     }
     if (!hasScreen()) {
-        eng::log("no display to open the game window on (flows run without one: --flow FILE)");
+        eng::logError("no display to open the game window on (flows run without one: --flow FILE)");
         return 1;
     }
     SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) eng::log("no display bounds: %s", SDL_GetError());
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) eng::logWarning("no display bounds: %s", SDL_GetError());
     eng::Size size = initialWindowSize(options_.windowScale, usable.w, usable.h);
     window_ = std::make_unique<eng::SdlWindowDevice>(AppDelegate::kWindowTitle, static_cast<int>(size.width),
                                                      static_cast<int>(size.height));
     if (!window_->isOpen()) {
-        eng::log("cannot open the game window");
+        eng::logError("cannot open the game window");
         return 1;
     }
     SDL_SetWindowMinimumSize(window_->window(), 160, 284);
@@ -66,6 +67,7 @@ int DesktopGame::run() {
     }
     eng::Director* director = eng::Director::getInstance();
     director->setDevice(window_.get());
+    nameWindow();
     SDL_StartTextInput();
     if (!app_.applicationDidFinishLaunching()) return 1;
 
@@ -88,6 +90,12 @@ int DesktopGame::run() {
     }
     SDL_StopTextInput();
     return 0;
+}
+
+// The window opens under the engine's own title; once it is the game's view it takes the game's name.
+void DesktopGame::nameWindow() {
+    window_->setTitle(kWindowName);
+    window_->setIcon(eng::ImageIO::loadImage(kIconPicture));
 }
 
 void DesktopGame::handle(const SDL_Event& event) {

@@ -24,8 +24,12 @@ public:
     // usable height when scale is 0.
     static eng::Size initialWindowSize(double scale, int usableWidth, int usableHeight);
 
+    static constexpr const char* kWindowName = "Pellowin";
+    static constexpr const char* kIconPicture = "pellowin_icon.png";
+
 private:
     static bool hasScreen();
+    void nameWindow();
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_Event& event);
     void handleKey(const SDL_Event& event);

@@ -8,6 +8,21 @@
 #include "app/GamePaths.h"
 #include "app/LaunchOptions.h"
 #include "core/DesktopHost.h"
+#include "eng/FileUtils.h"
+#include "eng/Log.h"
+#include "eng/LogFile.h"
+
+namespace {
+
+// Without its file the game still plays; the terminal says why the log is missing.
+void openLog(eng::LogFile& file) {
+    std::string error;
+    std::string path = eng::FileUtils::getInstance().getWritablePath() + GamePaths::kLogFile;
+    if (file.open(path, eng::LogFile::kDefaultLimit, error)) eng::setLogFile(&file);
+    else eng::logWarning("%s", error.c_str());
+}
+
+}  // namespace
 
 int GameLauncher::main(int argc, const char* const* argv) {
     LaunchOptions options;
@@ -28,10 +43,15 @@ int GameLauncher::main(int argc, const char* const* argv) {
         std::fprintf(stderr, "pellowin: %s\n", error.c_str());
         return kBadUsage;
     }
+    if (options.verbose) eng::setTerminalLevel(eng::LogLevel::Info);
     if (!options.flowFile.empty()) return FlowCommand(options).run();
     if (!GamePaths::apply(options.dataDir, options.saveDir, error)) {
         std::fprintf(stderr, "pellowin: %s\n", error.c_str());
         return kCannotStart;
     }
-    return DesktopGame(options).run();
+    eng::LogFile logFile;
+    openLog(logFile);
+    int code = DesktopGame(options).run();
+    eng::setLogFile(nullptr);
+    return code;
 }

@@ -82,6 +82,14 @@ bool GamePaths::apply(const std::string& dataOption, const std::string& saveOpti
         error = "no content pack: " + dataOption + " is not a directory";
         return false;
     }
+    // A folder given by hand must be a pack itself; another pack further down the search paths
+    // would otherwise be played without a word.
+    std::error_code ec;
+    if (!dataOption.empty() && !fs::exists(fs::path(dataOption) / kPackMarker, ec)) {
+        error = "no content pack in " + dataOption + " (it has no " + kPackMarker +
+                "); pass the data folder a build made, e.g. build/data";
+        return false;
+    }
     auto& files = eng::FileUtils::getInstance();
     std::vector<std::string> paths = dataSearchPaths(dataOption);
     files.setSearchPaths(paths);

@@ -49,6 +49,8 @@ bool LaunchOptions::parse(int argc, const char* const* argv, LaunchOptions& opti
             }
         } else if (arg == "--mute" && !inlineValue) {
             options.mute = true;
+        } else if (arg == "--verbose" && !inlineValue) {
+            options.verbose = true;
         } else if (arg == "--version" && !inlineValue) {
             options.showVersion = true;
         } else if ((arg == "--help" || arg == "-h") && !inlineValue) {
@@ -71,6 +73,8 @@ std::string LaunchOptions::usage(const std::string& program) {
            "                        (c2d_canEveryDay, canShareALert, c2d_canshowOw, c2d_canshowTV;\n"
            "                        =absent makes the method unknown)\n"
            "  --mute                play no sound\n"
+           "  --verbose             print every log line, not only warnings and errors\n"
+           "                        (the whole log is pellowin.log in the save directory)\n"
            "  --window-scale S      window size as a fraction of 640 x 1136 (default: fit the screen)\n"
            "  --flow FILE           play a scripted flow headless and exit 0 when it held\n"
            "  --screenshot-dir DIR  where a flow saves its screenshots\n"

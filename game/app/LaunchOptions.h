@@ -10,6 +10,7 @@ struct LaunchOptions {
     std::string screenshotDir;  // --screenshot-dir
     double windowScale = 0;     // --window-scale; 0 = fit the screen's height
     bool mute = false;
+    bool verbose = false;       // every log line on the terminal, not only warnings and errors
     bool showVersion = false;
     bool showHelp = false;
 

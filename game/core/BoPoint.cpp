@@ -9,7 +9,7 @@
 #include "eng/Log.h"
 
 namespace {
-void warnMissingKey() { eng::log("警告！！！！！！！！！！！： 出现崩溃现象"); }
+void warnMissingKey() { eng::logWarning("警告！！！！！！！！！！！： 出现崩溃现象"); }
 }  // namespace
 
 int BoPoint::addHeight() { return eng::Director::getInstance()->getWinSize().height == 1136 ? 88 : 0; }
@@ -88,7 +88,7 @@ std::string BoPoint::RB(int index) {
     eng::ValueMap notices = eng::FileUtils::getInstance().getValueMapFromFile("data/RBS.plist");
     const eng::ValueVector& texts = notices["ch"].asValueVector();
     if (index < 0 || static_cast<size_t>(index) >= texts.size()) {
-        eng::log("RB: data/RBS.plist has no notice text %d", index);
+        eng::logWarning("RB: data/RBS.plist has no notice text %d", index);
         return "";
     }
     std::string text = texts[index].asString();

@@ -33,7 +33,7 @@ int CCSVParse::openFile(const std::string& name) {
     if (!bytes) return 0;
     auto text = decodeTable(*bytes);
     if (!text) {
-        eng::log("table %s does not decode with the data key; it is left empty", name.c_str());
+        eng::logWarning("table %s does not decode with the data key; it is left empty", name.c_str());
         return 0;
     }
     size_t position = 0;
@@ -62,7 +62,7 @@ Table CCSVParse::rows(const std::string& keyWord) const {
     for (size_t n = 2; n < lines.size(); ++n) {
         TextList values = BoPoint::split(lines[n], ",");
         if (values.size() > names.size())
-            eng::log("table %s line %zu has %zu values for %zu columns; the extra values are dropped",
+            eng::logWarning("table %s line %zu has %zu values for %zu columns; the extra values are dropped",
                      fileName.c_str(), n, values.size(), names.size());
         table.push_back(makeRow(names, values, keyWord));
     }

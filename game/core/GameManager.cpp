@@ -64,7 +64,7 @@ bool GameManager::checkEndTime(int phone) {
     auto mission = missions.find(missionId);
     if (mission == missions.end()) {
         // Without a definition the mission has no time left: its phone task can end.
-        eng::log("checkEndTime: no mission %s", missionId.c_str());
+        eng::logWarning("checkEndTime: no mission %s", missionId.c_str());
         return true;
     }
     int minutes = BoPoint::toInt(BoPoint::getFromMapV(mission->second.asValueMap(), "time"));

@@ -15,6 +15,8 @@ struct GameRunValues {
     int hubVisitCount = 0;
     int adCounter = 0;
     bool levelUpPending = false;
+    // A popularity-rank notice is up: no resource display opens a second one.
+    bool rankNoticeOpen = false;
     int currentPlace = 0;
     bool phoneNoticeShown = false;
     std::string outingKind;

@@ -9,6 +9,7 @@
 #include "core/BoPoint.h"
 #include "core/CCSVParse.h"
 #include "core/ProfileSchema.h"
+#include "core/StyleScores.h"
 #include "core/WhyUserDefault.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
@@ -27,7 +28,7 @@ std::string withoutSeparators(const std::string& text, std::string_view separato
     for (char c : text)
         if (separators.find(c) == std::string_view::npos) clean += c;
     if (clean != text)
-        eng::log("profile text \"%s\" holds a separator; saved as \"%s\"", text.c_str(), clean.c_str());
+        eng::logWarning("profile text \"%s\" holds a separator; saved as \"%s\"", text.c_str(), clean.c_str());
     return clean;
 }
 
@@ -36,7 +37,7 @@ std::string withoutSeparators(const std::string& text, std::string_view separato
 std::string elementText(const std::string& element) {
     std::string clean = withoutSeparators(element, kElementSeparators);
     if (!clean.empty()) return clean;
-    eng::log("profile list element is empty; saved as \"0\"");
+    eng::logWarning("profile list element is empty; saved as \"0\"");
     return "0";
 }
 
@@ -53,7 +54,7 @@ std::string tokenText(const BoPlayerModel& model, const ProfileField& field) {
         std::string operator()(std::string M::*m) const {
             std::string clean = withoutSeparators(model.*m, kTokenSeparators);
             if (!clean.empty()) return clean;
-            eng::log("profile text is empty; saved as \"%s\"", newGameText(m).c_str());
+            eng::logWarning("profile text is empty; saved as \"%s\"", newGameText(m).c_str());
             return newGameText(m);
         }
         std::string operator()(TextList M::*m) const { return Player::saveVector(model.*m); }
@@ -207,7 +208,7 @@ bool Player::saveProfile() {
     eng::log("游戏的存档是%s", text.c_str());
     store->saveString(kProfileKey, text);
     if (!store->flush()) {
-        eng::log("游戏的存档失败");
+        eng::logError("游戏的存档失败");
         eng::NotificationCenter::getInstance()->postNotification(kSaveFailed);
         return false;
     }
@@ -221,6 +222,8 @@ void Player::loadProfile() {
     eng::log("游戏的读档是%s", text.c_str());
     readProfileText(boPlayermodel, text);
     fixAndroidProfile();
+    // The save does not hold every score (nor, from older versions, always their sum).
+    StyleScores::recount(boPlayermodel, boStoremodel.clothingTables);
 }
 
 void Player::fixAndroidProfile() { repairProfile(boPlayermodel); }
@@ -248,7 +251,7 @@ void Player::readProfileText(BoPlayerModel& model, const std::string& text) {
     TextList tokens = split(text, ">");
     if (tokens.size() > 1) eng::log("%s", tokens[1].c_str());
     if (tokens.size() < static_cast<size_t>(ProfileSchema::kFirstOptionalToken))
-        eng::log("profile has only %zu tokens; the fields after them stay empty", tokens.size());
+        eng::logWarning("profile has only %zu tokens; the fields after them stay empty", tokens.size());
     for (const auto& field : ProfileSchema::fields())
         if (field.token > 0 && static_cast<size_t>(field.token) < tokens.size())
             readToken(model, field, tokens[field.token]);
@@ -287,7 +290,7 @@ std::string Player::saveMap(const TextMap& map) {
     for (const auto& [key, value] : map) {
         std::string cleanKey = withoutSeparators(key, kElementSeparators);
         if (cleanKey.empty()) {
-            eng::log("profile map key \"%s\" is empty without its separators; entry not saved", key.c_str());
+            eng::logWarning("profile map key \"%s\" is empty without its separators; entry not saved", key.c_str());
             continue;
         }
         text += "," + cleanKey + "/" + elementText(value);
@@ -305,7 +308,7 @@ void Player::loadMap(TextMap& map, const std::string& text) {
     for (size_t n = 1; n < pieces.size(); ++n) {
         TextList pair = split(pieces[n], "/");
         if (pair.size() < 2) {
-            eng::log("profile map entry \"%s\" has no value; skipped", pieces[n].c_str());
+            eng::logWarning("profile map entry \"%s\" has no value; skipped", pieces[n].c_str());
             continue;
         }
         map[pair[0]] = pair[1];

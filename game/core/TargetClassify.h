@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 
 // The category of a clothing or makeup item and of an outfit slot. Tables and scenes pass these
 // as plain integers, so the values are fixed.
@@ -43,6 +44,14 @@ inline constexpr std::array<const char*, 24> kOutfitSlotKeys = {
     "punderwear", "pcoat",  "pjacket",   "ptrouser", "psuit",   "psock",  "pshoe",   "pneck",
     "phandLeft",  "phandRight", "pbagleft", "pbagRight", "pear", "pglass", "phead",  "pscarf",
     "pshadow",    "pbrow",  "pcolord",   "peye",     "pface",   "plip",   "pbody",   "phair"};
+
+// The category whose table holds the item of outfit slot `slot` (an index of kOutfitSlotKeys).
+inline constexpr int outfitSlotCategory(size_t slot) {
+    if (slot <= 7) return static_cast<int>(slot) + kClassUnder;
+    if (slot <= 9) return kClassHand;
+    if (slot <= 11) return kClassBag;
+    return static_cast<int>(slot) - 1;
+}
 
 // The score columns of the clothing tables, in the order they are applied.
 inline constexpr std::array<const char*, 7> kScoreColumns = {"total",  "noble",   "sexy",   "art",

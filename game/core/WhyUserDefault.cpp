@@ -21,9 +21,9 @@ void keepAside(const std::string& path) {
     std::error_code ec;
     std::filesystem::copy_file(path, aside, std::filesystem::copy_options::overwrite_existing, ec);
     if (ec)
-        eng::log("%s could not be kept aside as %s: %s", path.c_str(), aside.c_str(), ec.message().c_str());
+        eng::logError("%s could not be kept aside as %s: %s", path.c_str(), aside.c_str(), ec.message().c_str());
     else
-        eng::log("%s kept aside as %s", path.c_str(), aside.c_str());
+        eng::logWarning("%s kept aside as %s", path.c_str(), aside.c_str());
 }
 }  // namespace
 
@@ -57,7 +57,7 @@ std::string WhyUserDefault::readFile(const std::string& name) const {
     if (!bytes) return "";
     auto text = CategoryFile::decode(*bytes);
     if (!text) {
-        eng::log("Category:%s is not base64 text", name.c_str());
+        eng::logWarning("Category:%s is not base64 text", name.c_str());
         return "";
     }
     return *text;
@@ -88,14 +88,14 @@ CategoryFile::Parsed WhyUserDefault::readBackup(const std::string& name) const {
     if (!eng::FileUtils::getInstance().isFileExist(backup)) return {};
     CategoryFile::Parsed parsed = CategoryFile::parse(eng::FileUtils::getInstance().getStringFromFile(backup));
     if (!usable(parsed)) {
-        eng::log("Category:%s has a damaged backup", name.c_str());
+        eng::logWarning("Category:%s has a damaged backup", name.c_str());
         keepAside(backup);
     }
     return parsed;
 }
 
 void WhyUserDefault::restoreFromBackup(const std::string& name, Object object) {
-    eng::log("Category:%s restored from %s", name.c_str(), CategoryFile::backupPath(getLocalFile(name)).c_str());
+    eng::logWarning("Category:%s restored from %s", name.c_str(), CategoryFile::backupPath(getLocalFile(name)).c_str());
     categories[name] = std::move(object);
     flush(name);
 }
@@ -109,14 +109,14 @@ void WhyUserDefault::restoreMissing(const std::string& name) {
         createCategory(name);
         return;
     }
-    eng::log("Category:%s is missing", name.c_str());
+    eng::logWarning("Category:%s is missing", name.c_str());
     restoreFromBackup(name, std::move(backup.object));
 }
 
 // A damaged file must not cost the profile: fall back on the backup when it is whole.
 void WhyUserDefault::recoverCategory(const std::string& name, CategoryFile::Parsed damaged) {
     bool altered = damaged.integrity == CategoryFile::Integrity::Altered;
-    eng::log(altered ? "Category:%s is damaged: its check fails" : "Category:%s is damaged", name.c_str());
+    eng::logWarning(altered ? "Category:%s is damaged: its check fails" : "Category:%s is damaged", name.c_str());
     keepAside(getLocalFile(name));
     CategoryFile::Parsed backup = readBackup(name);
     if (usable(backup)) {
@@ -125,11 +125,11 @@ void WhyUserDefault::recoverCategory(const std::string& name, CategoryFile::Pars
     }
     // Most of an altered file is still the player's; starting over would lose all of it.
     if (altered) {
-        eng::log("Category:%s has no usable backup, keeping what it holds", name.c_str());
+        eng::logError("Category:%s has no usable backup, keeping what it holds", name.c_str());
         categories[name] = std::move(damaged.object);
         return;
     }
-    eng::log("Category:%s has no usable backup, starting empty", name.c_str());
+    eng::logError("Category:%s has no usable backup, starting empty", name.c_str());
     createCategory(name);
 }
 
@@ -205,7 +205,7 @@ bool WhyUserDefault::flush(const std::string& category) {
     std::string text = CategoryFile::jsonText(getCategoryNode(category));
     auto written = CategoryFile::write(getLocalFile(category), text);
     if (!written) {
-        eng::log("save to %s failed: the file on disk is kept as it was", category.c_str());
+        eng::logError("save to %s failed: the file on disk is kept as it was", category.c_str());
         return false;
     }
     eng::log("save to %s %i", category.c_str(), static_cast<int>(*written));

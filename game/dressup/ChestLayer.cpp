@@ -30,6 +30,7 @@
 #include "eng/SpriteFrameCache.h"
 #include "eng/TextureCache.h"
 #include "ui/CCMenuItemSpriteScale.h"
+#include "ui/DisabledLook.h"
 #include "ui/GoldAndEnergy.h"
 #include "ui/MaskLayer.h"
 #include "ui/PopPanel.h"
@@ -194,7 +195,7 @@ void ChestLayer::initModel() {
         addChild(model);
         model->runAction(eng::MoveTo::create(kSlideSeconds, modelShown()));
     } else {
-        eng::log("ChestLayer: the heroine could not be drawn");
+        eng::logWarning("ChestLayer: the heroine could not be drawn");
     }
     background->runAction(eng::MoveTo::create(kSlideSeconds, shiftedBackground()));
 }
@@ -216,14 +217,18 @@ void ChestLayer::addCategoryButton(int index) {
     button->setPosition(panel.width / 2, panel.height - 96 - 104 * index);
     button->setTag(index + 1);
     categoryMenu->addChild(button);
+    // Under the caption: the item draws its pictures below the children added after them.
+    DisabledLook::give(button, "button_choose before.png");
     const eng::Size size = button->getContentSize();
-    if (eng::Sprite* label = eng::Sprite::createWithSpriteFrameName(BoPoint::LB(kCategories[index].label))) {
+    eng::Sprite* label = eng::Sprite::createWithSpriteFrameName(BoPoint::LB(kCategories[index].label));
+    if (label) {
         label->setPosition(size.width / 2, size.height / 2);
         button->addChild(label);
     }
     if (player->boPlayermodel.tutorialDone != 0) return;
     const bool guided = index + 1 == kGuideWardrobeTags[0] || index + 1 == kGuideWardrobeTags[1];
     if (!guided) {
+        if (label) label->setColor(DisabledLook::kGrey);
         button->setEnabled(false);
         return;
     }
@@ -237,20 +242,25 @@ void ChestLayer::addCategoryButton(int index) {
 // ---- lists ------------------------------------------------------------------------------------
 
 void ChestLayer::funcitongoFinal(eng::Ref* sender) {
+    if (!transitions.begin()) return;
     manager->audio->playEffect(2);
     auto* button = dynamic_cast<eng::Node*>(sender);
     const int list = button ? listForCategory(button->getTag()) : 0;
-    lists.open(list);
+    lists.open(list, [this] { transitions.end(); });
 }
 
+// Also every tap outside the panel: while another effect runs it must not start one.
 void ChestLayer::functionBack(eng::Ref*) {
+    if (!transitions.begin()) return;
     manager->audio->playEffect(1);
     if (lists.isOpen()) {
-        lists.close();
+        lists.close([this] { transitions.end(); });
     } else if (player->boPlayermodel.tutorialDone != 0) {
         leaveWardrobe();
     } else if (wearsTutorialOutfit()) {
         leaveAfterTutorial();
+    } else {
+        transitions.end();
     }
 }
 
@@ -264,7 +274,6 @@ void ChestLayer::replaceWithHub() {
     eng::Director::getInstance()->replaceScene(Scenes::hub());
 }
 
-// The last slide to start decides when the hub comes, so a double tap replaces the scene once.
 void ChestLayer::leaveWardrobe() {
     leftMenu->runAction(eng::MoveTo::create(kSlideSeconds, {kLeftMenuOut, 0}));
     background->runAction(eng::MoveTo::create(kSlideSeconds, windowCentre()));
@@ -345,6 +354,8 @@ void ChestLayer::removeShareMask() {
 }
 
 void ChestLayer::functionPhoto(eng::Ref*) {
+    // The photo button slides away under the finger: a second tap would reach the way back.
+    if (!transitions.begin()) return;
     if (shareRewardDue()) {
         player->boPlayermodel.shareRewardsLeft -= 1;
         player->addPower(kShareEnergy);
@@ -354,7 +365,9 @@ void ChestLayer::functionPhoto(eng::Ref*) {
     manager->audio->playEffect(10);
     allMoveOut();
     runAction(eng::Sequence::create(eng::DelayTime::create(kSlideSeconds), eng::CallFunc::create([this] {
-        saveScreenshot(kPhotoFile, [this](const std::string& path) { photoTaken(path); });
+        if (saveScreenshot(kPhotoFile, [this](const std::string& path) { photoTaken(path); })) return;
+        allMoveIn();  // no photo: the wardrobe comes back all the same
+        transitions.end();
     })));
 }
 
@@ -388,14 +401,14 @@ bool ChestLayer::saveScreenshot(const std::string& fileName, std::function<void(
     const size_t dot = fileName.rfind('.');
     const std::string extension = dot == std::string::npos ? "" : fileName.substr(dot);
     if (extension != ".png" && extension != ".jpg") {
-        eng::log("ChestLayer: only JPG or PNG pictures can be saved, not %s", fileName.c_str());
+        eng::logWarning("ChestLayer: only JPG or PNG pictures can be saved, not %s", fileName.c_str());
         return false;
     }
     const auto format = extension == ".png" ? eng::RenderTexture::Format::PNG : eng::RenderTexture::Format::JPEG;
     const eng::Size win = winSize();
     eng::RenderTexture* texture = eng::RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
     if (!texture->renderScene() || !texture->saveToFile(fileName, format)) {
-        eng::log("ChestLayer: the picture %s could not be saved", fileName.c_str());
+        eng::logError("ChestLayer: the picture %s could not be saved", fileName.c_str());
         return false;
     }
     const std::string path = eng::FileUtils::getInstance().getWritablePath() + fileName;
@@ -412,5 +425,6 @@ void ChestLayer::photoTaken(const std::string& path) {
         eng::NotificationCenter::getInstance()->postNotification(GoldAndEnergy::kChangeResource);
         flashLayer->removeFromParent();
         flashLayer = nullptr;
+        transitions.end();
     })));
 }

@@ -5,6 +5,7 @@
 #include "core/ELayer.h"
 #include "core/TargetClassify.h"
 #include "dressup/ItemListSlide.h"
+#include "ui/TapGuard.h"
 
 class CCMenuItemSpriteScale;
 class GameAudio;
@@ -101,6 +102,7 @@ private:
     ItemListSlide lists{this, 1.5f};
     MaskLayer* shareMask = nullptr;
     eng::LayerColor* flashLayer = nullptr;
+    TapGuard transitions;  // a list sliding, the photo, the way back to the hub
 
     static ChestLayer* m_pInstance;
 };

@@ -50,7 +50,7 @@ eng::Vec2 ItemListSlide::panelHidden() const {
 
 eng::Vec2 ItemListSlide::listHidden() { return {1.3f * winSize().width, 0}; }
 
-void ItemListSlide::open(int list) {
+void ItemListSlide::open(int list, std::function<void()> done) {
     depth += 1;
     menu->setEnabled(false);
     panel->runAction(eng::MoveTo::create(kSeconds, panelHidden()));
@@ -59,18 +59,22 @@ void ItemListSlide::open(int list) {
     itemList->setPosition(0.3f * winSize().width, 0);
     itemList->initWithScrollNum(list);
     scene->addChild(itemList, kListZ);
-    itemList->runAction(eng::MoveTo::create(kSeconds, {0, 0}));
+    itemList->runAction(eng::Sequence::create(eng::MoveTo::create(kSeconds, {0, 0}), eng::CallFunc::create([done] {
+        if (done) done();
+    })));
 }
 
 // A second back while the list slides out restarts the slide rather than closing twice.
-void ItemListSlide::close() {
+void ItemListSlide::close(std::function<void()> done) {
     finalyScrollviewLayer* list = itemList;
     list->stopAllActions();
-    list->runAction(eng::Sequence::create(eng::MoveTo::create(kSeconds, listHidden()), eng::CallFunc::create([this, list] {
+    auto removed = eng::CallFunc::create([this, list, done] {
         list->removeFromParent();
         if (itemList == list) itemList = nullptr;
         depth = 1;
-    })));
+        if (done) done();
+    });
+    list->runAction(eng::Sequence::create(eng::MoveTo::create(kSeconds, listHidden()), removed));
     panel->stopAllActions();
     panel->runAction(eng::Sequence::create(eng::MoveTo::create(kSeconds, panelShown()),
                                            eng::CallFunc::create([this] { menu->setEnabled(true); })));

@@ -20,8 +20,9 @@ public:
     void setPanel(eng::Sprite* categoryPanel, eng::Menu* categoryMenu);
     // A touch beside the panel goes back; every touch still reaches what lies below.
     void backOnTouchBeside(std::function<void()> back);
-    void open(int list);
-    void close();
+    // `done` runs when the slide is over.
+    void open(int list, std::function<void()> done = nullptr);
+    void close(std::function<void()> done = nullptr);
     bool isOpen() const { return depth != 1 && itemList; }
 
     eng::Vec2 panelShown() const;

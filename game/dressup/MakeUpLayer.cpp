@@ -103,7 +103,7 @@ void MakeUpLayer::onExit() {
 void MakeUpLayer::initModel() {
     model = playerModelFace::newWithMap(player->boPlayermodel.outfit);
     if (!model) {
-        eng::log("MakeUpLayer: the face could not be drawn");
+        eng::logWarning("MakeUpLayer: the face could not be drawn");
         return;
     }
     model->setPosition(windowCentre());
@@ -147,14 +147,16 @@ void MakeUpLayer::addCategoryButton(int index) {
 // ---- lists ------------------------------------------------------------------------------------
 
 void MakeUpLayer::goScrollview(eng::Ref* sender) {
+    if (!transitions.begin()) return;
     auto* button = dynamic_cast<eng::Node*>(sender);
     const int list = button ? listForCategory(button->getTag()) : 0;
-    lists.open(list);
+    lists.open(list, [this] { transitions.end(); });
 }
 
 void MakeUpLayer::functionBack(eng::Ref*) {
+    if (!transitions.begin()) return;
     if (lists.isOpen()) {
-        lists.close();
+        lists.close([this] { transitions.end(); });
         return;
     }
     eng::Director::getInstance()->replaceScene(Scenes::hub());

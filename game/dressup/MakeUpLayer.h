@@ -2,6 +2,7 @@
 #include "core/TargetClassify.h"
 #include "dressup/ItemListSlide.h"
 #include "eng/Layer.h"
+#include "ui/TapGuard.h"
 
 class GameManager;
 class GoldAndEnergy;
@@ -61,6 +62,7 @@ private:
     eng::Sprite* categoryPanel = nullptr;
     eng::Menu* categoryMenu = nullptr;
     ItemListSlide lists{this, 1.3f};
+    TapGuard transitions;  // a list sliding in or out
 
     static MakeUpLayer* m_pInstance;
 };

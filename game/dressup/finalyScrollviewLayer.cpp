@@ -237,7 +237,7 @@ TextList* finalyScrollviewLayer::ownedList(TargetClassify category) {
 Table finalyScrollviewLayer::initData(int value) {
     const ListKind* kind = findKind(value);
     if (!kind) {
-        eng::log("finalyScrollviewLayer: no item list %d", value);
+        eng::logWarning("finalyScrollviewLayer: no item list %d", value);
         return {};
     }
     atlasName = kind->atlas;
@@ -381,7 +381,7 @@ void finalyScrollviewLayer::tryDressCloth(TargetClassify category, int, int numb
     if (isMakeupClass(category)) {
         MakeUpLayer* makeUp = MakeUpLayer::GetInstance();
         if (!makeUp) {
-            eng::log("finalyScrollviewLayer: no makeup scene to dress item %d of category %d", number, category);
+            eng::logWarning("finalyScrollviewLayer: no makeup scene to dress item %d of category %d", number, category);
             return;
         }
         makeUp->dressOneFace(number, category, wear);
@@ -389,7 +389,7 @@ void finalyScrollviewLayer::tryDressCloth(TargetClassify category, int, int numb
     }
     ChestLayer* wardrobe = ChestLayer::GetInstance();
     if (!wardrobe) {
-        eng::log("finalyScrollviewLayer: no wardrobe to dress item %d of category %d", number, category);
+        eng::logWarning("finalyScrollviewLayer: no wardrobe to dress item %d of category %d", number, category);
         return;
     }
     wardrobe->dressOneCloth(number, category, wear);
@@ -466,7 +466,7 @@ void finalyScrollviewLayer::addPurchaseTaskFlags(TargetClassify category) {
 
 void finalyScrollviewLayer::buyComplete(eng::Ref*) {
     if (selectedIndex < 0 || selectedIndex >= static_cast<int>(rows.size())) {
-        eng::log("finalyScrollviewLayer: no item was offered for sale");
+        eng::logWarning("finalyScrollviewLayer: no item was offered for sale");
         return;
     }
     const TableRow& row = rows[selectedIndex];
@@ -483,7 +483,7 @@ void finalyScrollviewLayer::buyComplete(eng::Ref*) {
     TextList* owned = ownedList(category);
     // A second confirmation of the same offer must not charge again.
     if (!owned || BoPoint::containWithVector(numberText, *owned)) {
-        eng::log("finalyScrollviewLayer: item %d is owned already", number);
+        eng::logWarning("finalyScrollviewLayer: item %d is owned already", number);
         return;
     }
     owned->push_back(numberText);

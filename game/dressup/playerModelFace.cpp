@@ -8,8 +8,8 @@
 #include "core/BoPoint.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/StyleScores.h"
 #include "eng/TextureCache.h"
-#include "ui/playerModelSprite.h"
 
 namespace {
 
@@ -78,11 +78,12 @@ Table playerModelFace::initData(TargetClassify category) const {
 }
 
 void playerModelFace::minusProperty(int number, TargetClassify category, bool remove) {
-    playerModelSprite::applyItemScores(player->boPlayermodel, initData(category), number, remove);
+    StyleScores::applyItem(player->boPlayermodel, initData(category), number, remove);
 }
 
 void playerModelFace::RefreshClothes() {
     outfitMap_ = player->boPlayermodel.outfit;
+    tryOnShown = false;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         slots_[slot] = BoPoint::toInt(BoPoint::getFromMap(outfitMap_, kOutfitSlotKeys[kFirstFaceKey + slot]));
         removeLayer(slot);
@@ -93,10 +94,11 @@ void playerModelFace::RefreshClothes() {
 
 void playerModelFace::dressSomeFace(int number, TargetClassify category, bool wear) {
     if (!isMakeupClass(category)) return;
+    // A real change starts from what she wears: a try-on never reaches the saved outfit.
+    if (wear && tryOnShown) RefreshClothes();
+    if (!wear) tryOnShown = true;
     const int slot = slotOf(category);
-    if (wear) minusProperty(slots_[slot], category, true);
     slots_[slot] = number;
-    if (wear) minusProperty(number, category, false);
 
     if (kFaceLayers[slot].zeroTest && number == 0) {
         removeLayer(slot);
@@ -128,5 +130,6 @@ void playerModelFace::writeOutfit() {
     TextMap& outfit = player->boPlayermodel.outfit;
     for (int slot = 0; slot < kSlotCount; ++slot)
         outfit[kOutfitSlotKeys[kFirstFaceKey + slot]] = std::to_string(slots_[slot]);
+    StyleScores::recount(player->boPlayermodel, player->boStoremodel.clothingTables);
     player->saveProfile();
 }

@@ -43,4 +43,5 @@ private:
     std::array<eng::Sprite*, kSlotCount> layers_{};
     GameManager* manager = nullptr;
     Player* player = nullptr;
+    bool tryOnShown = false;  // an item shown since the last rebuild is not worn
 };

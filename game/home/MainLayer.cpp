@@ -39,6 +39,7 @@
 #include "home/bolibao.h"
 #include "home/talkLayer.h"
 #include "ui/CCMenuItemSpriteScale.h"
+#include "ui/DisabledLook.h"
 #include "ui/GoldAndEnergy.h"
 #include "ui/MaskLayer.h"
 #include "ui/PopPanel.h"
@@ -175,7 +176,7 @@ eng::Vec2 MainLayer::heroinePlace() const { return BoPoint::spIOS1(316, 450); }
 void MainLayer::initNoraml() {
     model = playerModelSprite::newWithMap(player->boPlayermodel.outfit);
     // Without the body picture the hub still works; the heroine is simply not shown.
-    if (!model) eng::log("MainLayer: the heroine could not be drawn");
+    if (!model) eng::logWarning("MainLayer: the heroine could not be drawn");
     mainMenu = eng::Menu::create();
     mainMenu->setPosition(0, 0);
     addChild(mainMenu, kMenuZ);
@@ -237,6 +238,7 @@ eng::MenuItemSprite* MainLayer::addButton(const std::string& frame, bool scaling
                                                              nullptr, callback)
                 : eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName(name), nullptr, callback);
     if (tag >= 0) item->setTag(tag);
+    DisabledLook::give(item, name);
     mainMenu->addChild(item);
     return item;
 }
@@ -267,7 +269,10 @@ void MainLayer::slideButtons(bool in) {
     for (const Button& b : buttons()) b.item->runAction(slideTo(in ? b.in : b.out));
 }
 
-void MainLayer::mainMenuIn() { slideButtons(true); }
+void MainLayer::mainMenuIn() {
+    slideButtons(true);
+    transitions.end();
+}
 
 void MainLayer::mainMenuOut() { slideButtons(false); }
 
@@ -384,7 +389,10 @@ void MainLayer::functionGoOut(eng::Ref*) {
     }
 }
 
-void MainLayer::moveGoOutScene() { eng::Director::getInstance()->replaceScene(Scenes::goingOut()); }
+void MainLayer::moveGoOutScene() {
+    if (!transitions.begin()) return;
+    eng::Director::getInstance()->replaceScene(Scenes::goingOut());
+}
 
 void MainLayer::stopDressPulse() {
     dressItem->stopAllActions();
@@ -407,6 +415,7 @@ eng::MenuItemSprite* MainLayer::addDressItem(eng::Menu* menu, const std::string&
     auto* item = CCMenuItemSpriteScale::itemFromNormalSprite(
         eng::Sprite::createWithSpriteFrameName(BoPoint::LB(frame)), nullptr, nullptr,
         [this, handler](eng::Ref* sender) { (this->*handler)(sender); });
+    DisabledLook::give(item, BoPoint::LB(frame));
     item->setPosition(middleOf(dressItem));
     item->setScale(0);
     menu->addChild(item);
@@ -458,17 +467,25 @@ void MainLayer::leadToWardrobe() {
     if (!hasGuideStep("guide3")) pulse(wardrobeItem, 1.1f);
 }
 
-void MainLayer::functionDress(eng::Ref*) { eng::Director::getInstance()->replaceScene(Scenes::wardrobe()); }
+void MainLayer::functionDress(eng::Ref*) {
+    if (!transitions.begin()) return;
+    eng::Director::getInstance()->replaceScene(Scenes::wardrobe());
+}
 
 void MainLayer::functionMakeUp(eng::Ref*) {
+    if (!transitions.begin()) return;
     manager->audio->playEffect(1);
     VisbDress();
     eng::Director::getInstance()->replaceScene(Scenes::makeUp());
 }
 
-void MainLayer::functionFriends(eng::Ref*) { eng::Director::getInstance()->replaceScene(Scenes::friends()); }
+void MainLayer::functionFriends(eng::Ref*) {
+    if (!transitions.begin()) return;
+    eng::Director::getInstance()->replaceScene(Scenes::friends());
+}
 
 void MainLayer::functionNormalTask(eng::Ref*) {
+    if (!transitions.begin()) return;
     manager->audio->playEffect(1);
     mainMenuOut();
     runAction(eng::Sequence::create(eng::DelayTime::create(kSlideSeconds), eng::CallFunc::create([this] {
@@ -480,6 +497,7 @@ void MainLayer::functionNormalTask(eng::Ref*) {
 }
 
 void MainLayer::functionMemo(eng::Ref*) {
+    if (!transitions.begin()) return;
     manager->audio->playEffect(1);
     mainMenuOut();
     runAction(eng::Sequence::create(eng::DelayTime::create(kSlideSeconds), eng::CallFunc::create([this] {

@@ -5,6 +5,7 @@
 #include "core/ELayer.h"
 #include "core/TextTypes.h"
 #include "eng/Geometry.h"
+#include "ui/TapGuard.h"
 
 class GameManager;
 class GoldAndEnergy;
@@ -174,6 +175,8 @@ private:
     eng::Menu* mainMenu = nullptr;
     bool offerWallAllowed = false;
     bool dressMenuOpen = false;
+    // A panel sliding in (until it is closed) or the way to another scene.
+    TapGuard transitions;
     // The guide's atlas was loaded with the hub, so it leaves with it.
     bool guideAtlasLoaded = false;
 };

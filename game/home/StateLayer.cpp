@@ -365,7 +365,7 @@ const eng::ValueMap* StateLayer::phoneRow(const std::string& phone) const {
         const eng::ValueMap& row = entry.asValueMap();
         if (BoPoint::getFromMapV(row, "phone") == phone) return &row;
     }
-    eng::log("StateLayer: no phone task %s in the table", phone.c_str());
+    eng::logWarning("StateLayer: no phone task %s in the table", phone.c_str());
     return nullptr;
 }
 
@@ -385,7 +385,7 @@ const eng::ValueMap& StateLayer::missionOf(int slot) const {
     const auto found = missions.find(id);
     if (found == missions.end()) {
         // Without a definition the mission has no time left and pays nothing.
-        eng::log("StateLayer: no mission %s", id.c_str());
+        eng::logWarning("StateLayer: no mission %s", id.c_str());
         return none;
     }
     return found->second.asValueMap();
@@ -454,7 +454,7 @@ void StateLayer::functionGoPhoneTaskSecond(eng::Ref* sender) {
     const size_t index = static_cast<size_t>(static_cast<eng::Node*>(sender)->getTag() - kPhoneTagBase);
     if (rewardMask) return;  // one reward notice at a time
     if (index >= inUse.size()) {
-        eng::log("StateLayer: no phone task in use at row %zu", index);
+        eng::logWarning("StateLayer: no phone task in use at row %zu", index);
         return;
     }
     rewardExperience = rewardGold = rewardPopularity = place = 0;
@@ -547,7 +547,7 @@ void StateLayer::confirmReward(eng::Ref*) {
 void StateLayer::FunctionBuy(eng::Ref* sender) {
     const size_t index = static_cast<size_t>(static_cast<eng::Node*>(sender)->getTag());
     if (index >= listedTasks.size()) {
-        eng::log("StateLayer: no listed task at row %zu", index);
+        eng::logWarning("StateLayer: no listed task at row %zu", index);
         return;
     }
     manager->audio->playEffect(kBuyEffect);

@@ -80,7 +80,7 @@ void talkLayer::openAlert() {
 void talkLayer::addLine(eng::Sprite* bubble) {
     eng::ValueVector lines = eng::FileUtils::getInstance().getValueVectorFromFile(kTalksFile);
     if (lines.empty()) {
-        eng::log("talkLayer: %s holds no lines", kTalksFile);
+        eng::logWarning("talkLayer: %s holds no lines", kTalksFile);
         return;
     }
     const std::string& text = lines[lrand48() % lines.size()].asString();
@@ -135,5 +135,6 @@ void talkLayer::flyCoin(const eng::Vec2& from) {
 
 void talkLayer::payCoin() {
     player->boPlayermodel.gold += kBubbleGold;
+    player->saveProfile();
     eng::NotificationCenter::getInstance()->postNotification("changeResourece");
 }

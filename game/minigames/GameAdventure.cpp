@@ -103,7 +103,7 @@ void GameAdventure::gotoLayer(int index) {
     addChild(page, 10);
     if (index < 0 || index >= static_cast<int>(nodes.size())) {
         // A story file that jumps past its end would leave the player on an empty screen.
-        eng::log("GameAdventure: %s has no node %d", kStoryFile, index);
+        eng::logWarning("GameAdventure: %s has no node %d", kStoryFile, index);
         current.clear();
         return;
     }

@@ -203,7 +203,7 @@ void Gamecard::listenForClose() {
 TextList Gamecard::changeTalk() const {
     const auto [number, suit] = drawCard(BoPoint::getNowTime());
     std::string text = fortuneFor(fortunes, number, suit);
-    if (text.empty()) eng::log("Gamecard: no fortune for card %d of suit %d", number, suit);
+    if (text.empty()) eng::logWarning("Gamecard: no fortune for card %d of suit %d", number, suit);
     return {std::to_string(number), std::to_string(suit), text};
 }
 

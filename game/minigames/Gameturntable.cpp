@@ -6,8 +6,8 @@
 #include "app/Scenes.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
-#include "eng/Blink.h"
 #include "eng/CallFunc.h"
+#include "eng/DelayTime.h"
 #include "eng/Director.h"
 #include "eng/EaseBounceOut.h"
 #include "eng/FadeIn.h"
@@ -35,6 +35,7 @@ namespace {
 constexpr eng::Color4B kVeil{0, 0, 0, 128};
 constexpr eng::Color3B kAmountColour{115, 67, 56};
 constexpr int kBlinkTag = 7;
+constexpr float kBlinkHalf = 0.25f;  // two blinks a second
 
 struct Prize {
     int energy = 0;
@@ -134,6 +135,7 @@ void Gameturntable::began(eng::Ref*) {
         spinning = true;
         if (lastPrize == 0) {
             toggle->stopActionByTag(kBlinkTag);
+            toggle->setOpacity(255);
             toggle->setSelectedIndex(1);
             toggle->setVisible(true);
             toggle->setEnabled(true);
@@ -167,7 +169,7 @@ Gameturntable::Landing Gameturntable::landingFor(const eng::ValueMap& table, flo
     for (int i = 0; i < n; ++i) {
         const auto entry = table.find(std::to_string(i));
         if (entry == table.end()) {
-            eng::log("Gameturntable: the prize table has no entry %d", i);
+            eng::logWarning("Gameturntable: the prize table has no entry %d", i);
             return landing;
         }
         const eng::ValueMap& segment = entry->second.asValueMap();
@@ -178,7 +180,7 @@ Gameturntable::Landing Gameturntable::landingFor(const eng::ValueMap& table, flo
             return landing;
         }
     }
-    eng::log("Gameturntable: no segment of the prize table reaches %d", t);
+    eng::logWarning("Gameturntable: no segment of the prize table reaches %d", t);
     return landing;
 }
 
@@ -272,8 +274,14 @@ void Gameturntable::alertButton(eng::Ref*) {
     player->saveProfile();
 }
 
+// By its opacity, twice a second: a hidden button takes no taps, so a blink by hiding would drop
+// half of hers.
 void Gameturntable::blinkToggle() {
-    eng::Action* blink = eng::RepeatForever::create(eng::Blink::create(1.0f, 2));
+    const auto opacity = [this](uint8_t value) {
+        return eng::CallFunc::create([this, value] { toggle->setOpacity(value); });
+    };
+    eng::Action* blink = eng::RepeatForever::create(eng::Sequence::create(
+        opacity(0), eng::DelayTime::create(kBlinkHalf), opacity(255), eng::DelayTime::create(kBlinkHalf)));
     blink->setTag(kBlinkTag);
     toggle->runAction(blink);
 }

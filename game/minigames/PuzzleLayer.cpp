@@ -99,7 +99,7 @@ void PuzzleLayer::choosePicture() {
     const eng::ValueVector table = eng::FileUtils::getInstance().getValueVectorFromFile("data/pazz.plist");
     const int pick = getRand(0, kPictures - 1);
     if (pick >= static_cast<int>(table.size())) {
-        eng::log("PuzzleLayer: data/pazz.plist has no picture %d", pick);
+        eng::logWarning("PuzzleLayer: data/pazz.plist has no picture %d", pick);
         return;
     }
     const eng::ValueMap& entry = table[static_cast<size_t>(pick)].asValueMap();

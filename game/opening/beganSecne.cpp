@@ -141,7 +141,8 @@ void beganSecne::addGiftAndGold() {
             std::string number = std::to_string(item);
             if (!BoPoint::containWithVector(number, profile.ownedSuit)) profile.ownedSuit.push_back(number);
         }
-        profile.packFlags[pack.flag] = "1";
+        // From a std::string: GCC 12 misreads the assignment of the literal here (-Wrestrict).
+        profile.packFlags[pack.flag] = std::string("1");
     }
     profile.gold = kGiftGold;
     player->saveProfile();

@@ -87,7 +87,7 @@ bool BobuleMenuItem::initWithBubble(eng::Node* normal, eng::Node* selected, Call
     const eng::ValueMap& bubbles = player->boStoremodel.missionBubbles;
     const auto found = bubbles.find(id);
     if (found == bubbles.end())
-        eng::log("BobuleMenuItem: bubble %s has no record", id.c_str());
+        eng::logWarning("BobuleMenuItem: bubble %s has no record", id.c_str());
     else
         record = found->second.asValueMap();
     progress = BoPoint::toInt(BoPoint::getFromMap(player->boPlayermodel.missionState, key + "n"));

@@ -194,7 +194,7 @@ void EventLayer::readEventCSVWithID(int id) {
     CCSVParse parse(std::cin, ",");
     std::string file = "csv/" + std::to_string(id) + ".csv";
     if (!parse.openFile(file)) {
-        eng::log("event %d: its script %s could not be read", id, file.c_str());
+        eng::logWarning("event %d: its script %s could not be read", id, file.c_str());
         return;
     }
     for (const std::string& line : parse.lines) table.push_back(BoPoint::split(line, ","));
@@ -227,7 +227,7 @@ void EventLayer::nextEvent() {
 void EventLayer::runRowAtCursor() {
     if (cursor < 0 || cursor >= static_cast<int>(rows.size())) {
         // A jump off the script, or a script without "fin": end as "fin" would.
-        eng::log("event %d has no row %d; it ends there", eventId, cursor + 1);
+        eng::logWarning("event %d has no row %d; it ends there", eventId, cursor + 1);
         endEvent();
         return;
     }
@@ -324,7 +324,7 @@ void EventLayer::doIn() {
         figure = npc;
     }
     if (!figure) {
-        eng::log("event %d: row %d brings no one on stage", eventId, cursor);
+        eng::logWarning("event %d: row %d brings no one on stage", eventId, cursor);
         return pause();
     }
     figure->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE);
@@ -385,7 +385,7 @@ void EventLayer::doHeart() {
     TextList& affinity = player->boPlayermodel.npcAffinity;
     size_t index = static_cast<size_t>(friendNumber - 2);
     if (friendNumber < 2 || friendNumber > 7 || index >= affinity.size()) {
-        eng::log("event %d: row %d gives hearts to friend %d, who is not one", eventId, cursor,
+        eng::logWarning("event %d: row %d gives hearts to friend %d, who is not one", eventId, cursor,
                  friendNumber);
         return pause();
     }
@@ -396,6 +396,8 @@ void EventLayer::doHeart() {
 }
 
 void EventLayer::flyReward(eng::Sprite* icon, int amount) {
+    // Paid now, so saved now: a quit before the next save would take it back.
+    player->saveProfile();
     // Every flight starts whole, even after an earlier one faded and shrank the icon.
     icon->setVisible(true);
     icon->setOpacity(255);
@@ -617,7 +619,7 @@ void EventLayer::doChoose() {
     }
     if (offered) return;
     // Nothing to choose would leave the player stuck: the row passes like an unknown one.
-    eng::log("event %d: row %d offers no choice", eventId, cursor);
+    eng::logWarning("event %d: row %d offers no choice", eventId, cursor);
     removeChildByTag(kChoiceBoardTag);
     choiceMenu = nullptr;
     pause();
@@ -663,7 +665,7 @@ void EventLayer::endEvent() {
     if (auto* owner = dynamic_cast<ELayer*>(getParent()))
         owner->onEventFin(this);
     else
-        eng::log("event %d: its owner hosts no story events", eventId);
+        eng::logWarning("event %d: its owner hosts no story events", eventId);
     heroine = nullptr;
     npc = nullptr;
     background = nullptr;

@@ -389,7 +389,7 @@ int FriendLayer::getTalkEventID(int tag) {
     const int npc = tag == 1 ? 7 : tag;
     const TableRow* row = dateRow(npc);
     if (!row) {
-        eng::log("FriendLayer: no date table row for friend %d", npc);
+        eng::logWarning("FriendLayer: no date table row for friend %d", npc);
         return 0;
     }
     dateStars = rateDate(*row);
@@ -397,7 +397,7 @@ int FriendLayer::getTalkEventID(int tag) {
     for (const std::string& part : BoPoint::split(BoPoint::getFromMap(*row, formatted("csv%d", dateStars)), "|"))
         if (!part.empty()) candidates.push_back(part);
     if (candidates.empty()) {
-        eng::log("FriendLayer: friend %d has no %d-star date", npc, dateStars);
+        eng::logWarning("FriendLayer: friend %d has no %d-star date", npc, dateStars);
         return 0;
     }
     srand48(BoPoint::getNowTime());
@@ -440,6 +440,8 @@ void FriendLayer::addRatingStars(eng::Sprite* panel) {
 void FriendLayer::confirmRating() {
     player->boPlayermodel.popularity += kPopularityByStars[dateStars];
     player->saveProfile();
+    // Announced like every other change: a rank it reaches follows her to the hub.
+    eng::NotificationCenter::getInstance()->postNotification(GoldAndEnergy::kChangeResource);
     replaceWithHub();
 }
 
@@ -463,7 +465,7 @@ void FriendLayer::functionGift(eng::Ref* sender) {
     eng::log("这里的tag是多少%d", row);
     const int state = BoPoint::toInt(player->boPlayermodel.friendStates[row]);
     if (state < 0 || state > 9) {
-        eng::log("FriendLayer: friend row %d has no gift left (state %d)", row, state);
+        eng::logWarning("FriendLayer: friend row %d has no gift left (state %d)", row, state);
         return;
     }
     const Gift& gift = kGifts[state][row];

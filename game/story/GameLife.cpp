@@ -205,7 +205,7 @@ void GameLife::initData() {
     bubbleIds.clear();
     if (!isWork()) {
         data = player->boStoremodel.missions[std::to_string(eventId)].asValueMap();
-        if (data.empty()) eng::log("GameLife: mission %d has no record", eventId);
+        if (data.empty()) eng::logWarning("GameLife: mission %d has no record", eventId);
         if (isTutorial())
             bubbleIds = {"23", "25", "24"};
         else
@@ -215,7 +215,7 @@ void GameLife::initData() {
     }
     const Work* work = workAt(manager->currentPlace);
     if (!work) {
-        eng::log("GameLife: place %d offers no work", manager->currentPlace);
+        eng::logWarning("GameLife: place %d offers no work", manager->currentPlace);
         return;
     }
     data = {{"bg", work->background}};

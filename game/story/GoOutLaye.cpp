@@ -151,7 +151,8 @@ void GoOutLaye::RefreshLayer() {
     background->setOpacity(kDimmedOpacity);
     addChild(background, 1);
     background->runAction(eng::Sequence::create(eng::FadeIn::create(1.0f), eng::CallFunc::create([this] {
-        // Earlier displays stay under the new one.
+        // One display a scene: an earlier one would judge levels against its own old numbers.
+        if (hud) hud->removeFromParent();
         if ((hud = GoldAndEnergy::create())) {
             hud->setPosition(0, 0);
             addChild(hud, 2);
@@ -238,7 +239,7 @@ void GoOutLaye::functionGOOutt(eng::Ref* sender) {
         return openOutingDay({{"eventId", BoPoint::toInt(missionValue("Mid%d", tag))}, {"stage", 1}});
     }
     if (tag >= 2 && offersWork(tag)) return getWorkEventID(tag);
-    playEvent(event.second, kEventZ);
+    if (event.second != 0) playEvent(event.second, kEventZ);
 }
 
 void GoOutLaye::startMission(int place) {
@@ -275,19 +276,31 @@ int GoOutLaye::getFeihuaEventID(int place) {
         return BoPoint::toInt(BoPoint::getFromMap(row, "bg")) == place;
     });
     const TableRow& row = found == table.end() ? kNoRow : *found;
+    const bool met = meetsChatterStyle(row);
+    const int fallback = BoPoint::toInt(BoPoint::getFromMap(row, "event0"));
+    TextList events;
+    for (const std::string& event : BoPoint::split(BoPoint::getFromMap(row, "event1"), "|"))
+        if (BoPoint::toInt(event) != 0) events.push_back(event);
+    // Nothing to pick from: no event rather than event 0.
+    if (met ? events.empty() : fallback == 0) {
+        eng::log("GoOutLaye: no chatter event at place %d", place);
+        return 0;
+    }
+    if (!met) return fallback;
+    return BoPoint::toInt(events[pickAtRandom(static_cast<int>(events.size()))]);
+}
+
+bool GoOutLaye::meetsChatterStyle(const TableRow& row) const {
     const BoPlayerModel& p = player->boPlayermodel;
     const std::pair<const char*, int> scores[] = {{"noble", p.styleNoble},   {"sexy", p.styleSexy},
                                                   {"art", p.styleArt},       {"sports", p.styleSports},
                                                   {"fashion", p.styleFashion}, {"leisure", p.styleLeisure}};
-    bool met = true;
     for (const auto& [column, score] : scores) {
         const auto cell = row.find(column);
         if (cell == row.end() || cell->second.empty()) continue;
-        if (score < static_cast<int>(std::atof(cell->second.c_str()) + 1.5 * p.level)) met = false;
+        if (score < static_cast<int>(std::atof(cell->second.c_str()) + 1.5 * p.level)) return false;
     }
-    if (!met) return BoPoint::toInt(BoPoint::getFromMap(row, "event0"));
-    const TextList events = BoPoint::split(BoPoint::getFromMap(row, "event1"), "|");
-    return BoPoint::toInt(events[pickAtRandom(static_cast<int>(events.size()))]);
+    return true;
 }
 
 int GoOutLaye::pickAtRandom(int count) const {
@@ -315,7 +328,7 @@ int GoOutLaye::getMissionEventID(int place) {
     for (const auto& [id, level] : missions)
         if (tier && level.asInt() == *tier) candidates.push_back(BoPoint::toInt(id));
     if (candidates.empty()) {
-        eng::log("这里是崩溃了啊啊啊");
+        eng::logWarning("这里是崩溃了啊啊啊");
         return fallbackMission(place);
     }
     // The table is a hash map: sort so that a seed always picks the same mission.

@@ -70,6 +70,8 @@ private:
     bool guideBeforeStep(const char* step) const;
     std::string missionValue(const char* format, int place) const;
     TextList* drawnMissions(int place);
+    // Whether her style meets every requirement of the chatter row.
+    bool meetsChatterStyle(const TableRow& row) const;
     int pickAtRandom(int count) const;
     void playEvent(int eventId, int z);
     void startMission(int place);

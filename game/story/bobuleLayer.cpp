@@ -50,7 +50,7 @@ TextList without(const TextList& all, const TextList& taken) {
 eng::Vec2 spot(const std::string& position) {
     const TextList parts = BoPoint::split(position, "|");
     if (parts.size() < 2) {
-        eng::log("bobuleLayer: bad bubble position \"%s\"", position.c_str());
+        eng::logWarning("bobuleLayer: bad bubble position \"%s\"", position.c_str());
         return BoPoint::spIOS1(0, 0);
     }
     return BoPoint::spIOS1(BoPoint::toInt(parts[0]), BoPoint::toInt(parts[1]));
@@ -89,7 +89,7 @@ bool bobuleLayer::initWithVector(const TextList& bubbleIds) {
     restoreOrDraw();
     const size_t built = std::min(positions.size(), shownIds.size());
     if (built < static_cast<size_t>(slotCount()))
-        eng::log("bobuleLayer: only %zu of %d bubbles can be shown", built, slotCount());
+        eng::logWarning("bobuleLayer: only %zu of %d bubbles can be shown", built, slotCount());
     for (size_t i = 0; i < built; ++i) addBubble(static_cast<int>(i), 0.2f * i, 1.2f);
     return true;
 }

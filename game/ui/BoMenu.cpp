@@ -49,14 +49,14 @@ bool BoMenu::onTouchBegan(eng::Touch* touch, eng::Event* event) {
 
 void BoMenu::onTouchMoved(eng::Touch* touch, eng::Event* event) {
     if (state_ != State::TRACKING_TOUCH) {
-        eng::log("[Menu ccTouchMoved] -- invalid state");
+        eng::logWarning("[Menu ccTouchMoved] -- invalid state");
         return;
     }
     eng::Menu::onTouchMoved(touch, event);
 }
 
 void BoMenu::onTouchEnded(eng::Touch* touch, eng::Event* event) {
-    if (state_ != State::TRACKING_TOUCH) eng::log("[Menu ccTouchEnded] -- invalid state");
+    if (state_ != State::TRACKING_TOUCH) eng::logWarning("[Menu ccTouchEnded] -- invalid state");
     eng::RefPtr<BoMenu> keep(this);
     eng::RefPtr<eng::MenuItem> item(trackedItem());
     selectedItem_ = nullptr;
@@ -67,6 +67,6 @@ void BoMenu::onTouchEnded(eng::Touch* touch, eng::Event* event) {
 }
 
 void BoMenu::onTouchCancelled(eng::Touch* touch, eng::Event* event) {
-    if (state_ != State::TRACKING_TOUCH) eng::log("[Menu ccTouchCancelled] -- invalid state");
+    if (state_ != State::TRACKING_TOUCH) eng::logWarning("[Menu ccTouchCancelled] -- invalid state");
     stopTracking();
 }

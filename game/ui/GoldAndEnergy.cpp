@@ -53,7 +53,7 @@ eng::LabelAtlas* numberLabel(const char* charMap) {
 void addToRunningScene(StoreAlert* alert, int z) {
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
     if (!scene) {
-        eng::log("GoldAndEnergy: no running scene for the notice");
+        eng::logWarning("GoldAndEnergy: no running scene for the notice");
         return;
     }
     scene->addChild(alert, z);
@@ -99,14 +99,18 @@ bool GoldAndEnergy::initWithAction(bool slideIn) {
     return true;
 }
 
+GoldAndEnergy* GoldAndEnergy::judge = nullptr;
+
 void GoldAndEnergy::onEnter() {
     ELayer::onEnter();
+    judge = this;
     eng::NotificationCenter::getInstance()->addObserver(
         this, [this](eng::Ref* sender) { changeResource(sender); }, kChangeResource);
 }
 
 void GoldAndEnergy::onExit() {
     eng::NotificationCenter::getInstance()->removeAllObservers(this);
+    if (judge == this) judge = nullptr;
     ELayer::onExit();
 }
 
@@ -253,7 +257,7 @@ void GoldAndEnergy::startIdleInterval() {
     if (p.energy >= p.maxEnergy || p.energyTimerStart != 0) return;
     // Counting from 0 would refill the whole bar at once.
     p.energyTimerStart = BoPoint::getNowTime();
-    eng::log("energy below the cap without an interval: interval starts now");
+    eng::logWarning("energy below the cap without an interval: interval starts now");
     player->saveProfile();
 }
 
@@ -324,7 +328,7 @@ void GoldAndEnergy::changeResource(eng::Ref*) {
     goldLabel->setString(number(p.gold));
     goldLabel->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.1f),
                                                eng::ScaleTo::create(0.2f, 1.0f)));
-    if (p.experience >= nextLevelExperience && !manager->levelUpPending) {
+    if (isJudge() && p.experience >= nextLevelExperience && !manager->levelUpPending) {
         p.level += 1;
         if (p.level > kTopLevel - 1) p.level = kTopLevel;
         levelLabel->setString(number(p.level));
@@ -360,7 +364,7 @@ void GoldAndEnergy::checkPopularName() {
     const int rank = p.popularityRank;
     if (rank < 0 || rank >= static_cast<int>(kPopularRanks.size())) return;
     const PopularRank& next = kPopularRanks[rank];
-    if (p.popularity < next.popularityNeeded || popularNoticeShown) return;
+    if (!isJudge() || p.popularity < next.popularityNeeded || popularNoticeShown || manager->rankNoticeOpen) return;
     popularNoticeShown = true;
     openPopularNotice(next.gold, next.energy, rank);
 }

@@ -52,6 +52,9 @@ public:
     eng::ProgressTimer* getExperienceBar() const { return experienceBar; }
     int getLevelStartExperience() const { return levelStartExperience; }
     int getNextLevelExperience() const { return nextLevelExperience; }
+    // The newest display on stage: the only one that applies the level and rank rules, since an
+    // older one would judge against the numbers it read when it was made.
+    bool isJudge() const { return judge == this; }
 
 private:
     GoldAndEnergy() = default;
@@ -79,6 +82,8 @@ private:
     void stopEnergyTick();
     void openLevelNotice(const std::vector<int>& rewards);
     void openPopularNotice(int gold, int energy, int rank);
+
+    static GoldAndEnergy* judge;
 
     bool popularNoticeShown = false;
     bool withAction = false;

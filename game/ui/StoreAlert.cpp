@@ -15,6 +15,7 @@
 #include "eng/Menu.h"
 #include "eng/MenuItemSprite.h"
 #include "eng/NotificationCenter.h"
+#include "eng/Scene.h"
 #include "eng/Sprite.h"
 #include "ui/PopPanel.h"
 #include "ui/TouchBlocker.h"
@@ -83,6 +84,26 @@ bool StoreAlert::initWithColor(const eng::Color4B& colour) {
     if (!eng::LayerColor::initWithColor(colour)) return false;
     rewardGold = rewardEnergy = rewardPopularity = 0;
     return true;
+}
+
+void StoreAlert::onExit() {
+    eng::LayerColor::onExit();
+    if (reopen) followToNextScene();
+}
+
+// A reward notice whose scene is replaced before she confirms it opens again on the scene that
+// follows, so its reward is neither lost nor paid twice.
+void StoreAlert::followToNextScene() {
+    const auto fill = std::move(reopen);
+    reopen = nullptr;
+    manager->rankNoticeOpen = false;
+    eng::Scene* next = eng::Director::getInstance()->getNextScene();
+    if (!next) return;
+    StoreAlert* again = create4b({getColor().r, getColor().g, getColor().b, getOpacity()});
+    if (!again) return;
+    again->setPosition(getPosition());
+    fill(again);
+    next->addChild(again, getLocalZOrder());
 }
 
 bool StoreAlert::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
@@ -172,6 +193,8 @@ void StoreAlert::showPanel() { PopPanel::popIn(panel); }
 
 void StoreAlert::initPopularUpgrade(int gold, int energy, int rank) {
     initFrame();
+    manager->rankNoticeOpen = true;
+    reopen = [gold, energy, rank](StoreAlert* again) { again->initPopularUpgrade(gold, energy, rank); };
     rewardGold = gold;
     rewardEnergy = energy;
     addPanelButton("bg_pop1.png", [this](eng::Ref* s) { functionPopularConfirm(s); }, false);
@@ -196,6 +219,7 @@ void StoreAlert::initPopularUpgrade(int gold, int energy, int rank) {
 
 void StoreAlert::initLevelUpgrade(const std::vector<int>& rewards) {
     initFrame();
+    reopen = [rewards](StoreAlert* again) { again->initLevelUpgrade(rewards); };
     const auto reward = [&](size_t i) { return i < rewards.size() ? rewards[i] : 0; };
     addPanel("bg_pop1.png");
     manager->levelUpPending = true;
@@ -294,7 +318,7 @@ void StoreAlert::initWithNoMoneyOrPower(int kind) {
     else if (kind == 2)
         addTitle("pop_lack of hp.png");
     else
-        eng::log("initWithNoMoneyOrPower: unknown kind %d", kind);
+        eng::logWarning("initWithNoMoneyOrPower: unknown kind %d", kind);
     addConfirm([this](eng::Ref* s) { functionClickClose(s); });
     showPanel();
 }
@@ -312,7 +336,7 @@ void StoreAlert::initWithtype(const std::string& kind) {
         else
             addConfirm([this](eng::Ref* s) { functionGoOut(s); });
     } else {
-        eng::log("initWithtype: unknown kind %s", kind.c_str());
+        eng::logWarning("initWithtype: unknown kind %s", kind.c_str());
         addConfirm([this](eng::Ref* s) { functionClickClose(s); });
     }
     showPanel();
@@ -361,6 +385,8 @@ void StoreAlert::functionClickClose(eng::Ref*) {
 }
 
 void StoreAlert::functionPopularConfirm(eng::Ref*) {
+    reopen = nullptr;
+    manager->rankNoticeOpen = false;
     BoPlayerModel& profile = player->boPlayermodel;
     profile.gold += rewardGold;
     profile.energy += rewardEnergy;
@@ -372,6 +398,7 @@ void StoreAlert::functionPopularConfirm(eng::Ref*) {
 }
 
 void StoreAlert::functionLevelConfirm(eng::Ref*) {
+    reopen = nullptr;
     BoPlayerModel& profile = player->boPlayermodel;
     profile.gold += rewardGold;
     profile.popularity += rewardPopularity;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class StoreAlert : public eng::LayerColor {
 public:
     static StoreAlert* create4b(const eng::Color4B& colour);
     bool initWithColor(const eng::Color4B& colour) override;
+    void onExit() override;
 
     bool onTouchBegan(eng::Touch* touch, eng::Event* event);
     void onTouchEnded(eng::Touch* touch, eng::Event* event);
@@ -80,6 +82,7 @@ private:
     void addConfirm(eng::MenuItem::Callback callback);
 
     void close();
+    void followToNextScene();
     void functionClose(eng::Ref* sender);
     void functionClickClose(eng::Ref* sender);
     void functionPopularConfirm(eng::Ref* sender);
@@ -99,4 +102,6 @@ private:
     Player* player = nullptr;
     eng::Sprite* panel = nullptr;
     eng::EventListenerTouchOneByOne* touchListener = nullptr;
+    // Fills a fresh alert with this reward notice again; empty once it is confirmed.
+    std::function<void(StoreAlert*)> reopen;
 };

@@ -7,6 +7,7 @@
 #include "core/BoPoint.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/StyleScores.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
 #include "eng/Log.h"
@@ -35,13 +36,6 @@ bool hasZeroTest(TargetClassify category) {
 
 constexpr const char* kClosedEyePicture = "eyeclosed.png";
 constexpr eng::Vec2 kFacePosition{328, 798};
-
-using ScoreField = int BoPlayerModel::*;
-constexpr std::array<ScoreField, 7> kScoreFields = {
-    &BoPlayerModel::styleTotal,  &BoPlayerModel::styleNoble,   &BoPlayerModel::styleSexy,
-    &BoPlayerModel::styleArt,    &BoPlayerModel::styleSports,  &BoPlayerModel::styleFashion,
-    &BoPlayerModel::styleLeisure};
-constexpr int kStyleScoreMax = 99;
 
 }  // namespace
 
@@ -102,7 +96,7 @@ bool playerModelSprite::initWithMap(TextMap outfit) {
 int playerModelSprite::getSlotNumber(const std::string& slotKey) const {
     for (size_t i = 0; i < kOutfitSlotKeys.size(); ++i)
         if (slotKey == kOutfitSlotKeys[i]) return slots_[i];
-    eng::log("playerModelSprite: no slot %s", slotKey.c_str());
+    eng::logWarning("playerModelSprite: no slot %s", slotKey.c_str());
     return 0;
 }
 
@@ -130,26 +124,7 @@ int playerModelSprite::theGoodsZorder(TargetClassify category, int number, bool 
 }
 
 void playerModelSprite::minusProperty(int number, TargetClassify category, bool remove) {
-    applyItemScores(player->boPlayermodel, rowsOf(category), number, remove);
-}
-
-void playerModelSprite::applyItemScores(BoPlayerModel& profile, const Table& rows, int number, bool remove) {
-    if (number == 0) return;
-    for (const TableRow& row : rows) {
-        if (BoPoint::toInt(BoPoint::getFromMap(row, "number")) != number) continue;
-        for (size_t i = 0; i < kScoreColumns.size(); ++i) {
-            std::string cell = BoPoint::getFromMap(row, kScoreColumns[i]);
-            if (cell.empty()) continue;
-            int value = BoPoint::toInt(cell);
-            profile.*kScoreFields[i] += remove ? -value : value;
-        }
-        for (size_t i = 0; i < kScoreFields.size(); ++i) {
-            int& field = profile.*kScoreFields[i];
-            if (field < 0) field = 0;
-            if (i > 0 && field > kStyleScoreMax) field = kStyleScoreMax;
-        }
-        return;
-    }
+    StyleScores::applyItem(player->boPlayermodel, rowsOf(category), number, remove);
 }
 
 // ---- dressing -------------------------------------------------------------------------------
@@ -163,51 +138,53 @@ playerModelSprite::Slot playerModelSprite::slotFor(TargetClassify category, int 
 
 void playerModelSprite::dressSomeCloth(int number, TargetClassify category, bool wear) {
     if (category < kClassUnder || category > kClassLastTable) {
-        eng::log("playerModelSprite: cannot dress category %d", category);
+        eng::logWarning("playerModelSprite: cannot dress category %d", category);
         return;
     }
+    // A real change starts from what she wears: a try-on of an item she does not own never
+    // reaches the saved outfit.
+    if (wear && tryOnShown) RefreshClothes();
+    if (!wear) tryOnShown = true;
     Slot slot = slotFor(category, number);
     // A hand (bag) item goes on one side only: the other side comes off first.
-    if (slot == kSlotHandLeft) takeOff(kHandRight, wear);
-    if (slot == kSlotHandRight) takeOff(kHandLeft, wear);
-    if (slot == kSlotBagLeft) takeOff(kBagRight, wear);
-    if (slot == kSlotBagRight) takeOff(kBagLeft, wear);
+    if (slot == kSlotHandLeft) takeOff(kHandRight);
+    if (slot == kSlotHandRight) takeOff(kHandLeft);
+    if (slot == kSlotBagLeft) takeOff(kBagRight);
+    if (slot == kSlotBagRight) takeOff(kBagLeft);
 
-    if (wear) minusProperty(slots_[slot], category, true);
     slots_[slot] = number;
-    if (wear) minusProperty(number, category, false);
-    applyExclusion(category, number, wear);
+    applyExclusion(category, number);
     updateSlotLayers(slot, category);
     if (wear) writeOutfit();
 }
 
-void playerModelSprite::applyExclusion(TargetClassify category, int number, bool wear) {
+void playerModelSprite::applyExclusion(TargetClassify category, int number) {
     const int dress = slots_[kSlotSuit];
     const DressBand band = dressBand(dress);
     switch (category) {
     case kClassUnder:
-        if (band == DressBand::Under) takeDressOff(wear);
+        if (band == DressBand::Under) takeDressOff();
         break;
     case kClassCoat:
         if (number != 0 && (band == DressBand::Long || band == DressBand::Coat)) {
-            takeDressOff(wear);
+            takeDressOff();
             restoreDefaultUnder(false);
         }
         break;
     case kClassJacket:
     case kClassTrouser:
         if (number != 0 && dress != 0) {
-            takeDressOff(wear);
+            takeDressOff();
             restoreDefaultUnder(category == kClassTrouser);
         }
         break;
     case kClassSuit:
-        applyDressExclusion(number, wear);
+        applyDressExclusion(number);
         break;
     case kClassSock:
     case kClassShoe:
         if (number != 0 && band == DressBand::Long) {
-            takeDressOff(wear);
+            takeDressOff();
             restoreDefaultUnder(false);
         }
         break;
@@ -216,20 +193,20 @@ void playerModelSprite::applyExclusion(TargetClassify category, int number, bool
     }
 }
 
-void playerModelSprite::applyDressExclusion(int dressNumber, bool wear) {
+void playerModelSprite::applyDressExclusion(int dressNumber) {
     switch (dressBand(dressNumber)) {
     case DressBand::Short:
-        takeOff(kJacket, wear);
-        takeOff(kTrouser, wear);
+        takeOff(kJacket);
+        takeOff(kTrouser);
         break;
     case DressBand::Long:
-        for (LayerId id : {kUnder, kJacket, kTrouser, kCoat, kSock, kShoe}) takeOff(id, wear);
+        for (LayerId id : {kUnder, kJacket, kTrouser, kCoat, kSock, kShoe}) takeOff(id);
         break;
     case DressBand::Under:
-        for (LayerId id : {kJacket, kTrouser, kUnder}) takeOff(id, wear);
+        for (LayerId id : {kJacket, kTrouser, kUnder}) takeOff(id);
         break;
     case DressBand::Coat:
-        for (LayerId id : {kJacket, kTrouser, kCoat}) takeOff(id, wear);
+        for (LayerId id : {kJacket, kTrouser, kCoat}) takeOff(id);
         break;
     case DressBand::None:
     case DressBand::Free:
@@ -237,23 +214,19 @@ void playerModelSprite::applyDressExclusion(int dressNumber, bool wear) {
     }
 }
 
-void playerModelSprite::takeOff(LayerId id, bool wear) {
+void playerModelSprite::takeOff(LayerId id) {
     if (!layers_[id]) return;
-    const LayerInfo& info = kLayers[id];
-    if (wear) minusProperty(slots_[info.slot], info.category, true);
-    slots_[info.slot] = 0;
+    slots_[kLayers[id].slot] = 0;
     removeLayer(id);
 }
 
-void playerModelSprite::takeDressOff(bool wear) {
-    if (wear) minusProperty(slots_[kSlotSuit], kClassSuit, true);
+void playerModelSprite::takeDressOff() {
     slots_[kSlotSuit] = 0;
     removeLayer(kDressFront);
     removeLayer(kDressBack);
 }
 
-// Under item 1 comes back when a dress that replaced the under comes off; its scores are not
-// added.
+// Under item 1 comes back when a dress that replaced the under comes off.
 void playerModelSprite::restoreDefaultUnder(bool backPicture) {
     if (layers_[kUnder]) return;
     slots_[kSlotUnder] = 1;
@@ -317,6 +290,7 @@ std::string playerModelSprite::layerPicture(LayerId id) const {
 void playerModelSprite::writeOutfit() {
     TextMap& outfit = player->boPlayermodel.outfit;
     for (size_t i = 0; i < kOutfitSlotKeys.size(); ++i) outfit[kOutfitSlotKeys[i]] = std::to_string(slots_[i]);
+    StyleScores::recount(player->boPlayermodel, player->boStoremodel.clothingTables);
     player->saveProfile();
 }
 
@@ -324,6 +298,7 @@ void playerModelSprite::writeOutfit() {
 
 void playerModelSprite::RefreshClothes() {
     outfitMap_ = player->boPlayermodel.outfit;
+    tryOnShown = false;
     stopAllActions();
     for (size_t i = 0; i < kOutfitSlotKeys.size(); ++i)
         slots_[i] = BoPoint::toInt(BoPoint::getFromMap(outfitMap_, kOutfitSlotKeys[i]));

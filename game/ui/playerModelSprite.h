@@ -8,11 +8,10 @@
 
 class GameManager;
 class Player;
-struct BoPlayerModel;
 
 // The heroine as a stack of pictures over the bare body: one layer per worn item, at the depth of
-// the item's row. The one place where clothes go on and come off, and where the style scores are
-// kept as running sums of what is worn.
+// the item's row. The one place where clothes go on and come off; each real change writes the
+// outfit and sums the style scores of what is worn.
 class playerModelSprite : public eng::Sprite {
 public:
     // Null when "player.png" cannot be loaded.
@@ -23,9 +22,6 @@ public:
     // With wear false only the pictures and slot numbers change (a try-on).
     void dressSomeCloth(int number, TargetClassify category, bool wear);
     void minusProperty(int number, TargetClassify category, bool remove);
-    // The style-score rule shared with the face model: adds (or removes) one row's values, then
-    // bounds the scores.
-    static void applyItemScores(BoPlayerModel& profile, const Table& rows, int number, bool remove);
     int theGoodsZorder(TargetClassify category, int number, bool front) const;
     Table initData(TargetClassify category) const;
 
@@ -63,15 +59,15 @@ private:
     int layerDepth(LayerId id) const;
     std::string layerPicture(LayerId id) const;
 
-    void applyExclusion(TargetClassify category, int number, bool wear);
-    void applyDressExclusion(int dressNumber, bool wear);
+    void applyExclusion(TargetClassify category, int number);
+    void applyDressExclusion(int dressNumber);
     void excludeByDressNumber();
     void updateSlotLayers(Slot slot, TargetClassify category);
     bool showLayer(LayerId id, bool keepDepth = false);
     void createLayer(LayerId id, const std::string& picture, int depth);
     void removeLayer(LayerId id);
-    void takeOff(LayerId id, bool wear);
-    void takeDressOff(bool wear);
+    void takeOff(LayerId id);
+    void takeDressOff();
     void restoreDefaultUnder(bool backPicture);
     void writeOutfit();
     void startBlinking();
@@ -81,6 +77,7 @@ private:
     std::array<int, kSlotCount> slots_{};
     std::array<eng::Sprite*, kLayerCount> layers_{};
     eng::Sprite* closedEyeLayer = nullptr;
+    bool tryOnShown = false;  // an item shown since the last rebuild is not worn
     GameManager* manager = nullptr;
     Player* player = nullptr;
 };

@@ -82,6 +82,13 @@ TEST_F(GamePathsTest, RefusesAMissingPackOrAnUnusableSaveDirectory) {
     EXPECT_FALSE(GamePaths::apply((root / "no-pack").string(), (root / "save").string(), error));
     EXPECT_NE(error.find("is not a directory"), std::string::npos) << error;
 
+    // A folder without a pack is refused even when another pack could be found further on.
+    fs::create_directories(root / "not-a-pack");
+    setenv("PELLOWIN_DATA", (root / "pack").c_str(), 1);
+    error.clear();
+    EXPECT_FALSE(GamePaths::apply((root / "not-a-pack").string(), (root / "save").string(), error));
+    EXPECT_NE(error.find("no content pack in " + (root / "not-a-pack").string()), std::string::npos) << error;
+
     std::ofstream(root / "file") << "x";
     error.clear();
     EXPECT_FALSE(GamePaths::apply((root / "pack").string(), (root / "file" / "save").string(), error));

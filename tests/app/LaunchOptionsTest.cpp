@@ -15,13 +15,14 @@ TEST(LaunchOptions, ReadsEveryOption) {
     LaunchOptions o;
     std::string error;
     ASSERT_TRUE(parse({"--data", "/d", "--save-dir=/s", "--host", "c2d_canshowTV=1", "--mute",
-                       "--window-scale", "0.5", "--flow", "a.flow", "--screenshot-dir", "/shots"},
+                       "--window-scale", "0.5", "--flow", "a.flow", "--screenshot-dir", "/shots", "--verbose"},
                       o, error))
         << error;
     EXPECT_EQ(o.dataDir, "/d");
     EXPECT_EQ(o.saveDir, "/s");
     EXPECT_EQ(o.hostList, "c2d_canshowTV=1");
     EXPECT_TRUE(o.mute);
+    EXPECT_TRUE(o.verbose);
     EXPECT_DOUBLE_EQ(o.windowScale, 0.5);
     EXPECT_EQ(o.flowFile, "a.flow");
     EXPECT_EQ(o.screenshotDir, "/shots");
@@ -30,6 +31,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     ASSERT_TRUE(parse({"--version", "--help"}, v, error));
     EXPECT_TRUE(v.showVersion);
     EXPECT_TRUE(v.showHelp);
+    EXPECT_FALSE(v.verbose);
     EXPECT_EQ(v.windowScale, 0);
 }
 
@@ -40,6 +42,7 @@ TEST(LaunchOptions, RejectsWhatItDoesNotKnow) {
         {{"--window-scale", "big"}, "--window-scale needs a number from 0.1 to 4"},
         {{"--window-scale", "0"}, "--window-scale needs a number from 0.1 to 4"},
         {{"--mute=1"}, "unknown option \"--mute=1\""},
+        {{"--verbose=yes"}, "unknown option \"--verbose=yes\""},
         {{"game.flow"}, "unknown option \"game.flow\""},
     };
     for (const auto& [args, reason] : cases) {

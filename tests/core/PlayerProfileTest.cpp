@@ -1,7 +1,10 @@
 #include "core/Player.h"
 
+#include <string_view>
+
 #include "CoreTest.h"
 #include "core/ProfileSchema.h"
+#include "core/TargetClassify.h"
 
 namespace {
 
@@ -26,9 +29,10 @@ protected:
         return m;
     }
 
-    static void expectSameProfile(const BoPlayerModel& a, const BoPlayerModel& b) {
+    static void expectSameProfile(const BoPlayerModel& a, const BoPlayerModel& b, bool withScores = true) {
         for (const auto& field : ProfileSchema::fields()) {
             if (field.token < 0) continue;
+            if (!withScores && std::string_view(field.name).starts_with("style")) continue;
             if (ProfileSchema::isMap(field))
                 EXPECT_EQ(a.*std::get<TextMap BoPlayerModel::*>(field.member),
                           b.*std::get<TextMap BoPlayerModel::*>(field.member))
@@ -118,7 +122,7 @@ TEST_F(PlayerProfileTest, SaveBeforeTheOpeningHasFinishedWritesNothing) {
     EXPECT_FALSE(eng::LogCapture::contains("save proflie"));
 }
 
-TEST_F(PlayerProfileTest, SaveThenLoadReproducesEveryFieldButStyleSexy) {
+TEST_F(PlayerProfileTest, SaveThenLoadReproducesEveryFieldAndSumsTheScoresOfTheOutfit) {
     Player* saver = newPlayer();
     saver->boPlayermodel = tokenNumberedModel();
     saver->boPlayermodel.missionState = {{"MBegan2", "1700000000"}, {"Mid2", "14"}, {"DEnd3", "0"}};
@@ -131,9 +135,17 @@ TEST_F(PlayerProfileTest, SaveThenLoadReproducesEveryFieldButStyleSexy) {
     WhyUserDefault::purgeShared();
     Player* loader = newPlayer();
     EXPECT_TRUE(WhyUserDefault::shared()->loadBool("playerInfo"));
+    loader->boStoremodel.clothingTables.assign(22, Table{});
+    loader->boStoremodel.clothingTables[kClassSuit - 1] = {{{"number", "78"}, {"total", "7"}, {"sexy", "120"}}};
+    loader->boStoremodel.clothingTables[kClassHair - 1] = {{{"number", "3"}, {"total", "2"}, {"noble", "4"}}};
     loader->loadProfile();
-    expectSameProfile(loader->boPlayermodel, saver->boPlayermodel);
-    EXPECT_EQ(loader->boPlayermodel.styleSexy, 0);
+    expectSameProfile(loader->boPlayermodel, saver->boPlayermodel, /*withScores=*/false);
+    // The scores are those of the outfit, sexy (which the save does not hold) included.
+    const BoPlayerModel& p = loader->boPlayermodel;
+    EXPECT_EQ(p.styleTotal, 9);
+    EXPECT_EQ(p.styleNoble, 4);
+    EXPECT_EQ(p.styleSexy, 99);
+    EXPECT_EQ(p.styleArt, 0);
     EXPECT_TRUE(eng::LogCapture::contains("游戏的读档是0>"));
 }
 
@@ -233,6 +245,7 @@ TEST_F(PlayerProfileTest, SeparatorsNeverReachTheProfileText) {
 }
 
 struct PowerCase {
+    const char* name;
     int energy, maxEnergy, change, energyAfter;
     bool timerStarts;
 };
@@ -253,9 +266,12 @@ TEST_P(PlayerPower, AddPower) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlayerPower,
-                         ::testing::Values(PowerCase{12, 12, -2, 10, true}, PowerCase{5, 12, -20, 0, false},
-                                           PowerCase{10, 12, 5, 15, false}, PowerCase{12, 12, 3, 15, false},
-                                           PowerCase{11, 12, -1, 10, false}));
+                         ::testing::Values(PowerCase{"SpendingFromFullStartsTheTimer", 12, 12, -2, 10, true},
+                                           PowerCase{"OverspendingStopsAtZero", 5, 12, -20, 0, false},
+                                           PowerCase{"AGainMayPassTheCap", 10, 12, 5, 15, false},
+                                           PowerCase{"AGainFromFull", 12, 12, 3, 15, false},
+                                           PowerCase{"SpendingBelowTheCap", 11, 12, -1, 10, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerProfileTest, FirstStartStoresTheSwitchesWithoutWriting) {
     newPlayer();

@@ -8,9 +8,11 @@
 #include "eng/ImageIO.h"
 #include "eng/Menu.h"
 #include "eng/MenuItem.h"
+#include "eng/MenuItemSprite.h"
 #include "eng/Sprite.h"
 #include "home/MainLayer.h"
 #include "ui/CCMenuItemSpriteScale.h"
+#include "ui/DisabledLook.h"
 #include "ui/GoldAndEnergy.h"
 #include "ui/MaskLayer.h"
 #include "ui/playerModelSprite.h"
@@ -121,8 +123,16 @@ TEST_F(ChestLayerTest, TheGuideLetsHerLeaveOnlyInDress78AndShoes83) {
     enterWardrobe();
     EXPECT_EQ(wardrobe->getPhotoButton(), nullptr);
     EXPECT_FALSE(shows("main_btn_photo.png"));
-    for (int tag = 1; tag <= ChestLayer::kCategoryCount; ++tag)
-        EXPECT_EQ(categoryButton(wardrobe, tag)->isEnabled(), tag == 5 || tag == 7) << tag;
+    for (int tag = 1; tag <= ChestLayer::kCategoryCount; ++tag) {
+        auto* button = dynamic_cast<eng::MenuItemSprite*>(categoryButton(wardrobe, tag));
+        ASSERT_NE(button, nullptr) << tag;
+        EXPECT_EQ(button->isEnabled(), tag == 5 || tag == 7) << tag;
+        // The six that do nothing yet look it: their greyed picture is the one on show.
+        const eng::Node* shown = button->isEnabled() ? button->getNormalImage() : button->getDisabledImage();
+        ASSERT_NE(shown, nullptr) << tag;
+        EXPECT_TRUE(shown->isVisible()) << tag;
+        EXPECT_EQ(shown->getColor().r, button->isEnabled() ? 255 : DisabledLook::kGrey.r) << tag;
+    }
     EXPECT_EQ(harness->findPicture("img_new.png").size(), 2u);
 
     harness->tap(eng::Harness::centreOf(wardrobe->getModel()));

@@ -251,7 +251,7 @@ TEST_F(finalyScrollviewLayerScene, ABoughtItemIsNeverChargedAgain) {
     EXPECT_EQ(player->boPlayermodel.outfit.at("ptrouser"), "0");
 }
 
-TEST_F(finalyScrollviewLayerScene, TappingWornTrousersTakesThemOffAndAnotherMovesTheMarker) {
+TEST_F(finalyScrollviewLayerScene, WornTrousersComeOffAndAnotherMovesTheMarker) {
     DressMenuItemSprite* worn = itemButton("trousericon_1.png");
     harness->tap(eng::Harness::centreOf(worn));
     EXPECT_TRUE(effectPlayed(2));

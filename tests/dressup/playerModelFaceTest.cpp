@@ -63,14 +63,18 @@ TEST_F(playerModelFaceTest, NoModelWithoutTheFacePicture) {
     EXPECT_EQ(playerModelFace::newWithMap(player->boPlayermodel.outfit), nullptr);
 }
 
-TEST_F(playerModelFaceTest, WearingTheLipSwapsItsScoresAndSavesTheOutfit) {
+TEST_F(playerModelFaceTest, WearingTheLipSumsTheScoresOfWhatSheWearsAndSavesTheOutfit) {
     showFace();
-    setScores(50);
-    ASSERT_NE(score(kClassLip, 3, "total"), 0);
+    setScores(50);  // whatever they were, they become the sum of the outfit
+    ASSERT_NE(score(kClassLip, 3, "total"), score(kClassLip, 1, "total"));
     face->dressSomeFace(3, kClassLip, true);
     for (auto [field, column] : kScores) {
-        const int expected = 50 - score(kClassLip, 1, column) + score(kClassLip, 3, column);
-        EXPECT_EQ(player->boPlayermodel.*field, std::max(0, expected)) << column;
+        int worn = 0;
+        for (size_t slot = 0; slot < kOutfitSlotKeys.size(); ++slot)
+            worn += score(static_cast<TargetClassify>(outfitSlotCategory(slot)),
+                          BoPoint::toInt(player->boPlayermodel.outfit.at(kOutfitSlotKeys[slot])), column);
+        const int bounded = field == &BoPlayerModel::styleTotal ? worn : std::min(worn, 99);
+        EXPECT_EQ(player->boPlayermodel.*field, bounded) << column;
     }
     EXPECT_TRUE(shows("lip_3s.png"));
     EXPECT_FALSE(shows("lip_1s.png"));
@@ -130,7 +134,7 @@ TEST_F(playerModelFaceTest, AnEmptySlotGetsItsLayerBackAtItsDepth) {
     EXPECT_EQ(player->boPlayermodel.outfit.at("pface"), "1");
 }
 
-TEST_F(playerModelFaceTest, AMissingPictureKeepsTheOldOneAndOtherCategoriesAreIgnored) {
+TEST_F(playerModelFaceTest, AMissingPictureKeepsTheOldOneOtherCategoriesIgnored) {
     showFace();
     face->dressSomeFace(987, kClassEye, false);
     EXPECT_TRUE(shows("eye_1s.png"));

@@ -346,7 +346,7 @@ TEST_F(EveryGiftAtHubTest, OneSignInADayAndAGapSkipsNoReward) {
     EXPECT_EQ(profile.gold, gold + 100);
 }
 
-TEST_F(EveryGiftAtHubTest, TheThirtiethDayEndsTheCycleAndTheNextStartsTheGoldCalendar) {
+TEST_F(EveryGiftAtHubTest, DayThirtyEndsTheCycleAndTheNextIsTheGoldCalendar) {
     BoPlayerModel& profile = player->boPlayermodel;
     profile.signInDays = 29;
     profile.deanUnlocked = 1;

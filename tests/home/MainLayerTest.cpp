@@ -85,7 +85,7 @@ struct OutfitCase {
 
 class GoOutTest : public MainLayerTest, public ::testing::WithParamInterface<OutfitCase> {};
 
-TEST_P(GoOutTest, OnlyADressOrTrousersWithAJacketMayGoOut) {
+TEST_P(GoOutTest, ADressOrTrousersWithAJacketMayGoOut) {
     const OutfitCase& c = GetParam();
     TextMap& outfit = player->boPlayermodel.outfit;
     outfit["psuit"] = c.suit;
@@ -174,7 +174,7 @@ struct PhoneCase {
 
 class PhoneCallTest : public MainLayerTest, public ::testing::WithParamInterface<PhoneCase> {};
 
-TEST_P(PhoneCallTest, APhoneRingsOnlyWhileFewerThanThreeTasksAreDrawn) {
+TEST_P(PhoneCallTest, RingsWhileFewerThanThreeAreDrawn) {
     const PhoneCase& c = GetParam();
     player->boPlayermodel.seenEvents = {"200", "300"};
     player->boPlayermodel.phoneTasksInUse = c.inUse;

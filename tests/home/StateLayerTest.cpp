@@ -153,7 +153,7 @@ struct ShareCase {
 
 class ShareListingTest : public StateLayerTest, public ::testing::WithParamInterface<ShareCase> {};
 
-TEST_P(ShareListingTest, TheShareTaskNeedsTheHostAndADaySinceTheLastClaim) {
+TEST_P(ShareListingTest, NeedsTheHostAndADaySinceAClaim) {
     const ShareCase& c = GetParam();
     DesktopHost::getInstance().setAnswer("canShareALert", c.hostCanShare);
     player->boPlayermodel.lastShareTime = c.lastShareAgo < 0 ? 0 : BoPoint::getNowTime() - c.lastShareAgo;

@@ -69,8 +69,10 @@ TEST_F(GameAdventureTest, AStoryPathWithAChoiceReachesTheEnd) {
     EXPECT_EQ(shown("detail"), nodes[0].asValueMap().at("detail").asString());
     EXPECT_FALSE(harness->findText("周末的早晨，\n你收到一封神秘的邀请函。\n信上说：\n森林深处藏着一件会发光的礼服，\n只有勇敢又善良的女孩才能穿上它。").empty());
     shot("adventure");
-    // Answers by number; at node 3 the second path, through the cave.
-    for (const int answer : {1, 1, 1, 2, 1, 1, 1, 1, 1, 1}) {
+    // Answers by number; at node 3 the second path, through the cave, and across the castle bridge
+    // straight to the gate.
+    for (const int answer : {1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                             1, 1}) {
         const int from = game->nextIndex;
         const std::string text = shown(answer == 1 ? "answer1" : "answer2");
         const int to = BoPoint::toInt(shown(answer == 1 ? "goto1" : "goto2")) - 1;

@@ -119,15 +119,27 @@ TEST_F(GameturntableTest, FreeSpinCostsNothingAndBlinksTheStartButton) {
     EXPECT_EQ(resourcePosts, 0);
     EXPECT_EQ(wheel->getDisc()->getRotation(), 0);
     EXPECT_EQ(wheel->getToggle()->getSelectedIndex(), 0u);
-    int hidden = 0;
-    for (int frame = 0; frame < 60; ++frame, harness->step()) hidden += !wheel->getToggle()->isVisible();
-    EXPECT_GT(hidden, 0);
-    EXPECT_LT(hidden, 60);
-    while (!wheel->getToggle()->isVisible()) harness->step();
+    int dark = 0;
+    for (int frame = 0; frame < 60; ++frame, harness->step()) dark += wheel->getToggle()->getOpacity() == 0;
+    EXPECT_GT(dark, 0);
+    EXPECT_LT(dark, 60);
+    while (wheel->getToggle()->getOpacity() == 0) harness->step();
     ASSERT_TRUE(harness->tapPicture("draw_button_begin.png"));
     EXPECT_TRUE(wheel->isSpinning());
     harness->advance(1.0);
-    EXPECT_TRUE(wheel->getToggle()->isVisible());
+    EXPECT_EQ(wheel->getToggle()->getOpacity(), 255) << "the blink stops with the spin";
+}
+
+TEST_F(GameturntableTest, TheBlinkingStartButtonTakesATapInItsDarkHalf) {
+    wheel = start<Gameturntable>();
+    landAt(0);
+    ASSERT_EQ(wheel->getLastPrize(), 0);
+    const eng::Vec2 button = eng::Harness::centreOf(wheel->getToggle());
+    // The dark half of a blink, whichever way the button blinks.
+    for (int frame = 0; frame < 60 && wheel->getToggle()->isVisible() && wheel->getToggle()->getOpacity() > 0; ++frame)
+        harness->step();
+    harness->tap(button);
+    EXPECT_TRUE(wheel->isSpinning()) << "the tap was dropped while the button blinked";
 }
 
 TEST_F(GameturntableTest, AnotherSpinTakesItsPriceWhenAffordable) {

@@ -131,7 +131,7 @@ struct RatingCase {
 
 class DateRating : public FriendFixture, public ::testing::WithParamInterface<RatingCase> {};
 
-TEST_P(DateRating, ChoosesTheTierByStyleAndLevel) {
+TEST_P(DateRating, TierFollowsStyleAndLevel) {
     const RatingCase& c = GetParam();
     player->boStoremodel.noTaskTalkTable = {{{"npc", "3"}, {"number", "1"}},  // another friend's row
                                             c.row};

@@ -226,6 +226,30 @@ INSTANTIATE_TEST_SUITE_P(
                  SamplePack::plist("<dict><key>0</key><dict><key>range</key><integer>300</integer>"
                                    "<key>ID</key><integer>1</integer></dict></dict>"),
                  "the last range must be 360"},
+        Breakage{"adventureNodeNobodyReaches", "data/writingGame.plist",
+                 SamplePack::plist("<array>" + [] {
+                     std::string nodes;
+                     for (int n = 0; n <= 57; ++n) nodes += SamplePack::adventureNode(n, n == 3 ? 6 : n + 2, 0);
+                     return nodes;
+                 }() + "</array>"),
+                 "data/writingGame.plist: node 4 is reached by no answer"},
+        Breakage{"adventureEndOutOfReach", "data/writingGame.plist",
+                 SamplePack::plist("<array>" + [] {
+                     std::string nodes;
+                     for (int n = 0; n <= 57; ++n) nodes += SamplePack::adventureNode(n, n == 56 ? 56 : n + 2, 0);
+                     return nodes;
+                 }() + "</array>"),
+                 "data/writingGame.plist: node 57 is reached by no answer"},
+        Breakage{"adventureSilentDeath", "data/writingGame.plist",
+                 SamplePack::plist("<array>" + [] {
+                     std::string nodes;
+                     for (int n = 0; n <= 57; ++n) nodes += SamplePack::adventureNode(n, n + 2, 0, n == 9 ? "" : "你失败了。");
+                     return nodes;
+                 }() + "</array>"),
+                 "data/writingGame.plist: node 9: an answer dies but \"dead\" says nothing"},
+        Breakage{"adventureTooShort", "data/writingGame.plist",
+                 SamplePack::plist("<array>" + SamplePack::adventureNode(0, 0, 0) + "</array>"),
+                 "data/writingGame.plist: holds fewer than 58 nodes"},
         Breakage{"unknownBubble", "data/MissionBubblePlist.plist", SamplePack::plist("<dict/>"),
                  "mission 1: bubble \"1\" is not in data/MissionBubblePlist.plist"},
         Breakage{"fewNotices", "data/RBS.plist",

@@ -58,12 +58,23 @@ public:
             pictures += "<dict><key>ID</key><integer>" + std::to_string(n) +
                         "</integer><key>name</key><string>图</string><key>detail</key><string>说明</string></dict>";
         put(src / "data/pazz.plist", plist("<array>" + pictures + "</array>"));
-        std::string node;
-        for (const char* key : {"bg", "position1", "position2", "position3", "goto1", "goto2", "ID"})
-            node += std::string("<key>") + key + "</key><integer>1</integer>";
-        for (const char* key : {"detail", "answer1", "answer2", "dead"})
-            node += std::string("<key>") + key + "</key><string>文</string>";
-        put(src / "data/writingGame.plist", plist("<array><dict>" + node + "</dict></array>"));
+        std::string nodes;
+        for (int n = 0; n <= 57; ++n) nodes += adventureNode(n, n + 2, 0);
+        put(src / "data/writingGame.plist", plist("<array>" + nodes + "</array>"));
+    }
+
+    // Adventure node n: its first answer leads to the 1-based node goto1, its second to goto2.
+    static std::string adventureNode(int n, int goto1, int goto2, const std::string& dead = "你失败了。") {
+        std::string node = "<dict>";
+        auto number = [&](const char* key, int value) {
+            node += std::string("<key>") + key + "</key><integer>" + std::to_string(value) + "</integer>";
+        };
+        for (const char* key : {"bg", "position1", "position2", "position3"}) number(key, 1);
+        number("goto1", goto1);
+        number("goto2", goto2);
+        number("ID", n);
+        for (const char* key : {"detail", "answer1", "answer2"}) node += std::string("<key>") + key + "</key><string>文</string>";
+        return node + "<key>dead</key><string>" + dead + "</string></dict>";
     }
 
     static std::string plist(const std::string& body) {

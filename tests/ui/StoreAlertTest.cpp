@@ -148,7 +148,7 @@ void PrintTo(const Variant& v, std::ostream* os) { *os << v.name; }
 
 class EveryNoticeTest : public NoticeTest, public ::testing::WithParamInterface<Variant> {};
 
-TEST_P(EveryNoticeTest, ShowsItsPanelAndBlocksTouchesBeneath) {
+TEST_P(EveryNoticeTest, ShowsPanelAndBlocksTouchesBeneath) {
     open(GetParam().fill);
     EXPECT_EQ(harness->findPicture(GetParam().panelPicture).size(), 1u);
     EXPECT_FLOAT_EQ(alert->getPanel()->getScale(), 1.0f);

@@ -63,6 +63,16 @@ TextMap asOutfit(const std::map<std::string, int>& slots) {
     return outfit;
 }
 
+// The "total" of the items the slots hold, from the fixture's tables.
+int wornTotal(const std::map<std::string, int>& slots, const std::vector<Table>& tables) {
+    int total = 0;
+    for (size_t slot = 0; slot < kOutfitSlotKeys.size(); ++slot)
+        for (const TableRow& row : tables[outfitSlotCategory(slot) - 1])
+            if (BoPoint::toInt(BoPoint::getFromMap(row, "number")) == slots.at(kOutfitSlotKeys[slot]))
+                total += BoPoint::toInt(BoPoint::getFromMap(row, "total"));
+    return total;
+}
+
 // The base outfit shows these.
 const Layers kBaseLayers = {
     {"under_4.png", 5},   {"cloth_6.png", 30},  {"trouser_1.png", 25}, {"sock_2.png", 8},
@@ -78,7 +88,7 @@ struct DressCase {
     std::vector<std::string> gone;                    // pictures that disappear
     Layers shown;                                     // pictures that appear, with their depths
     SlotChanges slots;                                // slot numbers that change
-    int totalChange;                                  // styleTotal change when worn
+    int totalChange;  // change of what she wears, in "total", when worn
 };
 
 const DressCase kDressCases[] = {
@@ -94,7 +104,7 @@ const DressCase kDressCases[] = {
     {"UnderZeroKeepsItsPicture", {}, {}, 0, kClassUnder, {}, {}, {{"punderwear", 0}}, -4},
     {"CoatTakesOffDress150AndRestoresUnder", {{"psuit", "150"}}, {}, 5, kClassCoat,
      {"dress_150_a.png", "dress_150_b.png"}, {{"coat_5.png", 20}, {"under_1.png", 5}},
-     {{"pcoat", 5}, {"psuit", 0}, {"punderwear", 1}}, 5 - 150},
+     {{"pcoat", 5}, {"psuit", 0}, {"punderwear", 1}}, 5 - 150 + 1},
     {"CoatTakesOffDress450", {{"psuit", "450"}}, {}, 5, kClassCoat,
      {"dress_450_a.png", "dress_450_b.png"}, {{"coat_5.png", 20}}, {{"pcoat", 5}, {"psuit", 0}},
      5 - 450},
@@ -107,12 +117,12 @@ const DressCase kDressCases[] = {
      8 - 50},
     {"JacketOverDress150RestoresUnder", {{"psuit", "150"}}, {}, 6, kClassJacket,
      {"dress_150_a.png", "dress_150_b.png"}, {{"cloth_6.png", 30}, {"under_1.png", 5}},
-     {{"pjacket", 6}, {"psuit", 0}, {"punderwear", 1}}, 6 - 150},
+     {{"pjacket", 6}, {"psuit", 0}, {"punderwear", 1}}, 6 - 150 + 1},
     {"JacketZeroKeepsDress", {{"psuit", "500"}}, {}, 0, kClassJacket, {"cloth_6.png"}, {},
      {{"pjacket", 0}}, -6},
     {"TrouserOverDress150ShowsUnderBack", {{"psuit", "150"}}, {}, 2, kClassTrouser,
      {"dress_150_a.png", "dress_150_b.png"}, {{"trouser_2.png", 26}, {"under_1_b.png", 2}},
-     {{"ptrouser", 2}, {"psuit", 0}, {"punderwear", 1}}, 2 - 150},
+     {{"ptrouser", 2}, {"psuit", 0}, {"punderwear", 1}}, 2 - 150 + 1},
     {"TrouserOverDress500KeepsUnder", {{"psuit", "500"}}, {}, 2, kClassTrouser,
      {"dress_500_a.png", "dress_500_b.png", "trouser_1.png"}, {{"trouser_2.png", 26}},
      {{"ptrouser", 2}, {"psuit", 0}}, 2 - 1 - 500},
@@ -141,12 +151,12 @@ const DressCase kDressCases[] = {
      {"dress_50_a.png", "dress_50_b.png"}, {{"dress_60_a.png", 27}}, {{"psuit", 60}}, 60 - 50},
     {"SockTakesOffDress150AndRestoresUnder", {{"psuit", "150"}}, {}, 3, kClassSock,
      {"dress_150_a.png", "dress_150_b.png"}, {{"sock_3.png", 7}, {"under_1.png", 5}},
-     {{"psock", 3}, {"psuit", 0}, {"punderwear", 1}}, 3 - 150},
+     {{"psock", 3}, {"psuit", 0}, {"punderwear", 1}}, 3 - 150 + 1},
     {"SockKeepsDress250", {{"psuit", "250"}}, {}, 3, kClassSock, {"sock_2.png"}, {{"sock_3.png", 7}},
      {{"psock", 3}}, 3 - 2},
     {"ShoeTakesOffDress150AndRestoresUnder", {{"psuit", "150"}}, {}, 6, kClassShoe,
      {"dress_150_a.png", "dress_150_b.png"}, {{"shoe_6.png", 9}, {"under_1.png", 5}},
-     {{"pshoe", 6}, {"psuit", 0}, {"punderwear", 1}}, 6 - 150},
+     {{"pshoe", 6}, {"psuit", 0}, {"punderwear", 1}}, 6 - 150 + 1},
     {"ShoeZeroKeepsDress500", {{"psuit", "500"}}, {}, 0, kClassShoe, {"shoe_6.png"}, {},
      {{"pshoe", 0}}, -6},
     {"LeftHandReplacesRightHand", {}, {{7, kClassHand}}, 105, kClassHand, {"hand_7.png"},
@@ -183,7 +193,7 @@ void PrintTo(const DressCase& c, std::ostream* os) { *os << c.name; }
 class DressSomeClothTest : public ModelFixture,
                            public ::testing::WithParamInterface<std::tuple<DressCase, bool>> {};
 
-TEST_P(DressSomeClothTest, AppliesTheSlotRule) {
+TEST_P(DressSomeClothTest, SlotRule) {
     const auto& [c, wear] = GetParam();
     for (const auto& [key, number] : c.profile) player->boPlayermodel.outfit[key] = number;
     eng::RefPtr<playerModelSprite> model = playerModelSprite::newWithMap(player->boPlayermodel.outfit);
@@ -195,6 +205,7 @@ TEST_P(DressSomeClothTest, AppliesTheSlotRule) {
     const TextMap outfitBefore = player->boPlayermodel.outfit;
     const TextMap savedBefore = savedOutfit();
     const int totalBefore = player->boPlayermodel.styleTotal;
+    const int wornBefore = wornTotal(slotsBefore, player->boStoremodel.clothingTables);
 
     model->dressSomeCloth(c.number, c.category, wear);
 
@@ -209,7 +220,7 @@ TEST_P(DressSomeClothTest, AppliesTheSlotRule) {
     EXPECT_EQ(slotsOf(model.get()), expectedSlots);
 
     if (wear) {
-        EXPECT_EQ(player->boPlayermodel.styleTotal, totalBefore + c.totalChange);
+        EXPECT_EQ(player->boPlayermodel.styleTotal, wornBefore + c.totalChange);
         EXPECT_EQ(player->boPlayermodel.outfit, asOutfit(expectedSlots));
         EXPECT_EQ(savedOutfit(), asOutfit(expectedSlots));
     } else {
@@ -326,17 +337,19 @@ INSTANTIATE_TEST_SUITE_P(
         RebuildCase{100, 28, 1, {}, {}}, RebuildCase{500, 28, 1, {}, {}}),
     [](const auto& info) { return "Dress" + std::to_string(info.param.dress); });
 
-TEST_F(PlayerModelTest, TryOnReachesTheProfileWithTheNextRealChange) {
+TEST_F(PlayerModelTest, TryOnNeverReachesTheProfileWithTheNextRealChange) {
     eng::RefPtr<playerModelSprite> model = playerModelSprite::newWithMap(player->boPlayermodel.outfit);
     model->dressSomeCloth(50, kClassSuit, false);
     EXPECT_EQ(player->boPlayermodel.outfit["psuit"], "0");
     model->dressSomeCloth(2, kClassEar, true);
     TextMap saved = savedOutfit();
-    EXPECT_EQ(saved["psuit"], "50");
-    EXPECT_EQ(saved["pjacket"], "0");
+    EXPECT_EQ(saved["psuit"], "0");
+    EXPECT_EQ(saved["pjacket"], "6");
     EXPECT_EQ(saved["pear"], "2");
-    // The try-on's values were never added, the ear's were.
-    EXPECT_EQ(player->boPlayermodel.styleTotal, 1000 + 2);
+    EXPECT_EQ(model->getSlotNumber("psuit"), 0) << "the real change shows what she wears";
+    EXPECT_EQ(model->getSlotNumber("pjacket"), 6);
+    // What she wears, the ear with it: under 4, jacket 6, trouser 1, sock 2, shoe 6, hair 1.
+    EXPECT_EQ(player->boPlayermodel.styleTotal, 4 + 6 + 1 + 2 + 6 + 1 + 2);
 }
 
 TEST_F(PlayerModelTest, RealChangeDuringTheOpeningIsNotSaved) {

@@ -99,6 +99,8 @@ void HeroinePainter::drawBody(cairo_t* cr) {
     drawHead(cr, false);
 }
 
+Color HeroinePainter::skin() { return kSkin; }
+
 void HeroinePainter::registerKinds(PainterRegistry& registry) {
     registry.add("heroine-body", [](const Recipe& r) {
         return std::vector<Picture>{{r.name, r.atlas, LayerRenderer::sized(drawBody, BodyShape::kWidth, BodyShape::kHeight)}};
@@ -146,7 +148,7 @@ void HeroinePainter::registerKinds(PainterRegistry& registry) {
             BodyShape::smooth(cr, bandPts);
             towel.fill(cr);
         };
-        auto magnified = LayerRenderer::magnified(draw, BodyShape::kFaceX, BodyShape::kFaceY, kCloseUpX, kCloseUpY, kCloseUpScale);
+        auto magnified = LayerRenderer::magnified(draw, BodyShape::kFaceX, BodyShape::kFaceY, kCloseUpFaceX, kCloseUpY, kCloseUpScale);
         return std::vector<Picture>{{r.name, r.atlas, LayerRenderer::sized(magnified, r.width, r.height)}};
     });
 }

@@ -45,7 +45,9 @@ std::vector<Picture> ItemPainter::paint(const Recipe& r) {
         if (iconDraws.size() == 2 && layers.size() == 2 && layers[0].suffix == "_a") std::swap(iconDraws[0], iconDraws[1]);
         // Coats have no list: their icon is a file, for the gift notice of a friend's coat.
         Picture icon{category->icon + numberText + ".png", category->atlas,
-                     LayerRenderer::icon(iconDraws, kIconWidth, kIconHeight, 6), category->atlas.empty()};
+                     LayerRenderer::icon(iconDraws, kIconWidth, kIconHeight, 5,
+                                         {r.name == "shoe" ? kShoeIconScale : 0, kBadgeCover}),
+                     category->atlas.empty()};
         out.push_back(icon);
     }
     return out;

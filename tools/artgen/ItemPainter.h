@@ -18,7 +18,12 @@ public:
     };
     static const std::vector<Category>& categories();
     static std::vector<Picture> paint(const Recipe& r);
-    static constexpr int kIconWidth = 150, kIconHeight = 100;
+    static constexpr int kIconWidth = 170, kIconHeight = 112;  // the item button's size, less its rim
+    // The list lays its price or level badge over the foot of the button (see the badge recipes):
+    // the item is drawn above it.
+    static constexpr double kBadgeCover = 34;
+    // Shoes are small beside a dress: their icons are not blown up to fill the box.
+    static constexpr double kShoeIconScale = 1.4;
 };
 
 }  // namespace artgen

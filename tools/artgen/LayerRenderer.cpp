@@ -52,14 +52,16 @@ std::shared_ptr<Canvas> LayerRenderer::sized(const BodyDraw& draw, int width, in
     return c;
 }
 
-std::shared_ptr<Canvas> LayerRenderer::icon(const std::vector<BodyDraw>& draws, int width, int height, double margin) {
+std::shared_ptr<Canvas> LayerRenderer::icon(const std::vector<BodyDraw>& draws, int width, int height, double margin,
+                                             const IconFit& fit) {
     Recorded r = record(draws);
     auto c = std::make_shared<Canvas>(width, height);
-    const double w = r.x1 - r.x0, h = r.y1 - r.y0;
+    const double w = r.x1 - r.x0, h = r.y1 - r.y0, room = height - fit.freeBottom;
     if (w > 0 && h > 0) {
-        const double scale = std::min((width - 2 * margin) / w, (height - 2 * margin) / h);
+        double scale = std::min((width - 2 * margin) / w, (room - 2 * margin) / h);
+        if (fit.maxScale > 0) scale = std::min(scale, fit.maxScale);
         cairo_t* cr = c->cr();
-        cairo_translate(cr, width / 2.0, height / 2.0);
+        cairo_translate(cr, width / 2.0, room / 2.0);
         cairo_scale(cr, scale, scale);
         cairo_translate(cr, -(r.x0 + r.x1) / 2, -(r.y0 + r.y1) / 2);
         cairo_set_source_surface(cr, r.surface, 0, 0);

@@ -15,11 +15,19 @@ using BodyDraw = std::function<void(cairo_t*)>;
 // Turns drawings in body coordinates into pictures: a layer centred on its anchor point (so the
 // body model, which centres every layer on its point, puts the drawing back where it was drawn),
 // the whole body picture, or an icon fitted into a box.
+// How an icon fits its drawing: at most maxScale times its body size (0: as large as fits), and
+// above a strip of freeBottom pixels the game covers with a badge.
+struct IconFit {
+    double maxScale = 0;
+    double freeBottom = 0;
+};
+
 class LayerRenderer {
 public:
     static std::shared_ptr<Canvas> atAnchor(const BodyDraw& draw, double anchorX, double anchorY);
     static std::shared_ptr<Canvas> sized(const BodyDraw& draw, int width, int height);
-    static std::shared_ptr<Canvas> icon(const std::vector<BodyDraw>& draws, int width, int height, double margin);
+    static std::shared_ptr<Canvas> icon(const std::vector<BodyDraw>& draws, int width, int height, double margin,
+                                        const IconFit& fit = {});
     // The close-up of the face model: body point (fromX, fromY) is drawn at (toX, toY), `scale` times larger.
     static BodyDraw magnified(const BodyDraw& draw, double fromX, double fromY, double toX, double toY, double scale);
 };

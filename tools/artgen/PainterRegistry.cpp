@@ -2,11 +2,16 @@
 
 #include <stdexcept>
 
+#include "CgPainter.h"
+#include "FigurePainter.h"
 #include "HeroinePainter.h"
 #include "ItemPainter.h"
 #include "NpcPainter.h"
+#include "PuzzlePainter.h"
+#include "RosterPainter.h"
 #include "ScenePainter.h"
 #include "UiPainter.h"
+#include "WheelPainter.h"
 
 namespace artgen {
 
@@ -15,6 +20,11 @@ PainterRegistry::PainterRegistry() {
     HeroinePainter::registerKinds(*this);
     ScenePainter::registerKinds(*this);
     NpcPainter::registerKinds(*this);
+    WheelPainter::registerKinds(*this);
+    FigurePainter::registerKinds(*this);
+    PuzzlePainter::registerKinds(*this);
+    RosterPainter::registerKinds(*this);
+    CgPainter::registerKinds(*this);
     add("item", ItemPainter::paint);
 }
 

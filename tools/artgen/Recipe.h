@@ -9,6 +9,7 @@ namespace artgen {
 // One line of an art recipe: a picture (or a wardrobe item) and how to draw it.
 struct Recipe {
     std::string source;  // file and line, for messages
+    std::string contentDir;  // the content folder the recipe came from, for painters that read its tables
     std::string name;    // output picture name; for wardrobe items the category
     std::string kind;    // painter kind, "item" for wardrobe items
     int width = 0, height = 0;

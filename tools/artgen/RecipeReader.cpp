@@ -20,6 +20,7 @@ std::vector<Recipe> RecipeReader::readFolder(const std::string& folder) {
         std::stringstream text;
         text << in.rdbuf();
         auto part = readText(text.str(), file.filename().string());
+        for (auto& r : part) r.contentDir = std::filesystem::path(folder).parent_path().string();
         all.insert(all.end(), part.begin(), part.end());
     }
     return all;

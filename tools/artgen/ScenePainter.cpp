@@ -5,49 +5,18 @@
 #include <map>
 #include <stdexcept>
 
+#include "AdventureScenes.h"
+#include "SceneShapes.h"
 #include "SymbolPainter.h"
 
 namespace artgen {
 
 namespace {
 
-// A small deterministic generator (decorations must not change between runs).
-struct Dice {
-    unsigned state;
-    double next() {
-        state = state * 1103515245u + 12345u;
-        return ((state >> 8) & 0xffff) / 65536.0;
-    }
-};
-
-void rect(const Canvas& c, double x, double y, double w, double h, const Color& col) {
-    cairo_rectangle(c.cr(), x, y, w, h);
-    c.setColor(col);
-    cairo_fill(c.cr());
-}
-
-void sky(const Canvas& c, const Color& top, const Color& bottom, double h) {
-    cairo_rectangle(c.cr(), 0, 0, c.width(), h);
-    c.fillVertical(top, bottom, 0, h);
-}
-
-void cloud(const Canvas& c, double x, double y, double s) {
-    c.setColor(Color::rgb(255, 255, 255, 0.9));
-    for (auto [dx, dy, r] : {std::tuple{0.0, 0.0, 1.0}, {1.0, -0.3, 0.8}, {-0.9, 0.1, 0.7}, {0.4, 0.3, 0.8}}) {
-        cairo_arc(c.cr(), x + dx * s, y + dy * s, r * s, 0, 2 * M_PI);
-        cairo_fill(c.cr());
-    }
-}
-
-void tree(const Canvas& c, double x, double y, double s) {
-    rect(c, x - s * 0.1, y - s * 0.2, s * 0.2, s * 0.9, Color::rgb(150, 100, 70));
-    c.setColor(Color::rgb(120, 200, 120));
-    cairo_arc(c.cr(), x, y - s * 0.5, s * 0.5, 0, 2 * M_PI);
-    cairo_fill(c.cr());
-    c.setColor(Color::rgb(150, 220, 140));
-    cairo_arc(c.cr(), x - s * 0.15, y - s * 0.65, s * 0.25, 0, 2 * M_PI);
-    cairo_fill(c.cr());
-}
+constexpr auto rect = SceneShapes::rect;
+constexpr auto sky = SceneShapes::sky;
+constexpr auto cloud = SceneShapes::cloud;
+constexpr auto tree = SceneShapes::tree;
 
 void window(const Canvas& c, double x, double y, double w, double h, const Color& curtain) {
     c.roundedRect(x - 8, y - 8, w + 16, h + 16, 10);
@@ -165,18 +134,70 @@ void park(const Canvas& c, const Recipe& r) {
                             i % 2 ? Color::rgb(255, 255, 255) : Color::rgb(255, 220, 120));
 }
 
-void shop(const Canvas& c, const Recipe& r) {
-    cairo_rectangle(c.cr(), 0, 0, c.width(), c.height());
-    c.fillVertical(Color::rgb(255, 245, 250), Color::rgb(250, 220, 235), 0, c.height());
-    for (int i = 0; i < 3; ++i) {
-        const double x = 40 + i * (c.width() - 80) / 3.0;
-        c.roundedRect(x + 8, c.height() * 0.12, (c.width() - 80) / 3.0 - 16, c.height() * 0.42, 14);
-        c.setColor(Color::rgb(255, 255, 255));
-        cairo_fill(c.cr());
-        for (int k = 0; k < 3; ++k)
-            SymbolPainter::draw(c, "hanger", x + 40 + k * 45, c.height() * 0.2, 40, Color::rgb(200, 160, 190));
+// A dress on a stand in a shop window.
+void mannequin(const Canvas& c, double x, double base, double s, const Color& dress) {
+    rect(c, x - 2, base - s * 0.25, 4, s * 0.25, Color::rgb(150, 130, 140));
+    cairo_arc(c.cr(), x, base - s * 1.02, s * 0.08, 0, 2 * M_PI);
+    c.setColor(Color::rgb(235, 225, 230));
+    cairo_fill(c.cr());
+    cairo_move_to(c.cr(), x - s * 0.1, base - s * 0.92);
+    cairo_line_to(c.cr(), x + s * 0.1, base - s * 0.92);
+    cairo_line_to(c.cr(), x + s * 0.08, base - s * 0.62);
+    cairo_line_to(c.cr(), x + s * 0.26, base - s * 0.25);
+    cairo_line_to(c.cr(), x - s * 0.26, base - s * 0.25);
+    cairo_line_to(c.cr(), x - s * 0.08, base - s * 0.62);
+    cairo_close_path(c.cr());
+    c.setColor(dress);
+    cairo_fill(c.cr());
+}
+
+// The mall: two floors of shop fronts with dresses in their windows, an escalator, a tiled floor.
+void shop(const Canvas& c, const Recipe&) {
+    const double w = c.width(), h = c.height(), upper = h * 0.36, lower = h * 0.7;
+    cairo_rectangle(c.cr(), 0, 0, w, h);
+    c.fillVertical(Color::rgb(250, 240, 248), Color::rgb(240, 225, 240), 0, h);
+    for (int i = 0; i < 5; ++i) SceneShapes::glow(c, w * (0.1 + i * 0.2), h * 0.04, 60, Color::rgb(255, 250, 220, 0.9));
+    const Color awnings[] = {Color::rgb(255, 130, 170), Color::rgb(130, 190, 240), Color::rgb(255, 190, 90)};
+    const char* signs[] = {"新品", "特价", "时装"};
+    for (int floor = 0; floor < 2; ++floor) {
+        const double base = floor == 0 ? upper : lower, top = base - h * 0.24;
+        for (int i = 0; i < 3; ++i) {
+            const double x = w * (0.04 + i * 0.32), sw = w * 0.28;
+            rect(c, x, top, sw, base - top, Color::rgb(255, 255, 255));
+            rect(c, x + 10, top + 46, sw - 20, base - top - 56, Color::rgb(215, 235, 250));
+            const Color a = awnings[(i + floor) % 3];
+            for (int k = 0; k < 6; ++k) rect(c, x + k * sw / 6, top, sw / 6, 36, k % 2 ? Color::rgb(255, 255, 255) : a);
+            TextStyle t;
+            t.size = 26;
+            t.fill = a.shade(-0.3);
+            c.text(signs[(i + floor) % 3], x + sw / 2, top + 18, t);
+            for (int k = 0; k < 2; ++k) mannequin(c, x + sw * (0.3 + k * 0.4), base - 12, (base - top) * 0.7, awnings[(i + k + 1) % 3]);
+        }
+        rect(c, 0, base, w, 14, Color::rgb(200, 180, 200));
+        if (floor == 0)
+            for (double x = 10; x < w; x += 40) rect(c, x, base - 40, 4, 40, Color::rgb(210, 200, 220, 0.8));
     }
-    floorBoards(c, c.height() * 0.66, Color::rgb(240, 220, 230));
+    // The escalator between the floors.
+    cairo_move_to(c.cr(), w * 0.55, lower);
+    cairo_line_to(c.cr(), w * 0.85, upper + 14);
+    cairo_line_to(c.cr(), w * 0.95, upper + 14);
+    cairo_line_to(c.cr(), w * 0.68, lower);
+    cairo_close_path(c.cr());
+    c.setColor(Color::rgb(180, 170, 190, 0.7));
+    cairo_fill(c.cr());
+    cairo_rectangle(c.cr(), 0, lower + 14, w, h - lower - 14);
+    c.fillVertical(Color::rgb(245, 235, 240), Color::rgb(225, 210, 225), lower + 14, h);
+    c.setColor(Color::rgb(210, 195, 215));
+    cairo_set_line_width(c.cr(), 2);
+    for (double x = -h; x < w; x += 80) {
+        cairo_move_to(c.cr(), x, h);
+        cairo_line_to(c.cr(), x + (h - lower) * 0.8, lower + 14);
+    }
+    cairo_stroke(c.cr());
+    for (double x : {w * 0.08, w * 0.92}) {
+        rect(c, x - 24, h * 0.86, 48, 50, Color::rgb(200, 140, 110));
+        tree(c, x, h * 0.86, 70);
+    }
 }
 
 void studio(const Canvas& c, const Recipe& r) {
@@ -255,9 +276,12 @@ void pastel(const Canvas& c, const Recipe& r) {
 void ScenePainter::registerKinds(PainterRegistry& registry) { registry.add("scene", scene); }
 
 std::vector<Picture> ScenePainter::scene(const Recipe& r) {
-    static const std::map<std::string, std::function<void(const Canvas&, const Recipe&)>> styles = {
-        {"room", room}, {"street", street}, {"cafe", cafe}, {"park", park}, {"shop", shop},
-        {"studio", studio}, {"map", map}, {"pastel", pastel}};
+    static const SceneStyles styles = [] {
+        SceneStyles all = {{"room", room}, {"street", street}, {"cafe", cafe}, {"park", park}, {"shop", shop},
+                           {"studio", studio}, {"map", map}, {"pastel", pastel}};
+        all.merge(AdventureScenes::styles());
+        return all;
+    }();
     auto it = styles.find(r.text("style", "pastel"));
     if (it == styles.end()) throw std::runtime_error("unknown scene style " + r.text("style"));
     if (r.width <= 0 || r.height <= 0) throw std::runtime_error(r.name + " needs a size WxH");

@@ -1,5 +1,6 @@
 #include "UiPainter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -49,8 +50,8 @@ void drawLabels(const Canvas& c, const std::string& labels, const Color& colour,
     }
 }
 
-// One calendar cell: a framed box, its day number at the top and the reward low enough that a
-// mark laid on the cell centre leaves both readable.
+// One calendar cell: a framed box, its day number at the top, the reward's icon in the middle and
+// what it is low enough that a mark laid on the cell centre leaves the number and the text readable.
 void drawCell(const Canvas& c, int day, const std::string& reward, double cx, double cy, double w, double h,
               const Color& frame, const Color& ink, double size) {
     cairo_t* cr = c.cr();
@@ -64,10 +65,16 @@ void drawCell(const Canvas& c, int day, const std::string& reward, double cx, do
     number.size = size * 0.7;
     number.fill = frame.shade(-0.3);
     fittedText(c, "第" + std::to_string(day) + "天", cx, cy - h / 2 + number.size * 0.75, w - 8, number);
+    // "SYMBOL:TEXT": the reward's icon in the middle of the cell, what it is under it.
+    const size_t colon = reward.find(':');
+    if (colon != std::string::npos) {
+        const std::string symbol = reward.substr(0, colon);
+        SymbolPainter::draw(c, symbol, cx, cy - 8, h * 0.28, symbol == "coin" ? Color::rgb(255, 210, 63) : Color::rgb(255, 111, 165));
+    }
     TextStyle prize;
     prize.size = size;
     prize.fill = ink;
-    fittedText(c, reward, cx, cy + 40, w - 6, prize);
+    fittedText(c, colon == std::string::npos ? reward : reward.substr(colon + 1), cx, cy + 40, w - 6, prize);
 }
 
 // cells="reward|reward|…" for days 1, 2, …; cellgrid=x:y:dx:dy:columns places day 1's centre and
@@ -97,10 +104,14 @@ void glossyShape(const Canvas& c, double x, double y, double w, double h, double
     c.setColor(border);
     cairo_set_line_width(cr, borderWidth);
     cairo_stroke(cr);
-    // A soft highlight over the upper half.
+    // A soft highlight over the upper half, kept inside the shape (a circle is narrower at the top).
+    cairo_save(cr);
+    c.roundedRect(x + borderWidth, y + borderWidth, w - borderWidth * 2, h - borderWidth * 2, radius);
+    cairo_clip(cr);
     c.roundedRect(x + borderWidth * 1.5, y + borderWidth * 1.2, w - borderWidth * 3, h * 0.42, radius * 0.8);
     c.setColor(Color::rgb(255, 255, 255, 0.35));
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 TextStyle captionStyle(const Recipe& r, double defaultSize, const Color& fill) {
@@ -110,6 +121,20 @@ TextStyle captionStyle(const Recipe& r, double defaultSize, const Color& fill) {
     t.outline = r.has("textoutline") ? r.color("textoutline") : fill.shade(-0.45);
     t.outlineWidth = r.number("outlinewidth", t.size * 0.09);
     return t;
+}
+
+// The message under a notice's ribbon (from y = top down), its symbol on its left.
+void drawMessage(const Canvas& c, const Recipe& r, double top) {
+    std::string message = r.text("message");
+    std::replace(message.begin(), message.end(), '|', '\n');
+    const double area = c.height() - top, cy = top + area / 2;
+    const double symbol = r.has("symbol") ? std::min(area * 0.8, 72.0) : 0;
+    if (symbol > 0) SymbolPainter::draw(c, r.text("symbol"), symbol * 0.7, cy, symbol, r.color("symbolfill", "#ffd23f"));
+    TextStyle t;
+    t.size = r.number("messagesize", 24);
+    t.fill = r.color("messagecolor", "#b0306a");
+    t.wrapWidth = c.width() - symbol * 1.4 - 12;
+    c.text(message, symbol * 1.4 + t.wrapWidth / 2 + 6, cy, t);
 }
 
 }  // namespace
@@ -140,7 +165,9 @@ std::vector<Picture> UiPainter::panel(const Recipe& r) {
     cairo_t* cr = c->cr();
     const double w = r.width, h = r.height;
     // Clear strips left and right: a panel wider than the screen still shows its frame on it.
-    const double sides = r.number("sides", 0), bodyW = w - 2 * sides;
+    // "sideleft"/"sideright" clear one side more: a panel the game centres off the screen's middle.
+    const double sides = r.number("sideleft", r.number("sides", 0));
+    const double bodyW = w - sides - r.number("sideright", r.number("sides", 0));
     const double radius = r.number("radius", std::min(bodyW, h) * 0.12);
     const double border = r.number("border", std::max(3.0, std::min(bodyW, h) * 0.025));
     const Color frame = r.color("frame", "#ff7fae");
@@ -176,8 +203,8 @@ std::vector<Picture> UiPainter::panel(const Recipe& r) {
         const double bw = std::min(w * 0.7, r.number("titlewidth", w * 0.6)), bh = r.number("titleheight", 56);
         const double by = r.number("titley", 0);
         const Color tf = r.color("titlefill", "#ff5d96");
-        glossyShape(*c, (w - bw) / 2, by, bw, bh, bh / 2, tf, tf.shade(-0.3), 3);
-        fittedText(*c, r.text("title"), w / 2, by + bh / 2, bw - 24, captionStyle(r, bh * 0.52, tf));
+        glossyShape(*c, sides + (bodyW - bw) / 2, by, bw, bh, bh / 2, tf, tf.shade(-0.3), 3);
+        fittedText(*c, r.text("title"), sides + bodyW / 2, by + bh / 2, bw - 24, captionStyle(r, bh * 0.52, tf));
     }
     if (r.has("text")) {
         TextStyle t;
@@ -362,7 +389,9 @@ std::vector<Picture> UiPainter::glow(const Recipe& r) {
 
 std::vector<Picture> UiPainter::title(const Recipe& r) {
     auto c = canvasFor(r);
-    const double w = r.width, h = r.height;
+    // With a "message" the ribbon takes the top "band" pixels and the message, "|" breaking its
+    // lines, fills the rest beside its "symbol": a notice's picture that says why it opened.
+    const double w = r.width, h = r.number("band", r.height);
     const Color fill = r.color("fill", "#ff5d96");
     if (r.text("ribbon", "yes") == "yes") {
         cairo_t* cr = c->cr();
@@ -382,6 +411,7 @@ std::vector<Picture> UiPainter::title(const Recipe& r) {
     }
     TextStyle t = captionStyle(r, h * 0.42, fill);
     fittedText(*c, r.text("text"), w / 2, h / 2, w * 0.78, t);
+    if (r.has("message")) drawMessage(*c, r, h);
     return one(r, c);
 }
 

@@ -132,6 +132,7 @@ std::vector<std::string> ContentChecker::run() {
     checkGivenItems();
     checkEventReferences();
     checkScripts();
+    checkMiniGamePictures();
     for (const char* picture : {"player.png", "eyeclosed.png", "playerFace.png"}) needPicture("pictures", picture, "the heroine");
     return problems;
 }
@@ -267,6 +268,28 @@ void ContentChecker::checkEventReferences() {
     for (const auto& [place, events] : search)
         for (const auto& [id, level] : events.asValueMap())
             if (!missions.count(id)) problem("data/SerchMissionPlist.plist", "place " + place + " offers mission " + id + ", which data/MissionPlist.plist lacks");
+}
+
+void ContentChecker::checkMiniGamePictures() {
+    const auto& files = eng::FileUtils::getInstance();
+    const std::string adventure = "data/writingGame.plist", puzzles = "data/pazz.plist";
+    const eng::ValueVector nodes = exists(adventure) ? files.getValueVectorFromFile((dir / adventure).string()) : eng::ValueVector();
+    for (size_t n = 0; n < nodes.size(); ++n) {
+        const eng::ValueMap& node = nodes[n].asValueMap();
+        const std::string where = "node " + std::to_string(n);
+        if (node.count("bg")) needPicture(adventure, "bg_" + node.at("bg").asString() + ".jpg", where);
+        for (const char* slot : {"position1", "position2", "position3"})
+            if (node.count(slot) && node.at(slot).asInt() != 0)
+                needPicture(adventure, "adventure_" + node.at(slot).asString() + ".png", where);
+    }
+    const eng::ValueVector pictures = exists(puzzles) ? files.getValueVectorFromFile((dir / puzzles).string()) : eng::ValueVector();
+    for (const auto& entry : pictures) {
+        const eng::ValueMap& picture = entry.asValueMap();
+        if (!picture.count("ID")) continue;  // the pack checker reports it
+        const std::string id = picture.at("ID").asString(), where = "picture " + id;
+        needPicture(puzzles, "picture" + id + ".png", where);
+        for (int tile = 1; tile <= 9; ++tile) needPicture(puzzles, "picture" + id + "_" + std::to_string(tile) + ".png", where);
+    }
 }
 
 void ContentChecker::checkScripts() {

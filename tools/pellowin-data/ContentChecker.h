@@ -9,7 +9,8 @@
 
 // Checks that a built data folder holds what its own tables and scripts name: the pictures and
 // list icons of every clothing item, every event a table or the game starts by number, story
-// scripts made of known commands whose pictures exist, and every frame artgen put in an atlas.
+// scripts made of known commands whose pictures exist, the mini-games' pictures, and every frame
+// artgen put in an atlas.
 // Problems are "<file>: <what is wrong>", like the pack checker's.
 class ContentChecker {
 public:
@@ -28,6 +29,8 @@ private:
     void checkGivenItems();
     void checkEventReferences();
     void checkScripts();
+    // The adventure's backgrounds and pictures, the puzzle's whole pictures and their tiles.
+    void checkMiniGamePictures();
     void checkScript(const std::string& file);
     void checkRow(const std::string& file, size_t row, const TextList& cols, size_t rowCount, int& npcOnStage);
 

@@ -54,7 +54,9 @@ std::string DataTool::usage() {
 
 int DataTool::run(std::vector<std::string> args) {
     try {
-        eng::LogCapture::setQuiet(!takeFlag(args, "--verbose"));
+        bool verbose = takeFlag(args, "--verbose");
+        eng::LogCapture::setQuiet(!verbose);
+        if (verbose) eng::setTerminalLevel(eng::LogLevel::Info);
         if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
             (args.empty() ? err : out) << usage();
             return args.empty() ? 2 : 0;

@@ -9,10 +9,12 @@
 #include "core/BoPoint.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
+#include "minigames/GameAdventure.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+constexpr size_t kAdventureEnd = GameAdventure::kEndNode;
 const std::vector<std::string> kStyles = {"noble", "sexy", "art", "sports", "fashion", "leisure"};
 
 std::vector<std::string> withSuffix(const std::vector<std::string>& names, const std::string& suffix) {
@@ -322,14 +324,42 @@ void PackChecker::checkPuzzles(const eng::ValueVector& root, const std::string& 
 }
 
 void PackChecker::checkAdventure(const eng::ValueVector& root, const std::string& file) {
-    if (root.empty()) problem(file, "holds no nodes");
+    if (root.size() <= kAdventureEnd) problem(file, "holds fewer than " + std::to_string(kAdventureEnd + 1) + " nodes");
     for (size_t n = 0; n < root.size(); ++n) {
         std::string where = "node " + std::to_string(n);
         const eng::ValueMap& node = root[n].asValueMap();
         requireIntegers(node, {"bg", "position1", "position2", "position3", "goto1", "goto2", "ID"}, file, where);
         requireKeys(node, {"detail", "answer1", "answer2", "dead"}, file, where);
+        if (n == kAdventureEnd) continue;
         for (const char* go : {"goto1", "goto2"})
             if (node.contains(go) && node.at(go).asInt() > static_cast<int>(root.size()))
                 problem(file, where + ": " + go + " leads past the last node");
+        for (const char* answer : {"answer1", "answer2"})
+            if (node.contains(answer) && node.at(answer).asString().empty()) problem(file, where + ": " + answer + " is empty");
+        const bool kills = (node.contains("goto1") && node.at("goto1").asInt() <= 1) ||
+                           (node.contains("goto2") && node.at("goto2").asInt() <= 1);
+        if (kills && node.contains("dead") && node.at("dead").asString().empty())
+            problem(file, where + ": an answer dies but \"dead\" says nothing");
+        if (node.contains("ID") && (node.at("ID").asInt() < 0 || node.at("ID").asInt() >= static_cast<int>(root.size())))
+            problem(file, where + ": a paid continue resumes at node " + node.at("ID").asString() + ", which does not exist");
     }
+    checkAdventureReachesEveryNode(root, file);
+}
+
+// A node no answer leads to is text no player reads; the end must be reachable from the start.
+void PackChecker::checkAdventureReachesEveryNode(const eng::ValueVector& root, const std::string& file) {
+    std::vector<bool> seen(root.size(), false);
+    std::vector<size_t> todo = {0};
+    while (!todo.empty()) {
+        const size_t n = todo.back();
+        todo.pop_back();
+        if (n >= root.size() || seen[n]) continue;
+        seen[n] = true;
+        if (n == kAdventureEnd) continue;
+        const eng::ValueMap& node = root[n].asValueMap();
+        for (const char* go : {"goto1", "goto2"})
+            if (node.contains(go) && node.at(go).asInt() > 1) todo.push_back(node.at(go).asInt() - 1);
+    }
+    for (size_t n = 0; n < root.size(); ++n)
+        if (!seen[n]) problem(file, "node " + std::to_string(n) + " is reached by no answer");
 }

@@ -43,6 +43,7 @@ private:
     void checkRaffle(const eng::ValueMap& root, const std::string& file);
     void checkPuzzles(const eng::ValueVector& root, const std::string& file);
     void checkAdventure(const eng::ValueVector& root, const std::string& file);
+    void checkAdventureReachesEveryNode(const eng::ValueVector& root, const std::string& file);
 
     // The table's parser when the file exists and decodes.
     std::optional<CCSVParse> openTable(const std::string& file);

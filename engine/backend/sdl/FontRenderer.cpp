@@ -59,7 +59,7 @@ FaceChoice chooseFace(const std::string& fontName) {
     }
     if (fonts) FcFontSetDestroy(fonts);
     FcPatternDestroy(pattern);
-    if (choice.path.empty()) log("no installed font can draw Chinese for \"%s\"", fontName.c_str());
+    if (choice.path.empty()) logWarning("no installed font can draw Chinese for \"%s\"", fontName.c_str());
     return choice;
 }
 
@@ -73,11 +73,11 @@ struct FontCache {
     bool start() {
         if (started) return true;
         if (!FcInit()) {
-            log("cannot start fontconfig");
+            logError("cannot start fontconfig");
             return false;
         }
         if (TTF_Init() != 0) {
-            log("cannot start the font renderer: %s", TTF_GetError());
+            logError("cannot start the font renderer: %s", TTF_GetError());
             FcFini();
             return false;
         }
@@ -105,7 +105,7 @@ TTF_Font* fontFor(const std::string& fontName, int pixelSize) {
     TTF_Font* font = nullptr;
     if (!face->second.path.empty()) {
         font = TTF_OpenFontIndex(face->second.path.c_str(), pixelSize, face->second.index);
-        if (!font) log("cannot open font %s: %s", face->second.path.c_str(), TTF_GetError());
+        if (!font) logWarning("cannot open font %s: %s", face->second.path.c_str(), TTF_GetError());
     }
     if (font && wantsBold(fontName) && !face->second.boldFace) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     return fonts[key] = font;

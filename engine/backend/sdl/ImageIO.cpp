@@ -14,7 +14,7 @@ namespace {
 void startImageCodecs() {
     static const bool started = [] {
         int wanted = IMG_INIT_PNG | IMG_INIT_JPG;
-        if ((IMG_Init(wanted) & wanted) != wanted) log("picture codecs incomplete: %s", IMG_GetError());
+        if ((IMG_Init(wanted) & wanted) != wanted) logWarning("picture codecs incomplete: %s", IMG_GetError());
         return true;
     }();
     (void)started;
@@ -57,7 +57,7 @@ std::string encode(const PixelImage& image, const char* kind, Encoder encoder) {
     SDL_Surface* surface = surfaceOf(image);
     SDL_RWops* writer = surface ? stringWriter(&out) : nullptr;
     if (!surface || !writer || encoder(surface, writer) != 0) {
-        log("cannot encode a %dx%d picture as %s: %s", image.width, image.height, kind,
+        logError("cannot encode a %dx%d picture as %s: %s", image.width, image.height, kind,
             surface ? IMG_GetError() : "no pixels");
         out.clear();
     }
@@ -79,7 +79,7 @@ PixelImage ImageIO::decode(const std::string& bytes, const std::string& name) {
     SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (loaded) SDL_FreeSurface(loaded);
     if (!rgba) {
-        log("cannot decode picture %s: %s", name.c_str(), IMG_GetError());
+        logWarning("cannot decode picture %s: %s", name.c_str(), IMG_GetError());
         return image;
     }
     image.width = rgba->w;

@@ -16,11 +16,11 @@ constexpr int kChannels = 16;
 
 SdlAudio::SdlAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log("no audio (%s): sound stays off", SDL_GetError());
+        logWarning("no audio (%s): sound stays off", SDL_GetError());
         return;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        log("no audio device (%s): sound stays off", Mix_GetError());
+        logWarning("no audio device (%s): sound stays off", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -47,7 +47,7 @@ _Mix_Music* SdlAudio::music(const std::string& file) {
     std::string path = FileUtils::getInstance().fullPathForFilename(file);
     Mix_Music* m = path.empty() ? nullptr : Mix_LoadMUS(path.c_str());
     if (!m)
-        log("cannot load music %s: %s", file.c_str(), path.empty() ? "missing file" : Mix_GetError());
+        logWarning("cannot load music %s: %s", file.c_str(), path.empty() ? "missing file" : Mix_GetError());
     return musics_[file] = m;  // a failure is remembered too, so it is reported once
 }
 
@@ -57,7 +57,7 @@ Mix_Chunk* SdlAudio::chunk(const std::string& file) {
     std::string path = FileUtils::getInstance().fullPathForFilename(file);
     Mix_Chunk* c = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
     if (!c)
-        log("cannot load sound %s: %s", file.c_str(), path.empty() ? "missing file" : Mix_GetError());
+        logWarning("cannot load sound %s: %s", file.c_str(), path.empty() ? "missing file" : Mix_GetError());
     return chunks_[file] = c;
 }
 
@@ -67,7 +67,7 @@ void SdlAudio::playBackgroundMusic(const std::string& file, bool loop) {
     Mix_Music* m = music(file);
     if (!m) return;
     if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) {
-        log("cannot play music %s: %s", file.c_str(), Mix_GetError());
+        logWarning("cannot play music %s: %s", file.c_str(), Mix_GetError());
         return;
     }
     currentMusic_ = file;

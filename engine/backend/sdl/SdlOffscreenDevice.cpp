@@ -9,11 +9,11 @@ namespace eng {
 SdlOffscreenDevice::SdlOffscreenDevice(int pixelWidth, int pixelHeight) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface_) {
-        log("cannot create a %dx%d off-screen surface: %s", pixelWidth, pixelHeight, SDL_GetError());
+        logError("cannot create a %dx%d off-screen surface: %s", pixelWidth, pixelHeight, SDL_GetError());
         return;
     }
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface_);
-    if (!renderer) log("cannot create the software renderer: %s", SDL_GetError());
+    if (!renderer) logError("cannot create the software renderer: %s", SDL_GetError());
     setRenderer(renderer);
     clear({0, 0, 0, 0});
 }

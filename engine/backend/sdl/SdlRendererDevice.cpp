@@ -60,7 +60,7 @@ TextureId SdlRendererDevice::createTexture(const PixelImage& image) {
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                              SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!texture) {
-        log("cannot create a %dx%d texture: %s", image.width, image.height, SDL_GetError());
+        logError("cannot create a %dx%d texture: %s", image.width, image.height, SDL_GetError());
         return 0;
     }
     SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
@@ -120,7 +120,7 @@ void SdlRendererDevice::pushClip(const Rect& devicePixels) {
 
 void SdlRendererDevice::popClip() {
     if (clips_.empty()) {
-        log("popClip without a clip in force");
+        logWarning("popClip without a clip in force");
         return;
     }
     clips_.pop_back();
@@ -155,7 +155,7 @@ PixelImage SdlRendererDevice::readPixels() const {
     SDL_Rect all{0, 0, image.width, image.height};
     if (SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
                              image.width * 4) != 0)
-        log("cannot read pixels: %s", SDL_GetError());
+        logError("cannot read pixels: %s", SDL_GetError());
     const_cast<SdlRendererDevice*>(this)->applyClip();
     return image;
 }

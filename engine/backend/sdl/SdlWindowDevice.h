@@ -16,6 +16,9 @@ public:
     bool isOpen() const { return window_ != nullptr && renderer() != nullptr; }
     SDL_Window* window() const { return window_; }
     void present() override;
+    void setTitle(const std::string& title);
+    // The picture of the title bar and the task switcher; an empty image keeps the system's.
+    void setIcon(const PixelImage& image);
 
 private:
     SDL_Window* window_ = nullptr;

@@ -53,6 +53,9 @@ public:
     // Takes effect at the end of this frame's timers (at once when no frame is running).
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return runningScene_.get(); }
+    // The scene replaceScene asked for, until it has entered (the leaving scene's nodes can still
+    // see it while they exit); null when none is on its way.
+    Scene* getNextScene() const { return nextScene_.get(); }
     bool isInTransition() const { return transitionLeft_ > 0; }
 
     // --- frame loop ---

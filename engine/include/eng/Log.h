@@ -4,8 +4,23 @@
 
 namespace eng {
 
-// printf-style; every line goes to standard error and, while a capture is on, into the capture.
+class LogFile;
+
+enum class LogLevel { Info, Warning, Error };
+
+// printf-style. Every line goes to the log file (when one is open) and, while a capture is on,
+// into the capture; standard error shows warnings and errors only, unless the terminal level is
+// lowered to Info.
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logWarning(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The lowest level echoed to standard error (Warning unless the player asks for every line).
+void setTerminalLevel(LogLevel level);
+// Where every line is written as well; null for none. The caller keeps the file alive.
+void setLogFile(LogFile* file);
+// "warning: " or "error: " before a line of that level; nothing before an info line.
+const char* levelPrefix(LogLevel level);
 
 class LogCapture {
 public:
@@ -13,7 +28,7 @@ public:
     static void stop();
     static const std::vector<std::string>& lines();
     static bool contains(const std::string& text);
-    static void setQuiet(bool quiet);  // stop echoing to standard error (noisy tests)
+    static void setQuiet(bool quiet);  // echo nothing to standard error (noisy tests)
 };
 
 }  // namespace eng

@@ -1,0 +1,259 @@
+#include "FigurePainter.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+#include "SceneShapes.h"
+#include "SymbolPainter.h"
+
+namespace artgen {
+
+namespace {
+
+// Coordinates run from -0.5 to 0.5 across the picture's shorter side, y down.
+using Figure = std::function<void(const Canvas&)>;
+
+void inked(const Canvas& c, const Color& fill, double width = 0.02) {
+    c.setColor(fill);
+    cairo_fill_preserve(c.cr());
+    c.setColor(fill.shade(-0.45));
+    cairo_set_line_width(c.cr(), width);
+    cairo_set_line_join(c.cr(), CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(c.cr());
+}
+
+void oval(const Canvas& c, double x, double y, double rx, double ry, double turn = 0) {
+    cairo_save(c.cr());
+    cairo_translate(c.cr(), x, y);
+    cairo_rotate(c.cr(), turn);
+    cairo_scale(c.cr(), rx, ry);
+    cairo_arc(c.cr(), 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(c.cr());
+}
+
+void eye(const Canvas& c, double x, double y, double r) {
+    cairo_arc(c.cr(), x, y, r, 0, 2 * M_PI);
+    c.setColor(Color::rgb(40, 30, 40));
+    cairo_fill(c.cr());
+    cairo_arc(c.cr(), x - r * 0.3, y - r * 0.3, r * 0.35, 0, 2 * M_PI);
+    c.setColor(Color::rgb(255, 255, 255));
+    cairo_fill(c.cr());
+}
+
+void letter(const Canvas& c) {
+    cairo_t* cr = c.cr();
+    cairo_rectangle(cr, -0.42, -0.28, 0.84, 0.56);
+    inked(c, Color::rgb(255, 248, 235));
+    cairo_move_to(cr, -0.42, -0.28);
+    cairo_line_to(cr, 0, 0.06);
+    cairo_line_to(cr, 0.42, -0.28);
+    c.setColor(Color::rgb(210, 170, 150));
+    cairo_set_line_width(cr, 0.02);
+    cairo_stroke(cr);
+    SymbolPainter::draw(c, "heart", 0, 0.04, 0.2, Color::rgb(230, 60, 110));
+    SymbolPainter::draw(c, "sparkle", 0.34, -0.36, 0.16, Color::rgb(255, 220, 90));
+}
+
+void squirrel(const Canvas& c) {
+    cairo_t* cr = c.cr();
+    const Color fur = Color::rgb(200, 120, 60);
+    // The tail curls up behind the body.
+    cairo_move_to(cr, 0.05, 0.35);
+    cairo_curve_to(cr, 0.5, 0.3, 0.55, -0.35, 0.2, -0.42);
+    cairo_curve_to(cr, 0.0, -0.45, 0.05, -0.2, 0.2, -0.2);
+    cairo_curve_to(cr, 0.3, 0.0, 0.25, 0.2, 0.05, 0.2);
+    cairo_close_path(cr);
+    inked(c, fur.shade(0.15));
+    oval(c, -0.05, 0.2, 0.2, 0.24);
+    inked(c, fur);
+    oval(c, -0.06, 0.26, 0.1, 0.14);
+    c.setColor(Color::rgb(255, 230, 200));
+    cairo_fill(cr);
+    oval(c, -0.1, -0.12, 0.17, 0.15);
+    inked(c, fur);
+    for (double x : {-0.2, 0.0}) {
+        cairo_move_to(cr, x - 0.04, -0.22);
+        cairo_line_to(cr, x, -0.34);
+        cairo_line_to(cr, x + 0.05, -0.22);
+        cairo_close_path(cr);
+        inked(c, fur);
+    }
+    eye(c, -0.15, -0.13, 0.03);
+    eye(c, -0.03, -0.13, 0.03);
+    SceneShapes::disc(c, -0.09, -0.06, 0.022, Color::rgb(90, 50, 40));
+}
+
+void swan(const Canvas& c) {
+    cairo_t* cr = c.cr();
+    const Color white = Color::rgb(255, 255, 255);
+    oval(c, 0, 0.38, 0.45, 0.06);
+    c.setColor(Color::rgb(140, 200, 240, 0.8));
+    cairo_fill(cr);
+    cairo_move_to(cr, -0.35, 0.2);
+    cairo_curve_to(cr, -0.3, 0.42, 0.3, 0.42, 0.4, 0.05);
+    cairo_curve_to(cr, 0.2, 0.15, 0.0, 0.0, -0.1, 0.12);
+    cairo_close_path(cr);
+    inked(c, white);
+    // The neck's S and the head.
+    cairo_move_to(cr, -0.22, 0.16);
+    cairo_curve_to(cr, -0.35, -0.05, -0.05, -0.1, -0.15, -0.32);
+    c.setColor(white.shade(-0.45));
+    cairo_set_line_width(cr, 0.1);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke_preserve(cr);
+    c.setColor(white);
+    cairo_set_line_width(cr, 0.07);
+    cairo_stroke(cr);
+    oval(c, -0.15, -0.34, 0.07, 0.06);
+    inked(c, white);
+    cairo_move_to(cr, -0.21, -0.35);
+    cairo_line_to(cr, -0.32, -0.3);
+    cairo_line_to(cr, -0.21, -0.3);
+    cairo_close_path(cr);
+    inked(c, Color::rgb(255, 150, 60));
+    eye(c, -0.16, -0.36, 0.015);
+}
+
+void moonstone(const Canvas& c) {
+    cairo_t* cr = c.cr();
+    SceneShapes::glow(c, 0, 0, 0.5, Color::rgb(200, 230, 255, 0.9));
+    cairo_move_to(cr, 0, -0.3);
+    cairo_line_to(cr, 0.22, -0.08);
+    cairo_line_to(cr, 0.14, 0.26);
+    cairo_line_to(cr, -0.14, 0.26);
+    cairo_line_to(cr, -0.22, -0.08);
+    cairo_close_path(cr);
+    inked(c, Color::rgb(190, 220, 255), 0.015);
+    cairo_move_to(cr, 0, -0.3);
+    cairo_line_to(cr, -0.06, -0.05);
+    cairo_line_to(cr, 0.06, -0.05);
+    cairo_close_path(cr);
+    c.setColor(Color::rgb(255, 255, 255, 0.8));
+    cairo_fill(cr);
+    SymbolPainter::draw(c, "sparkle", 0.26, -0.26, 0.14, Color::rgb(255, 255, 255));
+}
+
+void gown(const Canvas& c) {
+    cairo_t* cr = c.cr();
+    SceneShapes::glow(c, 0, 0.05, 0.5, Color::rgb(255, 240, 180, 0.7));
+    cairo_move_to(cr, -0.1, -0.36);
+    cairo_line_to(cr, 0.1, -0.36);
+    cairo_line_to(cr, 0.08, -0.08);
+    cairo_curve_to(cr, 0.25, 0.1, 0.38, 0.3, 0.4, 0.44);
+    cairo_line_to(cr, -0.4, 0.44);
+    cairo_curve_to(cr, -0.38, 0.3, -0.25, 0.1, -0.08, -0.08);
+    cairo_close_path(cr);
+    inked(c, Color::rgb(190, 210, 255));
+    for (int i = 0; i < 9; ++i)
+        SymbolPainter::draw(c, "sparkle", -0.25 + (i % 3) * 0.25 + (i / 3) * 0.03, -0.02 + (i / 3) * 0.15, 0.08,
+                            Color::rgb(255, 255, 255));
+    oval(c, 0, -0.08, 0.09, 0.025);
+    c.setColor(Color::rgb(150, 170, 240));
+    cairo_fill(cr);
+}
+
+void dragon(const Canvas& c) {
+    cairo_t* cr = c.cr();
+    const Color scale = Color::rgb(150, 120, 230);
+    // A wing, the curled body and tail, then the head.
+    cairo_move_to(cr, 0.05, -0.05);
+    cairo_curve_to(cr, 0.2, -0.45, 0.45, -0.35, 0.42, -0.1);
+    cairo_curve_to(cr, 0.3, -0.12, 0.25, 0.0, 0.15, 0.05);
+    cairo_close_path(cr);
+    inked(c, scale.shade(0.3));
+    cairo_move_to(cr, 0.3, 0.3);
+    cairo_curve_to(cr, 0.5, 0.4, 0.45, 0.1, 0.35, 0.15);
+    c.setColor(scale.shade(-0.45));
+    cairo_set_line_width(cr, 0.07);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    oval(c, 0.05, 0.22, 0.3, 0.2);
+    inked(c, scale);
+    oval(c, 0.05, 0.27, 0.18, 0.11);
+    c.setColor(Color::rgb(255, 230, 180));
+    cairo_fill(cr);
+    oval(c, -0.2, -0.08, 0.2, 0.17);
+    inked(c, scale);
+    for (double x : {-0.3, -0.14}) {
+        cairo_move_to(cr, x - 0.03, -0.2);
+        cairo_line_to(cr, x, -0.32);
+        cairo_line_to(cr, x + 0.04, -0.2);
+        cairo_close_path(cr);
+        inked(c, Color::rgb(255, 220, 120));
+    }
+    // Asleep: eyes closed in two arcs.
+    c.setColor(Color::rgb(60, 40, 80));
+    cairo_set_line_width(cr, 0.02);
+    for (double x : {-0.28, -0.14}) {
+        cairo_arc(cr, x, -0.09, 0.035, 0.2, M_PI - 0.2);
+        cairo_stroke(cr);
+    }
+}
+
+void carriage(const Canvas& c) {
+    cairo_t* cr = c.cr();
+    const Color pumpkin = Color::rgb(255, 160, 60);
+    for (double x : {-0.28, 0.28}) {
+        cairo_arc(cr, x, 0.32, 0.13, 0, 2 * M_PI);
+        inked(c, Color::rgb(255, 230, 150));
+    }
+    for (int i = -2; i <= 2; ++i) {
+        oval(c, i * 0.11, 0.02, 0.2 - std::abs(i) * 0.02, 0.3 - std::abs(i) * 0.03);
+        inked(c, pumpkin.shade(std::abs(i) * -0.05));
+    }
+    c.roundedRect(-0.1, -0.1, 0.2, 0.18, 0.06);
+    inked(c, Color::rgb(255, 240, 190));
+    cairo_move_to(cr, 0, -0.28);
+    cairo_curve_to(cr, 0.03, -0.38, 0.1, -0.4, 0.14, -0.42);
+    c.setColor(Color::rgb(90, 150, 70));
+    cairo_set_line_width(cr, 0.05);
+    cairo_stroke(cr);
+    SymbolPainter::draw(c, "sparkle", -0.36, -0.3, 0.14, Color::rgb(255, 240, 150));
+}
+
+void crow(const Canvas& c) {
+    cairo_t* cr = c.cr();
+    const Color black = Color::rgb(50, 45, 70);
+    cairo_move_to(cr, -0.1, 0.0);
+    cairo_curve_to(cr, 0.1, -0.4, 0.45, -0.3, 0.45, -0.1);
+    cairo_curve_to(cr, 0.3, -0.05, 0.2, 0.1, 0.05, 0.12);
+    cairo_close_path(cr);
+    inked(c, black.shade(0.2));
+    oval(c, 0.0, 0.1, 0.26, 0.17, -0.3);
+    inked(c, black);
+    cairo_arc(cr, -0.22, -0.05, 0.12, 0, 2 * M_PI);
+    inked(c, black);
+    cairo_move_to(cr, -0.32, -0.07);
+    cairo_line_to(cr, -0.46, -0.02);
+    cairo_line_to(cr, -0.31, 0.0);
+    cairo_close_path(cr);
+    inked(c, Color::rgb(240, 200, 90));
+    cairo_arc(cr, -0.24, -0.08, 0.03, 0, 2 * M_PI);
+    c.setColor(Color::rgb(255, 60, 80));
+    cairo_fill(cr);
+}
+
+}  // namespace
+
+void FigurePainter::registerKinds(PainterRegistry& registry) { registry.add("figure", figure); }
+
+std::vector<Picture> FigurePainter::figure(const Recipe& r) {
+    static const std::map<std::string, Figure> figures = {
+        {"letter", letter}, {"squirrel", squirrel}, {"swan", swan},         {"moonstone", moonstone},
+        {"gown", gown},     {"dragon", dragon},     {"carriage", carriage}, {"crow", crow}};
+    auto it = figures.find(r.text("figure"));
+    if (it == figures.end()) throw std::runtime_error("unknown figure " + r.text("figure"));
+    auto c = std::make_shared<Canvas>(r.width, r.height);
+    const double side = std::min(r.width, r.height);
+    cairo_save(c->cr());
+    // "align=top" keeps the figure in the top of a tall picture, above what the game lays over its foot.
+    cairo_translate(c->cr(), r.width / 2.0, r.text("align") == "top" ? side / 2 : r.height / 2.0);
+    cairo_scale(c->cr(), side, side);
+    it->second(*c);
+    cairo_restore(c->cr());
+    return {Picture{r.name, r.atlas, c}};
+}
+
+}  // namespace artgen
