@@ -81,3 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::AutoreleasePool::getInstance().drain();
     return 0;
 }
+
+// Read by LeakSanitizer. Fontconfig keeps what it matches in caches whose pointers it stores as
+// offsets, which the leak check after each input cannot follow; the caches are freed at exit
+// (the test suite checks that).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
