@@ -59,9 +59,7 @@ public:
         harness_.step();
     }
 
-    void setDrawing(bool drawing) {
-        eng::Director::getInstance()->setDevice(drawing ? &harness_.device() : nullptr);
-    }
+    void setDrawing(bool drawing) { harness_.setDrawsEveryFrame(drawing); }
 
 private:
     HubOnStage() {
@@ -91,7 +89,8 @@ private:
         profile.outfit = kFullOutfit;
         profile.npcAffinity[0] = "10";  // a friend's gift is waiting: the heart pulses
         profile.lastSignInTime = static_cast<int64_t>(BoPoint::getNowTime());  // today's gift taken
-        manager->taskDoneBadge = true;  // the finished-task mark pulses
+        // The guide's last step done: its tasks, listed first, can be claimed, so the task mark pulses.
+        manager->guideSteps.push_back("guide6");
     }
 
     bool checkBusy() {

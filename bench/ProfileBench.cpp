@@ -1,4 +1,5 @@
-// Profile save and load with a full profile, as the game does them after every change.
+// Profile save with a full profile, as the game does it after every change, and its load from the
+// store file, as at launch.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -44,10 +45,24 @@ void BM_SaveProfile(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveProfile)->Unit(benchmark::kMicrosecond);
 
+// As at launch: the store file read and decoded, then the profile read from it.
 void BM_LoadProfile(benchmark::State& state) {
     Player* player = fullPlayer();
+    const std::string name = player->boPlayermodel.name;
     player->saveProfile();
-    for (auto _ : state) player->loadProfile();
+    player->newGameFile();
+    WhyUserDefault::purgeShared();
+    player->loadProfile();
+    const std::string loaded = Player::profileText(player->boPlayermodel);
+    if (player->boPlayermodel.name != name) {
+        state.SkipWithError("the saved profile is not read back");
+        return;
+    }
+    for (auto _ : state) {
+        WhyUserDefault::purgeShared();
+        player->loadProfile();
+    }
+    if (Player::profileText(player->boPlayermodel) != loaded) state.SkipWithError("the profile read back differs");
 }
 BENCHMARK(BM_LoadProfile)->Unit(benchmark::kMicrosecond);
 

@@ -57,6 +57,7 @@ int launchToFirstFrame(const std::string& saveDir) {
     }
     const auto pathsSet = SteadyClock::now();
     eng::Harness harness;
+    harness.setDrawsEveryFrame(true);  // the first frame is drawn, as in the window
     AppDelegate app;
     app.applicationDidFinishLaunching();
     const auto launched = SteadyClock::now();
@@ -127,6 +128,8 @@ bool writeReturningStore(const std::string& saveDir, std::string& error) {
     player.boPlayermodel.tutorialDone = 1;
     player.saveProfile();
     WhyUserDefault::shared()->saveBool("playerInfo", true);
+    // A store of this version: no earlier-version apology over the title.
+    WhyUserDefault::shared()->saveBool("isOLDgame", true);
     WhyUserDefault::shared()->flush();
     WhyUserDefault::purgeShared();
     return true;

@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # Shared by ./play and ./test: install what is missing (Debian 12), configure and build the
-# targets given as arguments (everything when none are).
+# targets given as arguments (everything when none are). --web first also installs what the
+# browser version and its test need.
+# usage: scripts/setup.sh [--web] [TARGET...]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${PELLOWIN_BUILD:-$root/build}"
 
 packages=(build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libpng-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fontconfig fonts-wqy-microhei nlohmann-json3-dev libpugixml-dev
   libcairo2-dev libpango1.0-dev lame libgtest-dev libbenchmark-dev
   zlib1g-dev)
+if [ "${1:-}" = "--web" ]; then
+  packages+=(emscripten libstb-dev chromium)
+  shift
+fi
 # what a caller needs beyond the game's own build (./test --sanitize: clang and its runtimes)
 read -r -a extra <<< "${PELLOWIN_EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")

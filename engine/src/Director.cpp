@@ -1,6 +1,7 @@
 #include "eng/Director.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "eng/ActionManager.h"
 #include "eng/AutoreleasePool.h"
@@ -8,6 +9,7 @@
 #include "eng/Log.h"
 #include "eng/RenderDevice.h"
 #include "eng/Scheduler.h"
+#include "eng/TextureCache.h"
 
 namespace eng {
 namespace {
@@ -112,6 +114,7 @@ void Director::setNextScene() {
     // A replacement asked for while the old scene left waits for the next frame.
     if (nextScene_.get() == next.get()) nextScene_.reset();
     runningScene_ = next;
+    sceneChanged_ = true;
     next->onEnter();
     next->onEnterTransitionDidFinish();
 }
@@ -140,6 +143,7 @@ void Director::mainLoop(float dt) {
         dt = static_cast<float>(animationInterval_);
         restarted_ = false;
     }
+    const auto start = std::chrono::steady_clock::now();
     inFrame_ = true;
     ++totalFrames_;
     lastDelta_ = dt;
@@ -151,8 +155,13 @@ void Director::mainLoop(float dt) {
     advanceTransition(dt);
     if (nextScene_) setNextScene();
     inFrame_ = false;
-    drawScene();
+    const std::chrono::duration<double> update = std::chrono::steady_clock::now() - start;
+    if (drawsFrames_) drawScene();
     AutoreleasePool::getInstance().drain();
+    // The pictures only the old scene showed go with it.
+    if (sceneChanged_) TextureCache::getInstance()->removeUnusedTextures();
+    sceneChanged_ = false;
+    if (frameObserver_) frameObserver_(update.count());
 }
 
 void Director::drawScene() {

@@ -10,11 +10,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <pugixml.hpp>
 #include <regex>
 #include <sstream>
 
 #include "eng/Log.h"
+#include "eng/XmlReader.h"
 
 namespace fs = std::filesystem;
 
@@ -58,34 +58,34 @@ std::string decodeBase64(const char* text) {
     return out;
 }
 
-Value parseElement(const pugi::xml_node& node, const std::string& source);
+Value parseElement(const XmlElement& node, const std::string& source);
 
-ValueMap parseDict(const pugi::xml_node& node, const std::string& source) {
+ValueMap parseDict(const XmlElement& node, const std::string& source) {
     ValueMap map;
-    for (pugi::xml_node key = node.child("key"); key; key = key.next_sibling("key")) {
-        pugi::xml_node value = key.next_sibling();
-        if (!value || std::strcmp(value.name(), "key") == 0) {
-            logWarning("property list %s: key \"%s\" has no value", source.c_str(), key.child_value());
+    const auto& items = node.children;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].name != "key") continue;
+        if (i + 1 == items.size() || items[i + 1].name == "key") {
+            logWarning("property list %s: key \"%s\" has no value", source.c_str(), items[i].text.c_str());
             continue;
         }
-        map[key.child_value()] = parseElement(value, source);
+        map[items[i].text] = parseElement(items[i + 1], source);
     }
     return map;
 }
 
-ValueVector parseArray(const pugi::xml_node& node, const std::string& source) {
+ValueVector parseArray(const XmlElement& node, const std::string& source) {
     ValueVector vector;
-    for (pugi::xml_node item : node.children())
-        if (item.type() == pugi::node_element) vector.push_back(parseElement(item, source));
+    for (const XmlElement& item : node.children) vector.push_back(parseElement(item, source));
     return vector;
 }
 
-Value parseElement(const pugi::xml_node& node, const std::string& source) {
-    const std::string name = node.name();
-    const char* text = node.child_value();
+Value parseElement(const XmlElement& node, const std::string& source) {
+    const std::string& name = node.name;
+    const char* text = node.text.c_str();
     if (name == "dict") return parseDict(node, source);
     if (name == "array") return parseArray(node, source);
-    if (name == "string" || name == "date") return std::string(text);
+    if (name == "string" || name == "date") return node.text;
     if (name == "integer") return static_cast<int>(std::strtol(text, nullptr, 10));
     if (name == "real") return std::strtod(text, nullptr);
     if (name == "true") return true;
@@ -97,22 +97,19 @@ Value parseElement(const pugi::xml_node& node, const std::string& source) {
 
 // The root value of a property list, or null (logged) when the text is not one.
 Value parsePropertyList(const std::string& xml, const std::string& source) {
-    pugi::xml_document doc;
-    pugi::xml_parse_result result =
-        doc.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
-    if (!result) {
-        logWarning("property list %s is not XML: %s", source.c_str(), result.description());
+    XmlElement root;
+    std::string error;
+    if (!XmlReader::parse(xml, root, error)) {
+        logWarning("property list %s is not XML: %s", source.c_str(), error.c_str());
         return {};
     }
-    pugi::xml_node root = doc.document_element();
-    if (std::strcmp(root.name(), "plist") == 0) root = root.find_child([](const pugi::xml_node& n) {
-        return n.type() == pugi::node_element;
-    });
-    if (!root) {
+    const XmlElement* top = &root;
+    if (root.name == "plist") top = root.children.empty() ? nullptr : &root.children.front();
+    if (!top || top->name.empty()) {
         logWarning("property list %s is empty", source.c_str());
         return {};
     }
-    return parseElement(root, source);
+    return parseElement(*top, source);
 }
 
 // The root when it is a dict (MAP) or an array (VECTOR) as wanted, else null with a log line.
@@ -240,6 +237,7 @@ bool FileUtils::writeFileAtomically(const std::string& fullPath, const std::stri
         std::remove(temp.c_str());
         return false;
     }
+    if (writeListener_) writeListener_(fullPath);
     return true;
 }
 

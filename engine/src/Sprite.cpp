@@ -94,6 +94,7 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
     if (!texture || !init()) return false;
     texture_ = texture;
+    texture->prepare();
     pictureName_ = texture->getName();
     setTextureRect(rect, rotated, rect.size);
     return true;
@@ -101,6 +102,7 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
 
 void Sprite::setTexture(Texture2D* texture) {
     texture_ = texture;
+    if (texture) texture->prepare();
     pictureName_ = texture ? texture->getName() : std::string();
     setTextureRect(texture ? Rect(Vec2::ZERO, texture->getContentSize()) : Rect::ZERO);
 }
@@ -128,6 +130,7 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimme
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (!frame) return;
     texture_ = frame->getTexture();
+    if (texture_) texture_->prepare();
     pictureName_ = frame->getName();
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
     trimOffset_ = frame->getOffset();

@@ -90,7 +90,8 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         return;
     }
     std::string textureName = textureNameFor(plist, metadata);
-    Texture2D* texture = TextureCache::getInstance()->addImage(textureName);
+    // Decoded when a sprite shows one of its frames: a scene may load an atlas it never shows.
+    Texture2D* texture = TextureCache::getInstance()->addImage(textureName, TextureCache::Decoding::WHEN_USED);
     if (!texture) {
         logWarning("atlas %s: missing texture %s", plist.c_str(), textureName.c_str());
         return;

@@ -2,6 +2,7 @@
 
 #include "eng/FileUtils.h"
 #include "eng/ImageIO.h"
+#include "eng/PictureHeader.h"
 
 namespace eng {
 
@@ -10,14 +11,22 @@ TextureCache* TextureCache::getInstance() {
     return &cache;
 }
 
-Texture2D* TextureCache::addImage(const std::string& name) {
+Texture2D* TextureCache::addImage(const std::string& name, Decoding decoding) {
     std::string path = FileUtils::getInstance().fullPathForFilename(name);
     if (path.empty()) return nullptr;
     auto it = textures_.find(path);
     if (it != textures_.end()) return it->second.get();
-    PixelImage image = ImageIO::loadImage(path);
-    if (image.width == 0) return nullptr;
-    Texture2D* texture = Texture2D::create(std::move(image), name);
+    auto bytes = FileUtils::getInstance().getDataFromFile(path);
+    if (!bytes) return nullptr;
+    PictureHeader header;
+    Texture2D* texture = nullptr;
+    if (decoding == Decoding::WHEN_USED && PictureHeader::read(*bytes, header) && header.withinLimits()) {
+        texture = Texture2D::createUndecoded(std::move(*bytes), header.width, header.height, name, path);
+    } else {
+        PixelImage image = ImageIO::decode(*bytes, path);
+        if (image.width == 0) return nullptr;
+        texture = Texture2D::createFromFile(std::move(image), name, path);
+    }
     textures_[path] = texture;
     return texture;
 }

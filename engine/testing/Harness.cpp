@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "backend/sdl/SdlOffscreenDevice.h"
 #include "eng/AutoreleasePool.h"
 #include "eng/Clock.h"
 #include "eng/Director.h"
@@ -37,7 +36,7 @@ void walkVisible(Node* node, std::vector<Node*>& out) {
 }  // namespace
 
 Harness::Harness(int64_t clockStartMicroseconds)
-    : device_(std::make_unique<SdlOffscreenDevice>(kWidth, kHeight)),
+    : device_(makeDevice(kWidth, kHeight)),
       audio_(std::make_unique<RecordingAudio>()),
       previousAudio_(Audio::getInstance()),
       clockBase_(clockStartMicroseconds) {
@@ -47,6 +46,7 @@ Harness::Harness(int64_t clockStartMicroseconds)
     Director* director = Director::getInstance();
     director->reset();
     director->setDevice(device_.get());
+    director->setDrawsFrames(false);
     director->setDesignResolutionSize(kWidth, kHeight, ResolutionPolicy::SHOW_ALL);
 }
 
@@ -55,6 +55,7 @@ Harness::~Harness() {
     director->reset();
     AutoreleasePool::getInstance().drain();
     director->setDevice(nullptr);
+    director->setDrawsFrames(true);
     Audio::setInstance(previousAudio_);
     LogCapture::stop();
     Clock::setReal();
@@ -182,8 +183,13 @@ void Harness::sortInReadingOrder(std::vector<Node*>& nodes) {
 const std::vector<std::string>& Harness::logLines() const { return LogCapture::lines(); }
 bool Harness::logged(const std::string& text) const { return LogCapture::contains(text); }
 
-bool Harness::saveScreenshot(const std::string& pngPath) const {
-    return ImageIO::savePng(device_->readPixels(), pngPath);
+void Harness::setDrawsEveryFrame(bool on) { Director::getInstance()->setDrawsFrames(on); }
+
+PixelImage Harness::screen() const {
+    Director::getInstance()->drawScene();
+    return device_->readPixels();
 }
+
+bool Harness::saveScreenshot(const std::string& pngPath) const { return ImageIO::savePng(screen(), pngPath); }
 
 }  // namespace eng

@@ -5,17 +5,19 @@
 #include <vector>
 
 #include "eng/Geometry.h"
+#include "eng/RenderDevice.h"
 
 namespace eng {
 
 class Audio;
 class Node;
 class RecordingAudio;
-class RenderDevice;
 class Scene;
 
 // Runs the director headless: an off-screen 640 x 1136 device, a hand-moved wall clock, recorded
 // audio and captured log lines. Frames are 1/60 s and move the clock with them. One at a time.
+// Frames are drawn only when something reads the screen (screen(), saveScreenshot()), unless
+// setDrawsEveryFrame(true) asks for every frame to be drawn.
 class Harness {
 public:
     static constexpr float FRAME = 1.0f / 60;
@@ -60,9 +62,15 @@ public:
     RecordingAudio& audio() { return *audio_; }
 
     RenderDevice& device() { return *device_; }
+    void setDrawsEveryFrame(bool on);
+    // The current frame, drawn now.
+    PixelImage screen() const;
     bool saveScreenshot(const std::string& pngPath) const;
 
 private:
+    // The platform's off-screen device (HarnessDevice.cpp on the desktop, the page's canvas in the
+    // browser).
+    static std::unique_ptr<RenderDevice> makeDevice(int pixelWidth, int pixelHeight);
     template <class Match>
     std::vector<Node*> collect(Match match) const;
     void syncClock();

@@ -71,8 +71,9 @@ int DesktopGame::run() {
     SDL_StartTextInput();
     if (!app_.applicationDidFinishLaunching()) return 1;
 
-    Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    // As if one frame had just passed: the first frame is drawn at once.
+    Uint64 last = SDL_GetPerformanceCounter() - static_cast<Uint64>(director->getAnimationInterval() * frequency);
     while (running_) {
         SDL_Event event;
         // In the background nothing is drawn: sleep until the window comes back.
@@ -82,7 +83,8 @@ int DesktopGame::run() {
         double elapsed = static_cast<double>(now - last) / frequency;
         double interval = director->getAnimationInterval();
         if (elapsed < interval) {
-            SDL_Delay(static_cast<Uint32>((interval - elapsed) * 1000));
+            // Rounded up: a wait of 0 ms would spin until the frame is due.
+            SDL_Delay(static_cast<Uint32>(std::ceil((interval - elapsed) * 1000)));
             continue;
         }
         last = now;
@@ -146,6 +148,11 @@ void DesktopGame::handleWindow(const SDL_Event& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             setBackground(false);
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // Frames equal to the one shown are not drawn again: what was shown must be drawn anew.
+            window_->invalidate();
             break;
         default:
             break;

@@ -46,7 +46,7 @@ protected:
 
     // The colour on screen at a point of the body picture (origin bottom left, 660 x 960).
     eng::Color4B atBody(int x, int y) const {
-        const eng::PixelImage screen = harness->device().readPixels();
+        const eng::PixelImage screen = harness->screen();
         const int wx = int(kModelX) - 330 + x, wy = int(kModelY) - 480 + y;
         const int row = screen.height - 1 - wy * screen.height / 1136, col = wx * screen.width / 640;
         const uint8_t* p = &screen.rgba[(row * screen.width + col) * 4];

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/sdl/SdlRendererDevice.h"
 #include "eng/Clock.h"
 #include "eng/Director.h"
 #include "eng/ImageIO.h"
@@ -122,4 +123,26 @@ TEST_F(EngineHarnessTest, ScreenshotShowsTheDrawnFrame) {
     EXPECT_EQ(pixel(100, 500)[0], 255);  // left half red
     EXPECT_EQ(pixel(100, 500)[1], 0);
     EXPECT_EQ(pixel(500, 500)[0], 0);    // right half the black clear colour
+}
+
+// Frames nobody looks at are not drawn; whatever reads the screen sees the frame as it is now.
+TEST_F(EngineHarnessTest, DrawsOnlyWhenTheScreenIsRead) {
+    auto& device = dynamic_cast<SdlRendererDevice&>(harness.device());
+    LayerColor* red = LayerColor::create(Color4B{255, 0, 0, 255}, 320, 1136);
+    scene->addChild(red);
+    const uint64_t drawn = device.framesDrawn();
+    harness.step(30);
+    EXPECT_EQ(device.framesDrawn(), drawn);
+    red->setPosition(320, 0);  // now the right half
+    PixelImage screen = harness.screen();
+    auto redAt = [&](int x) { return screen.rgba[(static_cast<size_t>(500) * 640 + x) * 4]; };
+    EXPECT_EQ(redAt(100), 0);
+    EXPECT_EQ(redAt(500), 255);
+    EXPECT_EQ(device.framesDrawn(), drawn + 1);
+
+    harness.setDrawsEveryFrame(true);
+    red->setPosition(0, 0);
+    harness.step(3);  // one change, then two frames like it
+    EXPECT_EQ(device.framesDrawn(), drawn + 2);
+    harness.setDrawsEveryFrame(false);
 }

@@ -191,4 +191,19 @@ TEST_F(FileUtilsTest, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
     EXPECT_FALSE(fs::exists(dir_ / "nowhere"));
 }
 
+TEST_F(FileUtilsTest, WriteListenerHearsOnlyWritesThatHappened) {
+    auto& fu = FileUtils::getInstance();
+    std::vector<std::string> heard;
+    fu.setWriteListener([&](const std::string& path) {
+        // The file is whole by the time the listener hears of it.
+        heard.push_back(path + "=" + fu.getStringFromFile(path));
+    });
+    std::string target = (dir_ / "store.bin").string();
+    EXPECT_TRUE(fu.writeFileAtomically(target, "saved"));
+    EXPECT_FALSE(fu.writeFileAtomically((dir_ / "nowhere" / "x.bin").string(), "x"));
+    fu.setWriteListener(nullptr);
+    EXPECT_TRUE(fu.writeFileAtomically(target, "after"));
+    EXPECT_EQ(heard, std::vector<std::string>{target + "=saved"});
+}
+
 }  // namespace

@@ -145,3 +145,72 @@ TEST(ImageIO, BadInputLogsAndGivesEmptyImage) {
 }
 
 }  // namespace
+
+// A frame equal to the one shown is neither drawn nor presented; any difference, or pixels read
+// in between, draws the next one.
+TEST(SdlOffscreenDevice, AFrameEqualToTheOneShownIsNotDrawnAgain) {
+    SdlOffscreenDevice device(40, 20);
+    TextureId id = device.createTexture(fourColours());
+    auto frame = [&](Rect where, Color4B tint) {
+        device.clear({0, 0, 0, 255});
+        quad(device, id, where, tint);
+        device.present();
+    };
+    const Color4B white{255, 255, 255, 255};
+    frame(Rect(0, 0, 10, 10), white);
+    EXPECT_EQ(device.framesDrawn(), 1u);
+    frame(Rect(0, 0, 10, 10), white);
+    EXPECT_EQ(device.framesDrawn(), 1u);
+    frame(Rect(1, 0, 10, 10), white);  // moved
+    EXPECT_EQ(device.framesDrawn(), 2u);
+    frame(Rect(1, 0, 10, 10), {255, 255, 255, 254});  // a hair more transparent
+    EXPECT_EQ(device.framesDrawn(), 3u);
+    EXPECT_EQ(pixelAt(device.readPixels(), 2, 8).r, 254);  // the red quarter, on black
+    frame(Rect(1, 0, 10, 10), {255, 255, 255, 254});
+    EXPECT_EQ(device.framesDrawn(), 3u);
+    device.invalidate();
+    frame(Rect(1, 0, 10, 10), {255, 255, 255, 254});
+    EXPECT_EQ(device.framesDrawn(), 4u);
+}
+
+TEST(SdlOffscreenDevice, PixelsReadBeforePresentingShowWhatWasDrawnAndTheNextFrameRedraws) {
+    SdlOffscreenDevice device(40, 20);
+    device.clear({0, 0, 0, 255});
+    quad(device, 0, Rect(0, 0, 10, 5), {255, 0, 0, 255});
+    device.present();
+    // Something else is drawn and read without a frame, as a photo of one layer is taken.
+    device.clear({0, 0, 255, 255});
+    EXPECT_EQ(pixelAt(device.readPixels(), 2, 2), (Color4B{0, 0, 255, 255}));
+    const uint64_t drawn = device.framesDrawn();
+    device.clear({0, 0, 0, 255});
+    quad(device, 0, Rect(0, 0, 10, 5), {255, 0, 0, 255});
+    device.present();
+    EXPECT_EQ(device.framesDrawn(), drawn + 1);
+    EXPECT_EQ(pixelAt(device.readPixels(), 2, 2), (Color4B{255, 0, 0, 255}));
+}
+
+// The window draws again only where the frame changed; what it shows must be the whole frame.
+TEST(SdlWindowDevice, DrawingOnlyWhatChangedShowsTheWholeFrame) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    SdlWindowDevice window("Pellowin", 64, 48);
+    ASSERT_TRUE(window.isOpen());
+    const TextureId texture = window.createTexture(fourColours());
+    auto frame = [&](float x) {
+        window.clear({10, 20, 30, 255});
+        quad(window, 0, Rect(0, 0, 64, 40), {200, 100, 50, 255});
+        quad(window, texture, Rect(x, 10, 16, 16), {255, 255, 255, 200});
+        window.present();
+    };
+    frame(0);
+    for (float x : {4.0f, 9.5f, 30.0f, 31.0f, 50.0f}) {
+        SCOPED_TRACE(x);
+        frame(x);
+        EXPECT_TRUE(window.lastDamage().on);
+        EXPECT_LT(window.lastDamage().w, 64);
+        const PixelImage inPart = window.readPixels();
+        window.invalidate();
+        frame(x);
+        EXPECT_FALSE(window.lastDamage().on);
+        EXPECT_EQ(inPart.rgba, window.readPixels().rgba);
+    }
+}

@@ -3,7 +3,9 @@
 #include "MediaTestSupport.h"
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
+#include "eng/Scene.h"
 #include "eng/TextureCache.h"
+#include "testing/Harness.h"
 
 using namespace eng;
 using namespace media_test;
@@ -285,6 +287,9 @@ TEST_F(SpriteAtlasTest, TexturesFollowTheDeviceTheyAreDrawnOn) {
         EXPECT_EQ(pixelAt(drawn(first, sprite), 1, 1), kRed);
         EXPECT_EQ(first.textureCount(), 1u);
     }
+    // Once uploaded, the device holds the only copy of the pixels; the file is read again.
+    EXPECT_TRUE(sprite->getTexture()->getImage().rgba.empty());
+    EXPECT_EQ(sprite->getTexture()->getContentSize(), Size(4, 4));
     SdlOffscreenDevice second(4, 4);
     EXPECT_EQ(pixelAt(drawn(second, sprite), 1, 1), kRed);
     sprite->setColor(Color3B{0, 255, 255});
@@ -293,6 +298,57 @@ TEST_F(SpriteAtlasTest, TexturesFollowTheDeviceTheyAreDrawnOn) {
     TextureCache::getInstance()->removeAllTextures();
     AutoreleasePool::getInstance().drain();  // the sprite and with it the texture go
     EXPECT_EQ(second.textureCount(), 0u);
+}
+
+// A picture made in memory cannot be read again: it keeps its pixels for the next device.
+TEST_F(SpriteAtlasTest, PicturesMadeInMemoryKeepTheirPixelsWhenUploaded) {
+    Sprite* sprite = Sprite::createWithTexture(Texture2D::create(filled(4, 4, kGreen), "made"));
+    ASSERT_NE(sprite, nullptr);
+    sprite->setAnchorPoint(Vec2::ZERO);
+    {
+        SdlOffscreenDevice first(4, 4);
+        EXPECT_EQ(pixelAt(drawn(first, sprite), 1, 1), kGreen);
+    }
+    EXPECT_EQ(sprite->getTexture()->getImage().rgba.size(), 4u * 4 * 4);
+    SdlOffscreenDevice second(4, 4);
+    EXPECT_EQ(pixelAt(drawn(second, sprite), 1, 1), kGreen);
+}
+
+// Pictures only the scene that left showed are dropped; those the new scene shows stay.
+TEST_F(SpriteAtlasTest, ASceneChangeDropsThePicturesOnlyTheOldSceneShowed) {
+    savePicture("old.png", filled(4, 4, kRed));
+    savePicture("both.png", filled(4, 4, kBlue));
+    Harness harness;
+    Scene* first = Scene::create();
+    first->addChild(Sprite::create("old.png"));
+    first->addChild(Sprite::create("both.png"));
+    harness.runScene(first);
+    harness.advance(0.5);
+    Scene* second = Scene::create();
+    second->addChild(Sprite::create("both.png"));
+    harness.runScene(second);
+    harness.step();
+    EXPECT_EQ(TextureCache::getInstance()->getTextureForKey("old.png"), nullptr);
+    EXPECT_NE(TextureCache::getInstance()->getTextureForKey("both.png"), nullptr);
+    EXPECT_EQ(harness.findPicture("both.png").size(), 1u);
+}
+
+// A scene may load an atlas it never shows: its picture waits undecoded, its size known, until a
+// sprite shows one of its frames.
+TEST_F(SpriteAtlasTest, AnAtlasPictureIsDecodedWhenASpriteFirstShowsOneOfItsFrames) {
+    savePicture("sheet.png", atlasPicture());
+    saveText("sheet.plist", plist(format2Frames(), ""));
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet.plist");
+    Texture2D* sheet = TextureCache::getInstance()->getTextureForKey("sheet.png");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->getImage().rgba.empty());
+    EXPECT_EQ(sheet->getContentSize(), Size(atlasPicture().width, atlasPicture().height));
+    Sprite* sprite = Sprite::createWithSpriteFrameName("plain.png");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sheet->getImage().rgba.size(), atlasPicture().rgba.size());
+    SdlOffscreenDevice device(40, 30);
+    sprite->setPosition(20, 15);
+    EXPECT_EQ(pixelAt(drawn(device, sprite), 12, 18), kBlue);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "eng/Log.h"
+#include "eng/TextLayout.h"
 
 namespace eng {
 namespace {
@@ -111,67 +112,6 @@ TTF_Font* fontFor(const std::string& fontName, int pixelSize) {
     return fonts[key] = font;
 }
 
-size_t utf8Length(const std::string& text, size_t at) {
-    unsigned char c = static_cast<unsigned char>(text[at]);
-    size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    return std::min(n, text.size() - at);
-}
-
-// Byte length of the first `count` characters.
-size_t bytesOfChars(const std::string& text, int count) {
-    size_t at = 0;
-    for (int i = 0; i < count && at < text.size(); ++i) at += utf8Length(text, at);
-    return at;
-}
-
-// The space a line that fits `cut` bytes of `rest` breaks at: the last one after some text, so
-// indentation stays on its line; npos when there is none.
-size_t breakingSpace(const std::string& rest, size_t cut) {
-    size_t text = rest.find_first_not_of(' ');
-    if (text == std::string::npos || text >= cut) return std::string::npos;
-    size_t space = rest.rfind(' ', cut);
-    return space != std::string::npos && space > text ? space : std::string::npos;
-}
-
-// Breaks one paragraph into lines no wider than maxWidth: at the last space that fits (the spaces
-// there belong to neither line), else between characters (Chinese has no spaces).
-void wrapParagraph(TTF_Font* font, std::string rest, int maxWidth, std::vector<std::string>& lines) {
-    while (!rest.empty()) {
-        int extent = 0, count = 0;
-        if (maxWidth <= 0 || TTF_MeasureUTF8(font, rest.c_str(), maxWidth, &extent, &count) != 0) count = 0;
-        size_t cut = bytesOfChars(rest, count);
-        if (maxWidth <= 0 || cut >= rest.size()) {
-            lines.push_back(rest);
-            return;
-        }
-        if (size_t space = breakingSpace(rest, cut); space != std::string::npos) {
-            lines.push_back(rest.substr(0, rest.find_last_not_of(' ', space) + 1));
-            rest.erase(0, rest.find_first_not_of(' ', space));
-            continue;
-        }
-        if (cut == 0) cut = utf8Length(rest, 0);  // one character wider than the box still goes
-        lines.push_back(rest.substr(0, cut));
-        rest.erase(0, cut);
-    }
-}
-
-std::vector<std::string> layoutLines(TTF_Font* font, const std::string& text, int maxWidth) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (true) {
-        size_t newline = text.find('\n', start);
-        std::string paragraph = text.substr(start, newline == std::string::npos ? newline : newline - start);
-        if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
-        if (paragraph.empty())
-            lines.emplace_back();
-        else
-            wrapParagraph(font, paragraph, maxWidth, lines);
-        if (newline == std::string::npos) break;
-        start = newline + 1;
-    }
-    return lines;
-}
-
 int lineWidth(TTF_Font* font, const std::string& line) {
     int w = 0, h = 0;
     if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &w, &h);
@@ -199,55 +139,26 @@ void stamp(PixelImage& image, SDL_Surface* line, int x, int y) {
     SDL_FreeSurface(argb);
 }
 
-int firstRow(TextVAlignment align, int boxHeight, int textHeight) {
-    switch (align) {
-        case TextVAlignment::TOP: return 0;
-        case TextVAlignment::CENTER: return (boxHeight - textHeight) / 2;
-        case TextVAlignment::BOTTOM: return boxHeight - textHeight;
-    }
-    return 0;
-}
-
-int firstColumn(TextHAlignment align, int freeWidth) {
-    switch (align) {
-        case TextHAlignment::LEFT: return 0;
-        case TextHAlignment::CENTER: return freeWidth / 2;
-        case TextHAlignment::RIGHT: return freeWidth;
-    }
-    return 0;
-}
-
-// A transparent white picture: text ink only ever raises the alpha.
-PixelImage blankPicture(int width, int height) {
-    PixelImage image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4, 255)};
-    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 0;
-    return image;
-}
-
 }  // namespace
 
 PixelImage FontRenderer::render(const std::string& utf8, const TextStyle& style) {
     TTF_Font* font = fontFor(style.fontName, std::max(1, static_cast<int>(std::lround(style.fontSize))));
     if (!font || utf8.empty()) return PixelImage();
-    const int boxWidth = static_cast<int>(std::lround(style.dimensions.width));
-    const int boxHeight = static_cast<int>(std::lround(style.dimensions.height));
-    const std::vector<std::string> lines = layoutLines(font, utf8, boxWidth);
-    const int lineSkip = TTF_FontLineSkip(font);
-    const int textHeight = lineSkip * static_cast<int>(lines.size());
-    int widest = 0;
-    for (const auto& line : lines) widest = std::max(widest, lineWidth(font, line));
-    const int width = boxWidth > 0 ? boxWidth : widest;
-    const int height = boxHeight > 0 ? boxHeight : textHeight;
-    if (width <= 0 || height <= 0) return PixelImage();
-    PixelImage image = blankPicture(width, height);
-    int y = firstRow(style.vAlign, height, textHeight);
-    for (const auto& line : lines) {
-        SDL_Surface* ink = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255});
+    TextLayout::Placement placement = TextLayout::place(
+        utf8, style, TTF_FontLineSkip(font),
+        [font](const std::string& text, int maxWidth) {
+            int extent = 0, count = 0;
+            return TTF_MeasureUTF8(font, text.c_str(), maxWidth, &extent, &count) == 0 ? count : 0;
+        },
+        [font](const std::string& line) { return lineWidth(font, line); });
+    if (placement.width <= 0) return PixelImage();
+    PixelImage image = TextLayout::blankPicture(placement.width, placement.height);
+    for (const auto& line : placement.lines) {
+        SDL_Surface* ink = TTF_RenderUTF8_Blended(font, line.text.c_str(), {255, 255, 255, 255});
         if (ink) {
-            stamp(image, ink, firstColumn(style.hAlign, width - lineWidth(font, line)), y);
+            stamp(image, ink, line.x, line.y);
             SDL_FreeSurface(ink);
         }
-        y += lineSkip;
     }
     return image;
 }

@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cstring>
 
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
+#include "eng/PictureHeader.h"
 
 namespace eng {
 namespace {
@@ -65,14 +67,26 @@ std::string encode(const PixelImage& image, const char* kind, Encoder encoder) {
     return out;
 }
 
-bool save(const std::string& bytes, const std::string& path) {
-    return !bytes.empty() && FileUtils::getInstance().writeFileAtomically(path, bytes);
+// Straight into the image's own buffer: no surface, no conversion, no second copy.
+PixelImage decodePng(const std::string& bytes, const std::string& name) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    PixelImage image;
+    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+        png.format = PNG_FORMAT_RGBA;
+        image.rgba.resize(PNG_IMAGE_SIZE(png));
+        if (png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
+            image.width = static_cast<int>(png.width);
+            image.height = static_cast<int>(png.height);
+            return image;
+        }
+    }
+    logWarning("cannot decode picture %s: %s", name.c_str(), png.message);
+    png_image_free(&png);
+    return {};
 }
 
-}  // namespace
-
-PixelImage ImageIO::decode(const std::string& bytes, const std::string& name) {
-    startImageCodecs();
+PixelImage decodeOther(const std::string& bytes, const std::string& name) {
     PixelImage image;
     SDL_RWops* reader = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* loaded = reader ? IMG_Load_RW(reader, 1) : nullptr;
@@ -93,6 +107,24 @@ PixelImage ImageIO::decode(const std::string& bytes, const std::string& name) {
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return image;
+}
+
+bool save(const std::string& bytes, const std::string& path) {
+    return !bytes.empty() && FileUtils::getInstance().writeFileAtomically(path, bytes);
+}
+
+}  // namespace
+
+PixelImage ImageIO::decode(const std::string& bytes, const std::string& name) {
+    startImageCodecs();
+    // Decoders allocate and clear what the header declares before they read a single row.
+    PictureHeader header;
+    if (PictureHeader::read(bytes, header) && !header.withinLimits()) {
+        logWarning("cannot decode picture %s: it declares %dx%d pixels, more than %dx%d", name.c_str(), header.width,
+            header.height, PictureHeader::MAX_SIDE, PictureHeader::MAX_SIDE);
+        return {};
+    }
+    return header.format == PictureHeader::Format::PNG ? decodePng(bytes, name) : decodeOther(bytes, name);
 }
 
 PixelImage ImageIO::loadImage(const std::string& path) {

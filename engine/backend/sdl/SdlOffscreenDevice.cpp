@@ -14,8 +14,7 @@ SdlOffscreenDevice::SdlOffscreenDevice(int pixelWidth, int pixelHeight) {
     }
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer) logError("cannot create the software renderer: %s", SDL_GetError());
-    setRenderer(renderer);
-    clear({0, 0, 0, 0});
+    setRenderer(renderer);  // the surface starts cleared
 }
 
 SdlOffscreenDevice::~SdlOffscreenDevice() {
@@ -24,7 +23,7 @@ SdlOffscreenDevice::~SdlOffscreenDevice() {
 }
 
 void SdlOffscreenDevice::present() {
-    if (renderer()) SDL_RenderFlush(renderer());
+    if (renderer() && drawRecordedFrame()) SDL_RenderFlush(renderer());
 }
 
 }  // namespace eng

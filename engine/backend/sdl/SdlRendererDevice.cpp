@@ -27,6 +27,12 @@ void keepTurnedTexture(SDL_Vertex* pair) {
         }
 }
 
+bool isOpaque(const PixelImage& image) {
+    for (size_t i = 3; i < image.rgba.size(); i += 4)
+        if (image.rgba[i] != 255) return false;
+    return true;
+}
+
 }  // namespace
 
 SdlRendererDevice::~SdlRendererDevice() { destroyRenderer(); }
@@ -37,8 +43,10 @@ void SdlRendererDevice::setRenderer(SDL_Renderer* renderer) {
 }
 
 void SdlRendererDevice::destroyRenderer() {
-    for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+    for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture.texture);
     textures_.clear();
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    canvas_ = nullptr;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
 }
@@ -64,44 +72,36 @@ TextureId SdlRendererDevice::createTexture(const PixelImage& image) {
         return 0;
     }
     SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    textures_[++lastId_] = texture;
+    textures_[++lastId_] = {texture, isOpaque(image)};
     return lastId_;
 }
 
 void SdlRendererDevice::destroyTexture(TextureId id) {
     auto it = textures_.find(id);
     if (it == textures_.end()) return;
-    SDL_DestroyTexture(it->second);
+    SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
 }
 
-void SdlRendererDevice::clear(Color4B color) {
-    if (!renderer_) return;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    applyClip();
-}
+void SdlRendererDevice::clear(Color4B color) { recorded_.clear(color); }
 
 void SdlRendererDevice::drawTriangles(TextureId texture, const Vertex* vertices, int count) {
     if (!renderer_ || count < 3) return;
-    SDL_Texture* sdlTexture = nullptr;
+    bool opaque = true;
     if (texture != 0) {
         auto it = textures_.find(texture);
         if (it == textures_.end()) return;  // a texture of another device or destroyed
-        sdlTexture = it->second;
+        opaque = it->second.opaque;
     }
     const float height = static_cast<float>(pixelHeight());
     std::vector<SDL_Vertex> converted(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         const Vertex& v = vertices[i];
         converted[i] = {{v.x, height - v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}};
+        opaque = opaque && v.color.a == 255;
     }
     for (int i = 0; i + 6 <= count; i += 6) keepTurnedTexture(&converted[static_cast<size_t>(i)]);
-    SDL_RenderGeometry(renderer_, sdlTexture, converted.data(), count - count % 3, nullptr, 0);
+    recorded_.draw(texture, opaque, converted.data(), count - count % 3);
 }
 
 void SdlRendererDevice::pushClip(const Rect& devicePixels) {
@@ -115,7 +115,7 @@ void SdlRendererDevice::pushClip(const Rect& devicePixels) {
         clip = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
     }
     clips_.push_back(clip);
-    applyClip();
+    recordClip();
 }
 
 void SdlRendererDevice::popClip() {
@@ -124,24 +124,66 @@ void SdlRendererDevice::popClip() {
         return;
     }
     clips_.pop_back();
-    applyClip();
+    recordClip();
 }
 
-void SdlRendererDevice::applyClip() {
-    if (!renderer_) return;
-    if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
+DrawList::Clip SdlRendererDevice::clipInForce() const {
+    if (clips_.empty()) return {};
     const Rect& c = clips_.back();
     int x0 = static_cast<int>(std::lround(c.getMinX()));
     int x1 = static_cast<int>(std::lround(c.getMaxX()));
     int top = pixelHeight() - static_cast<int>(std::lround(c.getMaxY()));
     int bottom = pixelHeight() - static_cast<int>(std::lround(c.getMinY()));
     // SDL takes an empty rectangle as "no clip"; an empty clip must hide everything.
-    SDL_Rect rect{x0, top, std::max(1, x1 - x0), std::max(1, bottom - top)};
-    if (x1 <= x0 || bottom <= top) rect = {-2, -2, 1, 1};
-    SDL_RenderSetClipRect(renderer_, &rect);
+    if (x1 <= x0 || bottom <= top) return {true, -2, -2, 1, 1};
+    return {true, x0, top, x1 - x0, bottom - top};
+}
+
+void SdlRendererDevice::recordClip() { recorded_.setClip(clipInForce()); }
+
+bool SdlRendererDevice::targetCanvas() const {
+    int w = 0, h = 0, canvasW = 0, canvasH = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (canvas_) SDL_QueryTexture(canvas_, nullptr, nullptr, &canvasW, &canvasH);
+    if (!canvas_ || canvasW != w || canvasH != h) {
+        if (canvas_) SDL_DestroyTexture(canvas_);
+        canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!canvas_) {
+            logWarning("cannot make a %dx%d canvas, drawing every frame whole: %s", w, h, SDL_GetError());
+            usesCanvas_ = false;
+            return false;
+        }
+        SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+        targetTouched_ = true;
+    }
+    return SDL_SetRenderTarget(renderer_, canvas_) == 0;
+}
+
+void SdlRendererDevice::carryOut(const DrawList& list, const DrawList::Clip* limit) const {
+    if (usesCanvas_) targetCanvas();
+    list.replay(renderer_, [this](TextureId id) {
+        auto it = textures_.find(id);
+        return it == textures_.end() ? nullptr : it->second.texture;
+    }, limit);
+}
+
+bool SdlRendererDevice::drawRecordedFrame() {
+    if (usesCanvas_) targetCanvas();
+    const bool changed = targetTouched_ || !(recorded_ == shown_);
+    DrawList::Clip damage;
+    lastDamage_ = {};
+    if (changed && keepsTarget_ && !targetTouched_ && recorded_.damageSince(shown_, damage)) {
+        carryOut(recorded_, &damage);
+        lastDamage_ = damage;
+        ++framesDrawn_;
+    } else if (changed) {
+        carryOut(recorded_);
+        ++framesDrawn_;
+    }
+    std::swap(shown_, recorded_);
+    recorded_.reset(clipInForce());
+    targetTouched_ = false;
+    return changed;
 }
 
 PixelImage SdlRendererDevice::readPixels() const {
@@ -150,13 +192,18 @@ PixelImage SdlRendererDevice::readPixels() const {
     image.width = pixelWidth();
     image.height = pixelHeight();
     image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
+    if (usesCanvas_) targetCanvas();
+    if (!recorded_.empty()) {
+        carryOut(recorded_);
+        recorded_.reset(clipInForce());
+        targetTouched_ = true;
+    }
     // Reading respects the clip in force on some renderers; read the whole target.
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_Rect all{0, 0, image.width, image.height};
     if (SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
                              image.width * 4) != 0)
         logError("cannot read pixels: %s", SDL_GetError());
-    const_cast<SdlRendererDevice*>(this)->applyClip();
     return image;
 }
 

@@ -18,10 +18,20 @@ SdlWindowDevice::SdlWindowDevice(const std::string& title, int width, int height
         logError("cannot open a window: %s", SDL_GetError());
         return;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    // Frames change a little at a time: drawn in memory and sent to the display only where they
+    // changed, they cost a fraction of whole frames redrawn and presented by a graphics driver.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) logError("cannot create a renderer for the window: %s", SDL_GetError());
     setRenderer(renderer);
+    SDL_RendererInfo info{};
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    // Software drawing goes straight onto the window's surface in memory, which keeps it.
+    if (software_)
+        keepTarget();
+    else
+        useCanvas();
 }
 
 SdlWindowDevice::~SdlWindowDevice() {
@@ -31,7 +41,24 @@ SdlWindowDevice::~SdlWindowDevice() {
 }
 
 void SdlWindowDevice::present() {
-    if (renderer()) SDL_RenderPresent(renderer());
+    if (!renderer() || !drawRecordedFrame()) return;
+    if (software_) {
+        // Only what changed goes to the display.
+        SDL_RenderFlush(renderer());
+        const DrawList::Clip& damage = lastDamage();
+        const SDL_Rect damaged{damage.x, damage.y, damage.w, damage.h};
+        const SDL_Rect whole{0, 0, pixelWidth(), pixelHeight()};
+        SDL_Rect rect{};
+        SDL_IntersectRect(&damaged, &whole, &rect);
+        if (damage.on && rect.w > 0 && rect.h > 0 ? SDL_UpdateWindowSurfaceRects(window_, &rect, 1) != 0
+                                                   : SDL_UpdateWindowSurface(window_) != 0)
+            logError("cannot show the frame: %s", SDL_GetError());
+        return;
+    }
+    SDL_SetRenderTarget(renderer(), nullptr);
+    SDL_RenderSetClipRect(renderer(), nullptr);
+    if (canvas()) SDL_RenderCopy(renderer(), canvas(), nullptr, nullptr);
+    SDL_RenderPresent(renderer());
 }
 
 void SdlWindowDevice::setTitle(const std::string& title) {

@@ -23,6 +23,7 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     bool videoStarted_ = false;
+    bool software_ = false;
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -21,7 +22,7 @@ enum class ResolutionPolicy {
 
 // Runs the scene graph one frame at a time. Order inside a frame: queued input, actions, per-frame
 // updates, interval timers, a scene replacement asked for during the frame, drawing, then the
-// autorelease pool is drained.
+// autorelease pool is drained; after a scene change, pictures nothing holds any more are dropped.
 class Director {
 public:
     static Director* getInstance();
@@ -66,6 +67,11 @@ public:
     // one animation interval whatever dt says.
     void mainLoop(float dt);
     void drawScene();
+    // Off: frames run without drawing, for callers that draw only when they read the pixels.
+    void setDrawsFrames(bool on) { drawsFrames_ = on; }
+    bool drawsFrames() const { return drawsFrames_; }
+    // Called at the end of every frame with the seconds its update took (input to scene change).
+    void setFrameObserver(std::function<void(double updateSeconds)> observer) { frameObserver_ = std::move(observer); }
     uint64_t getTotalFrames() const { return totalFrames_; }
     float getDeltaTime() const { return lastDelta_; }
 
@@ -101,6 +107,9 @@ private:
     bool animating_ = true;
     bool restarted_ = false;
     bool inFrame_ = false;
+    bool drawsFrames_ = true;
+    bool sceneChanged_ = false;  // since the last frame ended
+    std::function<void(double)> frameObserver_;
     uint64_t totalFrames_ = 0;
     float lastDelta_ = 0;
     float transitionLeft_ = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,10 +41,13 @@ public:
     static void ignoreFileSizeSignal();
     // Deletes the temporary files that writes interrupted by the end of their process left in dir.
     void removeStaleTemporaries(const std::string& dir) const;
+    // Told the path of every file written; the browser keeps files in memory until it stores them.
+    void setWriteListener(std::function<void(const std::string&)> listener) { writeListener_ = std::move(listener); }
 
 private:
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    std::function<void(const std::string&)> writeListener_;
 };
 
 }  // namespace eng

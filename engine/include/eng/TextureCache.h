@@ -12,9 +12,16 @@ class TextureCache {
 public:
     static TextureCache* getInstance();
 
+    enum class Decoding {
+        NOW,
+        // Read now, decoded when a sprite takes it (atlases that may not be shown); only the size in
+        // the header is checked here.
+        WHEN_USED,
+    };
+
     // Null when the file does not exist (the caller reports it in its own words) or does not decode
     // (logged here).
-    Texture2D* addImage(const std::string& name);
+    Texture2D* addImage(const std::string& name, Decoding decoding = Decoding::NOW);
     Texture2D* getTextureForKey(const std::string& name) const;
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& name);

@@ -1,0 +1,145 @@
+#include "backend/sdl/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace eng {
+
+void DrawList::clear(Color4B color) {
+    Command command;
+    command.kind = Kind::CLEAR;
+    command.color = color;
+    commands_.push_back(command);
+}
+
+void DrawList::setClip(const Clip& clip) {
+    Command command;
+    command.kind = Kind::CLIP;
+    command.clip = clip;
+    commands_.push_back(command);
+}
+
+void DrawList::draw(TextureId texture, bool opaque, const SDL_Vertex* vertices, int count) {
+    Command command;
+    command.kind = Kind::DRAW;
+    command.texture = texture;
+    command.opaque = opaque;
+    command.first = static_cast<uint32_t>(vertices_.size());
+    command.count = static_cast<uint32_t>(count);
+    vertices_.insert(vertices_.end(), vertices, vertices + count);
+    commands_.push_back(command);
+}
+
+void DrawList::reset(const Clip& clip) {
+    commands_.clear();
+    vertices_.clear();
+    startClip_ = clip;
+}
+
+bool DrawList::operator==(const DrawList& other) const {
+    return startClip_ == other.startClip_ && commands_ == other.commands_ && vertices_.size() == other.vertices_.size() &&
+           std::memcmp(vertices_.data(), other.vertices_.data(), vertices_.size() * sizeof(SDL_Vertex)) == 0;
+}
+
+namespace {
+
+DrawList::Clip unite(const DrawList::Clip& a, const DrawList::Clip& b) {
+    if (!a.on) return b;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {true, x0, y0, x1 - x0, y1 - y0};
+}
+
+// An empty intersection stays a (1 x 1, off-target) rectangle: SDL takes an empty one as no clip.
+DrawList::Clip intersect(const DrawList::Clip& a, const DrawList::Clip& b) {
+    if (!a.on) return b;
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return {true, -2, -2, 1, 1};
+    return {true, x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+DrawList::Clip DrawList::boundsOf(const Command& draw) const {
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (uint32_t i = draw.first; i < draw.first + draw.count; ++i) {
+        const SDL_FPoint& p = vertices_[i].position;
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    if (draw.count == 0) return {};
+    // A pixel of margin: the rasteriser rounds edges either way.
+    const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
+    return {true, left, top, static_cast<int>(std::ceil(x1)) + 1 - left, static_cast<int>(std::ceil(y1)) + 1 - top};
+}
+
+bool DrawList::damageSince(const DrawList& shown, Clip& damage) const {
+    if (!(startClip_ == shown.startClip_) || commands_.size() != shown.commands_.size()) return false;
+    damage = {};
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        const Command& now = commands_[i];
+        const Command& was = shown.commands_[i];
+        if (now.kind != was.kind || now.count != was.count || !(now.clip == was.clip) || !(now.color == was.color))
+            return false;
+        if (now.kind != Kind::DRAW) continue;
+        const bool same = now.texture == was.texture && now.opaque == was.opaque &&
+                          std::memcmp(&vertices_[now.first], &shown.vertices_[was.first],
+                                      now.count * sizeof(SDL_Vertex)) == 0;
+        if (same) continue;
+        damage = unite(damage, unite(boundsOf(now), shown.boundsOf(was)));
+    }
+    return true;
+}
+
+void DrawList::applyClip(SDL_Renderer* renderer, const Clip& clip, const Clip* limit) {
+    const Clip effective = limit ? intersect(clip, *limit) : clip;
+    if (!effective.on) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    SDL_Rect rect{effective.x, effective.y, effective.w, effective.h};
+    SDL_RenderSetClipRect(renderer, &rect);
+}
+
+void DrawList::replay(SDL_Renderer* renderer, const std::function<SDL_Texture*(TextureId)>& textureOf,
+                      const Clip* limit) const {
+    Clip clip = startClip_;
+    applyClip(renderer, clip, limit);
+    for (const Command& c : commands_) {
+        switch (c.kind) {
+            case Kind::CLEAR:
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+                SDL_RenderSetClipRect(renderer, nullptr);
+                if (limit) {
+                    // Clearing ignores the clip: fill only what is limited to.
+                    SDL_Rect rect{limit->x, limit->y, limit->w, limit->h};
+                    SDL_RenderFillRect(renderer, &rect);
+                } else {
+                    SDL_RenderClear(renderer);
+                }
+                applyClip(renderer, clip, limit);
+                break;
+            case Kind::CLIP:
+                clip = c.clip;
+                applyClip(renderer, clip, limit);
+                break;
+            case Kind::DRAW: {
+                const SDL_BlendMode mode = c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+                SDL_Texture* texture = nullptr;
+                if (c.texture != 0) {
+                    texture = textureOf(c.texture);
+                    if (!texture) break;  // destroyed since it was recorded
+                    SDL_SetTextureBlendMode(texture, mode);
+                } else {
+                    SDL_SetRenderDrawBlendMode(renderer, mode);
+                }
+                SDL_RenderGeometry(renderer, texture, &vertices_[c.first], static_cast<int>(c.count), nullptr, 0);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace eng

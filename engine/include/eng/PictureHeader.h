@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+namespace eng {
+
+// The dimensions a PNG or JPEG file declares, read from its header without decoding it, so that a
+// picture too large to hold can be refused before its pixels are allocated.
+struct PictureHeader {
+    static constexpr int MAX_SIDE = 4096;
+
+    enum class Format { NONE, PNG, JPEG };
+
+    Format format = Format::NONE;
+    int width = 0, height = 0;
+
+    // False when the bytes are neither a PNG nor a JPEG whose size can be found.
+    static bool read(const std::string& bytes, PictureHeader& header);
+    bool withinLimits() const { return width > 0 && height > 0 && width <= MAX_SIDE && height <= MAX_SIDE; }
+};
+
+}  // namespace eng

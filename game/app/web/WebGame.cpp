@@ -1,0 +1,48 @@
+#include "app/web/WebGame.h"
+
+#include <string>
+
+#include "app/GamePaths.h"
+#include "app/web/WebPage.h"
+#include "backend/web/WebAudio.h"
+#include "backend/web/WebStorage.h"
+#include "backend/web/WebWindow.h"
+#include "eng/Director.h"
+#include "eng/FileUtils.h"
+#include "eng/Log.h"
+
+WebGame::WebGame() = default;
+
+WebGame::~WebGame() {
+    eng::Audio::setInstance(nullptr);
+    eng::Director::getInstance()->setDevice(nullptr);
+}
+
+void WebGame::start() {
+    eng::WebStorage::open(kSaveDir, [this] { launch(); });
+}
+
+void WebGame::launch() {
+    std::string error;
+    if (!GamePaths::apply(kDataDir, kSaveDir, error)) {
+        eng::logError("%s", error.c_str());
+        WebPage::showProblem(error);
+        return;
+    }
+    eng::FileUtils::getInstance().setWriteListener([](const std::string& path) {
+        if (path.rfind(kSaveDir, 0) == 0) eng::WebStorage::flush();
+    });
+    window_ = std::make_unique<eng::WebWindow>("#canvas", AppDelegate::kDesignWidth, AppDelegate::kDesignHeight);
+    if (!window_->isOpen()) {
+        WebPage::showProblem("this browser cannot draw the game (no WebGL)");
+        return;
+    }
+    if (WebPage::query("mute") != "1") {
+        audio_ = std::make_unique<eng::WebAudio>();
+        eng::Audio::setInstance(audio_.get());
+    }
+    eng::Director::getInstance()->setDevice(&window_->device());
+    if (!app_.applicationDidFinishLaunching()) return;
+    window_->run(app_);
+    WebPage::gameStarted();
+}
