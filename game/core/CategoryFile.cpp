@@ -1,10 +1,9 @@
 #include "core/CategoryFile.h"
 
-#include <zlib.h>
-
 #include <cstdio>
 
 #include "core/CipherText.h"
+#include "core/Crc32.h"
 #include "eng/FileUtils.h"
 
 std::string CategoryFile::compact(const Object& object) {
@@ -12,9 +11,8 @@ std::string CategoryFile::compact(const Object& object) {
 }
 
 std::string CategoryFile::checksum(const std::string& text) {
-    uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size()));
     char hex[9];
-    std::snprintf(hex, sizeof hex, "%08lx", crc & 0xffffffffUL);
+    std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(Crc32::of(text)));
     return hex;
 }
 
