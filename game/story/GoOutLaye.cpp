@@ -283,7 +283,7 @@ int GoOutLaye::getFeihuaEventID(int place) {
         if (BoPoint::toInt(event) != 0) events.push_back(event);
     // Nothing to pick from: no event rather than event 0.
     if (met ? events.empty() : fallback == 0) {
-        eng::log("GoOutLaye: no chatter event at place %d", place);
+        eng::logWarning("GoOutLaye: no chatter event at place %d", place);
         return 0;
     }
     if (!met) return fallback;

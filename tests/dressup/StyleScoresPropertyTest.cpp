@@ -245,7 +245,8 @@ TEST_P(StyleScoresProperty, ScoresAreTheSumOfWhatSheWears) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Walks, StyleScoresProperty, ::testing::Range(1u, 9u));
+INSTANTIATE_TEST_SUITE_P(Walks, StyleScoresProperty, ::testing::Range(1u, 9u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 using UnownedTryOnTest = StyleScoresProperty;
 

@@ -173,7 +173,7 @@ TEST(SdlOffscreenDevice, AFrameEqualToTheOneShownIsNotDrawnAgain) {
     EXPECT_EQ(device.framesDrawn(), 4u);
 }
 
-TEST(SdlOffscreenDevice, PixelsReadBeforePresentingShowWhatWasDrawnAndTheNextFrameRedraws) {
+TEST(SdlOffscreenDevice, ReadBeforePresentShowsTheDrawingAndTheNextFrameRedraws) {
     SdlOffscreenDevice device(40, 20);
     device.clear({0, 0, 0, 255});
     quad(device, 0, Rect(0, 0, 10, 5), {255, 0, 0, 255});
