@@ -51,3 +51,9 @@ pellowin_flow_runner_test(missing-picture missing-picture.flow beganBg.png 1
   "flow failed at line 2\n$")
 pellowin_flow_runner_test(restart restart.flow "" 0
   "flow passed: 9 steps\n$")
+pellowin_flow_runner_test(no-steps no-steps.flow "" 2
+  "no-steps.flow:0: the flow has no steps\n"
+  "flow failed at line 0\n$")
+pellowin_flow_runner_test(directory "" "" 2
+  "runner/:0: a directory, not a flow file\n"
+  "flow failed at line 0\n$")

@@ -15,6 +15,9 @@ if [ "${1:-}" = "--web" ]; then
   packages+=(emscripten libstb-dev chromium)
   shift
 fi
+# what a caller needs beyond the game's own build (./test --sanitize: clang and its runtimes)
+read -r -a extra <<< "${PELLOWIN_EXTRA_PACKAGES:-}"
+packages+=("${extra[@]}")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,13 +1,16 @@
 #include "eng/FileUtils.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "eng/Log.h"
@@ -204,8 +207,22 @@ std::string FileUtils::getWritablePath() const {
 
 void FileUtils::setWritablePath(const std::string& dir) { writablePath_ = withSlash(dir); }
 
+namespace {
+
+constexpr const char* kTemporaryMark = ".tmp";
+
+bool processIsGone(pid_t pid) { return pid != getpid() && kill(pid, 0) != 0 && errno == ESRCH; }
+
+}  // namespace
+
+void FileUtils::ignoreFileSizeSignal() {
+    static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+    (void)ignored;
+}
+
 bool FileUtils::writeFileAtomically(const std::string& fullPath, const std::string& bytes) const {
-    std::string temp = fullPath + ".tmp" + std::to_string(getpid());
+    ignoreFileSizeSignal();
+    std::string temp = fullPath + kTemporaryMark + std::to_string(getpid());
     FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) {
         logError("cannot write %s: %s", temp.c_str(), std::strerror(errno));
@@ -222,6 +239,24 @@ bool FileUtils::writeFileAtomically(const std::string& fullPath, const std::stri
     }
     if (writeListener_) writeListener_(fullPath);
     return true;
+}
+
+void FileUtils::removeStaleTemporaries(const std::string& dir) const {
+    static const std::regex temporary(std::string(".+\\") + kTemporaryMark + "([0-9]{1,9})");
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        std::string name = entry.path().filename().string();
+        std::smatch match;
+        std::error_code entryError;
+        if (!entry.is_regular_file(entryError) || !std::regex_match(name, match, temporary)) continue;
+        if (!processIsGone(static_cast<pid_t>(std::stol(match[1].str())))) continue;
+        if (fs::remove(entry.path(), entryError))
+            log("removed the stale temporary file %s", entry.path().c_str());
+        else
+            logWarning("cannot remove the stale temporary file %s: %s", entry.path().c_str(),
+                entryError.message().c_str());
+    }
+    if (ec) logWarning("cannot look for stale temporary files in %s: %s", dir.c_str(), ec.message().c_str());
 }
 
 }  // namespace eng

@@ -5,6 +5,8 @@
 #include <ctime>
 #include <filesystem>
 
+#include "eng/FileUtils.h"
+
 namespace eng {
 namespace {
 
@@ -24,6 +26,7 @@ LogFile::~LogFile() {
 }
 
 bool LogFile::open(const std::string& path, size_t limitBytes, std::string& error) {
+    FileUtils::ignoreFileSizeSignal();
     if (file_) std::fclose(file_);
     file_ = nullptr;
     std::error_code ec;

@@ -2,6 +2,7 @@
 
 #include "app/Scenes.h"
 #include "eng/Director.h"
+#include "ui/SaveFailureNotice.h"
 
 AppDelegate::AppDelegate() : AppDelegate(&Scenes::title) {}
 
@@ -12,6 +13,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight, eng::ResolutionPolicy::SHOW_ALL);
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);
+    SaveFailureNotice::watch();
     // The director fades the first scene in over 0.5 s; no later scene change does.
     director->runWithScene(firstScene_());
     return true;

@@ -81,6 +81,11 @@ int FlowCommand::run() {
 }
 
 bool FlowCommand::load(std::string& error, int& errorLine) {
+    std::error_code ec;
+    if (fs::is_directory(options_.flowFile, ec)) {
+        error = options_.flowFile + ":0: a directory, not a flow file";
+        return false;
+    }
     std::ifstream in(options_.flowFile, std::ios::binary);
     if (!in) {
         error = options_.flowFile + ":0: cannot read the flow file";

@@ -211,5 +211,11 @@ bool FlowScript::parse(const std::string& fileName, const std::string& text,
             return false;
         }
     }
+    // Nothing checked is not a pass.
+    if (steps.empty()) {
+        error = fileName + ":0: the flow has no steps";
+        errorLine = 0;
+        return false;
+    }
     return true;
 }

@@ -7,7 +7,8 @@
 // Reads a flow file into steps and checks every step's name and arguments before anything runs.
 class FlowScript {
 public:
-    // False on the first bad line; error is then "FILE:LINE: what is wrong".
+    // False on the first bad line, or when there is no step at all; error is then
+    // "FILE:LINE: what is wrong".
     static bool parse(const std::string& fileName, const std::string& text,
                       std::vector<FlowStep>& steps, std::string& error, int& errorLine);
     // Splits at spaces; double quotes hold spaces; '#' outside quotes starts a comment.

@@ -52,14 +52,15 @@ void BoPoint::logStringOfVector(const TextList& list) {
 
 TextList BoPoint::split(const std::string& text, const std::string& separator) {
     if (separator.empty()) return {text};
-    std::string work = text + separator;
+    // Searching the text itself, not text + separator: a separator that overlaps the text's end
+    // ("a|" at "||") must neither be found there nor send the search past the end.
     TextList pieces;
     size_t position = 0;
-    while (position < work.size()) {
-        size_t found = work.find(separator, position);
-        pieces.push_back(work.substr(position, found - position));
+    for (size_t found; (found = text.find(separator, position)) != std::string::npos;) {
+        pieces.push_back(text.substr(position, found - position));
         position = found + separator.size();
     }
+    pieces.push_back(text.substr(position));
     return pieces;
 }
 

@@ -1,10 +1,43 @@
 #include "core/CategoryFile.h"
 
+#include <cstdio>
+
 #include "core/CipherText.h"
+#include "core/Crc32.h"
 #include "eng/FileUtils.h"
 
-std::string CategoryFile::jsonText(const nlohmann::ordered_json& object) {
-    return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+std::string CategoryFile::compact(const Object& object) {
+    return object.dump(-1, ' ', false, Object::error_handler_t::replace);
+}
+
+std::string CategoryFile::checksum(const std::string& text) {
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(Crc32::of(text)));
+    return hex;
+}
+
+std::string CategoryFile::jsonText(const Object& object) {
+    Object sealed = object;
+    sealed.erase(kCheckKey);
+    sealed[kCheckKey] = checksum(compact(sealed));
+    return compact(sealed);
+}
+
+CategoryFile::Parsed CategoryFile::parse(const std::string& jsonText) {
+    Parsed parsed;
+    Object object = Object::parse(jsonText, nullptr, false);
+    if (!object.is_object()) return parsed;
+    auto check = object.find(kCheckKey);
+    if (check == object.end()) {
+        parsed.integrity = Integrity::Unchecked;
+    } else {
+        std::string expected = check->is_string() ? check->get<std::string>() : "";
+        object.erase(kCheckKey);
+        bool holds = !expected.empty() && expected == checksum(compact(object));
+        parsed.integrity = holds ? Integrity::Whole : Integrity::Altered;
+    }
+    parsed.object = std::move(object);
+    return parsed;
 }
 
 std::string CategoryFile::encode(std::string_view jsonText) {

@@ -5,12 +5,30 @@
 #include <string_view>
 
 // A settings-store category on disk: the JSON text RC4-encrypted with the store key and base64
-// encoded, plus the plain JSON text in "<file>.bac".
+// encoded, plus the plain JSON text in "<file>.bac". The text carries the CRC-32 of the rest of the
+// object in a last member "crc32", so that a damaged file is told from a whole one.
 class CategoryFile {
 public:
-    // Compact UTF-8; text that is not UTF-8 is written with replacement characters rather than
-    // failing the save.
-    static std::string jsonText(const nlohmann::ordered_json& object);
+    using Object = nlohmann::ordered_json;
+
+    enum class Integrity {
+        Whole,       // the check holds
+        Unchecked,   // written before the check existed
+        Altered,     // a JSON object whose check fails
+        Unreadable,  // not a JSON object
+    };
+    struct Parsed {
+        Object object;  // without the check member; null when Unreadable
+        Integrity integrity = Integrity::Unreadable;
+    };
+
+    static constexpr const char* kCheckKey = "crc32";
+
+    // Compact UTF-8 with the check appended; text that is not UTF-8 is written with replacement
+    // characters rather than failing the save.
+    static std::string jsonText(const Object& object);
+    static Parsed parse(const std::string& jsonText);
+
     static std::string encode(std::string_view jsonText);
     // The JSON text, up to its first zero byte; nothing when the bytes are not base64.
     static std::optional<std::string> decode(std::string_view fileBytes);
@@ -20,4 +38,8 @@ public:
     static std::optional<size_t> write(const std::string& path, std::string_view jsonText);
 
     static std::string backupPath(const std::string& path) { return path + ".bac"; }
+
+private:
+    static std::string compact(const Object& object);
+    static std::string checksum(const std::string& text);
 };

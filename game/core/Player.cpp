@@ -13,6 +13,7 @@
 #include "core/WhyUserDefault.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
+#include "eng/NotificationCenter.h"
 
 namespace {
 using M = BoPlayerModel;
@@ -199,16 +200,21 @@ void Player::initMission() {
             for (int bubble = 1; bubble <= 4; ++bubble) put("DB%db%d", slot, bubble, suffix);
 }
 
-void Player::saveProfile() {
-    if (boPlayermodel.tutorialDone == 0) return;
+bool Player::saveProfile() {
+    if (boPlayermodel.tutorialDone == 0) return true;
     WhyUserDefault* store = WhyUserDefault::shared();
     store->saveBool("playerInfo", true);
     std::string text = profileText(boPlayermodel);
     eng::log("游戏的存档是%s", text.c_str());
     store->saveString(kProfileKey, text);
-    store->flush();
+    if (!store->flush()) {
+        eng::logError("游戏的存档失败");
+        eng::NotificationCenter::getInstance()->postNotification(kSaveFailed);
+        return false;
+    }
     eng::log("游戏的存档完成");
     eng::log("save proflie");
+    return true;
 }
 
 void Player::loadProfile() {

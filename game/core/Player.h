@@ -20,7 +20,9 @@ public:
     void newGameFile();
     void initMission();
     // Nothing is written before the opening story has finished (tutorialDone).
-    void saveProfile();
+    // False when the store could not be written: the profile stays in memory and the next save
+    // writes it again; the file on disk keeps the previous save.
+    bool saveProfile();
     void loadProfile();
     void fixAndroidProfile();
     // No upper clamp: gains may lift energy above maxEnergy.
@@ -48,4 +50,6 @@ public:
     static Table loadTable(const std::string& file, const std::string& keyWord);
 
     static constexpr const char* kProfileKey = "0FileString";
+    // Posted when a save could not be written.
+    static constexpr const char* kSaveFailed = "saveProfileFailed";
 };

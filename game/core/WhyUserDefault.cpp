@@ -10,10 +10,20 @@
 namespace {
 WhyUserDefault* instance = nullptr;
 
-// The object in a JSON text, or null when the text is not a JSON object.
-WhyUserDefault::Object parseObject(const std::string& text) {
-    auto parsed = WhyUserDefault::Object::parse(text, nullptr, false);
-    return parsed.is_object() ? parsed : WhyUserDefault::Object();
+bool usable(const CategoryFile::Parsed& parsed) {
+    return parsed.integrity == CategoryFile::Integrity::Whole ||
+           parsed.integrity == CategoryFile::Integrity::Unchecked;
+}
+
+// A copy of a file about to be overwritten, so that nothing damaged is thrown away unseen.
+void keepAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    std::error_code ec;
+    std::filesystem::copy_file(path, aside, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec)
+        eng::logError("%s could not be kept aside as %s: %s", path.c_str(), aside.c_str(), ec.message().c_str());
+    else
+        eng::logWarning("%s kept aside as %s", path.c_str(), aside.c_str());
 }
 }  // namespace
 
@@ -31,6 +41,7 @@ void WhyUserDefault::purgeShared() {
 
 WhyUserDefault::WhyUserDefault() {
     eng::log("%s", getLocalFile(kDefaultCategory).c_str());
+    eng::FileUtils::getInstance().removeStaleTemporaries(getLocalFile(""));
     currentCategory = kDefaultCategory;
     initCategory(currentCategory);
 }
@@ -54,16 +65,15 @@ std::string WhyUserDefault::readFile(const std::string& name) const {
 
 void WhyUserDefault::initCategory(const std::string& name) {
     if (!eng::FileUtils::getInstance().isFileExist(getLocalFile(name))) {
-        eng::log("Category:%s dosen't exist, create file", name.c_str());
-        createCategory(name);
+        restoreMissing(name);
         return;
     }
-    Object object = parseObject(readFile(name));
-    if (object.is_null()) {
-        recoverCategory(name);
+    CategoryFile::Parsed parsed = CategoryFile::parse(readFile(name));
+    if (!usable(parsed)) {
+        recoverCategory(name, std::move(parsed));
         return;
     }
-    categories[name] = std::move(object);
+    categories[name] = std::move(parsed.object);
 }
 
 void WhyUserDefault::createCategory(const std::string& name) {
@@ -73,34 +83,54 @@ void WhyUserDefault::createCategory(const std::string& name) {
     flush(name);
 }
 
-// A damaged file must not cost the profile: fall back on the plain backup when it is whole.
-void WhyUserDefault::recoverCategory(const std::string& name) {
-    eng::logWarning("Category:%s is damaged", name.c_str());
-    keepAside(name);
+CategoryFile::Parsed WhyUserDefault::readBackup(const std::string& name) const {
     std::string backup = CategoryFile::backupPath(getLocalFile(name));
-    Object object;
-    if (eng::FileUtils::getInstance().isFileExist(backup))
-        object = parseObject(eng::FileUtils::getInstance().getStringFromFile(backup));
-    if (object.is_null()) {
-        eng::logError("Category:%s has no usable backup, starting empty", name.c_str());
-        createCategory(name);
-        return;
+    if (!eng::FileUtils::getInstance().isFileExist(backup)) return {};
+    CategoryFile::Parsed parsed = CategoryFile::parse(eng::FileUtils::getInstance().getStringFromFile(backup));
+    if (!usable(parsed)) {
+        eng::logWarning("Category:%s has a damaged backup", name.c_str());
+        keepAside(backup);
     }
-    eng::logWarning("Category:%s restored from %s", name.c_str(), backup.c_str());
+    return parsed;
+}
+
+void WhyUserDefault::restoreFromBackup(const std::string& name, Object object) {
+    eng::logWarning("Category:%s restored from %s", name.c_str(), CategoryFile::backupPath(getLocalFile(name)).c_str());
     categories[name] = std::move(object);
     flush(name);
 }
 
-void WhyUserDefault::keepAside(const std::string& name) const {
-    std::string path = getLocalFile(name);
-    std::string aside = path + ".damaged";
-    std::error_code ec;
-    std::filesystem::copy_file(path, aside, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec)
-        eng::logError("Category:%s could not be kept aside as %s: %s", name.c_str(), aside.c_str(),
-                 ec.message().c_str());
-    else
-        eng::logWarning("Category:%s kept aside as %s", name.c_str(), aside.c_str());
+// The store file can go missing on its own (a cleaner, a copy of the folder); its backup still
+// holds the profile.
+void WhyUserDefault::restoreMissing(const std::string& name) {
+    CategoryFile::Parsed backup = readBackup(name);
+    if (!usable(backup)) {
+        eng::log("Category:%s dosen't exist, create file", name.c_str());
+        createCategory(name);
+        return;
+    }
+    eng::logWarning("Category:%s is missing", name.c_str());
+    restoreFromBackup(name, std::move(backup.object));
+}
+
+// A damaged file must not cost the profile: fall back on the backup when it is whole.
+void WhyUserDefault::recoverCategory(const std::string& name, CategoryFile::Parsed damaged) {
+    bool altered = damaged.integrity == CategoryFile::Integrity::Altered;
+    eng::logWarning(altered ? "Category:%s is damaged: its check fails" : "Category:%s is damaged", name.c_str());
+    keepAside(getLocalFile(name));
+    CategoryFile::Parsed backup = readBackup(name);
+    if (usable(backup)) {
+        restoreFromBackup(name, std::move(backup.object));
+        return;
+    }
+    // Most of an altered file is still the player's; starting over would lose all of it.
+    if (altered) {
+        eng::logError("Category:%s has no usable backup, keeping what it holds", name.c_str());
+        categories[name] = std::move(damaged.object);
+        return;
+    }
+    eng::logError("Category:%s has no usable backup, starting empty", name.c_str());
+    createCategory(name);
 }
 
 WhyUserDefault::Object& WhyUserDefault::getCategoryNode(const std::string& name) {
@@ -169,12 +199,17 @@ void WhyUserDefault::saveInt(const std::string& key, int value, const std::strin
     saveString(key, stringWithInt(value), category);
 }
 
-void WhyUserDefault::flush() { flush(currentCategory); }
+bool WhyUserDefault::flush() { return flush(currentCategory); }
 
-void WhyUserDefault::flush(const std::string& category) {
+bool WhyUserDefault::flush(const std::string& category) {
     std::string text = CategoryFile::jsonText(getCategoryNode(category));
     auto written = CategoryFile::write(getLocalFile(category), text);
-    eng::log("save to %s %i", category.c_str(), static_cast<int>(written.value_or(0)));
+    if (!written) {
+        eng::logError("save to %s failed: the file on disk is kept as it was", category.c_str());
+        return false;
+    }
+    eng::log("save to %s %i", category.c_str(), static_cast<int>(*written));
+    return true;
 }
 
 void WhyUserDefault::printf(const std::string& category) {

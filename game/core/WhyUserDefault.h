@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "core/CategoryFile.h"
+
 // The game's persistent key-value store: one JSON object per category, each in its own encrypted
 // file under the writable directory. save… changes memory only; flush writes the file.
 class WhyUserDefault {
@@ -42,8 +44,9 @@ public:
     void saveInt(const std::string& key, int value);
     void saveInt(const std::string& key, int value, const std::string& category);
 
-    void flush();
-    void flush(const std::string& category);
+    // False when the file could not be written; the file keeps its previous content then.
+    bool flush();
+    bool flush(const std::string& category);
 
     // Logs the category as indented JSON.
     void printf(const std::string& category);
@@ -53,8 +56,10 @@ public:
 private:
     WhyUserDefault();
     void createCategory(const std::string& name);
-    void recoverCategory(const std::string& name);
-    void keepAside(const std::string& name) const;
+    CategoryFile::Parsed readBackup(const std::string& name) const;
+    void restoreFromBackup(const std::string& name, Object object);
+    void restoreMissing(const std::string& name);
+    void recoverCategory(const std::string& name, CategoryFile::Parsed damaged);
 
     std::map<std::string, Object> categories;
     std::string currentCategory;

@@ -1,5 +1,6 @@
 #include "story/EventLayer.h"
 
+#include <climits>
 #include <iostream>
 #include <unordered_map>
 
@@ -59,6 +60,9 @@ eng::Label* makeLabel(const std::string& text, float size, const eng::Size& area
 }
 
 TextList options(const std::string& column) { return BoPoint::split(column, "||"); }
+
+// Script rows count from 1; the lowest int still lands before the first row, without overflow.
+int rowIndex(int jump) { return jump == INT_MIN ? INT_MIN : jump - 1; }
 
 // UTF-8 characters; a Chinese character is three bytes of them.
 TextList characters(const std::string& text) {
@@ -216,7 +220,7 @@ TextList EventLayer::runEvent() { return rows[cursor++]; }
 
 void EventLayer::nextEvent() {
     int jump = BoPoint::toInt(column(2));
-    if (jump != 0) cursor = jump - 1;
+    if (jump != 0) cursor = rowIndex(jump);
     runRowAtCursor();
 }
 
@@ -640,7 +644,7 @@ void EventLayer::dialogChoose(eng::Ref* sender) {
     int jump = BoPoint::toInt(options(column(4 + static_cast<eng::Node*>(sender)->getTag()))[2]);
     removeChildByTag(kChoiceBoardTag);
     choiceMenu = nullptr;
-    if (jump != 0) cursor = jump - 1;
+    if (jump != 0) cursor = rowIndex(jump);
     nextEvent();
 }
 

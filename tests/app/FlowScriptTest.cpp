@@ -67,6 +67,17 @@ TEST(FlowScript, RejectsBadLinesNamingFileAndLine) {
     }
 }
 
+TEST(FlowScript, AFlowWithoutStepsIsRejected) {
+    for (const char* text : {"", "\n\n", "# only a comment\n   # and another\n", "\r\n"}) {
+        std::vector<FlowStep> steps;
+        std::string error;
+        int errorLine = -1;
+        EXPECT_FALSE(FlowScript::parse("f.flow", text, steps, error, errorLine)) << text;
+        EXPECT_EQ(error, "f.flow:0: the flow has no steps");
+        EXPECT_EQ(errorLine, 0);
+    }
+}
+
 TEST(FlowScript, AcceptsOptionalArgumentsLeftOut) {
     std::vector<FlowStep> steps;
     std::string error;

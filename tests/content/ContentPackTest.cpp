@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "eng/AutoreleasePool.h"
 #include "eng/FileUtils.h"
 #include "eng/ImageIO.h"
 #include "eng/Label.h"
@@ -75,7 +76,10 @@ protected:
         fs::remove_all(scratch);
         fs::create_directories(scratch);
     }
-    void TearDown() override { fs::remove_all(scratch); }
+    void TearDown() override {
+        eng::AutoreleasePool::getInstance().drain();  // the labels the tests made
+        fs::remove_all(scratch);
+    }
     fs::path scratch;
 };
 

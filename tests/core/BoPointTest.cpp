@@ -26,7 +26,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoPointSplit,
                                            SplitCase{"EmptyEnd", "a,", ",", {"a", ""}},
                                            SplitCase{"EmptyStart", ",a", ",", {"", "a"}},
                                            SplitCase{"LongSeparator", "x<>y<>z", "<>", {"x", "y", "z"}},
-                                           SplitCase{"LineBreakKept", "\n7,a", ",", {"\n7", "a"}}),
+                                           SplitCase{"LineBreakKept", "\n7,a", ",", {"\n7", "a"}},
+                                           SplitCase{"DoubleBarTextEndsInOne", "a|", "||", {"a|"}},
+                                           SplitCase{"DoubleBarTextIsOne", "|", "||", {"|"}},
+                                           SplitCase{"DoubleBarThenOne", "a|||", "||", {"a", "|"}},
+                                           SplitCase{"DoubleBarAtStart", "||a", "||", {"", "a"}},
+                                           SplitCase{"DoubleBarAtEnd", "a||", "||", {"a", ""}},
+                                           SplitCase{"DoubleBarTwice", "a||||b", "||", {"a", "", "b"}},
+                                           SplitCase{"DoubleBarOverlapsChinese", "去|||留|", "||", {"去", "|留|"}},
+                                           SplitCase{"DoubleBarEmptyText", "", "||", {""}},
+                                           SplitCase{"EmptySeparator", "ab", "", {"ab"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BoPoint, ReplacesEveryOccurrenceLeftToRight) {

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "../FileSizeLimit.h"
 #include "../ScratchFixture.h"
 #include "ReferenceCipher.h"
 #include "eng/Clock.h"

@@ -149,6 +149,32 @@ TEST_F(PlayerProfileTest, SaveThenLoadReproducesEveryFieldAndSumsTheScoresOfTheO
     EXPECT_TRUE(eng::LogCapture::contains("游戏的读档是0>"));
 }
 
+TEST_F(PlayerProfileTest, AFailedSaveIsNotReportedAsDoneAndTheNextSaveWritesTheProgress) {
+    Player* player = newPlayer();
+    player->newGameFile();
+    player->boPlayermodel.tutorialDone = 1;
+    ASSERT_TRUE(player->saveProfile());
+    const std::string before = readBytes(savePath("WUD_Default.bin"));
+    eng::LogCapture::start();
+    player->boPlayermodel.gold = 12345;
+    {
+        FileSizeLimit limit(64);
+        EXPECT_FALSE(player->saveProfile());
+    }
+    EXPECT_TRUE(eng::LogCapture::contains("游戏的存档失败"));
+    EXPECT_FALSE(eng::LogCapture::contains("游戏的存档完成"));
+    EXPECT_FALSE(eng::LogCapture::contains("save proflie"));
+    EXPECT_EQ(readBytes(savePath("WUD_Default.bin")), before) << "the previous save stays whole";
+
+    player->boPlayermodel.energy = 3;
+    EXPECT_TRUE(player->saveProfile());
+    WhyUserDefault::purgeShared();
+    Player* loader = newPlayer();
+    loader->loadProfile();
+    EXPECT_EQ(loader->boPlayermodel.gold, 12345);
+    EXPECT_EQ(loader->boPlayermodel.energy, 3);
+}
+
 TEST_F(PlayerProfileTest, ProfileOfAnEarlierVersionHas62Tokens) {
     BoPlayerModel full = tokenNumberedModel();
     std::string old = join(tokensOf(Player::profileText(full)), 62);
@@ -253,7 +279,7 @@ TEST_F(PlayerProfileTest, FirstStartStoresTheSwitchesWithoutWriting) {
     EXPECT_EQ(store->loadString("ismusic"), "1");
     EXPECT_EQ(store->loadString("iseffect"), "1");
     EXPECT_EQ(store->loadString("isOLDgame"), "1");
-    EXPECT_EQ(readBytes(savePath("WUD_Default.bin.bac")), R"({"time":1700000000})");
+    EXPECT_EQ(readBytes(savePath("WUD_Default.bin.bac")), reference::withCheck(R"({"time":1700000000})"));
 }
 
 TEST_F(PlayerProfileTest, ReturningPlayerKeepsTheSwitches) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -67,5 +68,22 @@ inline const char* kDataKey = "Kq3wTzRb8mYsLpVa";
 
 inline std::string seal(std::string_view plain, std::string_view key) { return base64(rc4(key, plain)); }
 inline std::string open(std::string_view encoded, std::string_view key) { return rc4(key, unbase64(encoded)); }
+
+// The CRC-32 of zip files, bit by bit.
+inline unsigned crc32(std::string_view data) {
+    unsigned crc = 0xffffffffu;
+    for (char c : data) {
+        crc ^= (unsigned char)c;
+        for (int k = 0; k < 8; k++) crc = crc & 1 ? (crc >> 1) ^ 0xedb88320u : crc >> 1;
+    }
+    return ~crc;
+}
+
+// A store's JSON text as the game writes it: the object followed by the check of its text.
+inline std::string withCheck(const std::string& json) {
+    char check[32];
+    std::snprintf(check, sizeof check, ",\"crc32\":\"%08x\"}", crc32(json));
+    return json.substr(0, json.size() - 1) + check;
+}
 
 }  // namespace reference

@@ -1,6 +1,8 @@
 #include "core/WhyUserDefault.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include "CoreTest.h"
 #include "core/CategoryFile.h"
@@ -23,11 +25,11 @@ protected:
 
 TEST_F(WhyUserDefaultTest, FirstStartCreatesTheFileWithOnlyTime) {
     EXPECT_FALSE(store()->loadBool("playerInfo"));
-    EXPECT_EQ(decodedStore(), R"({"time":1700000000})");
-    EXPECT_EQ(readBytes(backupFile()), R"({"time":1700000000})");
+    EXPECT_EQ(decodedStore(), reference::withCheck(R"({"time":1700000000})"));
+    EXPECT_EQ(readBytes(backupFile()), reference::withCheck(R"({"time":1700000000})"));
     EXPECT_TRUE(eng::LogCapture::contains(storeFile()));
     EXPECT_TRUE(eng::LogCapture::contains("Category:WUD_Default.bin dosen't exist, create file"));
-    EXPECT_TRUE(eng::LogCapture::contains("save to WUD_Default.bin 29"));
+    EXPECT_TRUE(eng::LogCapture::contains("save to WUD_Default.bin 53"));
     EXPECT_EQ(store()->loadString("time"), "1700000000");
     EXPECT_EQ(store()->getCategory(), "WUD_Default.bin");
 }
@@ -50,12 +52,12 @@ TEST_F(WhyUserDefaultTest, KeysKeepTheOrderOfTheirFirstSave) {
     store()->saveInt("a", 2);
     store()->saveString("b", "3");
     store()->flush();
-    EXPECT_EQ(readBytes(backupFile()), R"({"time":1700000000,"b":"3","a":"2"})");
+    EXPECT_EQ(readBytes(backupFile()), reference::withCheck(R"({"time":1700000000,"b":"3","a":"2"})"));
     restart();
     store()->saveString("c", "4");
     store()->saveString("b", "5");
     store()->flush();
-    EXPECT_EQ(decodedStore(), R"({"time":1700000000,"b":"5","a":"2","c":"4"})");
+    EXPECT_EQ(decodedStore(), reference::withCheck(R"({"time":1700000000,"b":"5","a":"2","c":"4"})"));
 }
 
 TEST_F(WhyUserDefaultTest, IntegersReadAsTheCLibraryDoes) {
@@ -74,21 +76,21 @@ TEST_F(WhyUserDefaultTest, CategoriesAreFilesOfTheirOwn) {
     store()->flush("Other.bin");
     EXPECT_EQ(store()->loadString("k", "", "Other.bin"), "v");
     EXPECT_EQ(store()->loadString("k"), "");
-    EXPECT_EQ(readBytes(savePath("Other.bin.bac")), R"({"time":1700000000,"k":"v"})");
+    EXPECT_EQ(readBytes(savePath("Other.bin.bac")), reference::withCheck(R"({"time":1700000000,"k":"v"})"));
     store()->setCategory("Other.bin");
     EXPECT_EQ(store()->loadString("k"), "v");
 }
 
-// {"time":1700000000,"k":"…"} is 26 bytes plus the value.
+// {"time":1700000000,"k":"…","crc32":"…"} is 45 bytes plus the value.
 TEST_F(WhyUserDefaultTest, FileIsBase64InLinesOf72) {
-    store()->saveString("k", std::string(28, 'v'));
+    store()->saveString("k", std::string(9, 'v'));
     store()->flush();
     std::string one = readBytes(storeFile());
     EXPECT_EQ(readBytes(backupFile()).size(), 54u);
     EXPECT_EQ(one.size(), 73u);
     EXPECT_EQ(one.find('\n'), 72u);
 
-    store()->saveString("k", std::string(29, 'v'));
+    store()->saveString("k", std::string(10, 'v'));
     store()->flush();
     std::string two = readBytes(storeFile());
     EXPECT_EQ(readBytes(backupFile()).size(), 55u);
@@ -156,7 +158,8 @@ TEST_P(DamagedStore, RecoversTheProfileFromTheBackup) {
     EXPECT_TRUE(eng::LogCapture::contains("Category:WUD_Default.bin is damaged"));
     EXPECT_TRUE(eng::LogCapture::contains("restored from " + backupFile()));
     EXPECT_EQ(readBytes(storeFile() + ".damaged"), GetParam().bytes) << "kept aside before it was overwritten";
-    EXPECT_EQ(decodedStore(), R"({"time":1,"playerInfo":"1","0FileString":"0>小美"})") << "written whole again";
+    EXPECT_EQ(decodedStore(), reference::withCheck(R"({"time":1,"playerInfo":"1","0FileString":"0>小美"})"))
+        << "written whole again";
 }
 
 TEST_P(DamagedStore, StartsEmptyWithoutAUsableBackup) {
@@ -166,7 +169,7 @@ TEST_P(DamagedStore, StartsEmptyWithoutAUsableBackup) {
     EXPECT_EQ(store()->loadString("0FileString"), "");
     EXPECT_TRUE(eng::LogCapture::contains("Category:WUD_Default.bin has no usable backup, starting empty"));
     EXPECT_EQ(readBytes(storeFile() + ".damaged"), GetParam().bytes);
-    EXPECT_EQ(decodedStore(), R"({"time":1700000000})");
+    EXPECT_EQ(decodedStore(), reference::withCheck(R"({"time":1700000000})"));
 }
 
 TEST_P(DamagedStore, StartsEmptyWithNoBackupAtAll) {
@@ -188,5 +191,96 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"truncated", truncatedStore()},
                       DamageCase{"wrongKey", reference::seal(R"({"time":1})", "otherkey1234567")}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// The store file gone (a cleaner, a partial copy of the folder) while its backup is whole.
+TEST_F(WhyUserDefaultTest, MissingStoreComesBackFromItsBackup) {
+    writeBytes(backupFile(), R"({"time":1,"playerInfo":"1","0FileString":"0>小美"})");
+    EXPECT_TRUE(store()->loadBool("playerInfo"));
+    EXPECT_EQ(store()->loadString("0FileString"), "0>小美");
+    EXPECT_TRUE(eng::LogCapture::contains("Category:WUD_Default.bin is missing"));
+    EXPECT_TRUE(eng::LogCapture::contains("restored from " + backupFile()));
+    EXPECT_EQ(decodedStore(), reference::withCheck(R"({"time":1,"playerInfo":"1","0FileString":"0>小美"})"));
+}
+
+TEST_F(WhyUserDefaultTest, MissingStoreWithADamagedBackupStartsOverAndKeepsTheBackupAside) {
+    writeBytes(backupFile(), "{\"time\":1,\"play");
+    EXPECT_FALSE(store()->loadBool("playerInfo"));
+    EXPECT_TRUE(eng::LogCapture::contains("Category:WUD_Default.bin dosen't exist, create file"));
+    EXPECT_EQ(readBytes(backupFile() + ".damaged"), "{\"time\":1,\"play");
+    EXPECT_EQ(readBytes(backupFile()), reference::withCheck(R"({"time":1700000000})"));
+}
+
+// Every single changed character of the file: the load is the saved store or its backup, never
+// something in between.
+TEST_F(WhyUserDefaultTest, AChangedCharacterNeverLoadsAnAlteredStore) {
+    const std::string saved = reference::withCheck(R"({"time":1,"playerInfo":"1","0FileString":"0>新>20,pcoat/3"})");
+    const std::string older = reference::withCheck(R"({"time":1,"playerInfo":"1","0FileString":"0>旧>10,pcoat/1"})");
+    const std::string file = reference::seal(saved, reference::kStoreKey);
+    const std::string abc = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    int fromBackup = 0;
+    for (size_t at = 0; at < file.size(); ++at) {
+        if (file[at] == '\n' || file[at] == '=') continue;
+        for (size_t shift : {1u, 32u}) {
+            std::string changed = file;
+            changed[at] = abc[(abc.find(file[at]) + shift) % 64];
+            writeBytes(storeFile(), changed);
+            writeBytes(backupFile(), older);
+            restart();
+            std::string profile = store()->loadString("0FileString");
+            ASSERT_TRUE(profile == "0>新>20,pcoat/3" || profile == "0>旧>10,pcoat/1")
+                << "character " << at << " changed: loaded " << profile;
+            fromBackup += profile == "0>旧>10,pcoat/1";
+        }
+    }
+    // Only a change inside the name of the check itself leaves the store's values as they were.
+    EXPECT_GE(fromBackup, static_cast<int>(file.size() * 2 - 2 * 12));
+}
+
+TEST_F(WhyUserDefaultTest, AlteredStoreWithoutABackupKeepsWhatItHolds) {
+    std::string altered = reference::withCheck(R"({"time":1,"playerInfo":"1","0FileString":"0>x"})");
+    altered[altered.find("0>x") + 2] = 'y';
+    writeBytes(storeFile(), reference::seal(altered, reference::kStoreKey));
+    EXPECT_EQ(store()->loadString("0FileString"), "0>y");
+    EXPECT_TRUE(eng::LogCapture::contains("Category:WUD_Default.bin is damaged: its check fails"));
+    EXPECT_TRUE(eng::LogCapture::contains("Category:WUD_Default.bin has no usable backup, keeping what it holds"));
+    EXPECT_EQ(readBytes(storeFile() + ".damaged"), reference::seal(altered, reference::kStoreKey));
+}
+
+// Writes that the end of their process interrupted leave "<file>.tmp<pid>" behind.
+TEST_F(WhyUserDefaultTest, OpeningTheStoreRemovesStaleTemporaryFiles) {
+    pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const std::string stale = ".tmp" + std::to_string(gone);
+    for (const char* name : {"WUD_Default.bin", "WUD_Default.bin.bac", "sharephoto.png"})
+        writeBytes(savePath(name + stale), "half");
+    const std::vector<std::string> kept = {"WUD_Default.bin.tmp1", "notes.tmp"};
+    for (const auto& name : kept) writeBytes(savePath(name), "live");
+    store();
+    for (const char* name : {"WUD_Default.bin", "WUD_Default.bin.bac", "sharephoto.png"})
+        EXPECT_FALSE(std::filesystem::exists(savePath(name + stale))) << name;
+    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(savePath(name))) << name << ": its writer may still run";
+    EXPECT_TRUE(eng::LogCapture::contains("removed the stale temporary file " + savePath("sharephoto.png" + stale)));
+}
+
+// A full disk and a file-size limit alike: the write fails, the process goes on, the file stays.
+TEST_F(WhyUserDefaultTest, AFailedFlushSaysSoAndLeavesTheFileAsItWas) {
+    store()->saveString("k", "old");
+    ASSERT_TRUE(store()->flush());
+    const std::string before = readBytes(storeFile()), beforeBackup = readBytes(backupFile());
+    store()->saveString("k", std::string(200, 'n'));
+    {
+        FileSizeLimit limit(64);
+        EXPECT_FALSE(store()->flush());
+    }
+    EXPECT_TRUE(eng::LogCapture::contains("save to WUD_Default.bin failed"));
+    EXPECT_EQ(readBytes(storeFile()), before);
+    EXPECT_EQ(readBytes(backupFile()), beforeBackup);
+    EXPECT_EQ(store()->loadString("k"), std::string(200, 'n')) << "kept in memory for the next flush";
+    EXPECT_TRUE(store()->flush());
+    restart();
+    EXPECT_EQ(store()->loadString("k"), std::string(200, 'n'));
+}
 
 }  // namespace

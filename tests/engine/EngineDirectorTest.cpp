@@ -73,6 +73,7 @@ TEST_F(EngineDirectorTest, ReplacementTakesEffectAfterTheFramesTimers) {
     EXPECT_FALSE(oldLayer->isRunning());
     frames(1);
     EXPECT_EQ(log.size(), 3u);  // the old scene's timers went with it
+    director->reset();  // the next scene leaves the stage while the log it writes into still exists
 }
 
 TEST_F(EngineDirectorTest, FirstSceneFadesInAndIgnoresInputMeanwhile) {

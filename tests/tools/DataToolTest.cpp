@@ -94,7 +94,8 @@ TEST_F(DataToolTest, TableThatDoesNotDecodeFails) {
 }
 
 TEST_F(DataToolTest, StoreEncodeAndDecodeRoundTripAChineseProfile) {
-    std::string json = R"({"time":1700000000,"playerInfo":"1","0FileString":"0>200,phair/3>小美>A>魔羯座>7"})";
+    std::string json =
+        reference::withCheck(R"({"time":1700000000,"playerInfo":"1","0FileString":"0>200,phair/3>小美>A>魔羯座>7"})");
     SamplePack::put(dir / "store.json", "{\n  \"time\": 1700000000, \"playerInfo\": \"1\",\n"
                                         "  \"0FileString\": \"0>200,phair/3>小美>A>魔羯座>7\"\n}\n");
     ToolRun encode = tool("store encode " + at("store.json") + " " + at("save/WUD_Default.bin"));
@@ -121,7 +122,7 @@ TEST_F(DataToolTest, StoreDecodeReadsTheGamesOwnFile) {
     eng::Clock::setReal();
     eng::LogCapture::setQuiet(false);
     ToolRun decode = tool("store decode " + at("save/WUD_Default.bin"));
-    EXPECT_EQ(decode.out, "{\"time\":1700000000,\"名字\":\"小美\"}\n");
+    EXPECT_EQ(decode.out, reference::withCheck("{\"time\":1700000000,\"名字\":\"小美\"}") + "\n");
     EXPECT_EQ(tool("store profile " + at("save/WUD_Default.bin")).err,
               "pellowin-data: " + at("save/WUD_Default.bin") + ": holds no profile\n");
 }
@@ -152,6 +153,20 @@ TEST_F(DataToolTest, PackEncryptsTablesCopiesTheRestAndLeavesRecipes) {
     auto stamp = fs::last_write_time(dir / "dst/csv/under.csv");
     EXPECT_NE(tool("pack " + at("src") + " " + at("dst")).out.find("(0 changed)"), std::string::npos);
     EXPECT_EQ(fs::last_write_time(dir / "dst/csv/under.csv"), stamp) << "unchanged files are not rewritten";
+}
+
+TEST_F(DataToolTest, PackIntoAPlaceThatCannotHoldAFolderFails) {
+    SamplePack::put(dir / "file", "a file, not a folder");
+    fs::create_directories(dir / "empty");
+    SamplePack::put(dir / "src/data/talks.plist", SamplePack::plist("<array/>"));
+    for (const char* source : {"empty", "src"}) {
+        for (const char* target : {"file", "file/dst"}) {
+            ToolRun run = tool("pack " + at(source) + " " + at(target));
+            EXPECT_EQ(run.status, 1) << source << " -> " << target << ": " << run.out;
+            EXPECT_EQ(run.err.rfind("pellowin-data: " + at(target), 0), 0u) << run.err;
+            EXPECT_EQ(run.out, "");
+        }
+    }
 }
 
 TEST_F(DataToolTest, CheckPassesTheSamplePack) {
@@ -242,6 +257,29 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"ch\" holds fewer than 17 texts"},
         Breakage{"missingLevel", "data/Levelplist.plist", SamplePack::plist("<dict/>"), "has no level 60"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// A drawn pack (one with the frame list artgen writes) is checked picture by picture too.
+TEST_F(DataToolTest, CheckReportsNumbersTooLongForTheirFieldsInsteadOfFailing) {
+    SamplePack::writeSources(dir / "src");
+    const std::string longEvent(50000, '7');
+    SamplePack::put(dir / "src/csv/feihua.csv",
+                    "说明\r\nbg,event0,event1,noble,sexy,art,sports,fashion,leisure\r\n1," + longEvent + ",101,,,,,,\r\n");
+    std::string png = "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\x0dIHDR\0\0\0\x08\0\0\0\x08", 16);
+    SamplePack::put(dir / "src/wide.png", png);
+    SamplePack::put(dir / "src/wide.plist",
+                    SamplePack::plist("<dict><key>metadata</key><dict><key>textureFileName</key><string>wide.png</string>"
+                                      "<key>size</key><string>{8,8}</string></dict><key>frames</key><dict>"
+                                      "<key>a.png</key><dict><key>frame</key><string>{{2147483647,0},{2147483647,8}}</string></dict>"
+                                      "<key>b.png</key><dict><key>frame</key><string>{{0,0},{99999999999,8}}</string></dict>"
+                                      "</dict></dict>"));
+    ASSERT_EQ(tool("pack " + at("src") + " " + at("dst")).status, 0);
+    SamplePack::put(dir / "dst/.artgen-frames", "");
+    ToolRun run = tool("check " + at("dst"));
+    EXPECT_EQ(run.status, 1) << run.err;
+    for (const std::string& problem : {"\"" + longEvent + "\" is not an event number", std::string("frame a.png lies outside wide.png"),
+                                       std::string("frame b.png lies outside wide.png")})
+        EXPECT_NE(run.out.find(problem), std::string::npos) << problem.substr(0, 40);
+}
 
 TEST_F(DataToolTest, UndecodableTableInThePack) {
     SamplePack::writeSources(dir / "src");

@@ -1,9 +1,11 @@
 #include "ContentChecker.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <regex>
 
 #include "core/BoPoint.h"
 #include "core/CCSVParse.h"
@@ -70,7 +72,14 @@ std::vector<std::pair<std::string, int>> givenItems() {
 const std::set<std::string> kCommands = {"scene", "energy", "coins", "popular", "heart", "music", "emote", "move", "in",
                                          "out",   "say",    "word",  "cgin",    "cgout", "reward", "choose", "fin"};
 
-bool isNumber(const std::string& s) { return std::regex_match(s, std::regex("-?[0-9]+")); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Scanned by hand: a regular expression recurses once per character and a long enough number
+// overflows the stack.
+bool isNumber(const std::string& s) {
+    size_t start = !s.empty() && s[0] == '-';
+    return s.size() > start && std::all_of(s.begin() + start, s.end(), isDigit);
+}
 
 // Width and height from a PNG's header; 0 x 0 when it is not a PNG.
 std::pair<int, int> pngSize(const fs::path& file) {
@@ -82,11 +91,25 @@ std::pair<int, int> pngSize(const fs::path& file) {
     return {be(16), be(20)};
 }
 
-std::vector<int> numbersIn(const std::string& text) {
-    std::vector<int> out;
-    std::regex re("-?[0-9]+");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
-        out.push_back(std::stoi(it->str()));
+// Every whole number in the text, in order; nothing at all when one does not fit an int, so that
+// the caller's shape check reports it.
+std::vector<long long> numbersIn(const std::string& text) {
+    std::vector<long long> out;
+    for (size_t at = 0; at < text.size();) {
+        bool negative = text[at] == '-' && at + 1 < text.size() && isDigit(text[at + 1]);
+        if (!negative && !isDigit(text[at])) {
+            ++at;
+            continue;
+        }
+        size_t end = at + negative;
+        while (end < text.size() && isDigit(text[end])) ++end;
+        std::string digits = text.substr(at, end - at);
+        errno = 0;
+        long long value = std::strtoll(digits.c_str(), nullptr, 10);
+        if (errno == ERANGE || value < INT_MIN || value > INT_MAX) return {};
+        out.push_back(value);
+        at = end;
+    }
     return out;
 }
 

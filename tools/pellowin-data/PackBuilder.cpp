@@ -19,6 +19,8 @@ bool PackBuilder::isTable(const fs::path& relative) {
 void PackBuilder::build() {
     std::error_code ec;
     if (!fs::is_directory(source, ec)) throw ToolError(source.string() + ": not a folder");
+    // Checked up front: with nothing new to write, an unusable target would otherwise pass unseen.
+    ToolFiles::prepareFolder(target.string());
     std::vector<fs::path> files;
     for (fs::recursive_directory_iterator it(source, ec), end; it != end; it.increment(ec)) {
         fs::path relative = fs::relative(it->path(), source);

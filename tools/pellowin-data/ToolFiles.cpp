@@ -1,5 +1,7 @@
 #include "ToolFiles.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -33,4 +35,12 @@ bool ToolFiles::writeIfChanged(const std::string& path, const std::string& bytes
     if (std::filesystem::is_regular_file(path, ec) && read(path) == bytes) return false;
     write(path, bytes);
     return true;
+}
+
+void ToolFiles::prepareFolder(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec) throw ToolError(path + ": cannot be created: " + ec.message());
+    if (!std::filesystem::is_directory(path, ec)) throw ToolError(path + ": not a folder");
+    if (access(path.c_str(), W_OK) != 0) throw ToolError(path + ": cannot be written: " + std::strerror(errno));
 }

@@ -9,4 +9,6 @@ public:
     static void write(const std::string& path, const std::string& bytes);
     // Leaves an identical file untouched so incremental builds see no change. True when written.
     static bool writeIfChanged(const std::string& path, const std::string& bytes);
+    // Creates the folder when missing; throws unless it is a folder this process may write into.
+    static void prepareFolder(const std::string& path);
 };

@@ -35,7 +35,6 @@ struct FaceChoice {
 // The best face for the family that can also draw Chinese: the family itself when it can, else the
 // nearest face fontconfig ranks after it that can.
 FaceChoice chooseFace(const std::string& fontName) {
-    FcInit();
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(familyOf(fontName).c_str()));
     FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
@@ -65,15 +64,43 @@ FaceChoice chooseFace(const std::string& fontName) {
     return choice;
 }
 
+// The fonts opened so far and the font libraries they need, released when the process ends so
+// that nothing they hold is left behind.
+struct FontCache {
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    std::map<std::string, FaceChoice> faces;
+    bool started = false;
+
+    bool start() {
+        if (started) return true;
+        if (!FcInit()) {
+            logError("cannot start fontconfig");
+            return false;
+        }
+        if (TTF_Init() != 0) {
+            logError("cannot start the font renderer: %s", TTF_GetError());
+            FcFini();
+            return false;
+        }
+        return started = true;
+    }
+
+    ~FontCache() {
+        for (auto& entry : fonts)
+            if (entry.second) TTF_CloseFont(entry.second);
+        if (!started) return;
+        TTF_Quit();
+        FcFini();
+    }
+};
+
 TTF_Font* fontFor(const std::string& fontName, int pixelSize) {
-    static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
-    static std::map<std::string, FaceChoice> faces;
+    static FontCache cache;
+    auto& fonts = cache.fonts;
+    auto& faces = cache.faces;
     auto key = std::make_pair(fontName, pixelSize);
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        logError("cannot start the font renderer: %s", TTF_GetError());
-        return fonts[key] = nullptr;
-    }
+    if (!cache.start()) return fonts[key] = nullptr;
     auto face = faces.find(fontName);
     if (face == faces.end()) face = faces.emplace(fontName, chooseFace(fontName)).first;
     TTF_Font* font = nullptr;

@@ -36,6 +36,11 @@ public:
 
     // Write to a temporary file beside the target, then rename over it: never half-written.
     bool writeFileAtomically(const std::string& fullPath, const std::string& bytes) const;
+    // Past a file-size limit the kernel kills the writer by default; after this a write there
+    // fails as on a full disk instead. Every writer of files calls it first.
+    static void ignoreFileSizeSignal();
+    // Deletes the temporary files that writes interrupted by the end of their process left in dir.
+    void removeStaleTemporaries(const std::string& dir) const;
     // Told the path of every file written; the browser keeps files in memory until it stores them.
     void setWriteListener(std::function<void(const std::string&)> listener) { writeListener_ = std::move(listener); }
 
