@@ -56,7 +56,7 @@ public:
     void functionBack(eng::Ref* sender);
     void onEventFin(eng::Layer* layer) override;
     void notifitionNoPower(eng::Ref* sender);
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
 
     // The ending event of the shift at place, or 0 where the place offers no work.
     static int workEndingEvent(int place);

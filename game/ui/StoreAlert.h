@@ -26,8 +26,8 @@ public:
     bool initWithColor(const eng::Color4B& colour) override;
     void onExit() override;
 
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-    void onTouchEnded(eng::Touch* touch, eng::Event* event);
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
     // The panel is the button; confirming grants the rank's gold and energy. `rank` is not used.
     void initPopularUpgrade(int gold, int energy, int rank);
