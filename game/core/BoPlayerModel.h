@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/TargetClassify.h"
 #include "core/TextTypes.h"
 
 // The heroine's persistent state: everything the profile string holds (and styleSexy, which it
@@ -30,6 +31,35 @@ struct BoPlayerModel {
     int deanUnlocked = 0, spareFlag2 = 0;             // 63, 64
     TextList drawnMissions1, drawnMissions2, drawnMissions3, drawnMissions4, drawnMissions5,
         drawnMissions6;                               // 65 … 70
+
+    // The owned-item list of a clothing or makeup category; null for a category nothing is bought in.
+    TextList* ownedList(int category) {
+        switch (category) {
+            case kClassUnder: return &ownedUnder;
+            case kClassJacket: return &ownedJacket;
+            case kClassTrouser: return &ownedTrouser;
+            case kClassSuit: return &ownedSuit;
+            case kClassSock: return &ownedSock;
+            case kClassShoe: return &ownedShoe;
+            case kClassNeck: return &ownedNeck;
+            case kClassHand: return &ownedHand;
+            case kClassBag: return &ownedBag;
+            case kClassEar: return &ownedEar;
+            case kClassHead: return &ownedHead;
+            case kClassShadow: return &ownedShadow;
+            case kClassBrow: return &ownedBrow;
+            case kClassColored: return &ownedColored;
+            case kClassEye: return &ownedEye;
+            case kClassFace: return &ownedFace;
+            case kClassLip: return &ownedLip;
+            case kClassBody: return &ownedBody;
+            case kClassHair: return &ownedHair;
+            default: return nullptr;
+        }
+    }
+    const TextList* ownedList(int category) const {
+        return const_cast<BoPlayerModel*>(this)->ownedList(category);
+    }
 
     static constexpr const char* kNewName = "小美";
     static constexpr const char* kNewBloodType = "A";

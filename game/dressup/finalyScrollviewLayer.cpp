@@ -210,29 +210,7 @@ int finalyScrollviewLayer::contentHeight(int rows) {
 // ---- rows -------------------------------------------------------------------------------------
 
 TextList* finalyScrollviewLayer::ownedList(TargetClassify category) {
-    BoPlayerModel& p = player->boPlayermodel;
-    switch (category) {
-        case kClassUnder: return &p.ownedUnder;
-        case kClassJacket: return &p.ownedJacket;
-        case kClassTrouser: return &p.ownedTrouser;
-        case kClassSuit: return &p.ownedSuit;
-        case kClassSock: return &p.ownedSock;
-        case kClassShoe: return &p.ownedShoe;
-        case kClassNeck: return &p.ownedNeck;
-        case kClassHand: return &p.ownedHand;
-        case kClassBag: return &p.ownedBag;
-        case kClassEar: return &p.ownedEar;
-        case kClassHead: return &p.ownedHead;
-        case kClassShadow: return &p.ownedShadow;
-        case kClassBrow: return &p.ownedBrow;
-        case kClassColored: return &p.ownedColored;
-        case kClassEye: return &p.ownedEye;
-        case kClassFace: return &p.ownedFace;
-        case kClassLip: return &p.ownedLip;
-        case kClassBody: return &p.ownedBody;
-        case kClassHair: return &p.ownedHair;
-        default: return nullptr;
-    }
+    return player->boPlayermodel.ownedList(category);
 }
 
 Table finalyScrollviewLayer::initData(int value) {

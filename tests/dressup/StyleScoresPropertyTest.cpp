@@ -56,31 +56,6 @@ Scores recomputed(const BoPlayerModel& p, const std::vector<Table>& tables) {
     return sum;
 }
 
-const TextList* ownedOf(const BoPlayerModel& p, int category) {
-    switch (category) {
-        case kClassUnder: return &p.ownedUnder;
-        case kClassJacket: return &p.ownedJacket;
-        case kClassTrouser: return &p.ownedTrouser;
-        case kClassSuit: return &p.ownedSuit;
-        case kClassSock: return &p.ownedSock;
-        case kClassShoe: return &p.ownedShoe;
-        case kClassNeck: return &p.ownedNeck;
-        case kClassHand: return &p.ownedHand;
-        case kClassBag: return &p.ownedBag;
-        case kClassEar: return &p.ownedEar;
-        case kClassHead: return &p.ownedHead;
-        case kClassShadow: return &p.ownedShadow;
-        case kClassBrow: return &p.ownedBrow;
-        case kClassColored: return &p.ownedColored;
-        case kClassEye: return &p.ownedEye;
-        case kClassFace: return &p.ownedFace;
-        case kClassLip: return &p.ownedLip;
-        case kClassBody: return &p.ownedBody;
-        case kClassHair: return &p.ownedHair;
-        default: return nullptr;
-    }
-}
-
 // Worn slots whose item is not owned; under 1 comes back by itself when a dress comes off.
 std::vector<std::string> unownedWorn(const BoPlayerModel& p) {
     std::vector<std::string> found;
@@ -88,7 +63,7 @@ std::vector<std::string> unownedWorn(const BoPlayerModel& p) {
         const std::string number = BoPoint::getFromMap(p.outfit, kOutfitSlotKeys[slot]);
         if (BoPoint::toInt(number) == 0) continue;
         if (outfitSlotCategory(slot) == kClassUnder && number == "1") continue;
-        const TextList* owned = ownedOf(p, outfitSlotCategory(slot));
+        const TextList* owned = p.ownedList(outfitSlotCategory(slot));
         if (!owned || !BoPoint::containWithVector(number, *owned))
             found.push_back(std::string(kOutfitSlotKeys[slot]) + " " + number);
     }
@@ -126,7 +101,7 @@ protected:
 
     bool owns(DressMenuItemSprite* button) const {
         const TableRow& row = list->getRows()[button->getTag()];
-        const TextList* owned = ownedOf(player->boPlayermodel, button->getClassify());
+        const TextList* owned = player->boPlayermodel.ownedList(button->getClassify());
         return owned && BoPoint::containWithVector(BoPoint::getFromMap(row, "number"), *owned);
     }
 
