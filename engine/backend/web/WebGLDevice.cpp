@@ -212,16 +212,7 @@ void WebGLDevice::flush() const {
 
 void WebGLDevice::pushClip(const Rect& devicePixels) {
     flush();
-    Rect clip = devicePixels;
-    if (!clips_.empty()) {
-        const Rect& outer = clips_.back();
-        float x0 = std::max(clip.getMinX(), outer.getMinX());
-        float y0 = std::max(clip.getMinY(), outer.getMinY());
-        float x1 = std::min(clip.getMaxX(), outer.getMaxX());
-        float y1 = std::min(clip.getMaxY(), outer.getMaxY());
-        clip = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
-    }
-    clips_.push_back(clip);
+    clips_.push_back(clips_.empty() ? devicePixels : devicePixels.intersection(clips_.back()));
     applyClip();
 }
 
