@@ -174,22 +174,21 @@ void Director::mainLoop(float dt) {
     if (nextScene_) setNextScene();
     inFrame_ = false;
     const double update = secondsSince(start);
-    const auto drawStart = std::chrono::steady_clock::now();
+    const auto restStart = std::chrono::steady_clock::now();
     // With no device there is nothing to draw, nor to wait for.
     waitingForPictures_ = drawsFrames_ && device_ && picturesPending();
     if (drawsFrames_ && !waitingForPictures_) drawScene();
-    const double draw = secondsSince(drawStart);
     AutoreleasePool::getInstance().drain();
     // The pictures only the old scene showed go with it.
     if (sceneChanged_) TextureCache::getInstance()->removeUnusedTextures();
     sceneChanged_ = false;
-    if (frameObserver_) frameObserver_(update, draw);
+    if (frameObserver_) frameObserver_(update, secondsSince(restStart));
 }
 
 void Director::waitForPictures() {
     const auto start = std::chrono::steady_clock::now();
     waitingForPictures_ = picturesPending();
-    if (frameObserver_) frameObserver_(secondsSince(start), 0);
+    if (frameObserver_) frameObserver_(0, secondsSince(start));
 }
 
 bool Director::picturesPending() {

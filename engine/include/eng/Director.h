@@ -78,8 +78,9 @@ public:
     // frame) and run the next one at once.
     bool isWaitingForPictures() const { return waitingForPictures_; }
     // Called at the end of every frame, waiting ones too, with the seconds its update (input to
-    // scene change, or the wait's uploads) and its drawing took.
-    using FrameObserver = std::function<void(double updateSeconds, double drawSeconds)>;
+    // scene change; none in a waiting frame) and the rest of it (drawing, uploading, dropping
+    // pictures) took.
+    using FrameObserver = std::function<void(double updateSeconds, double restSeconds)>;
     void setFrameObserver(FrameObserver observer) { frameObserver_ = std::move(observer); }
     uint64_t getTotalFrames() const { return totalFrames_; }
     float getDeltaTime() const { return lastDelta_; }
