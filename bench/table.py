@@ -19,6 +19,9 @@ GOALS = [
     ("BM_SceneTour", "update_p99_ms", "ms", "< 1 ms", lambda v: v < 1),
     ("BM_SceneTour", "frames_over_budget", "", "0", lambda v: v == 0),
     ("BM_SceneTour", "peak_rss_mb", "MB", "< 150 MB", lambda v: v < 150),
+    ("memory_soak", "rss_peak_mb", "MB", "< 150 MB", lambda v: v < 150),
+    ("memory_soak", "growth_mb_per_hour", "MB/h", "< 5 MB/h", lambda v: v < 5),
+    ("memory_soak", "rounds", "", "", None),
 ]
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 
@@ -39,6 +42,14 @@ def runs(folder):
             parts = line.split()
             if len(parts) == 4:
                 found.setdefault("idle_cpu " + parts[1], []).append({"percent": float(parts[3])})
+    soak = pathlib.Path(folder) / "soak.txt"
+    if soak.exists():
+        figures = {}
+        for line in soak.read_text().split("\n"):
+            parts = line.split()
+            if len(parts) == 3 and parts[0] == "memory_soak":
+                figures[parts[1]] = float(parts[2])
+        found["memory_soak"] = [figures]
     return found
 
 
