@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "eng/Log.h"
 #include "eng/XmlReader.h"
@@ -159,14 +158,16 @@ std::optional<std::string> FileUtils::getDataFromFile(const std::string& name) c
         logWarning("missing file: %s", name.c_str());
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!in) {
+    // Sized once and read in one go: a stream copied into a growing string costs several times more.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    std::string bytes(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+    if (size < 0 || !in.seekg(0) || !in.read(bytes.data(), size)) {
         logError("cannot read file: %s", path.c_str());
         return std::nullopt;
     }
-    return bytes.str();
+    if (readListener_) readListener_(path);
+    return bytes;
 }
 
 std::string FileUtils::getStringFromFile(const std::string& name) const {
