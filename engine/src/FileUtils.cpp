@@ -158,11 +158,16 @@ std::optional<std::string> FileUtils::getDataFromFile(const std::string& name) c
         logWarning("missing file: %s", name.c_str());
         return std::nullopt;
     }
-    // Sized once and read in one go: a stream copied into a growing string costs several times more.
+    // One read into a buffer of the file's size: pictures are read while a frame is built.
     std::ifstream in(path, std::ios::binary | std::ios::ate);
-    std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    std::string bytes(size > 0 ? static_cast<size_t>(size) : 0, '\0');
-    if (size < 0 || !in.seekg(0) || !in.read(bytes.data(), size)) {
+    std::string bytes;
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size >= 0) {
+        bytes.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        in.read(bytes.data(), size);
+    }
+    if (!in || size < 0) {
         logError("cannot read file: %s", path.c_str());
         return std::nullopt;
     }
