@@ -3,18 +3,23 @@
 // launch loads stays loaded for the rest of a process. The time runs from the spawn to the child's
 // report that its first frame is drawn; the child's exit is not counted. The child takes the launch
 // path of `pellowin`, on the off-screen device the flows use instead of a window, with recorded
-// audio instead of the sound device.
+// audio instead of the sound device. Beside it, the floor: the time to read the files that launch
+// read up to its first frame (the child lists them), read again warm, as the launch found them.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/AppDelegate.h"
 #include "app/GamePaths.h"
@@ -46,9 +51,12 @@ bool titleOnStage() {
     return scene && !scene->getChildren().empty() && dynamic_cast<beganSecne*>(scene->getChildren().front());
 }
 
-// The child: prints "paths launch frame" in milliseconds once the first frame is drawn.
+// The child: prints "paths launch frame" in milliseconds once the first frame is drawn, then the
+// full path of every file it read, one a line.
 int launchToFirstFrame(const std::string& saveDir) {
     const auto start = SteadyClock::now();
+    std::vector<std::string> read;
+    eng::FileUtils::getInstance().setReadListener([&read](const std::string& path) { read.push_back(path); });
     eng::LogCapture::setQuiet(true);
     std::string error;
     if (!DesktopHost::getInstance().configure("", error) || !GamePaths::apply("", saveDir, error)) {
@@ -74,6 +82,7 @@ int launchToFirstFrame(const std::string& saveDir) {
         return 1;
     }
     std::printf("%f %f %f\n", msBetween(start, pathsSet), msBetween(pathsSet, launched), msBetween(launched, drawn));
+    for (const std::string& path : read) std::printf("%s\n", path.c_str());
     std::fflush(stdout);
     return 0;
 }
@@ -82,8 +91,61 @@ struct StageTimes {
     double paths = 0, launch = 0, frame = 0;
 };
 
+// The files a launch read, as its report lists them after the times.
+std::vector<std::string> readPaths(FILE* report) {
+    std::vector<std::string> paths;
+    char* line = nullptr;
+    size_t size = 0;
+    ssize_t length;
+    while ((length = getline(&line, &size, report)) > 0) {
+        std::string path(line, static_cast<size_t>(length));
+        while (!path.empty() && path.back() == '\n') path.pop_back();
+        if (!path.empty()) paths.push_back(path);
+    }
+    std::free(line);
+    return paths;
+}
+
+// Bytes of one file read whole into `buffer` (grown as needed), or -1 when it cannot be read.
+long readWhole(const std::string& path, std::vector<char>& buffer) {
+    int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0) return -1;
+    long total = 0;
+    for (;;) {
+        if (static_cast<size_t>(total) == buffer.size()) buffer.resize(buffer.size() * 2 + 65536);
+        ssize_t got = read(fd, buffer.data() + total, buffer.size() - static_cast<size_t>(total));
+        if (got <= 0) {
+            close(fd);
+            return got < 0 ? -1 : total;
+        }
+        total += got;
+    }
+}
+
+// Milliseconds to read the files whole into one buffer, at best of a few rounds: the floor a launch
+// that reads them cannot go under (a round of a millisecond is at the mercy of the scheduler, and
+// fresh allocations would measure the heap, not the reading). False when one is unreadable.
+bool timeReading(const std::vector<std::string>& paths, double& ms, size_t& bytes) {
+    constexpr int kRounds = 5;
+    std::vector<char> buffer;
+    ms = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        bytes = 0;
+        const auto start = SteadyClock::now();
+        for (const std::string& path : paths) {
+            long size = readWhole(path, buffer);
+            if (size < 0) return false;
+            bytes += static_cast<size_t>(size);
+        }
+        const double took = msBetween(start, SteadyClock::now());
+        ms = round == 0 ? took : std::min(ms, took);
+    }
+    return true;
+}
+
 // Spawns one launch; false (with the reason in `error`) when it did not reach its first frame.
-bool timeOneLaunch(const std::string& saveDir, double& seconds, StageTimes& stages, std::string& error) {
+bool timeOneLaunch(const std::string& saveDir, double& seconds, StageTimes& stages, std::vector<std::string>& read,
+                   std::string& error) {
     int fds[2];
     if (pipe(fds) != 0) {
         error = std::string("pipe: ") + std::strerror(errno);
@@ -108,6 +170,7 @@ bool timeOneLaunch(const std::string& saveDir, double& seconds, StageTimes& stag
     FILE* report = fdopen(fds[0], "r");
     bool reported = std::fscanf(report, "%lf %lf %lf", &stages.paths, &stages.launch, &stages.frame) == 3;
     seconds = std::chrono::duration<double>(SteadyClock::now() - start).count();
+    read = readPaths(report);
     std::fclose(report);
     int status = 0;
     waitpid(child, &status, 0);
@@ -147,18 +210,28 @@ void BM_StartToFirstTitleFrame(benchmark::State& state) {
         return;
     }
     StageTimes sum;
+    double readMs = 0, launchMs = 0;
+    size_t files = 0, bytes = 0;
     for (auto _ : state) {
         if (!returning) {
             fs::remove_all(saveDir);
             fs::create_directories(saveDir);
         }
-        double seconds = 0;
+        double seconds = 0, ms = 0;
         StageTimes stages;
-        if (!timeOneLaunch(saveDir.string(), seconds, stages, error)) {
+        std::vector<std::string> read;
+        if (!timeOneLaunch(saveDir.string(), seconds, stages, read, error)) {
             state.SkipWithError(error.c_str());
             break;
         }
         state.SetIterationTime(seconds);
+        if (!timeReading(read, ms, bytes)) {
+            state.SkipWithError("a file the launch read cannot be read again");
+            break;
+        }
+        readMs += ms;
+        launchMs += seconds * 1000;
+        files = read.size();
         sum.paths += stages.paths;
         sum.launch += stages.launch;
         sum.frame += stages.frame;
@@ -168,6 +241,11 @@ void BM_StartToFirstTitleFrame(benchmark::State& state) {
     state.counters["paths_ms"] = benchmark::Counter(sum.paths, benchmark::Counter::kAvgIterations);
     state.counters["launch_ms"] = benchmark::Counter(sum.launch, benchmark::Counter::kAvgIterations);
     state.counters["frame_ms"] = benchmark::Counter(sum.frame, benchmark::Counter::kAvgIterations);
+    // The floor: reading what the launch read; ratio = start to first frame over that.
+    state.counters["files_read_ms"] = benchmark::Counter(readMs, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = readMs > 0 ? launchMs / readMs : 0;
+    state.counters["files"] = static_cast<double>(files);
+    state.counters["files_mb"] = static_cast<double>(bytes) / (1024 * 1024);
     fs::remove_all(saveDir);
 }
 BENCHMARK(BM_StartToFirstTitleFrame)->ArgName("returning")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);

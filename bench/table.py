@@ -12,6 +12,9 @@ GOALS = [
     ("BM_StartToFirstTitleFrame/returning:1", "time", "ms", "< 40 ms", lambda v: v < 40),
     ("BM_StartToFirstTitleFrame/returning:0", "launch_ms", "ms", "", None),
     ("BM_StartToFirstTitleFrame/returning:0", "frame_ms", "ms", "", None),
+    ("BM_StartToFirstTitleFrame/returning:0", "files_read_ms", "ms", "", None),
+    ("BM_StartToFirstTitleFrame/returning:0", "ratio", "x", "<= 3x", lambda v: v <= 3),
+    ("BM_StartToFirstTitleFrame/returning:1", "ratio", "x", "<= 3x", lambda v: v <= 3),
     ("BM_HubFrameWithoutDrawing", "time", "ms", "< 1 ms", lambda v: v < 1),
     ("BM_HubFrameDrawn", "time", "ms", "< 16.7 ms", lambda v: v < 16.7),
     ("BM_SceneTour", "busiest_frame_ms", "ms", "< 16.7 ms", lambda v: v < 16.7),
@@ -24,6 +27,9 @@ GOALS = [
     ("BM_UploadLargestAtlas", "time", "ms", "", None),
     ("BM_DecodeEveryAtlas/loader:0", "time", "ms", "", None),
     ("BM_DecodeEveryAtlas/loader:1", "time", "ms", "", None),
+    ("memory_soak", "rss_peak_mb", "MB", "< 150 MB", lambda v: v < 150),
+    ("memory_soak", "growth_mb_per_hour", "MB/h", "< 5 MB/h", lambda v: v < 5),
+    ("memory_soak", "rounds", "", "", None),
 ]
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 
@@ -44,6 +50,14 @@ def runs(folder):
             parts = line.split()
             if len(parts) == 4:
                 found.setdefault("idle_cpu " + parts[1], []).append({"percent": float(parts[3])})
+    soak = pathlib.Path(folder) / "soak.txt"
+    if soak.exists():
+        figures = {}
+        for line in soak.read_text().split("\n"):
+            parts = line.split()
+            if len(parts) == 3 and parts[0] == "memory_soak":
+                figures[parts[1]] = float(parts[2])
+        found["memory_soak"] = [figures]
     return found
 
 

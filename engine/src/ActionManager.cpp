@@ -84,6 +84,11 @@ bool ActionManager::isTargetPaused(const Node* target) const {
     return it != pausedTargets_.end() && it->second;
 }
 
+bool ActionManager::hasRunningActions() const {
+    return std::any_of(running_.begin(), running_.end(),
+                       [this](const Running& r) { return !r.removed && !isTargetPaused(r.target.get()); });
+}
+
 void ActionManager::update(float dt) {
     updating_ = true;
     // Index loop: actions started while stepping are appended and wait for the next frame.

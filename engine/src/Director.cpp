@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 #include "eng/ActionManager.h"
 #include "eng/AutoreleasePool.h"
@@ -259,6 +260,16 @@ void Director::dispatchQueuedTouches() {
         eventDispatcher_->dispatchTouch(
             q.phase == TouchPhase::ENDED ? Event::Code::ENDED : Event::Code::CANCELLED, touch.get());
     }
+}
+
+// ---- idle ----
+
+double Director::secondsUntilNextChange() const {
+    if (!animating_) return std::numeric_limits<double>::infinity();
+    if (waitingForPictures_ || transitionLeft_ > 0 || nextScene_ || !touchQueue_.empty() ||
+        actionManager_->hasRunningActions())
+        return 0;
+    return scheduler_->secondsUntilDue();
 }
 
 }  // namespace eng

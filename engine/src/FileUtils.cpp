@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "eng/Log.h"
 #include "eng/XmlReader.h"
@@ -172,6 +171,7 @@ std::optional<std::string> FileUtils::getDataFromFile(const std::string& name) c
         logError("cannot read file: %s", path.c_str());
         return std::nullopt;
     }
+    if (readListener_) readListener_(path);
     return bytes;
 }
 

@@ -1,6 +1,7 @@
 #include "eng/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace eng {
 namespace {
@@ -98,6 +99,18 @@ void Scheduler::update(float dt) {
     tickTimers(dt);
     purge(updates_);
     purge(timers_);
+}
+
+double Scheduler::secondsUntilDue() const {
+    const auto waiting = [this](const EntryPtr& e) { return !e->cancelled && !isTargetPaused(e->target); };
+    if (std::any_of(updates_.begin(), updates_.end(), waiting)) return 0;
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& t : timers_) {
+        if (!waiting(t)) continue;
+        double due = t->delayed ? t->delay : t->interval;
+        soonest = std::min(soonest, std::max(0.0, due - t->elapsed));
+    }
+    return soonest;
 }
 
 void Scheduler::tickUpdates(float dt) {

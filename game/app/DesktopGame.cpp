@@ -17,6 +17,9 @@
 namespace {
 constexpr int kMouseTouch = 0;
 constexpr double kScreenShare = 0.92;  // of the usable height, leaving room for decorations
+constexpr double kLongestFrame = 0.25;  // a stall longer than this does not make animations jump
+// Idle, one frame a second all the same: a change the director cannot foresee still shows.
+constexpr double kLongestIdle = 1.0;
 }  // namespace
 
 DesktopGame::DesktopGame(const LaunchOptions& options) : options_(options) {}
@@ -75,6 +78,7 @@ int DesktopGame::run() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     // As if one frame had just passed: the first frame is drawn at once.
     Uint64 last = SDL_GetPerformanceCounter() - static_cast<Uint64>(director->getAnimationInterval() * frequency);
+    bool idled = false;
     while (running_) {
         SDL_Event event;
         // In the background nothing is drawn: sleep until the window comes back.
@@ -83,13 +87,22 @@ int DesktopGame::run() {
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = static_cast<double>(now - last) / frequency;
         double interval = director->getAnimationInterval();
+        double idle = background_ || frameDue_ ? 0 : std::min(director->secondsUntilNextChange(), kLongestIdle);
+        if (elapsed < idle) {
+            waitForEvent(idle - elapsed);
+            idled = true;
+            continue;
+        }
         if (elapsed < interval) {
             // Rounded up: a wait of 0 ms would spin until the frame is due.
             SDL_Delay(static_cast<Uint32>(std::ceil((interval - elapsed) * 1000)));
             continue;
         }
         last = now;
-        director->mainLoop(static_cast<float>(std::min(elapsed, 0.25)));
+        frameDue_ = false;
+        // After an idle wait the timers are owed all of it; nothing else was running to jump.
+        director->mainLoop(static_cast<float>(idled ? elapsed : std::min(elapsed, kLongestFrame)));
+        idled = false;
         // A frame that waited for pictures runs again as soon as they are in, not a frame later.
         if (director->isWaitingForPictures()) {
             eng::PictureLoader::getInstance().waitUntilIdle(interval);
@@ -100,6 +113,12 @@ int DesktopGame::run() {
     return 0;
 }
 
+// Nothing changes until an event or the next timer: sleep instead of drawing equal frames.
+void DesktopGame::waitForEvent(double seconds) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(seconds * 1000)))) handle(event);
+}
+
 // The window opens under the engine's own title; once it is the game's view it takes the game's name.
 void DesktopGame::nameWindow() {
     window_->setTitle(kWindowName);
@@ -108,6 +127,8 @@ void DesktopGame::nameWindow() {
 
 void DesktopGame::handle(const SDL_Event& event) {
     eng::Director* director = eng::Director::getInstance();
+    // Typing and window changes alter the picture outside any action; only a hovering mouse does not.
+    if (event.type != SDL_MOUSEMOTION || mouseDown_) frameDue_ = true;
     switch (event.type) {
         case SDL_QUIT:
             running_ = false;

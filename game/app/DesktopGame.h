@@ -34,6 +34,7 @@ private:
     void handleWindow(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
     void setBackground(bool background);
+    void waitForEvent(double seconds);
     eng::Vec2 toWindowPoint(int x, int y) const;
 
     const LaunchOptions& options_;
@@ -43,5 +44,6 @@ private:
     bool running_ = true;
     bool background_ = false;
     bool mouseDown_ = false;
+    bool frameDue_ = true;  // the first frame, and one after every event that may change the picture
     eng::Vec2 lastPoint_;
 };

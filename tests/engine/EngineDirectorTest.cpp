@@ -1,3 +1,5 @@
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -157,4 +159,62 @@ TEST_F(EngineDirectorTest, ShowAllLetterboxesAndMapsPixelsBack) {
         EXPECT_NEAR(got.y, c.window.y, 1e-3f) << c.w << "x" << c.h;
     }
     director->setDevice(nullptr);
+}
+
+TEST_F(EngineDirectorTest, IdleTimeRunsToTheNextTimerAndIsZeroWhileAnythingMoves) {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(director->secondsUntilNextChange(), kNever);
+    layer->schedule([](float) {}, 1.0f, "tick");
+    layer->schedule([](float) {}, 0.25f, 0, 2.0f, "late");
+    EXPECT_DOUBLE_EQ(director->secondsUntilNextChange(), 1.0);
+    frames(30);
+    EXPECT_NEAR(director->secondsUntilNextChange(), 0.5, 1e-5);
+
+    Node* n = Node::create();
+    layer->addChild(n);
+    n->runAction(MoveTo::create(0.5f, {60, 0}));
+    EXPECT_EQ(director->secondsUntilNextChange(), 0);
+    frames(30);
+    EXPECT_NEAR(director->secondsUntilNextChange(), 1.0, 1e-5);  // the tick has just fired
+
+    layer->scheduleUpdate();
+    EXPECT_EQ(director->secondsUntilNextChange(), 0);
+    layer->unscheduleUpdate();
+    director->touchBegan(1, {10, 10});
+    EXPECT_EQ(director->secondsUntilNextChange(), 0);
+    frames(1);
+    EXPECT_GT(director->secondsUntilNextChange(), 0);
+
+    layer->pauseActionsAndSchedules();
+    EXPECT_EQ(director->secondsUntilNextChange(), kNever);
+    layer->resumeActionsAndSchedules();
+    director->stopAnimation();
+    EXPECT_EQ(director->secondsUntilNextChange(), kNever);
+    director->startAnimation();
+    director->replaceScene(Scene::create());
+    EXPECT_EQ(director->secondsUntilNextChange(), kNever);  // the timers left with the old scene
+}
+
+TEST_F(EngineDirectorTest, TheFirstScenesFadeKeepsFramesComing) {
+    director->reset();
+    director->runWithScene(Scene::create());
+    EXPECT_EQ(director->secondsUntilNextChange(), 0);
+    frames(30);
+    EXPECT_EQ(director->secondsUntilNextChange(), std::numeric_limits<double>::infinity());
+}
+
+// A loop that sleeps through the idle time and then runs one frame that long must fire the timers
+// on the same second as one that ran every frame.
+TEST_F(EngineDirectorTest, OneFrameAsLongAsTheIdleTimeFiresTheTimerOnTime) {
+    std::vector<int> fired;
+    double now = 0;
+    layer->schedule([&](float) { fired.push_back(static_cast<int>(std::lround(now * 100))); }, 1.0f, "tick");
+    layer->scheduleOnce([&](float) { fired.push_back(-static_cast<int>(std::lround(now * 100))); }, 2.5f, "once");
+    while (now < 4) {
+        double idle = director->secondsUntilNextChange();
+        ASSERT_GT(idle, 0);
+        now += idle;
+        frames(1, static_cast<float>(idle));
+    }
+    EXPECT_EQ(fired, (std::vector<int>{100, 200, -250, 300, 400}));
 }

@@ -56,11 +56,15 @@ TEST_F(FileUtilsTest, SearchPathsAreTriedInOrder) {
 }
 
 TEST_F(FileUtilsTest, ReadsBinaryDataWhole) {
-    std::string bytes("a\0b\r\n\xff", 6);
-    put("a/bin.dat", bytes);
-    auto data = FileUtils::getInstance().getDataFromFile("bin.dat");
-    ASSERT_TRUE(data.has_value());
-    EXPECT_EQ(*data, bytes);
+    std::string large(300 * 1024 + 7, '\0');
+    for (size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 131 % 251);
+    for (const std::string& bytes : {std::string("a\0b\r\n\xff", 6), std::string(), large}) {
+        put("a/bin.dat", bytes);
+        auto data = FileUtils::getInstance().getDataFromFile("bin.dat");
+        ASSERT_TRUE(data.has_value()) << bytes.size();
+        EXPECT_EQ(*data, bytes);
+    }
+    EXPECT_TRUE(LogCapture::lines().empty());
 }
 
 TEST_F(FileUtilsTest, MissingFileLogsOnceAndGivesNothing) {
@@ -204,6 +208,20 @@ TEST_F(FileUtilsTest, WriteListenerHearsOnlyWritesThatHappened) {
     fu.setWriteListener(nullptr);
     EXPECT_TRUE(fu.writeFileAtomically(target, "after"));
     EXPECT_EQ(heard, std::vector<std::string>{target + "=saved"});
+}
+
+TEST_F(FileUtilsTest, ReadListenerHearsTheFullPathOfEveryFileRead) {
+    auto& fu = FileUtils::getInstance();
+    put("b/x.txt", "text");
+    put("a/list.plist", "<plist><dict><key>k</key><integer>1</integer></dict></plist>");
+    std::vector<std::string> heard;
+    fu.setReadListener([&](const std::string& path) { heard.push_back(path); });
+    EXPECT_EQ(fu.getStringFromFile("x.txt"), "text");
+    EXPECT_EQ(fu.getValueMapFromFile("list.plist").size(), 1u);
+    EXPECT_FALSE(fu.getDataFromFile("missing.txt"));
+    fu.setReadListener(nullptr);
+    fu.getStringFromFile("x.txt");
+    EXPECT_EQ(heard, (std::vector<std::string>{(dir_ / "b/x.txt").string(), (dir_ / "a/list.plist").string()}));
 }
 
 }  // namespace

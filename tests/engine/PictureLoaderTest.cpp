@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <limits>
 #include <vector>
 
 #include "MediaTestSupport.h"
@@ -166,6 +167,21 @@ TEST_F(PictureWaitTest, WaitingFramesMoveNothingKeepTouchesQueuedAndCountNoTime)
     EXPECT_EQ(touchedAt, std::vector<float>{asked});
     EXPECT_EQ(PictureLoader::getInstance().stalls(), stalls);
     EXPECT_EQ(pixelAt(device_.readPixels(), 32, 32), kBlue);
+}
+
+// A still scene that waits for a picture is not idle: the window keeps running frames to upload it.
+TEST_F(PictureWaitTest, FramesKeepComingWhileAStillSceneWaitsForItsPicture) {
+    Scene* scene = Scene::create();
+    director_->runWithScene(scene);
+    for (int i = 0; i < 40; ++i) frame();
+    ASSERT_EQ(director_->secondsUntilNextChange(), std::numeric_limits<double>::infinity());
+    scene->addChild(Sprite::create("big.png"));
+    frame();
+    ASSERT_TRUE(director_->isWaitingForPictures());
+    EXPECT_EQ(director_->secondsUntilNextChange(), 0);
+    for (int i = 0; i < 600 && director_->isWaitingForPictures(); ++i) waitingFrame();
+    EXPECT_FALSE(director_->isWaitingForPictures());
+    EXPECT_EQ(director_->secondsUntilNextChange(), std::numeric_limits<double>::infinity());
 }
 
 // The harness runs waiting frames as the window does, without counting them as game time.

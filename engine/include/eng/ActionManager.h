@@ -31,6 +31,8 @@ public:
 
     void beginFrame() { ++frame_; }
     void update(float dt);
+    // Whether the next frame steps any action (those of paused targets wait).
+    bool hasRunningActions() const;
 
 private:
     struct Running {

@@ -83,6 +83,10 @@ public:
     using FrameObserver = std::function<void(double updateSeconds, double restSeconds)>;
     void setFrameObserver(FrameObserver observer) { frameObserver_ = std::move(observer); }
     uint64_t getTotalFrames() const { return totalFrames_; }
+    // How long frames may be skipped with nothing on screen or in the game falling behind: 0 while
+    // the first scene fades in, a scene change, input or pictures wait, or an action or per-frame
+    // update runs; else the seconds until the next timer is due (infinity when none, or when stopped).
+    double secondsUntilNextChange() const;
     float getDeltaTime() const { return lastDelta_; }
 
     // --- input, in window points; queued and dispatched at the start of the next frame ---

@@ -40,6 +40,9 @@ public:
     // frame's actions: per-frame updates first, then timers, each in the order they were scheduled.
     void beginFrame() { ++frame_; }
     void update(float dt);
+    // Seconds until a per-frame update or a timer is next due: 0 while a per-frame update is
+    // scheduled, infinity when nothing is. What paused targets scheduled is not counted.
+    double secondsUntilDue() const;
 
 private:
     struct Entry {
