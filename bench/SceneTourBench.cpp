@@ -1,7 +1,8 @@
 // Every frame of a tour through the game's scenes: each flow of tests/flows played from a fresh
-// launch, as `pellowin --flow` plays it, with every frame drawn on the off-screen device. Reports
-// the busiest frame (update and draw), the 99th percentile of the update alone, how many frames
-// went over 1/60 s, and the peak resident memory of the largest launch.
+// launch, as `pellowin --flow --draw-frames` plays it: every frame drawn on the off-screen device,
+// frames that wait for pictures included. Reports the busiest frame (all of it: update, drawing,
+// uploading and dropping pictures), the 99th percentile of the update alone, how many frames went
+// over 1/60 s, and the peak resident memory of the largest launch.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -33,12 +34,9 @@ fs::path programDir() { return fs::read_symlink("/proc/self/exe").parent_path();
 
 // Launches fork their own processes: every frame is appended to a file they all share.
 void observeFrames(int fd) {
-    eng::Director::getInstance()->setFrameObserver([fd](double update) {
-        const auto start = std::chrono::steady_clock::now();
-        eng::Director::getInstance()->drawScene();
-        const std::chrono::duration<double> draw = std::chrono::steady_clock::now() - start;
+    eng::Director::getInstance()->setFrameObserver([fd](double update, double rest) {
         char line[64];
-        int n = std::snprintf(line, sizeof line, "%.7f %.7f\n", update, update + draw.count());
+        int n = std::snprintf(line, sizeof line, "%.7f %.7f\n", update, update + rest);
         if (write(fd, line, static_cast<size_t>(n)) != n) std::perror("frame log");
     });
 }
@@ -67,9 +65,10 @@ bool playFlow(const fs::path& flow, const fs::path& scratch, std::string& error)
     }
     const std::string data = (programDir() / "data").string();
     const std::string shots = (scratch / "shots").string(), saveDir = save.string(), file = flow.string();
-    const char* argv[] = {"pellowin", "--flow", file.c_str(), "--data", data.c_str(), "--save-dir", saveDir.c_str(),
-                          "--screenshot-dir", shots.c_str(), nullptr};
-    if (GameLauncher::main(9, argv) != 0) {
+    const char* argv[] = {"pellowin",     "--flow",       file.c_str(),  "--data",        data.c_str(),
+                          "--save-dir",   saveDir.c_str(), "--draw-frames", "--screenshot-dir", shots.c_str(),
+                          nullptr};
+    if (GameLauncher::main(10, argv) != 0) {
         error = "flow " + flow.filename().string() + " failed";
         return false;
     }
@@ -81,7 +80,8 @@ void BM_SceneTour(benchmark::State& state) {
     for (const auto& entry : fs::directory_iterator(fs::path(PELLOWIN_SOURCE_DIR) / "tests" / "flows"))
         if (entry.path().extension() == ".flow") flows.push_back(entry.path());
     std::sort(flows.begin(), flows.end());
-    const fs::path scratch = fs::temp_directory_path() / "pellowin-bench-tour";
+    // Of this process alone: two benchmarks may run at once.
+    const fs::path scratch = fs::temp_directory_path() / ("pellowin-bench-tour-" + std::to_string(getpid()));
     Frame busiest;
     double updateP99 = 0, overBudget = 0, frameCount = 0;
     for (auto _ : state) {

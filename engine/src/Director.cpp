@@ -7,6 +7,7 @@
 #include "eng/AutoreleasePool.h"
 #include "eng/EventDispatcher.h"
 #include "eng/Log.h"
+#include "eng/PictureLoader.h"
 #include "eng/RenderDevice.h"
 #include "eng/Scheduler.h"
 #include "eng/TextureCache.h"
@@ -15,6 +16,12 @@ namespace eng {
 namespace {
 constexpr float kTransitionSeconds = 0.5f;
 constexpr float kTimeEpsilon = 1e-5f;
+// What a waiting frame may spend decoding (without worker threads) and uploading.
+constexpr double kWaitSliceSeconds = 0.006;
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 }  // namespace
 
 Director::Director()
@@ -44,11 +51,17 @@ void Director::reset() {
     touches_.clear();
     animating_ = true;
     restarted_ = false;
+    waitingForPictures_ = false;
 }
 
 // ---- display ----
 
 void Director::setDevice(RenderDevice* device) { device_ = device; }
+
+void Director::setDrawsFrames(bool on) {
+    drawsFrames_ = on;
+    PictureLoader::setDecodesAhead(on);
+}
 
 void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
     if (width <= 0 || height <= 0) {
@@ -139,6 +152,11 @@ void Director::startAnimation() {
 
 void Director::mainLoop(float dt) {
     if (!animating_) return;
+    if (waitingForPictures_) {
+        waitForPictures();
+        if (waitingForPictures_) return;
+        dt = static_cast<float>(animationInterval_);  // the wait does not count as time that passed
+    }
     if (restarted_) {
         dt = static_cast<float>(animationInterval_);
         restarted_ = false;
@@ -155,13 +173,29 @@ void Director::mainLoop(float dt) {
     advanceTransition(dt);
     if (nextScene_) setNextScene();
     inFrame_ = false;
-    const std::chrono::duration<double> update = std::chrono::steady_clock::now() - start;
-    if (drawsFrames_) drawScene();
+    const double update = secondsSince(start);
+    const auto restStart = std::chrono::steady_clock::now();
+    // With no device there is nothing to draw, nor to wait for.
+    waitingForPictures_ = drawsFrames_ && device_ && picturesPending();
+    if (drawsFrames_ && !waitingForPictures_) drawScene();
     AutoreleasePool::getInstance().drain();
     // The pictures only the old scene showed go with it.
     if (sceneChanged_) TextureCache::getInstance()->removeUnusedTextures();
     sceneChanged_ = false;
-    if (frameObserver_) frameObserver_(update.count());
+    if (frameObserver_) frameObserver_(update, secondsSince(restStart));
+}
+
+void Director::waitForPictures() {
+    const auto start = std::chrono::steady_clock::now();
+    waitingForPictures_ = picturesPending();
+    if (frameObserver_) frameObserver_(0, secondsSince(start));
+}
+
+bool Director::picturesPending() {
+    PictureLoader& loader = PictureLoader::getInstance();
+    loader.work(kWaitSliceSeconds);
+    if (loader.busy()) return true;
+    return TextureCache::getInstance()->uploadDecoded(*device_, kWaitSliceSeconds);
 }
 
 void Director::drawScene() {

@@ -159,14 +159,20 @@ std::optional<std::string> FileUtils::getDataFromFile(const std::string& name) c
         logWarning("missing file: %s", name.c_str());
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!in) {
+    // One read into a buffer of the file's size: pictures are read while a frame is built.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string bytes;
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size >= 0) {
+        bytes.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        in.read(bytes.data(), size);
+    }
+    if (!in || size < 0) {
         logError("cannot read file: %s", path.c_str());
         return std::nullopt;
     }
-    return bytes.str();
+    return bytes;
 }
 
 std::string FileUtils::getStringFromFile(const std::string& name) const {

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 
 #include "eng/LogFile.h"
 
@@ -13,6 +14,7 @@ struct LogState {
     LogLevel terminalLevel = LogLevel::Warning;
     LogFile* file = nullptr;
     std::vector<std::string> lines;
+    std::mutex lock;  // pictures are decoded, and may fail, on worker threads
 };
 LogState& state() {
     static LogState s;
@@ -31,6 +33,7 @@ std::string format(const char* pattern, va_list args) {
 
 void emit(LogLevel level, std::string line) {
     LogState& s = state();
+    std::lock_guard<std::mutex> guard(s.lock);
     if (!s.quiet && level >= s.terminalLevel) std::fprintf(stderr, "%s%s\n", levelPrefix(level), line.c_str());
     if (s.file) s.file->write(level, line);
     if (s.capturing) s.lines.push_back(std::move(line));
@@ -77,6 +80,7 @@ void LogCapture::start() {
 void LogCapture::stop() { state().capturing = false; }
 const std::vector<std::string>& LogCapture::lines() { return state().lines; }
 bool LogCapture::contains(const std::string& text) {
+    std::lock_guard<std::mutex> guard(state().lock);
     for (const auto& l : state().lines)
         if (l.find(text) != std::string::npos) return true;
     return false;

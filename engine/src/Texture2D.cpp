@@ -1,5 +1,7 @@
 #include "eng/Texture2D.h"
 
+#include <utility>
+
 #include "eng/ImageIO.h"
 #include "eng/Log.h"
 
@@ -32,7 +34,10 @@ Texture2D::Texture2D(PixelImage image, std::string name, std::string path)
       name_(std::move(name)),
       path_(std::move(path)) {}
 
-Texture2D::~Texture2D() { releaseUpload(); }
+Texture2D::~Texture2D() {
+    if (decoding_) PictureLoader::abandon(decoding_);
+    releaseUpload();
+}
 
 void Texture2D::releaseUpload() {
     if (id_ != 0)
@@ -42,20 +47,44 @@ void Texture2D::releaseUpload() {
 }
 
 void Texture2D::loadPixels() {
-    image_ = encoded_.empty() ? ImageIO::loadImage(path_) : ImageIO::decode(encoded_, path_);
+    if (decoding_)
+        image_ = PictureLoader::getInstance().take(std::exchange(decoding_, nullptr));
+    else
+        image_ = encoded_.empty() ? ImageIO::loadImage(path_) : ImageIO::decode(encoded_, path_);
     std::string().swap(encoded_);
-    if (image_.width != width_ || image_.height != height_)
+    // Logged once; drawn as nothing from now on.
+    unreadable_ = image_.width == 0;
+    if (!unreadable_ && (image_.width != width_ || image_.height != height_))
         logWarning("picture %s is %dx%d, not the %dx%d it was first read as", path_.c_str(), image_.width,
             image_.height, width_, height_);
 }
 
 void Texture2D::prepare() {
-    if (id_ == 0 && image_.rgba.empty() && !encoded_.empty()) loadPixels();
+    if (id_ != 0 || encoded_.empty() || decoding_ || !PictureLoader::decodesAhead()) return;
+    decoding_ = PictureLoader::getInstance().submit(std::move(encoded_), path_);
+    encoded_.clear();
+}
+
+void Texture2D::collectDecoded() {
+    if (decoding_) loadPixels();
+}
+
+const PixelImage& Texture2D::getImage() {
+    collectDecoded();
+    return image_;
+}
+
+bool Texture2D::isDecoded() const { return !decoding_ || PictureLoader::getInstance().isDone(decoding_); }
+
+bool Texture2D::awaitsUploadTo(const RenderDevice& device) const {
+    const bool uploaded = id_ != 0 && deviceSerial_ == device.serial();
+    return !uploaded && (!image_.rgba.empty() || decoding_);
 }
 
 TextureId Texture2D::idOn(RenderDevice& device) {
     if (id_ != 0 && deviceSerial_ == device.serial()) return id_;
     releaseUpload();
+    if (unreadable_) return 0;
     if (image_.rgba.empty() && !path_.empty()) loadPixels();
     id_ = device.createTexture(image_);
     deviceSerial_ = device.serial();

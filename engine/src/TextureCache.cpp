@@ -1,5 +1,7 @@
 #include "eng/TextureCache.h"
 
+#include <chrono>
+
 #include "eng/FileUtils.h"
 #include "eng/ImageIO.h"
 #include "eng/PictureHeader.h"
@@ -20,15 +22,31 @@ Texture2D* TextureCache::addImage(const std::string& name, Decoding decoding) {
     if (!bytes) return nullptr;
     PictureHeader header;
     Texture2D* texture = nullptr;
-    if (decoding == Decoding::WHEN_USED && PictureHeader::read(*bytes, header) && header.withinLimits()) {
+    if (PictureHeader::read(*bytes, header) && header.withinLimits()) {
         texture = Texture2D::createUndecoded(std::move(*bytes), header.width, header.height, name, path);
+        if (decoding == Decoding::NOW) texture->prepare();
     } else {
+        // Decoded here so that what does not decode is refused (and logged) at once.
         PixelImage image = ImageIO::decode(*bytes, path);
         if (image.width == 0) return nullptr;
         texture = Texture2D::createFromFile(std::move(image), name, path);
     }
     textures_[path] = texture;
     return texture;
+}
+
+bool TextureCache::uploadDecoded(RenderDevice& device, double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    bool waiting = false;
+    for (auto& [path, texture] : textures_) {
+        if (!texture->awaitsUploadTo(device)) continue;
+        if (!texture->isDecoded() || std::chrono::steady_clock::now() >= until) {
+            waiting = true;
+            continue;
+        }
+        texture->idOn(device);
+    }
+    return waiting;
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& name) const {

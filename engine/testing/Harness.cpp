@@ -10,6 +10,7 @@
 #include "eng/Label.h"
 #include "eng/LabelAtlas.h"
 #include "eng/Log.h"
+#include "eng/PictureLoader.h"
 #include "eng/RecordingAudio.h"
 #include "eng/Scene.h"
 
@@ -79,10 +80,17 @@ void Harness::syncClock() {
 }
 
 void Harness::step(int frames) {
+    Director* director = Director::getInstance();
     for (int i = 0; i < frames; ++i) {
         ++framesRun_;
         syncClock();
-        Director::getInstance()->mainLoop(FRAME);
+        director->mainLoop(FRAME);
+        // Frames that wait for pictures take real time, as in the window, and no game time: what a
+        // run does stays the same however long decoding takes.
+        while (director->isWaitingForPictures()) {
+            PictureLoader::getInstance().waitUntilIdle(FRAME);
+            director->mainLoop(FRAME);
+        }
     }
 }
 

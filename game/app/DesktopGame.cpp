@@ -12,6 +12,7 @@
 #include "eng/EditBox.h"
 #include "eng/ImageIO.h"
 #include "eng/Log.h"
+#include "eng/PictureLoader.h"
 
 namespace {
 constexpr int kMouseTouch = 0;
@@ -89,6 +90,11 @@ int DesktopGame::run() {
         }
         last = now;
         director->mainLoop(static_cast<float>(std::min(elapsed, 0.25)));
+        // A frame that waited for pictures runs again as soon as they are in, not a frame later.
+        if (director->isWaitingForPictures()) {
+            eng::PictureLoader::getInstance().waitUntilIdle(interval);
+            last = SDL_GetPerformanceCounter() - static_cast<Uint64>(interval * frequency);
+        }
     }
     SDL_StopTextInput();
     return 0;

@@ -130,6 +130,7 @@ FlowOutcome FlowRunner::run(const FlowLaunch& launch) {
 
 void FlowRunner::launchGame(const FlowLaunch& launch) {
     harness_ = std::make_unique<eng::Harness>(launch.clockMicros);
+    harness_->setDrawsEveryFrame(options_.drawFrames);
     story_ = std::make_unique<FlowStorySteps>(*harness_);
     app_ = std::make_unique<AppDelegate>();
     app_->applicationDidFinishLaunching();

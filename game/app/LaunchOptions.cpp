@@ -51,6 +51,8 @@ bool LaunchOptions::parse(int argc, const char* const* argv, LaunchOptions& opti
             options.mute = true;
         } else if (arg == "--verbose" && !inlineValue) {
             options.verbose = true;
+        } else if (arg == "--draw-frames" && !inlineValue) {
+            options.drawFrames = true;
         } else if (arg == "--version" && !inlineValue) {
             options.showVersion = true;
         } else if ((arg == "--help" || arg == "-h") && !inlineValue) {
@@ -78,6 +80,8 @@ std::string LaunchOptions::usage(const std::string& program) {
            "  --window-scale S      window size as a fraction of 640 x 1136 (default: fit the screen)\n"
            "  --flow FILE           play a scripted flow headless and exit 0 when it held\n"
            "  --screenshot-dir DIR  where a flow saves its screenshots\n"
+           "  --draw-frames         a flow draws every frame, as the window does (slower; for\n"
+           "                        measuring frames)\n"
            "  --version             print the version\n"
            "  --help                print this help\n";
 }

@@ -11,6 +11,7 @@ struct LaunchOptions {
     double windowScale = 0;     // --window-scale; 0 = fit the screen's height
     bool mute = false;
     bool verbose = false;       // every log line on the terminal, not only warnings and errors
+    bool drawFrames = false;    // a flow draws every frame (and decodes pictures ahead)
     bool showVersion = false;
     bool showHelp = false;
 

@@ -7,7 +7,9 @@
 namespace eng {
 
 SdlOffscreenDevice::SdlOffscreenDevice(int pixelWidth, int pixelHeight) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    // The software renderer's fast blending, tinting and scaling blitters write this order; a target
+    // in byte order RGBA falls back to its per-pixel generic blitter, several times slower.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
         logError("cannot create a %dx%d off-screen surface: %s", pixelWidth, pixelHeight, SDL_GetError());
         return;

@@ -23,6 +23,9 @@ enum class ResolutionPolicy {
 // Runs the scene graph one frame at a time. Order inside a frame: queued input, actions, per-frame
 // updates, interval timers, a scene replacement asked for during the frame, drawing, then the
 // autorelease pool is drained; after a scene change, pictures nothing holds any more are dropped.
+// While a frame drawn now would need pictures still being decoded (or not yet uploaded), frames
+// wait: nothing moves and nothing is drawn, the last picture stays up, input stays queued, and
+// each waiting frame uploads what is ready, a slice at a time.
 class Director {
 public:
     static Director* getInstance();
@@ -67,11 +70,18 @@ public:
     // one animation interval whatever dt says.
     void mainLoop(float dt);
     void drawScene();
-    // Off: frames run without drawing, for callers that draw only when they read the pixels.
-    void setDrawsFrames(bool on) { drawsFrames_ = on; }
+    // Off: frames run without drawing, for callers that draw only when they read the pixels; then
+    // pictures are not decoded ahead either and frames never wait for them.
+    void setDrawsFrames(bool on);
     bool drawsFrames() const { return drawsFrames_; }
-    // Called at the end of every frame with the seconds its update took (input to scene change).
-    void setFrameObserver(std::function<void(double updateSeconds)> observer) { frameObserver_ = std::move(observer); }
+    // The last frame waited for pictures: the caller may wait for the picture loader (at most a
+    // frame) and run the next one at once.
+    bool isWaitingForPictures() const { return waitingForPictures_; }
+    // Called at the end of every frame, waiting ones too, with the seconds its update (input to
+    // scene change; none in a waiting frame) and the rest of it (drawing, uploading, dropping
+    // pictures) took.
+    using FrameObserver = std::function<void(double updateSeconds, double restSeconds)>;
+    void setFrameObserver(FrameObserver observer) { frameObserver_ = std::move(observer); }
     uint64_t getTotalFrames() const { return totalFrames_; }
     float getDeltaTime() const { return lastDelta_; }
 
@@ -99,6 +109,8 @@ private:
     void advanceTransition(float dt);
     void setNextScene();
     void drawTransitionVeil();
+    bool picturesPending();
+    void waitForPictures();
 
     RenderDevice* device_ = nullptr;
     Size designSize_{640, 1136};
@@ -109,7 +121,8 @@ private:
     bool inFrame_ = false;
     bool drawsFrames_ = true;
     bool sceneChanged_ = false;  // since the last frame ended
-    std::function<void(double)> frameObserver_;
+    bool waitingForPictures_ = false;
+    FrameObserver frameObserver_;
     uint64_t totalFrames_ = 0;
     float lastDelta_ = 0;
     float transitionLeft_ = 0;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "eng/Geometry.h"
+#include "eng/PictureLoader.h"
 #include "eng/Ref.h"
 #include "eng/RenderDevice.h"
 
@@ -10,7 +11,8 @@ namespace eng {
 // A picture, uploaded to whichever device draws it, lazily on first draw, and again if the device
 // changes. A picture read from a file drops its pixels once uploaded (the device holds them) and
 // reads the file again for another device; any other keeps them. A picture may also wait
-// undecoded, its size known from its header, until something is going to show it (prepare()).
+// undecoded, its size known from its header, until something is going to show it (prepare()),
+// which has it decoded on the picture loader while the frame loop goes on.
 class Texture2D : public Ref {
 public:
     // `name` is the picture name it was loaded by (shown by sprites, used by tests).
@@ -25,13 +27,18 @@ public:
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
     Size getContentSize() const { return Size(width_, height_); }
-    // Empty once a picture read from a file is uploaded.
-    const PixelImage& getImage() const { return image_; }
+    // Empty once a picture read from a file is uploaded, and while it waits undecoded; waits for a
+    // decode under way.
+    const PixelImage& getImage();
     const std::string& getName() const { return name_; }
 
-    // Decodes the pixels now if they wait undecoded: a sprite about to show it calls this so that
-    // the decoding happens where the scene is built, not while a frame is drawn.
+    // A sprite about to show it calls this: when the game decodes ahead, its undecoded pixels go
+    // to the picture loader now, so that no frame has to decode them.
     void prepare();
+    // Its pixels are decoded or were never pending; false while the picture loader has them.
+    bool isDecoded() const;
+    // It has pixels in memory that `device` has not had yet (uploading it now costs no decode).
+    bool awaitsUploadTo(const RenderDevice& device) const;
     // The id of this texture on `device`, uploading it first when needed.
     TextureId idOn(RenderDevice& device);
 
@@ -39,13 +46,16 @@ private:
     Texture2D(PixelImage image, std::string name, std::string path);
     void releaseUpload();
     void loadPixels();
+    void collectDecoded();
 
     PixelImage image_;
     int width_, height_;
     std::string name_;
     std::string path_;
     std::string encoded_;
+    PictureLoader::Ticket decoding_;
     TextureId id_ = 0;
+    bool unreadable_ = false;
     uint64_t deviceSerial_ = 0;
 };
 

@@ -13,15 +13,19 @@ public:
     static TextureCache* getInstance();
 
     enum class Decoding {
+        // Read now and handed to the picture loader (when the game decodes ahead).
         NOW,
-        // Read now, decoded when a sprite takes it (atlases that may not be shown); only the size in
-        // the header is checked here.
+        // Read now, decoded once a sprite takes it (atlases that may not be shown).
         WHEN_USED,
     };
 
-    // Null when the file does not exist (the caller reports it in its own words) or does not decode
-    // (logged here).
+    // Null when the file does not exist (the caller reports it in its own words) or its header
+    // cannot be read and it does not decode (logged here). Only the size in the header is checked
+    // before the picture is decoded.
     Texture2D* addImage(const std::string& name, Decoding decoding = Decoding::NOW);
+    // Uploads to `device` the decoded pictures it has not had, for up to `seconds` (at least one);
+    // true while some still wait for the time or for their decoding.
+    bool uploadDecoded(RenderDevice& device, double seconds);
     Texture2D* getTextureForKey(const std::string& name) const;
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& name);

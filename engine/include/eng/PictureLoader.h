@@ -1,0 +1,58 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "eng/RenderDevice.h"
+
+namespace eng {
+
+// Decodes pictures away from the frame: on worker threads, or, in a build without threads, a slice
+// at a time on the frame loop's thread between frames (work()). Results are taken on the thread
+// that asked for them; a job nobody wants any more is skipped.
+class PictureLoader {
+public:
+    struct Job;
+    using Ticket = std::shared_ptr<Job>;
+
+    static PictureLoader& getInstance();
+    ~PictureLoader();
+
+    // Off: nothing is decoded ahead; pictures decode when first drawn or read (tests that never
+    // draw decode nothing).
+    static void setDecodesAhead(bool on);
+    static bool decodesAhead();
+
+    // `name` labels the log line if the bytes do not decode.
+    Ticket submit(std::string encoded, std::string name);
+    // The pixels, once: waits for a worker that is decoding them, else decodes them on this thread.
+    PixelImage take(const Ticket& ticket);
+    bool isDone(const Ticket& ticket) const;
+    // The job will not be taken: a worker that has not started it skips it.
+    static void abandon(const Ticket& ticket);
+
+    // True while a submitted job is queued or being decoded.
+    bool busy() const;
+    // Without workers: decodes queued jobs on this thread for up to `seconds` (at least one).
+    void work(double seconds);
+    // Waits up to `seconds` for the queue to empty; true when it has.
+    bool waitUntilIdle(double seconds);
+    // How many takes had to wait for a decode or do it themselves: frames that stalled on a picture.
+    size_t stalls() const;
+
+private:
+    struct State;
+    PictureLoader();
+    State& state() const;
+    void startWorkers(State& s);
+    static void runWorker(State* s);
+    static bool idle(const State& s);
+
+    mutable State* state_ = nullptr;
+    // After a fork the parent's workers are gone and its lock may be held: the child starts a state
+    // of its own and leaves the parent's alone, never destroyed.
+    mutable std::vector<State*> orphans_;
+};
+
+}  // namespace eng

@@ -1,0 +1,208 @@
+#include "eng/PictureLoader.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "eng/ImageIO.h"
+
+namespace eng {
+namespace {
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr unsigned kMaxWorkers = 0;
+#else
+constexpr unsigned kMaxWorkers = 3;
+#endif
+
+std::atomic<bool> aheadFlag{true};
+
+// One core is left to the frame loop.
+unsigned workerCount() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::min(kMaxWorkers, std::max(1u, cores > 1 ? cores - 1 : 1u));
+}
+
+using Clock = std::chrono::steady_clock;
+
+}  // namespace
+
+struct PictureLoader::Job {
+    enum class Stage { QUEUED, DECODING, DONE, TAKEN };
+    std::string encoded;
+    std::string name;
+    PixelImage image;
+    Stage stage = Stage::QUEUED;
+    std::atomic<bool> abandoned{false};
+    const void* owner = nullptr;  // the state it was queued on
+};
+
+struct PictureLoader::State {
+    pid_t pid = getpid();
+    std::mutex lock;
+    std::condition_variable queued;   // workers wait on it
+    std::condition_variable decoded;  // takers and waiters
+    std::deque<Ticket> queue;
+    size_t decoding = 0;
+    size_t stalls = 0;
+    bool stopping = false;
+    std::vector<std::thread> workers;
+};
+
+PictureLoader& PictureLoader::getInstance() {
+    static PictureLoader loader;
+    return loader;
+}
+
+PictureLoader::PictureLoader() : state_(new State()) {}
+
+PictureLoader::~PictureLoader() {
+    State& s = state();
+    {
+        std::lock_guard<std::mutex> guard(s.lock);
+        s.stopping = true;
+    }
+    s.queued.notify_all();
+    for (std::thread& worker : s.workers) worker.join();
+    delete state_;
+}
+
+void PictureLoader::setDecodesAhead(bool on) { aheadFlag = on; }
+bool PictureLoader::decodesAhead() { return aheadFlag; }
+
+PictureLoader::State& PictureLoader::state() const {
+    if (state_->pid != getpid()) {
+        orphans_.push_back(state_);
+        state_ = new State();
+    }
+    return *state_;
+}
+
+void PictureLoader::startWorkers(State& s) {
+    if (!s.workers.empty()) return;
+    for (unsigned i = workerCount(); i > 0; --i) s.workers.emplace_back(&PictureLoader::runWorker, &s);
+}
+
+namespace {
+
+// Decodes outside the lock; the job's bytes go once it is decoded.
+void decode(PictureLoader::Job& job) {
+    PixelImage image = ImageIO::decode(job.encoded, job.name);
+    job.image = std::move(image);
+    std::string().swap(job.encoded);
+}
+
+}  // namespace
+
+void PictureLoader::runWorker(State* s) {
+    std::unique_lock<std::mutex> guard(s->lock);
+    for (;;) {
+        s->queued.wait(guard, [s] { return s->stopping || !s->queue.empty(); });
+        if (s->stopping) return;
+        Ticket job = std::move(s->queue.front());
+        s->queue.pop_front();
+        if (job->abandoned) continue;
+        job->stage = Job::Stage::DECODING;
+        ++s->decoding;
+        guard.unlock();
+        decode(*job);
+        guard.lock();
+        job->stage = Job::Stage::DONE;
+        --s->decoding;
+        s->decoded.notify_all();
+    }
+}
+
+PictureLoader::Ticket PictureLoader::submit(std::string encoded, std::string name) {
+    auto job = std::make_shared<Job>();
+    job->encoded = std::move(encoded);
+    job->name = std::move(name);
+    State& s = state();
+    job->owner = &s;
+    {
+        std::lock_guard<std::mutex> guard(s.lock);
+        startWorkers(s);
+        s.queue.push_back(job);
+    }
+    s.queued.notify_one();
+    return job;
+}
+
+PixelImage PictureLoader::take(const Ticket& ticket) {
+    State& s = state();
+    Job& job = *ticket;
+    std::unique_lock<std::mutex> guard(s.lock);
+    if (job.owner != &s) {
+        // Queued before a fork: whatever stage the parent left it in, its bytes are still here
+        // unless it was done.
+        if (job.stage != Job::Stage::DONE) decode(job);
+    } else if (job.stage == Job::Stage::QUEUED) {
+        std::erase(s.queue, ticket);
+        ++s.stalls;
+        guard.unlock();
+        decode(job);
+        guard.lock();
+    } else if (job.stage == Job::Stage::DECODING) {
+        ++s.stalls;
+        s.decoded.wait(guard, [&job] { return job.stage == Job::Stage::DONE; });
+    }
+    job.stage = Job::Stage::TAKEN;
+    return std::move(job.image);
+}
+
+bool PictureLoader::isDone(const Ticket& ticket) const {
+    State& s = state();
+    std::lock_guard<std::mutex> guard(s.lock);
+    return ticket->stage == Job::Stage::DONE || ticket->stage == Job::Stage::TAKEN || ticket->owner != &s;
+}
+
+void PictureLoader::abandon(const Ticket& ticket) { ticket->abandoned = true; }
+
+bool PictureLoader::idle(const State& s) {
+    return s.decoding == 0 &&
+           std::none_of(s.queue.begin(), s.queue.end(), [](const Ticket& job) { return !job->abandoned; });
+}
+
+bool PictureLoader::busy() const {
+    State& s = state();
+    std::lock_guard<std::mutex> guard(s.lock);
+    return !idle(s);
+}
+
+void PictureLoader::work(double seconds) {
+    State& s = state();
+    if (kMaxWorkers > 0) return;
+    const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+    std::unique_lock<std::mutex> guard(s.lock);
+    do {
+        if (s.queue.empty()) return;
+        Ticket job = std::move(s.queue.front());
+        s.queue.pop_front();
+        if (job->abandoned) continue;
+        guard.unlock();
+        decode(*job);
+        guard.lock();
+        job->stage = Job::Stage::DONE;
+    } while (Clock::now() < until);
+}
+
+bool PictureLoader::waitUntilIdle(double seconds) {
+    State& s = state();
+    std::unique_lock<std::mutex> guard(s.lock);
+    if (kMaxWorkers == 0) return idle(s);
+    return s.decoded.wait_for(guard, std::chrono::duration<double>(seconds), [&s] { return idle(s); });
+}
+
+size_t PictureLoader::stalls() const {
+    State& s = state();
+    std::lock_guard<std::mutex> guard(s.lock);
+    return s.stalls;
+}
+
+}  // namespace eng
