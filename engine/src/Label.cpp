@@ -74,6 +74,12 @@ void Label::setContentSize(const Size& size) {
     Node::setContentSize(size);
 }
 
+void Label::onEnter() {
+    Node::onEnter();
+    // On stage its size is about to be needed: the font opens with the scene, not in a frame.
+    settleContentSize();
+}
+
 void Label::settleContentSize() const {
     // Laying out fills what the label keeps of its text; what it shows stays the same.
     if (!laidOut_) const_cast<Label*>(this)->layOut();

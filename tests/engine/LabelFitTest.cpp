@@ -54,4 +54,15 @@ TEST_F(LabelFitTest, ABatchOfChangesReportsItsOverflowOnce) {
     EXPECT_EQ(logged("text overflows its"), 1u);
 }
 
+// A label is laid out when it goes on stage, so the log tells of it even if nothing measures it.
+TEST_F(LabelFitTest, ALabelGoingOnStageReportsItsOverflow) {
+    LogCapture::start();
+    Node* parent = Node::create();
+    parent->addChild(Label::createWithSystemFont("一二三四五六七八九十", "Helvetica", 24, {100, 30}));
+    EXPECT_EQ(logged("text overflows its"), 0u);
+    parent->onEnter();
+    EXPECT_EQ(logged("text overflows its 100x30 box"), 1u);
+    parent->onExit();
+}
+
 }  // namespace

@@ -10,8 +10,8 @@ namespace eng {
 
 // Text in a system font: white ink tinted by the node's colour (white by default). With a wrap box
 // the content size is the box; without, the size of the text. Setters only note the change: the
-// lines are laid out once when the size or the overflow is first asked for, and drawn into a
-// picture when the label is first drawn.
+// lines are laid out once, when the label goes on stage or its size or overflow is first asked
+// for, and drawn into a picture when the label is first drawn.
 class Label : public Node {
 public:
     static Label* create();
@@ -38,6 +38,7 @@ public:
     bool overflowsBox() const;
 
     void setContentSize(const Size& size) override;
+    void onEnter() override;
     void draw(RenderDevice& device, const AffineTransform& nodeToPixels, uint8_t opacity,
               const Color3B& color) override;
 
