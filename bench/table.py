@@ -19,6 +19,11 @@ GOALS = [
     ("BM_SceneTour", "update_p99_ms", "ms", "< 1 ms", lambda v: v < 1),
     ("BM_SceneTour", "frames_over_budget", "", "0", lambda v: v == 0),
     ("BM_SceneTour", "peak_rss_mb", "MB", "< 150 MB", lambda v: v < 150),
+    ("BM_ReadLargestAtlas", "time", "ms", "", None),
+    ("BM_DecodeLargestAtlas", "time", "ms", "", None),
+    ("BM_UploadLargestAtlas", "time", "ms", "", None),
+    ("BM_DecodeEveryAtlas/loader:0", "time", "ms", "", None),
+    ("BM_DecodeEveryAtlas/loader:1", "time", "ms", "", None),
 ]
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 

@@ -16,8 +16,10 @@ class Scene;
 
 // Runs the director headless: an off-screen 640 x 1136 device, a hand-moved wall clock, recorded
 // audio and captured log lines. Frames are 1/60 s and move the clock with them. One at a time.
-// Frames are drawn only when something reads the screen (screen(), saveScreenshot()), unless
-// setDrawsEveryFrame(true) asks for every frame to be drawn.
+// Frames are drawn only when something reads the screen (screen(), saveScreenshot()), and then
+// pictures decode as they are drawn, unless setDrawsEveryFrame(true) asks for every frame to be
+// drawn as in the window: pictures decode ahead on the loader, and frames that wait for them run
+// in real time without counting as frames of game time.
 class Harness {
 public:
     static constexpr float FRAME = 1.0f / 60;
