@@ -1,5 +1,6 @@
 #include "eng/Label.h"
 
+#include "eng/FontRenderer.h"
 #include "eng/Log.h"
 #include "eng/TexturedQuad.h"
 
@@ -17,7 +18,7 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
     Label* label = create();
     label->style_ = {font, fontSize, dimensions, hAlign, vAlign};
     label->text_ = text;
-    label->rerender();
+    label->restyle();
     return label;
 }
 
@@ -29,42 +30,68 @@ bool Label::init() {
 void Label::setString(const std::string& text) {
     if (text == text_) return;
     text_ = text;
-    rerender();
+    restyle();
 }
 
 void Label::setSystemFontName(const std::string& font) {
     if (font == style_.fontName) return;
     style_.fontName = font;
-    rerender();
+    restyle();
 }
 
 void Label::setSystemFontSize(float size) {
     if (size == style_.fontSize) return;
     style_.fontSize = size;
-    rerender();
+    restyle();
 }
 
 void Label::setDimensions(float width, float height) {
     if (Size(width, height) == style_.dimensions) return;
     style_.dimensions = Size(width, height);
-    rerender();
+    restyle();
 }
 
 void Label::setHorizontalAlignment(TextHAlignment align) {
     if (align == style_.hAlign) return;
     style_.hAlign = align;
-    rerender();
+    restyle();
 }
 
 void Label::setVerticalAlignment(TextVAlignment align) {
     if (align == style_.vAlign) return;
     style_.vAlign = align;
-    rerender();
+    restyle();
 }
 
 bool Label::overflowsBox() const {
+    settleContentSize();
+    return overflows_;
+}
+
+// A size set by hand holds until the text or its style changes again.
+void Label::setContentSize(const Size& size) {
+    settleContentSize();
+    Node::setContentSize(size);
+}
+
+void Label::onEnter() {
+    Node::onEnter();
+    // On stage its size is about to be needed: the font opens with the scene, not in a frame.
+    settleContentSize();
+}
+
+void Label::settleContentSize() const {
+    // Laying out fills what the label keeps of its text; what it shows stays the same.
+    if (!laidOut_) const_cast<Label*>(this)->layOut();
+}
+
+void Label::restyle() {
+    laidOut_ = painted_ = false;
+    texture_ = nullptr;
+}
+
+bool Label::overflows(const TextExtent& laidOut) const {
     if (style_.dimensions.width <= 0 || text_.empty()) return false;
-    const TextExtent laidOut = FontRenderer::measure(text_, style_);
     if (laidOut.size.width > style_.dimensions.width) return true;
     if (style_.dimensions.height <= 0 || laidOut.lines.empty()) return false;
     // Every line stands in the box down to its baseline; only the last line's descenders may be cut.
@@ -73,19 +100,27 @@ bool Label::overflowsBox() const {
     return standing > style_.dimensions.height;
 }
 
-void Label::rerender() {
-    if (overflowsBox())
+void Label::layOut() {
+    laidOut_ = true;
+    const TextExtent laidOut = FontRenderer::measure(text_, style_);
+    overflows_ = overflows(laidOut);
+    if (overflows_)
         log("text overflows its %.0fx%.0f box: %s", style_.dimensions.width, style_.dimensions.height, text_.c_str());
-    PixelImage image = FontRenderer::render(text_, style_);
-    Size size(image.width, image.height);
+    placement_ = laidOut.lines.empty() ? TextLayout::Placement() : TextLayout::place(laidOut, style_);
+    Size size(placement_.width, placement_.height);
     if (style_.dimensions.width > 0) size = style_.dimensions;
-    if (style_.dimensions.width > 0 && style_.dimensions.height <= 0) size.height = image.height;
-    texture_ = image.width > 0 ? Texture2D::create(std::move(image)) : nullptr;
-    setContentSize(size);
+    if (style_.dimensions.width > 0 && style_.dimensions.height <= 0) size.height = placement_.height;
+    Node::setContentSize(size);
 }
 
 void Label::draw(RenderDevice& device, const AffineTransform& nodeToPixels, uint8_t opacity,
                  const Color3B& color) {
+    settleContentSize();
+    if (!painted_) {
+        painted_ = true;
+        PixelImage image = FontRenderer::render(placement_, style_);
+        if (image.width > 0) texture_ = Texture2D::create(std::move(image));
+    }
     if (!texture_) return;
     const float w = static_cast<float>(texture_->getPixelsWide());
     const float h = static_cast<float>(texture_->getPixelsHigh());

@@ -53,7 +53,8 @@ void Node::setAnchorPoint(const Vec2& a) { anchorPoint_ = a; }
 void Node::setContentSize(const Size& s) { contentSize_ = s; }
 
 Vec2 Node::getAnchorPointInPoints() const {
-    return {anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height};
+    const Size& size = getContentSize();
+    return {anchorPoint_.x * size.width, anchorPoint_.y * size.height};
 }
 
 uint8_t Node::getDisplayedOpacity() const {
@@ -286,7 +287,7 @@ AffineTransform Node::getNodeToParentTransform() const {
                             .concat(AffineTransform::scaling(scaleX_, scaleY_))
                             .concat(AffineTransform::translation(-anchor.x, -anchor.y));
     if (cameraScaleX_ != 1) {
-        float cx = contentSize_.width / 2;
+        float cx = getContentSize().width / 2;
         t = t.concat(AffineTransform::translation(cx, 0))
                 .concat(AffineTransform::scaling(cameraScaleX_, 1))
                 .concat(AffineTransform::translation(-cx, 0));
@@ -322,9 +323,9 @@ Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
 
 Rect Node::getBoundingBox() const {
     AffineTransform t = getNodeToParentTransform();
-    Vec2 corners[] = {t.apply({0, 0}), t.apply({contentSize_.width, 0}),
-                      t.apply({0, contentSize_.height}),
-                      t.apply({contentSize_.width, contentSize_.height})};
+    const Size& size = getContentSize();
+    Vec2 corners[] = {t.apply({0, 0}), t.apply({size.width, 0}), t.apply({0, size.height}),
+                      t.apply({size.width, size.height})};
     float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
     for (const Vec2& c : corners) {
         minX = std::min(minX, c.x);

@@ -78,29 +78,31 @@ TextExtent TextLayout::extent(const std::string& text, const TextStyle& style, i
     extent.lines = lines(text, static_cast<int>(std::lround(style.dimensions.width)), fitting);
     extent.lineHeight = lineSkip;
     extent.ascent = ascent;
-    int widest = 0;
-    for (const auto& line : extent.lines) widest = std::max(widest, line.empty() ? 0 : lineWidth(line));
+    for (const auto& line : extent.lines) extent.lineWidths.push_back(line.empty() ? 0 : lineWidth(line));
+    const int widest =
+        extent.lineWidths.empty() ? 0 : *std::max_element(extent.lineWidths.begin(), extent.lineWidths.end());
     extent.size = Size(widest, lineSkip * static_cast<int>(extent.lines.size()));
     return extent;
 }
 
 TextLayout::Placement TextLayout::place(const std::string& text, const TextStyle& style, int lineSkip,
                                         const FittingChars& fitting, const LineWidth& lineWidth) {
+    return place(extent(text, style, lineSkip, 0, fitting, lineWidth), style);
+}
+
+TextLayout::Placement TextLayout::place(const TextExtent& extent, const TextStyle& style) {
     const int boxWidth = static_cast<int>(std::lround(style.dimensions.width));
     const int boxHeight = static_cast<int>(std::lround(style.dimensions.height));
-    const std::vector<std::string> texts = lines(text, boxWidth, fitting);
-    const int textHeight = lineSkip * static_cast<int>(texts.size());
-    std::vector<int> widths;
-    for (const auto& line : texts) widths.push_back(line.empty() ? 0 : lineWidth(line));
-    const int widest = widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
+    const int textHeight = static_cast<int>(extent.size.height);
     Placement placement;
-    placement.width = boxWidth > 0 ? boxWidth : widest;
+    placement.width = boxWidth > 0 ? boxWidth : static_cast<int>(extent.size.width);
     placement.height = boxHeight > 0 ? boxHeight : textHeight;
     if (placement.width <= 0 || placement.height <= 0) return {};
     int y = firstRow(style.vAlign, placement.height, textHeight);
-    for (size_t i = 0; i < texts.size(); ++i, y += lineSkip)
-        if (!texts[i].empty())
-            placement.lines.push_back({texts[i], firstColumn(style.hAlign, placement.width - widths[i]), y});
+    for (size_t i = 0; i < extent.lines.size(); ++i, y += extent.lineHeight)
+        if (!extent.lines[i].empty())
+            placement.lines.push_back(
+                {extent.lines[i], firstColumn(style.hAlign, placement.width - extent.lineWidths[i]), y});
     return placement;
 }
 

@@ -38,4 +38,31 @@ TEST_F(LabelFitTest, ALabelKnowsWhenItsTextOverflowsItsBox) {
     EXPECT_TRUE(label->overflowsBox());
 }
 
+// The log tells of the text as it is laid out, once, not of every step of a change in a batch.
+TEST_F(LabelFitTest, ABatchOfChangesReportsItsOverflowOnce) {
+    LogCapture::start();
+    Label* label = Label::createWithSystemFont("一二三四五六七八九十", "Helvetica", 24, {100, 30});
+    label->setHorizontalAlignment(TextHAlignment::CENTER);
+    label->setVerticalAlignment(TextVAlignment::CENTER);
+    label->setString("一二三四五六七八九十一二");
+    EXPECT_TRUE(label->overflowsBox());
+    EXPECT_TRUE(label->overflowsBox());
+    EXPECT_EQ(logged("text overflows its 100x30 box: 一二三四五六七八九十一二"), 1u);
+    EXPECT_EQ(logged("text overflows its"), 1u);
+    label->setDimensions(100, 200);
+    EXPECT_FALSE(label->overflowsBox());
+    EXPECT_EQ(logged("text overflows its"), 1u);
+}
+
+// A label is laid out when it goes on stage, so the log tells of it even if nothing measures it.
+TEST_F(LabelFitTest, ALabelGoingOnStageReportsItsOverflow) {
+    LogCapture::start();
+    Node* parent = Node::create();
+    parent->addChild(Label::createWithSystemFont("一二三四五六七八九十", "Helvetica", 24, {100, 30}));
+    EXPECT_EQ(logged("text overflows its"), 0u);
+    parent->onEnter();
+    EXPECT_EQ(logged("text overflows its 100x30 box"), 1u);
+    parent->onExit();
+}
+
 }  // namespace

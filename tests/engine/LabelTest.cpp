@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "MediaTestSupport.h"
 #include "eng/FontRenderer.h"
 #include "eng/Label.h"
@@ -191,6 +193,66 @@ TEST_F(LabelTest, SetStringChangesSizeAndEmptyDrawsNothing) {
     EXPECT_EQ(label->getContentSize(), Size(0, 0));
     SdlOffscreenDevice device(20, 20);
     EXPECT_EQ(inkPixels(drawn(device, label)), 0u);
+}
+
+// However a label gets to its text and style, what it measures and draws is what a label made that
+// way at once measures and draws, also after it was drawn before.
+TEST_F(LabelTest, ChangesInABatchShowAsIfTheLabelWasMadeThatWay) {
+    SdlOffscreenDevice device(200, 160);
+    auto placed = [&](Label* label) {
+        label->setAnchorPoint(Vec2::ZERO);
+        label->setPosition(10, 10);
+        return drawn(device, label);
+    };
+    Label* made = Label::createWithSystemFont("一二三四五六七八九", "Helvetica-Bold", 26, Size(120, 0),
+                                              TextHAlignment::CENTER);
+    const PixelImage expected = placed(made);
+    ASSERT_GT(inkPixels(expected), 300u);
+    struct Case {
+        const char* name;
+        bool drawnBefore;
+    } cases[] = {{"ChangedBeforeItIsFirstDrawn", false}, {"ChangedAfterItWasDrawn", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Label* label = Label::createWithSystemFont("甲", "Helvetica", 20);
+        if (c.drawnBefore) {
+            ASSERT_GT(inkPixels(placed(label)), 0u);
+        }
+        label->setString("一二三四五六七八九");
+        label->setSystemFontName("Helvetica-Bold");
+        label->setSystemFontSize(26);
+        label->setDimensions(120, 0);
+        label->setHorizontalAlignment(TextHAlignment::CENTER);
+        EXPECT_EQ(label->getContentSize(), made->getContentSize());
+        EXPECT_EQ(placed(label).rgba, expected.rgba);
+    }
+}
+
+// Whatever reads the size of a label whose text just changed (its box, its anchor in points, a
+// touch turned into its space) sees the new text; a size set by hand holds until the text changes.
+TEST_F(LabelTest, ItsSizeFollowsANewTextBeforeItIsDrawn) {
+    Label* one = Label::createWithSystemFont("一", "Helvetica", 30);
+    const float single = one->getBoundingBox().size.width;
+    ASSERT_GT(single, 20);
+    struct Case {
+        const char* name;
+        std::function<float(Label*)> width;
+    } cases[] = {
+        {"BoundingBox", [](Label* l) { return l->getBoundingBox().size.width; }},
+        {"AnchorInPoints", [](Label* l) { return 2 * l->getAnchorPointInPoints().x; }},
+        {"PointInItsSpace", [](Label* l) { return 2 * l->convertToNodeSpace(Vec2::ZERO).x; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Label* label = Label::createWithSystemFont("一", "Helvetica", 30);
+        label->setString("一二三四");
+        EXPECT_NEAR(c.width(label), 4 * single, 4);
+    }
+    Label* label = Label::createWithSystemFont("一", "Helvetica", 30);
+    label->setContentSize(Size(300, 40));
+    EXPECT_EQ(label->getContentSize(), Size(300, 40));
+    label->setString("一二");
+    EXPECT_NEAR(label->getContentSize().width, 2 * single, 3);
 }
 
 // A character map of four 4 × 6 glyphs in two rows: 0 red, 1 green / 2 blue, 3 yellow.

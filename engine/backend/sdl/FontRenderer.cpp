@@ -1,10 +1,16 @@
 #include "eng/FontRenderer.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -64,11 +70,35 @@ FaceChoice chooseFace(const std::string& fontName) {
     return choice;
 }
 
-// The fonts opened so far and the font libraries they need, released when the process ends so
-// that nothing they hold is left behind.
+// A font file mapped into memory: the face reads its glyphs from there, not through a seek and
+// a read of the file for every glyph it has not drawn yet.
+struct MappedFile {
+    void* bytes = MAP_FAILED;
+    size_t size = 0;
+
+    explicit MappedFile(const std::string& path) {
+        int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat info {};
+        if (fd >= 0 && fstat(fd, &info) == 0 && info.st_size > 0) {
+            size = static_cast<size_t>(info.st_size);
+            bytes = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+        }
+        if (bytes == MAP_FAILED) logWarning("cannot map font %s: %s", path.c_str(), std::strerror(errno));
+        if (fd >= 0) close(fd);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() {
+        if (bytes != MAP_FAILED) munmap(bytes, size);
+    }
+};
+
+// The fonts opened so far, the files they read and the font libraries they need, released when
+// the process ends so that nothing they hold is left behind.
 struct FontCache {
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
     std::map<std::string, FaceChoice> faces;
+    std::map<std::string, MappedFile> files;
     bool started = false;
 
     bool start() {
@@ -83,6 +113,13 @@ struct FontCache {
             return false;
         }
         return started = true;
+    }
+
+    TTF_Font* open(const FaceChoice& face, int pixelSize) {
+        const MappedFile& file = files.try_emplace(face.path, face.path).first->second;
+        if (file.bytes == MAP_FAILED) return TTF_OpenFontIndex(face.path.c_str(), pixelSize, face.index);
+        SDL_RWops* source = SDL_RWFromConstMem(file.bytes, static_cast<int>(file.size));
+        return source ? TTF_OpenFontIndexRW(source, 1, pixelSize, face.index) : nullptr;
     }
 
     ~FontCache() {
@@ -105,7 +142,7 @@ TTF_Font* fontFor(const std::string& fontName, int pixelSize) {
     if (face == faces.end()) face = faces.emplace(fontName, chooseFace(fontName)).first;
     TTF_Font* font = nullptr;
     if (!face->second.path.empty()) {
-        font = TTF_OpenFontIndex(face->second.path.c_str(), pixelSize, face->second.index);
+        font = cache.open(face->second, pixelSize);
         if (!font) logWarning("cannot open font %s: %s", face->second.path.c_str(), TTF_GetError());
     }
     if (font && wantsBold(fontName) && !face->second.boldFace) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
@@ -121,22 +158,25 @@ int lineWidth(TTF_Font* font, const std::string& line) {
 // Copies the ink of one rendered line into the picture at (x, y), keeping the stronger alpha where
 // lines touch.
 void stamp(PixelImage& image, SDL_Surface* line, int x, int y) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(line, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!argb) return;
-    SDL_LockSurface(argb);
-    for (int row = 0; row < argb->h; ++row) {
+    const SDL_PixelFormat* format = line->format;
+    if (format->BytesPerPixel != 4 || format->Amask == 0) {
+        logError("a rendered line came in %s, not 32-bit with alpha", SDL_GetPixelFormatName(format->format));
+        return;
+    }
+    SDL_LockSurface(line);
+    for (int row = 0; row < line->h; ++row) {
         int ty = y + row;
         if (ty < 0 || ty >= image.height) continue;
-        const uint8_t* src = static_cast<const uint8_t*>(argb->pixels) + row * argb->pitch;
-        for (int col = 0; col < argb->w; ++col) {
+        const auto* src =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(line->pixels) + row * line->pitch);
+        for (int col = 0; col < line->w; ++col) {
             int tx = x + col;
             if (tx < 0 || tx >= image.width) continue;
             uint8_t& alpha = image.rgba[(static_cast<size_t>(ty) * image.width + tx) * 4 + 3];
-            alpha = std::max(alpha, src[col * 4 + 3]);
+            alpha = std::max(alpha, static_cast<uint8_t>((src[col] & format->Amask) >> format->Ashift));
         }
     }
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
+    SDL_UnlockSurface(line);
 }
 
 TextLayout::FittingChars fittingIn(TTF_Font* font) {
@@ -159,12 +199,9 @@ TextExtent FontRenderer::measure(const std::string& utf8, const TextStyle& style
                               widthIn(font));
 }
 
-PixelImage FontRenderer::render(const std::string& utf8, const TextStyle& style) {
+PixelImage FontRenderer::render(const TextLayout::Placement& placement, const TextStyle& style) {
     TTF_Font* font = fontFor(style.fontName, std::max(1, static_cast<int>(std::lround(style.fontSize))));
-    if (!font || utf8.empty()) return PixelImage();
-    TextLayout::Placement placement =
-        TextLayout::place(utf8, style, TTF_FontLineSkip(font), fittingIn(font), widthIn(font));
-    if (placement.width <= 0) return PixelImage();
+    if (!font || placement.width <= 0) return PixelImage();
     PixelImage image = TextLayout::blankPicture(placement.width, placement.height);
     for (const auto& line : placement.lines) {
         SDL_Surface* ink = TTF_RenderUTF8_Blended(font, line.text.c_str(), {255, 255, 255, 255});

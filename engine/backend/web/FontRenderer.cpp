@@ -85,11 +85,10 @@ TextExtent FontRenderer::measure(const std::string& utf8, const TextStyle& style
     return TextLayout::extent(utf8, style, skip, lineAscent(), fitting, widthOf);
 }
 
-PixelImage FontRenderer::render(const std::string& utf8, const TextStyle& style) {
-    if (utf8.empty()) return PixelImage();
-    useTextFont(std::max(1, static_cast<int>(std::lround(style.fontSize))), wantsBold(style.fontName));
-    TextLayout::Placement placement = TextLayout::place(utf8, style, lineSkip(), fitting, widthOf);
+PixelImage FontRenderer::render(const TextLayout::Placement& placement, const TextStyle& style) {
     if (placement.width <= 0) return PixelImage();
+    useTextFont(std::max(1, static_cast<int>(std::lround(style.fontSize))), wantsBold(style.fontName));
+    lineSkip();  // measures the ascent the lines stand on
     startPicture(placement.width, placement.height);
     for (const auto& line : placement.lines) drawLine(line.text.c_str(), line.x, line.y);
     std::vector<uint8_t> ink(static_cast<size_t>(placement.width) * placement.height);

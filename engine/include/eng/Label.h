@@ -1,15 +1,17 @@
 #pragma once
 #include <string>
 
-#include "eng/FontRenderer.h"
 #include "eng/Node.h"
 #include "eng/RefPtr.h"
+#include "eng/TextLayout.h"
 #include "eng/Texture2D.h"
 
 namespace eng {
 
 // Text in a system font: white ink tinted by the node's colour (white by default). With a wrap box
-// the content size is the box; without, the size of the text.
+// the content size is the box; without, the size of the text. Setters only note the change: the
+// lines are laid out once, when the label goes on stage or its size or overflow is first asked
+// for, and drawn into a picture when the label is first drawn.
 class Label : public Node {
 public:
     static Label* create();
@@ -35,17 +37,26 @@ public:
     // reach below its foot.
     bool overflowsBox() const;
 
+    void setContentSize(const Size& size) override;
+    void onEnter() override;
     void draw(RenderDevice& device, const AffineTransform& nodeToPixels, uint8_t opacity,
               const Color3B& color) override;
 
 protected:
     Label() = default;
+    void settleContentSize() const override;
 
 private:
-    void rerender();
+    void restyle();
+    void layOut();
+    bool overflows(const TextExtent& laidOut) const;
 
     std::string text_;
     TextStyle style_;
+    bool laidOut_ = true;  // an empty label has nothing to lay out
+    bool overflows_ = false;
+    TextLayout::Placement placement_;
+    bool painted_ = true;
     RefPtr<Texture2D> texture_;
 };
 

@@ -37,7 +37,10 @@ public:
     const Vec2& getAnchorPoint() const { return anchorPoint_; }
     Vec2 getAnchorPointInPoints() const;
     virtual void setContentSize(const Size& s);
-    const Size& getContentSize() const { return contentSize_; }
+    const Size& getContentSize() const {
+        settleContentSize();
+        return contentSize_;
+    }
     void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
     virtual void setScale(float s) { scaleX_ = scaleY_ = s; }
@@ -153,6 +156,8 @@ public:
 protected:
     Node();
     VisitState childVisitState(const VisitState& parent) const;
+    // A node whose size follows content it builds on demand (a label's lines) builds it here.
+    virtual void settleContentSize() const {}
 
     Vec2 position_;
     Vec2 anchorPoint_;
