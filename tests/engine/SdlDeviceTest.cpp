@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "backend/sdl/SdlOffscreenDevice.h"
@@ -64,6 +65,42 @@ TEST(SdlOffscreenDevice, TexturesAreTintedAndBlendedWithStraightAlpha) {
     EXPECT_NEAR(c.b, 0, 2);
     device.destroyTexture(id);
     EXPECT_EQ(device.textureCount(), 0u);
+}
+
+// A one-colour upright rectangle on whole pixels is filled as a rectangle: it must cover the same
+// pixels as its triangles rasterised one by one (a degenerate third triangle keeps them
+// triangles), blended alike (the two blenders may round a level apart).
+TEST(SdlOffscreenDevice, ColourRectanglesFillTheSamePixelsAsTheirTriangles) {
+    struct Case {
+        Rect r;
+        Color4B colour, under;
+    } cases[] = {
+        {Rect(4, 4, 8, 6), {255, 0, 0, 128}, {0, 0, 255, 255}},
+        {Rect(0, 0, 20, 20), {0, 0, 0, 128}, {200, 100, 50, 255}},
+        {Rect(-5, 3, 10, 30), {255, 255, 255, 77}, {10, 20, 30, 255}},
+        {Rect(7, 0, 1, 1), {30, 60, 90, 255}, {0, 0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        const Rect& r = c.r;
+        SCOPED_TRACE(testing::Message() << r.origin.x << "," << r.origin.y << " " << r.size.width << "x" << r.size.height);
+        SdlOffscreenDevice filled(20, 20), triangles(20, 20);
+        filled.clear(c.under);
+        quad(filled, 0, r, c.colour);
+        triangles.clear(c.under);
+        Vertex bl{r.getMinX(), r.getMinY(), 0, 0, c.colour}, br{r.getMaxX(), r.getMinY(), 0, 0, c.colour};
+        Vertex tl{r.getMinX(), r.getMaxY(), 0, 0, c.colour}, tr{r.getMaxX(), r.getMaxY(), 0, 0, c.colour};
+        Vertex v[9] = {bl, br, tl, br, tr, tl, bl, bl, bl};
+        triangles.drawTriangles(0, v, 9);
+        const PixelImage fast = filled.readPixels(), slow = triangles.readPixels();
+        ASSERT_EQ(fast.rgba.size(), slow.rgba.size());
+        int furthest = 0;
+        for (size_t i = 0; i < fast.rgba.size(); ++i) furthest = std::max(furthest, std::abs(fast.rgba[i] - slow.rgba[i]));
+        EXPECT_LE(furthest, 3);
+        const Color4B inside = pixelAt(fast, static_cast<int>(std::max(0.0f, r.getMinX())), static_cast<int>(r.getMinY()));
+        const int a = c.colour.a;
+        EXPECT_NEAR(inside.r, (c.colour.r * a + c.under.r * (255 - a)) / 255, 3);
+        EXPECT_NEAR(inside.b, (c.colour.b * a + c.under.b * (255 - a)) / 255, 3);
+    }
 }
 
 TEST(SdlOffscreenDevice, ClipRectanglesNest) {

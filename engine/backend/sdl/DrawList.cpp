@@ -60,6 +60,37 @@ DrawList::Clip intersect(const DrawList::Clip& a, const DrawList::Clip& b) {
     return {true, x0, y0, x1 - x0, y1 - y0};
 }
 
+// Two triangles of one colour that split an upright rectangle on whole pixels, as a colour layer
+// draws: the software renderer fills those with its fast rectangle blender, triangles pixel by pixel.
+bool filledRectangle(const SDL_Vertex* v, uint32_t count, SDL_Rect& rect) {
+    if (count != 6) return false;
+    const float x0 = std::min({v[0].position.x, v[1].position.x, v[2].position.x});
+    const float x1 = std::max({v[0].position.x, v[1].position.x, v[2].position.x});
+    const float y0 = std::min({v[0].position.y, v[1].position.y, v[2].position.y});
+    const float y1 = std::max({v[0].position.y, v[1].position.y, v[2].position.y});
+    if (x1 <= x0 || y1 <= y0 || x0 != std::floor(x0) || x1 != std::floor(x1) || y0 != std::floor(y0) ||
+        y1 != std::floor(y1))
+        return false;
+    for (uint32_t i = 0; i < count; ++i) {
+        const SDL_FPoint& p = v[i].position;
+        if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1) ||
+            std::memcmp(&v[i].color, &v[0].color, sizeof(SDL_Color)) != 0)
+            return false;
+    }
+    // Corners numbered 0 to 3; each triangle has three and leaves out a different one: together
+    // they cover the rectangle.
+    auto cornerOf = [&](uint32_t i) { return (v[i].position.x == x1 ? 1 : 0) + (v[i].position.y == y1 ? 2 : 0); };
+    int missing[2];
+    for (int t = 0; t < 2; ++t) {
+        const int a = cornerOf(3 * t), b = cornerOf(3 * t + 1), c = cornerOf(3 * t + 2);
+        if (a == b || b == c || a == c) return false;
+        missing[t] = 6 - a - b - c;
+    }
+    if (missing[0] == missing[1]) return false;
+    rect = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    return true;
+}
+
 }  // namespace
 
 DrawList::Clip DrawList::boundsOf(const Command& draw) const {
@@ -134,6 +165,13 @@ void DrawList::replay(SDL_Renderer* renderer, const std::function<SDL_Texture*(T
                     SDL_SetTextureBlendMode(texture, mode);
                 } else {
                     SDL_SetRenderDrawBlendMode(renderer, mode);
+                }
+                SDL_Rect rect;
+                if (!texture && filledRectangle(&vertices_[c.first], c.count, rect)) {
+                    const SDL_Color& colour = vertices_[c.first].color;
+                    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
+                    SDL_RenderFillRect(renderer, &rect);
+                    break;
                 }
                 SDL_RenderGeometry(renderer, texture, &vertices_[c.first], static_cast<int>(c.count), nullptr, 0);
                 break;
