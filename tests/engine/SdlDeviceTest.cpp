@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
+#include <cstring>
+#include <cmath>
 
 #include "backend/sdl/SdlOffscreenDevice.h"
 #include "backend/sdl/SdlWindowDevice.h"
@@ -100,6 +103,50 @@ TEST(SdlOffscreenDevice, ColourRectanglesFillTheSamePixelsAsTheirTriangles) {
         const int a = c.colour.a;
         EXPECT_NEAR(inside.r, (c.colour.r * a + c.under.r * (255 - a)) / 255, 3);
         EXPECT_NEAR(inside.b, (c.colour.b * a + c.under.b * (255 - a)) / 255, 3);
+    }
+}
+
+// A picture on a rectangle turned by an angle that is not a multiple of 90° is copied turned
+// rather than rasterised as triangles: the same picture lands in the same place, in either
+// direction, tinted alike (edges may fall a pixel apart).
+TEST(SdlOffscreenDevice, TurnedPicturesLandWhereTheirTrianglesWould) {
+    PixelImage quarters{16, 16, std::vector<uint8_t>(16 * 16 * 4)};
+    const Color4B colours[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const Color4B& c = colours[(x >= 8 ? 1 : 0) + (y >= 8 ? 2 : 0)];  // top row first
+            std::copy_n(&c.r, 4, &quarters.rgba[(static_cast<size_t>(y) * 16 + x) * 4]);
+        }
+    for (float degrees : {30.0f, -50.0f}) {
+        SCOPED_TRACE(degrees);
+        const float a = degrees * static_cast<float>(M_PI) / 180, cx = 60, cy = 60, half = 40;
+        // Corners of the picture, y up, turned clockwise on screen by `degrees`.
+        auto at = [&](float dx, float dy, float u, float v) {
+            return Vertex{cx + dx * std::cos(a) + dy * std::sin(a), cy - dx * std::sin(a) + dy * std::cos(a), u, v,
+                          {255, 255, 255, 255}};
+        };
+        const Vertex tl = at(-half, half, 0, 0), tr = at(half, half, 1, 0), bl = at(-half, -half, 0, 1),
+                     br = at(half, -half, 1, 1);
+        SdlOffscreenDevice copied(120, 120), rasterised(120, 120);
+        const TextureId one = copied.createTexture(quarters), other = rasterised.createTexture(quarters);
+        Vertex quad6[6] = {bl, br, tl, br, tr, tl};
+        Vertex quad9[9] = {bl, br, tl, br, tr, tl, bl, bl, bl};
+        copied.clear({0, 0, 0, 255});
+        copied.drawTriangles(one, quad6, 6);
+        rasterised.clear({0, 0, 0, 255});
+        rasterised.drawTriangles(other, quad9, 9);
+        const PixelImage fast = copied.readPixels(), slow = rasterised.readPixels();
+        int differing = 0, covered = 0;
+        for (size_t i = 0; i < fast.rgba.size(); i += 4) {
+            differing += std::memcmp(&fast.rgba[i], &slow.rgba[i], 4) != 0;
+            covered += slow.rgba[i] + slow.rgba[i + 1] + slow.rgba[i + 2] > 0;
+        }
+        EXPECT_GT(covered, 6000);
+        EXPECT_LT(differing, covered / 8);
+        // The middle of each quarter, turned with the picture.
+        const Vertex mid[4] = {at(-20, 20, 0, 0), at(20, 20, 0, 0), at(-20, -20, 0, 0), at(20, -20, 0, 0)};
+        for (int q = 0; q < 4; ++q)
+            EXPECT_EQ(pixelAt(fast, static_cast<int>(mid[q].x), static_cast<int>(mid[q].y)), colours[q]) << q;
     }
 }
 

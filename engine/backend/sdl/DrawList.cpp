@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "backend/sdl/QuadShape.h"
+
 namespace eng {
 
 void DrawList::clear(Color4B color) {
@@ -58,37 +60,6 @@ DrawList::Clip intersect(const DrawList::Clip& a, const DrawList::Clip& b) {
     const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
     if (x1 <= x0 || y1 <= y0) return {true, -2, -2, 1, 1};
     return {true, x0, y0, x1 - x0, y1 - y0};
-}
-
-// Two triangles of one colour that split an upright rectangle on whole pixels, as a colour layer
-// draws: the software renderer fills those with its fast rectangle blender, triangles pixel by pixel.
-bool filledRectangle(const SDL_Vertex* v, uint32_t count, SDL_Rect& rect) {
-    if (count != 6) return false;
-    const float x0 = std::min({v[0].position.x, v[1].position.x, v[2].position.x});
-    const float x1 = std::max({v[0].position.x, v[1].position.x, v[2].position.x});
-    const float y0 = std::min({v[0].position.y, v[1].position.y, v[2].position.y});
-    const float y1 = std::max({v[0].position.y, v[1].position.y, v[2].position.y});
-    if (x1 <= x0 || y1 <= y0 || x0 != std::floor(x0) || x1 != std::floor(x1) || y0 != std::floor(y0) ||
-        y1 != std::floor(y1))
-        return false;
-    for (uint32_t i = 0; i < count; ++i) {
-        const SDL_FPoint& p = v[i].position;
-        if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1) ||
-            std::memcmp(&v[i].color, &v[0].color, sizeof(SDL_Color)) != 0)
-            return false;
-    }
-    // Corners numbered 0 to 3; each triangle has three and leaves out a different one: together
-    // they cover the rectangle.
-    auto cornerOf = [&](uint32_t i) { return (v[i].position.x == x1 ? 1 : 0) + (v[i].position.y == y1 ? 2 : 0); };
-    int missing[2];
-    for (int t = 0; t < 2; ++t) {
-        const int a = cornerOf(3 * t), b = cornerOf(3 * t + 1), c = cornerOf(3 * t + 2);
-        if (a == b || b == c || a == c) return false;
-        missing[t] = 6 - a - b - c;
-    }
-    if (missing[0] == missing[1]) return false;
-    rect = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
-    return true;
 }
 
 }  // namespace
@@ -156,28 +127,44 @@ void DrawList::replay(SDL_Renderer* renderer, const std::function<SDL_Texture*(T
                 clip = c.clip;
                 applyClip(renderer, clip, limit);
                 break;
-            case Kind::DRAW: {
-                const SDL_BlendMode mode = c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-                SDL_Texture* texture = nullptr;
-                if (c.texture != 0) {
-                    texture = textureOf(c.texture);
-                    if (!texture) break;  // destroyed since it was recorded
-                    SDL_SetTextureBlendMode(texture, mode);
-                } else {
-                    SDL_SetRenderDrawBlendMode(renderer, mode);
-                }
-                SDL_Rect rect;
-                if (!texture && filledRectangle(&vertices_[c.first], c.count, rect)) {
-                    const SDL_Color& colour = vertices_[c.first].color;
-                    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
-                    SDL_RenderFillRect(renderer, &rect);
-                    break;
-                }
-                SDL_RenderGeometry(renderer, texture, &vertices_[c.first], static_cast<int>(c.count), nullptr, 0);
+            case Kind::DRAW:
+                drawOne(renderer, c, textureOf);
                 break;
-            }
         }
     }
+}
+
+void DrawList::drawOne(SDL_Renderer* renderer, const Command& c,
+                       const std::function<SDL_Texture*(TextureId)>& textureOf) const {
+    const SDL_BlendMode mode = c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const SDL_Vertex* v = &vertices_[c.first];
+    if (c.texture == 0) {
+        SDL_SetRenderDrawBlendMode(renderer, mode);
+        SDL_Rect rect;
+        if (QuadShape::filledRectangle(v, c.count, rect)) {
+            SDL_SetRenderDrawColor(renderer, v->color.r, v->color.g, v->color.b, v->color.a);
+            SDL_RenderFillRect(renderer, &rect);
+        } else {
+            SDL_RenderGeometry(renderer, nullptr, v, static_cast<int>(c.count), nullptr, 0);
+        }
+        return;
+    }
+    SDL_Texture* texture = textureOf(c.texture);
+    if (!texture) return;  // destroyed since it was recorded
+    SDL_SetTextureBlendMode(texture, mode);
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    QuadShape::Turned turned;
+    if (!QuadShape::turnedPicture(v, c.count, width, height, turned)) {
+        SDL_RenderGeometry(renderer, texture, v, static_cast<int>(c.count), nullptr, 0);
+        return;
+    }
+    // A turned copy instead of the turned triangles, several times faster on the software renderer.
+    SDL_SetTextureColorMod(texture, v->color.r, v->color.g, v->color.b);
+    SDL_SetTextureAlphaMod(texture, v->color.a);
+    SDL_RenderCopyExF(renderer, texture, &turned.source, &turned.target, turned.degrees, nullptr, SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
 }
 
 }  // namespace eng

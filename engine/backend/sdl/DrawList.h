@@ -50,6 +50,8 @@ private:
     };
 
     static void applyClip(SDL_Renderer* renderer, const Clip& clip, const Clip* limit);
+    void drawOne(SDL_Renderer* renderer, const Command& c,
+                 const std::function<SDL_Texture*(TextureId)>& textureOf) const;
     Clip boundsOf(const Command& draw) const;
 
     std::vector<Command> commands_;
