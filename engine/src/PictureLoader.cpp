@@ -51,6 +51,7 @@ struct PictureLoader::State {
     std::deque<Ticket> queue;
     size_t decoding = 0;
     size_t stalls = 0;
+    size_t submissions = 0;
     bool stopping = false;
     std::vector<std::thread> workers;
 };
@@ -129,6 +130,7 @@ PictureLoader::Ticket PictureLoader::submit(std::string encoded, std::string nam
         std::lock_guard<std::mutex> guard(s.lock);
         startWorkers(s);
         s.queue.push_back(job);
+        ++s.submissions;
     }
     s.queued.notify_one();
     return job;
@@ -203,6 +205,12 @@ size_t PictureLoader::stalls() const {
     State& s = state();
     std::lock_guard<std::mutex> guard(s.lock);
     return s.stalls;
+}
+
+size_t PictureLoader::submissions() const {
+    State& s = state();
+    std::lock_guard<std::mutex> guard(s.lock);
+    return s.submissions;
 }
 
 }  // namespace eng

@@ -32,10 +32,14 @@ Texture2D* TextureCache::addImage(const std::string& name, Decoding decoding) {
         texture = Texture2D::createFromFile(std::move(image), name, path);
     }
     textures_[path] = texture;
+    settled_ = false;
     return texture;
 }
 
 bool TextureCache::uploadDecoded(RenderDevice& device, double seconds) {
+    // Called every frame: nothing to look for until a picture is added or starts to decode.
+    const size_t submissions = PictureLoader::getInstance().submissions();
+    if (settled_ && submissions == settledSubmissions_ && device.serial() == settledDevice_) return false;
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     bool waiting = false;
     for (auto& [path, texture] : textures_) {
@@ -46,6 +50,9 @@ bool TextureCache::uploadDecoded(RenderDevice& device, double seconds) {
         }
         texture->idOn(device);
     }
+    settled_ = !waiting;
+    settledSubmissions_ = submissions;
+    settledDevice_ = device.serial();
     return waiting;
 }
 

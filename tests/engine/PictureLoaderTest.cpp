@@ -13,6 +13,7 @@
 #include "eng/PictureLoader.h"
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
+#include "eng/SpriteFrameCache.h"
 #include "testing/Harness.h"
 
 using namespace eng;
@@ -200,6 +201,34 @@ TEST_F(PictureWaitTest, AReplacedSceneIsOnStageAndDrawnWithoutAStallOnTheNextFra
     EXPECT_FALSE(director_->isWaitingForPictures());
     EXPECT_FALSE(big->getTexture()->awaitsUploadTo(*director_->getDevice()));
     EXPECT_EQ(PictureLoader::getInstance().stalls(), stalls);
+}
+
+// An atlas waits undecoded through frames that find nothing to upload; the first sprite of one of
+// its frames still has it decoded and uploaded before it is drawn.
+TEST_F(PictureWaitTest, AnAtlasFirstShownAfterQuietFramesIsUploadedBeforeItIsDrawn) {
+    savePicture("sheet.png", filled(1024, 1024, kGreen));
+    saveText("sheet.plist",
+             "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>"
+             "<key>all.png</key><dict><key>frame</key><string>{{0,0},{1024,1024}}</string>"
+             "<key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+             "<key>sourceSize</key><string>{1024,1024}</string></dict></dict>"
+             "<key>metadata</key><dict><key>format</key><integer>2</integer>"
+             "<key>textureFileName</key><string>sheet.png</string></dict></dict></plist>");
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet.plist");
+    Scene* scene = Scene::create();
+    director_->runWithScene(scene);
+    for (int i = 0; i < 40; ++i) frame();
+    ASSERT_FALSE(director_->isWaitingForPictures());
+    Sprite* sprite = Sprite::createWithSpriteFrameName("all.png");
+    ASSERT_NE(sprite, nullptr);
+    sprite->setPosition(320, 568);
+    scene->addChild(sprite);
+    const size_t stalls = PictureLoader::getInstance().stalls();
+    frame();
+    for (int i = 0; i < 600 && director_->isWaitingForPictures(); ++i) waitingFrame();
+    EXPECT_FALSE(sprite->getTexture()->awaitsUploadTo(device_));
+    EXPECT_EQ(PictureLoader::getInstance().stalls(), stalls);
+    EXPECT_EQ(pixelAt(device_.readPixels(), 32, 32), kGreen);
 }
 
 TEST_F(PictureWaitTest, APictureWhoseBodyDoesNotDecodeIsLoggedOnceAndDrawsNothing) {

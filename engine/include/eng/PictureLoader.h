@@ -40,6 +40,8 @@ public:
     bool waitUntilIdle(double seconds);
     // How many takes had to wait for a decode or do it themselves: frames that stalled on a picture.
     size_t stalls() const;
+    // How many jobs were ever submitted: a count that moves whenever a picture starts to decode.
+    size_t submissions() const;
 
 private:
     struct State;

@@ -36,6 +36,10 @@ public:
 
 private:
     std::unordered_map<std::string, RefPtr<Texture2D>> textures_;
+    // The last upload found nothing left for that device, with that many pictures submitted.
+    bool settled_ = false;
+    size_t settledSubmissions_ = 0;
+    uint64_t settledDevice_ = 0;
 };
 
 }  // namespace eng
