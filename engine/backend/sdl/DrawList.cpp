@@ -128,20 +128,28 @@ void DrawList::replay(SDL_Renderer* renderer, const std::function<SDL_Texture*(T
                 applyClip(renderer, clip, limit);
                 break;
             case Kind::DRAW:
-                drawOne(renderer, c, textureOf);
+                drawOne(renderer, c, textureOf, limit ? intersect(clip, *limit) : clip);
                 break;
         }
     }
 }
 
+bool DrawList::mostlyShown(const Command& c, const Clip& clip) const {
+    if (!clip.on) return true;
+    const Clip bounds = boundsOf(c), shown = intersect(bounds, clip);
+    return 2 * static_cast<int64_t>(shown.w) * shown.h >= static_cast<int64_t>(bounds.w) * bounds.h;
+}
+
 void DrawList::drawOne(SDL_Renderer* renderer, const Command& c,
-                       const std::function<SDL_Texture*(TextureId)>& textureOf) const {
+                       const std::function<SDL_Texture*(TextureId)>& textureOf, const Clip& clip) const {
     const SDL_BlendMode mode = c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     const SDL_Vertex* v = &vertices_[c.first];
+    // The fast ways work on the whole quad; triangles touch only the pixels inside the clip.
+    const bool whole = mostlyShown(c, clip);
     if (c.texture == 0) {
         SDL_SetRenderDrawBlendMode(renderer, mode);
         SDL_Rect rect;
-        if (QuadShape::filledRectangle(v, c.count, rect)) {
+        if (whole && QuadShape::filledRectangle(v, c.count, rect)) {
             SDL_SetRenderDrawColor(renderer, v->color.r, v->color.g, v->color.b, v->color.a);
             SDL_RenderFillRect(renderer, &rect);
         } else {
@@ -155,7 +163,7 @@ void DrawList::drawOne(SDL_Renderer* renderer, const Command& c,
     int width = 0, height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     QuadShape::Turned turned;
-    if (!QuadShape::turnedPicture(v, c.count, width, height, turned)) {
+    if (!whole || !QuadShape::turnedPicture(v, c.count, width, height, turned)) {
         SDL_RenderGeometry(renderer, texture, v, static_cast<int>(c.count), nullptr, 0);
         return;
     }

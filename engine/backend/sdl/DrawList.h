@@ -50,8 +50,11 @@ private:
     };
 
     static void applyClip(SDL_Renderer* renderer, const Clip& clip, const Clip* limit);
-    void drawOne(SDL_Renderer* renderer, const Command& c,
-                 const std::function<SDL_Texture*(TextureId)>& textureOf) const;
+    // `clip`: where drawing lands, the damage limit included.
+    void drawOne(SDL_Renderer* renderer, const Command& c, const std::function<SDL_Texture*(TextureId)>& textureOf,
+                 const Clip& clip) const;
+    // At least half of the command's bounds lies inside `clip`.
+    bool mostlyShown(const Command& c, const Clip& clip) const;
     Clip boundsOf(const Command& draw) const;
 
     std::vector<Command> commands_;
