@@ -178,8 +178,8 @@ bool PictureLoader::busy() const {
 }
 
 void PictureLoader::work(double seconds) {
+    if (kMaxWorkers > 0) return;  // called every frame; the workers do it
     State& s = state();
-    if (kMaxWorkers > 0) return;
     const auto until = Clock::now() + std::chrono::duration<double>(seconds);
     std::unique_lock<std::mutex> guard(s.lock);
     do {

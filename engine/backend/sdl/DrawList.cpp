@@ -161,7 +161,7 @@ void DrawList::drawOne(SDL_Renderer* renderer, const Command& c,
     if (!texture) return;  // destroyed since it was recorded
     SDL_SetTextureBlendMode(texture, mode);
     int width = 0, height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    if (whole) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     QuadShape::Turned turned;
     if (!whole || !QuadShape::turnedPicture(v, c.count, width, height, turned)) {
         SDL_RenderGeometry(renderer, texture, v, static_cast<int>(c.count), nullptr, 0);
