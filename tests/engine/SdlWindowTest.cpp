@@ -1,10 +1,11 @@
-#include "app/DesktopGame.h"
+#include "backend/sdl/SdlWindow.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(DesktopGame, StartsAtASizeThatFitsTheScreen) {
+TEST(SdlWindow, StartsAtASizeThatFitsTheScreen) {
+    const eng::Size design{640, 1136};
     struct Case {
         double scale;
         int screenW, screenH;
@@ -18,7 +19,7 @@ TEST(DesktopGame, StartsAtASizeThatFitsTheScreen) {
         {0, 0, 0, {320, 568}},            // no display information
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DesktopGame::initialWindowSize(c.scale, c.screenW, c.screenH), c.size)
+        EXPECT_EQ(eng::SdlWindow::initialSize(design, c.scale, c.screenW, c.screenH), c.size)
             << c.scale << " " << c.screenW << "x" << c.screenH;
 }
 

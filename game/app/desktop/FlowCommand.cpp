@@ -1,4 +1,4 @@
-#include "app/FlowCommand.h"
+#include "app/desktop/FlowCommand.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,9 +9,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/FlowRunner.h"
+#include "app/flow/FlowRunner.h"
 #include "app/GamePaths.h"
-#include "app/FlowScript.h"
+#include "app/flow/FlowScript.h"
 #include "eng/Clock.h"
 
 namespace fs = std::filesystem;

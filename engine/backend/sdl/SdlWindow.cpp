@@ -1,80 +1,68 @@
-#include "app/DesktopGame.h"
+#include "backend/sdl/SdlWindow.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
-#include "backend/sdl/SdlAudio.h"
-#include "backend/sdl/SdlWindowDevice.h"
+#include "eng/Application.h"
 #include "eng/Director.h"
 #include "eng/EditBox.h"
-#include "eng/ImageIO.h"
 #include "eng/Log.h"
 #include "eng/PictureLoader.h"
 
+namespace eng {
 namespace {
 constexpr int kMouseTouch = 0;
 constexpr double kScreenShare = 0.92;  // of the usable height, leaving room for decorations
+constexpr int kSmallestShare = 4;      // the window shrinks to a quarter of the design, no further
 constexpr double kLongestFrame = 0.25;  // a stall longer than this does not make animations jump
 // Idle, one frame a second all the same: a change the director cannot foresee still shows.
 constexpr double kLongestIdle = 1.0;
 }  // namespace
 
-DesktopGame::DesktopGame(const LaunchOptions& options) : options_(options) {}
-
-DesktopGame::~DesktopGame() {
-    eng::Audio::setInstance(nullptr);
-    eng::Director::getInstance()->setDevice(nullptr);
+SdlWindow::SdlWindow(const std::string& title, Size design, double scale) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        logError("cannot start the display: %s", SDL_GetError());
+        return;
+    }
+    hasScreen_ = displayDrawsSomewhere();
+    if (!hasScreen_) return;
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) logWarning("no display bounds: %s", SDL_GetError());
+    Size size = initialSize(design, scale, usable.w, usable.h);
+    device_ = std::make_unique<SdlWindowDevice>(title, static_cast<int>(size.width), static_cast<int>(size.height));
+    if (!device_->isOpen()) {
+        logError("cannot open the game window");
+        return;
+    }
+    SDL_SetWindowMinimumSize(device_->window(), static_cast<int>(design.width) / kSmallestShare,
+                             static_cast<int>(design.height) / kSmallestShare);
 }
 
-bool DesktopGame::hasScreen() {
+SdlWindow::~SdlWindow() = default;
+
+bool SdlWindow::displayDrawsSomewhere() {
     // Without a display SDL falls back to drawing nowhere; only take that when asked for.
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     bool invisible = driver == "offscreen" || driver == "dummy";
     return !invisible || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
 }
 
-eng::Size DesktopGame::initialWindowSize(double scale, int usableWidth, int usableHeight) {
+Size SdlWindow::initialSize(Size design, double scale, int usableWidth, int usableHeight) {
     if (scale <= 0) {
-        scale = usableHeight * kScreenShare / AppDelegate::kDesignHeight;
-        if (usableWidth > 0) scale = std::min(scale, usableWidth * kScreenShare / AppDelegate::kDesignWidth);
+        scale = usableHeight * kScreenShare / design.height;
+        if (usableWidth > 0) scale = std::min(scale, usableWidth * kScreenShare / design.width);
         if (scale <= 0) scale = 0.5;
     }
-    return {static_cast<float>(std::max(1L, std::lround(AppDelegate::kDesignWidth * scale))),
-            static_cast<float>(std::max(1L, std::lround(AppDelegate::kDesignHeight * scale)))};
+    return {static_cast<float>(std::max(1L, std::lround(design.width * scale))),
+            static_cast<float>(std::max(1L, std::lround(design.height * scale)))};
 }
 
-int DesktopGame::run() {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        eng::logError("cannot start the display: %s", SDL_GetError());
-        return 1;
-    }
-    if (!hasScreen()) {
-        eng::logError("no display to open the game window on (flows run without one: --flow FILE)");
-        return 1;
-    }
-    SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) eng::logWarning("no display bounds: %s", SDL_GetError());
-    eng::Size size = initialWindowSize(options_.windowScale, usable.w, usable.h);
-    window_ = std::make_unique<eng::SdlWindowDevice>(AppDelegate::kWindowTitle, static_cast<int>(size.width),
-                                                     static_cast<int>(size.height));
-    if (!window_->isOpen()) {
-        eng::logError("cannot open the game window");
-        return 1;
-    }
-    SDL_SetWindowMinimumSize(window_->window(), 160, 284);
-    if (!options_.mute) {
-        audio_ = std::make_unique<eng::SdlAudio>();
-        eng::Audio::setInstance(audio_.get());
-    }
-    eng::Director* director = eng::Director::getInstance();
-    director->setDevice(window_.get());
-    nameWindow();
+void SdlWindow::run(Application& app) {
+    app_ = &app;
     SDL_StartTextInput();
-    if (!app_.applicationDidFinishLaunching()) return 1;
-
+    Director* director = Director::getInstance();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     // As if one frame had just passed: the first frame is drawn at once.
     Uint64 last = SDL_GetPerformanceCounter() - static_cast<Uint64>(director->getAnimationInterval() * frequency);
@@ -105,28 +93,22 @@ int DesktopGame::run() {
         idled = false;
         // A frame that waited for pictures runs again as soon as they are in, not a frame later.
         if (director->isWaitingForPictures()) {
-            eng::PictureLoader::getInstance().waitUntilIdle(interval);
+            PictureLoader::getInstance().waitUntilIdle(interval);
             last = SDL_GetPerformanceCounter() - static_cast<Uint64>(interval * frequency);
         }
     }
     SDL_StopTextInput();
-    return 0;
+    app_ = nullptr;
 }
 
 // Nothing changes until an event or the next timer: sleep instead of drawing equal frames.
-void DesktopGame::waitForEvent(double seconds) {
+void SdlWindow::waitForEvent(double seconds) {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(seconds * 1000)))) handle(event);
 }
 
-// The window opens under the engine's own title; once it is the game's view it takes the game's name.
-void DesktopGame::nameWindow() {
-    window_->setTitle(kWindowName);
-    window_->setIcon(eng::ImageIO::loadImage(kIconPicture));
-}
-
-void DesktopGame::handle(const SDL_Event& event) {
-    eng::Director* director = eng::Director::getInstance();
+void SdlWindow::handle(const SDL_Event& event) {
+    Director* director = Director::getInstance();
     // Typing and window changes alter the picture outside any action; only a hovering mouse does not.
     if (event.type != SDL_MOUSEMOTION || mouseDown_) frameDue_ = true;
     switch (event.type) {
@@ -156,7 +138,7 @@ void DesktopGame::handle(const SDL_Event& event) {
             }
             break;
         case SDL_TEXTINPUT:
-            if (eng::EditBox* box = eng::EditBox::getFocused()) box->insertText(event.text.text);
+            if (EditBox* box = EditBox::getFocused()) box->insertText(event.text.text);
             break;
         case SDL_KEYDOWN:
             handleKey(event);
@@ -166,7 +148,7 @@ void DesktopGame::handle(const SDL_Event& event) {
     }
 }
 
-void DesktopGame::handleWindow(const SDL_Event& event) {
+void SdlWindow::handleWindow(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -179,15 +161,15 @@ void DesktopGame::handleWindow(const SDL_Event& event) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             // Frames equal to the one shown are not drawn again: what was shown must be drawn anew.
-            window_->invalidate();
+            device_->invalidate();
             break;
         default:
             break;
     }
 }
 
-void DesktopGame::handleKey(const SDL_Event& event) {
-    eng::EditBox* box = eng::EditBox::getFocused();
+void SdlWindow::handleKey(const SDL_Event& event) {
+    EditBox* box = EditBox::getFocused();
     if (!box) return;
     switch (event.key.keysym.sym) {
         case SDLK_BACKSPACE:
@@ -205,24 +187,26 @@ void DesktopGame::handleKey(const SDL_Event& event) {
     }
 }
 
-void DesktopGame::setBackground(bool background) {
+void SdlWindow::setBackground(bool background) {
     if (background == background_) return;
     background_ = background;
     if (background) {
         // A finger cannot stay down while the game is away.
-        if (mouseDown_) eng::Director::getInstance()->touchCancelled(kMouseTouch, lastPoint_);
+        if (mouseDown_) Director::getInstance()->touchCancelled(kMouseTouch, lastPoint_);
         mouseDown_ = false;
-        app_.applicationDidEnterBackground();
+        app_->applicationDidEnterBackground();
     } else {
-        app_.applicationWillEnterForeground();
+        app_->applicationWillEnterForeground();
     }
 }
 
-eng::Vec2 DesktopGame::toWindowPoint(int x, int y) const {
+Vec2 SdlWindow::toWindowPoint(int x, int y) const {
     int windowW = 0, windowH = 0, pixelW = 0, pixelH = 0;
-    SDL_GetWindowSize(window_->window(), &windowW, &windowH);
-    SDL_GetRendererOutputSize(SDL_GetRenderer(window_->window()), &pixelW, &pixelH);
+    SDL_GetWindowSize(device_->window(), &windowW, &windowH);
+    SDL_GetRendererOutputSize(SDL_GetRenderer(device_->window()), &pixelW, &pixelH);
     float sx = windowW > 0 ? static_cast<float>(pixelW) / windowW : 1;
     float sy = windowH > 0 ? static_cast<float>(pixelH) / windowH : 1;
-    return eng::Director::getInstance()->convertPixelToWindow(eng::Vec2(x * sx, y * sy));
+    return Director::getInstance()->convertPixelToWindow(Vec2(x * sx, y * sy));
 }
+
+}  // namespace eng

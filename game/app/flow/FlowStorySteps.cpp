@@ -1,4 +1,4 @@
-#include "app/FlowStorySteps.h"
+#include "app/flow/FlowStorySteps.h"
 
 #include <string>
 

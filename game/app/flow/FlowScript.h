@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/FlowStep.h"
+#include "app/flow/FlowStep.h"
 
 // Reads a flow file into steps and checks every step's name and arguments before anything runs.
 class FlowScript {

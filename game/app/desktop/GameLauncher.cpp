@@ -1,10 +1,10 @@
-#include "app/GameLauncher.h"
+#include "app/desktop/GameLauncher.h"
 
 #include <cstdio>
 #include <string>
 
-#include "app/DesktopGame.h"
-#include "app/FlowCommand.h"
+#include "app/desktop/DesktopGame.h"
+#include "app/desktop/FlowCommand.h"
 #include "app/GamePaths.h"
 #include "app/LaunchOptions.h"
 #include "core/DesktopHost.h"

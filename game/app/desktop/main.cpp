@@ -1,3 +1,3 @@
-#include "app/GameLauncher.h"
+#include "app/desktop/GameLauncher.h"
 
 int main(int argc, char** argv) { return GameLauncher::main(argc, argv); }

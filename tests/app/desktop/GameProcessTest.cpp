@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "app/GamePaths.h"
-#include "../ScratchFolder.h"
+#include "../../ScratchFolder.h"
 
 extern char** environ;
 

@@ -1,5 +1,5 @@
-#include "../story/EventFixture.h"
-#include "app/FlowStorySteps.h"
+#include "../../story/EventFixture.h"
+#include "app/flow/FlowStorySteps.h"
 
 class FlowStoryStepsTest : public EventFixture {
 protected:

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/FlowLaunch.h"
-#include "app/FlowStep.h"
+#include "app/flow/FlowLaunch.h"
+#include "app/flow/FlowStep.h"
 #include "app/LaunchOptions.h"
 
 // `pellowin --flow FILE`: checks the whole flow, then plays it launch by launch, each launch in a

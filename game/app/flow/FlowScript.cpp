@@ -1,4 +1,4 @@
-#include "app/FlowScript.h"
+#include "app/flow/FlowScript.h"
 
 #include <cerrno>
 #include <cstdlib>

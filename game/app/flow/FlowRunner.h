@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/FlowLaunch.h"
-#include "app/FlowStep.h"
+#include "app/flow/FlowLaunch.h"
+#include "app/flow/FlowStep.h"
 #include "app/LaunchOptions.h"
 
 namespace eng {

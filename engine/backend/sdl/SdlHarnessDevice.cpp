@@ -1,3 +1,4 @@
+// Tests and flows on the desktop draw off-screen, at the harness's size.
 #include "backend/sdl/SdlOffscreenDevice.h"
 #include "testing/Harness.h"
 

@@ -1,4 +1,4 @@
-#include "app/FlowRunner.h"
+#include "app/flow/FlowRunner.h"
 
 #include <cxxabi.h>
 
@@ -9,7 +9,7 @@
 #include <typeinfo>
 
 #include "app/AppDelegate.h"
-#include "app/FlowStorySteps.h"
+#include "app/flow/FlowStorySteps.h"
 #include "core/DesktopHost.h"
 #include "core/GameManager.h"
 #include "core/Player.h"

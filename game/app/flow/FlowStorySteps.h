@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "app/FlowRunner.h"
+#include "app/flow/FlowRunner.h"
 
 namespace eng {
 class Harness;
