@@ -1,10 +1,10 @@
 #include "dressup/ChestLayer.h"
 
-#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Scenes.h"
 #include "core/Tandrel_android.h"
 #include "dressup/finalyScrollviewLayer.h"
 #include "eng/Action.h"
@@ -33,9 +33,9 @@
 #include "ui/DisabledLook.h"
 #include "ui/GoldAndEnergy.h"
 #include "ui/MaskLayer.h"
+#include "ui/playerModelSprite.h"
 #include "ui/PopPanel.h"
 #include "ui/SafeSprite.h"
-#include "ui/playerModelSprite.h"
 
 namespace {
 

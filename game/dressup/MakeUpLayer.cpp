@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Scenes.h"
 #include "dressup/playerModelFace.h"
 #include "eng/Director.h"
 #include "eng/Log.h"

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <optional>
 
-#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Scenes.h"
 #include "core/Tandrel_android.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
@@ -35,18 +35,18 @@
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
 #include "eng/TextureCache.h"
+#include "home/bolibao.h"
 #include "home/EveryGift.h"
 #include "home/MemoLayer.h"
 #include "home/StateLayer.h"
-#include "home/bolibao.h"
 #include "home/talkLayer.h"
 #include "ui/CCMenuItemSpriteScale.h"
 #include "ui/DisabledLook.h"
 #include "ui/GoldAndEnergy.h"
 #include "ui/MaskLayer.h"
+#include "ui/playerModelSprite.h"
 #include "ui/PopPanel.h"
 #include "ui/StoreAlert.h"
-#include "ui/playerModelSprite.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <iterator>
 #include <tuple>
 
-#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Scenes.h"
 #include "core/Tandrel_android.h"
 #include "eng/CallFunc.h"
 #include "eng/Director.h"
@@ -30,9 +30,9 @@
 #include "ui/BoMenu.h"
 #include "ui/BoScrollview.h"
 #include "ui/MaskLayer.h"
+#include "ui/playerModelSprite.h"
 #include "ui/ResultPanel.h"
 #include "ui/StoreAlert.h"
-#include "ui/playerModelSprite.h"
 
 namespace {
 

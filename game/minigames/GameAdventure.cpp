@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Scenes.h"
 #include "eng/CallFunc.h"
 #include "eng/Director.h"
 #include "eng/FadeOut.h"

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/CCSVParse.h"
 #include "core/GameManager.h"
+#include "core/Scenes.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
 #include "eng/Director.h"

@@ -3,9 +3,9 @@
 #include <iterator>
 #include <string>
 
-#include "app/Scenes.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Scenes.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
 #include "eng/Director.h"

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/Scenes.h"
 #include "core/BoPlayerModel.h"
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Scenes.h"
 #include "core/WhyUserDefault.h"
 #include "eng/Director.h"
 #include "eng/EventDispatcher.h"
@@ -19,7 +19,6 @@
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
-#include "opening/call_nameLayer.h"
 #include "ui/StoreAlert.h"
 
 namespace {
@@ -121,7 +120,7 @@ eng::Scene* beganSecne::startGame() {
     Player* player = manager->player;
     if (!store->loadBool("playerInfo")) {
         player->newGameFile();
-        return call_nameLayer::createScene();
+        return Scenes::naming();
     }
     if (store->loadBool("isOLDgame")) {
         player->loadProfile();

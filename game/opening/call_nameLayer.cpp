@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "app/Scenes.h"
 #include "core/BoPlayerModel.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Scenes.h"
 #include "eng/CallFunc.h"
 #include "eng/Director.h"
 #include "eng/EditBox.h"

@@ -6,6 +6,7 @@
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Scenes.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
 #include "eng/Director.h"
@@ -24,7 +25,6 @@
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
 #include "story/EventLayer.h"
-#include "story/GoOutLaye.h"
 #include "story/bobuleLayer.h"
 #include "ui/CCMenuItemSpriteScale.h"
 #include "ui/GoldAndEnergy.h"
@@ -469,7 +469,7 @@ void GameLife::confirmResults() {
     eng::NotificationCenter::getInstance()->postNotification(GoldAndEnergy::kChangeResource);
     if (isTutorial()) return;
     player->saveProfile();
-    eng::Director::getInstance()->replaceScene(GoOutLaye::createScene());
+    eng::Director::getInstance()->replaceScene(Scenes::goingOut());
 }
 
 void GameLife::functionBack(eng::Ref*) {
@@ -479,7 +479,7 @@ void GameLife::functionBack(eng::Ref*) {
         finish();
         return initEndLayer();
     }
-    eng::Director::getInstance()->replaceScene(GoOutLaye::createScene());
+    eng::Director::getInstance()->replaceScene(Scenes::goingOut());
 }
 
 void GameLife::onEventFin(eng::Layer* layer) {

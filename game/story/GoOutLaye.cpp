@@ -6,11 +6,11 @@
 #include <optional>
 #include <vector>
 
-#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Scenes.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
 #include "eng/Director.h"
@@ -31,7 +31,6 @@
 #include "eng/SpriteFrameCache.h"
 #include "eng/TextureCache.h"
 #include "story/EventLayer.h"
-#include "story/GameLife.h"
 #include "ui/CCMenuItemSpriteScale.h"
 #include "ui/GoldAndEnergy.h"
 #include "ui/MaskLayer.h"
@@ -476,5 +475,5 @@ void GoOutLaye::moveToMainLayer() {
 }
 
 void GoOutLaye::openOutingDay(const eng::ValueMap& request) {
-    eng::Director::getInstance()->replaceScene(GameLife::createSceneWithType(request));
+    eng::Director::getInstance()->replaceScene(Scenes::outingDay(request));
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Scenes.h"
 #include "eng/Director.h"
 #include "eng/Label.h"
 #include "eng/LabelAtlas.h"

@@ -2,7 +2,7 @@
 
 #include "../FileSizeLimit.h"
 #include "../SceneFixture.h"
-#include "app/Scenes.h"
+#include "core/Scenes.h"
 #include "eng/Director.h"
 
 namespace {
