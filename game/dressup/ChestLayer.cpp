@@ -27,8 +27,6 @@
 #include "eng/Scene.h"
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
-#include "eng/SpriteFrameCache.h"
-#include "eng/TextureCache.h"
 #include "ui/CCMenuItemSpriteScale.h"
 #include "ui/DisabledLook.h"
 #include "ui/GoldAndEnergy.h"
@@ -36,6 +34,7 @@
 #include "ui/playerModelSprite.h"
 #include "ui/PopPanel.h"
 #include "ui/SafeSprite.h"
+#include "ui/SceneKit.h"
 
 namespace {
 
@@ -83,21 +82,9 @@ eng::Action* pulse() {
 
 ChestLayer* ChestLayer::m_pInstance = nullptr;
 
-eng::Scene* ChestLayer::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (ChestLayer* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* ChestLayer::createScene() { return SceneKit::sceneWith(create()); }
 
-ChestLayer* ChestLayer::create() {
-    auto* layer = new ChestLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+ChestLayer* ChestLayer::create() { return SceneKit::create(new ChestLayer()); }
 
 ChestLayer* ChestLayer::GetInstance() { return m_pInstance; }
 
@@ -116,7 +103,7 @@ bool ChestLayer::init() {
     if (!ELayer::init()) return false;
     manager = GameManager::shareGameManager();
     player = manager->player;
-    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(std::string(kAtlas) + ".plist");
+    SceneKit::loadAtlas(kAtlas);
     m_pInstance = this;
     manager->newClothesBadge = false;
     lists.backOnTouchBeside([this] { functionBack(nullptr); });
@@ -140,8 +127,7 @@ bool ChestLayer::init() {
 
 void ChestLayer::onExit() {
     ELayer::onExit();
-    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(std::string(kAtlas) + ".plist");
-    eng::TextureCache::getInstance()->removeTextureForKey(std::string(kAtlas) + ".png");
+    SceneKit::releaseAtlas(kAtlas);
 }
 
 void ChestLayer::initBackground() {

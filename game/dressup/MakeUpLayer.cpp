@@ -13,11 +13,10 @@
 #include "eng/MenuItemSprite.h"
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
-#include "eng/SpriteFrameCache.h"
-#include "eng/TextureCache.h"
 #include "ui/CCMenuItemSpriteScale.h"
 #include "ui/GoldAndEnergy.h"
 #include "ui/SafeSprite.h"
+#include "ui/SceneKit.h"
 
 namespace {
 
@@ -41,21 +40,9 @@ eng::Vec2 windowCentre() { return {winSize().width / 2, winSize().height / 2}; }
 
 MakeUpLayer* MakeUpLayer::m_pInstance = nullptr;
 
-eng::Scene* MakeUpLayer::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (MakeUpLayer* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* MakeUpLayer::createScene() { return SceneKit::sceneWith(create()); }
 
-MakeUpLayer* MakeUpLayer::create() {
-    auto* layer = new MakeUpLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+MakeUpLayer* MakeUpLayer::create() { return SceneKit::create(new MakeUpLayer()); }
 
 MakeUpLayer* MakeUpLayer::GetInstance() { return m_pInstance; }
 
@@ -74,7 +61,7 @@ bool MakeUpLayer::init() {
     if (!eng::Layer::init()) return false;
     manager = GameManager::shareGameManager();
     player = manager->player;
-    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(std::string(kAtlas) + ".plist");
+    SceneKit::loadAtlas(kAtlas);
     m_pInstance = this;
     lists.backOnTouchBeside([this] { functionBack(nullptr); });
     eng::Sprite* background = SafeSprite::fromFile("bg_1.jpg");
@@ -96,8 +83,7 @@ bool MakeUpLayer::init() {
 
 void MakeUpLayer::onExit() {
     eng::Layer::onExit();
-    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(std::string(kAtlas) + ".plist");
-    eng::TextureCache::getInstance()->removeTextureForKey(std::string(kAtlas) + ".png");
+    SceneKit::releaseAtlas(kAtlas);
 }
 
 void MakeUpLayer::initModel() {

@@ -19,10 +19,9 @@
 #include "eng/ScaleTo.h"
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
-#include "eng/SpriteFrameCache.h"
-#include "eng/TextureCache.h"
 #include "ui/BoMenu.h"
 #include "ui/BoScrollview.h"
+#include "ui/SceneKit.h"
 #include "ui/StoreAlert.h"
 
 namespace {
@@ -155,15 +154,7 @@ eng::LabelAtlas* addDigits(eng::Node* parent, const std::string& text, const eng
 
 }  // namespace
 
-finalyScrollviewLayer* finalyScrollviewLayer::create() {
-    auto* layer = new finalyScrollviewLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+finalyScrollviewLayer* finalyScrollviewLayer::create() { return SceneKit::create(new finalyScrollviewLayer()); }
 
 bool finalyScrollviewLayer::init() {
     if (!eng::Layer::init()) return false;
@@ -192,8 +183,7 @@ void finalyScrollviewLayer::onExit() {
 
 void finalyScrollviewLayer::releaseAtlas() {
     if (atlasName.empty()) return;
-    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(atlasName + ".plist");
-    eng::TextureCache::getInstance()->removeTextureForKey(atlasName + ".png");
+    SceneKit::releaseAtlas(atlasName);
 }
 
 TargetClassify finalyScrollviewLayer::choosType(const std::string& classType) {
@@ -220,7 +210,7 @@ Table finalyScrollviewLayer::initData(int value) {
         return {};
     }
     atlasName = kind->atlas;
-    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlasName + ".plist");
+    SceneKit::loadAtlas(atlasName);
 
     Table working;
     for (const ListCategory& entry : kind->categories) {

@@ -33,8 +33,6 @@
 #include "eng/Sequence.h"
 #include "eng/Spawn.h"
 #include "eng/Sprite.h"
-#include "eng/SpriteFrameCache.h"
-#include "eng/TextureCache.h"
 #include "home/bolibao.h"
 #include "home/EveryGift.h"
 #include "home/MemoLayer.h"
@@ -46,6 +44,7 @@
 #include "ui/MaskLayer.h"
 #include "ui/playerModelSprite.h"
 #include "ui/PopPanel.h"
+#include "ui/SceneKit.h"
 #include "ui/StoreAlert.h"
 
 namespace {
@@ -87,21 +86,9 @@ eng::Label* promptLabel(const std::string& text) {
 
 MainLayer* MainLayer::m_pInstance = nullptr;
 
-eng::Scene* MainLayer::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (MainLayer* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* MainLayer::createScene() { return SceneKit::sceneWith(create()); }
 
-MainLayer* MainLayer::create() {
-    auto* layer = new MainLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+MainLayer* MainLayer::create() { return SceneKit::create(new MainLayer()); }
 
 MainLayer* MainLayer::GetInstance() {
     if (!m_pInstance) {
@@ -144,21 +131,15 @@ void MainLayer::initCounters() {
 }
 
 void MainLayer::loadAtlases() {
-    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
-    frames->addSpriteFramesWithFile(std::string(kHubAtlas) + ".plist");
+    SceneKit::loadAtlas(kHubAtlas);
     guideAtlasLoaded = player->boPlayermodel.tutorialDone == 0;
-    if (guideAtlasLoaded) frames->addSpriteFramesWithFile(std::string(kGuideAtlas) + ".plist");
+    if (guideAtlasLoaded) SceneKit::loadAtlas(kGuideAtlas);
 }
 
 void MainLayer::onExit() {
     ELayer::onExit();
-    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
-    eng::TextureCache* textures = eng::TextureCache::getInstance();
-    frames->removeSpriteFramesFromFile(std::string(kHubAtlas) + ".plist");
-    textures->removeTextureForKey(std::string(kHubAtlas) + ".png");
-    if (!guideAtlasLoaded) return;
-    frames->removeSpriteFramesFromFile(std::string(kGuideAtlas) + ".plist");
-    textures->removeTextureForKey(std::string(kGuideAtlas) + ".png");
+    SceneKit::releaseAtlas(kHubAtlas);
+    if (guideAtlasLoaded) SceneKit::releaseAtlas(kGuideAtlas);
 }
 
 void MainLayer::initBackground() {

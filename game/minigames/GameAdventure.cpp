@@ -23,6 +23,7 @@
 #include "ui/BoScrollview.h"
 #include "ui/MaskLayer.h"
 #include "ui/SafeSprite.h"
+#include "ui/SceneKit.h"
 
 namespace {
 
@@ -59,21 +60,9 @@ eng::MenuItemSprite* chooseButton(const std::string& text, float size, eng::Vec2
 
 }  // namespace
 
-eng::Scene* GameAdventure::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (GameAdventure* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* GameAdventure::createScene() { return SceneKit::sceneWith(create()); }
 
-GameAdventure* GameAdventure::create() {
-    auto* layer = new GameAdventure();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+GameAdventure* GameAdventure::create() { return SceneKit::create(new GameAdventure()); }
 
 bool GameAdventure::init() {
     if (!eng::Layer::init()) return false;

@@ -19,6 +19,7 @@
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
+#include "ui/SceneKit.h"
 #include "ui/StoreAlert.h"
 
 namespace {
@@ -34,21 +35,9 @@ constexpr int kNoticeZ = 100;
 
 }  // namespace
 
-eng::Scene* beganSecne::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (beganSecne* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* beganSecne::createScene() { return SceneKit::sceneWith(create()); }
 
-beganSecne* beganSecne::create() {
-    auto* layer = new beganSecne();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+beganSecne* beganSecne::create() { return SceneKit::create(new beganSecne()); }
 
 bool beganSecne::init() {
     if (!eng::Layer::init()) return false;

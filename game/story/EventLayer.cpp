@@ -32,6 +32,7 @@
 #include "eng/Sprite.h"
 #include "story/NpcSprite.h"
 #include "ui/playerModelSprite.h"
+#include "ui/SceneKit.h"
 
 namespace {
 
@@ -95,13 +96,8 @@ EventLayer* findEvent(eng::Node* node) {
 }  // namespace
 
 EventLayer* EventLayer::newLayer(int id) {
-    auto* layer = new EventLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    layer->initLayer(id);
+    EventLayer* layer = SceneKit::create(new EventLayer());
+    if (layer) layer->initLayer(id);
     return layer;
 }
 

@@ -28,12 +28,11 @@
 #include "eng/Sequence.h"
 #include "eng/Spawn.h"
 #include "eng/Sprite.h"
-#include "eng/SpriteFrameCache.h"
-#include "eng/TextureCache.h"
 #include "ui/CCMenuItemSpriteScale.h"
 #include "ui/GoldAndEnergy.h"
 #include "ui/MaskLayer.h"
 #include "ui/SafeSprite.h"
+#include "ui/SceneKit.h"
 #include "ui/StoreAlert.h"
 
 namespace {
@@ -102,27 +101,15 @@ void addNotice(eng::Node* parent, const std::function<void(StoreAlert*)>& fill) 
 
 }  // namespace
 
-eng::Scene* FriendLayer::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (FriendLayer* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* FriendLayer::createScene() { return SceneKit::sceneWith(create()); }
 
-FriendLayer* FriendLayer::create() {
-    auto* layer = new FriendLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+FriendLayer* FriendLayer::create() { return SceneKit::create(new FriendLayer()); }
 
 bool FriendLayer::init() {
     if (!ELayer::init()) return false;
     manager = GameManager::shareGameManager();
     player = manager->player;
-    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(std::string(kAtlas) + ".plist");
+    SceneKit::loadAtlas(kAtlas);
     manager->cameFromSubScene = true;
     backdrop = SafeSprite::fromFile("bg_normally.png");
     backdrop->setPosition(windowCentre());
@@ -135,8 +122,7 @@ bool FriendLayer::init() {
 
 void FriendLayer::onExit() {
     ELayer::onExit();
-    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(std::string(kAtlas) + ".plist");
-    eng::TextureCache::getInstance()->removeTextureForKey(std::string(kAtlas) + ".png");
+    SceneKit::releaseAtlas(kAtlas);
 }
 
 void FriendLayer::listenForTouches() {

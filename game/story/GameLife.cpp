@@ -31,6 +31,7 @@
 #include "ui/MaskLayer.h"
 #include "ui/ResultPanel.h"
 #include "ui/SafeSprite.h"
+#include "ui/SceneKit.h"
 #include "ui/StoreAlert.h"
 
 namespace {
@@ -87,36 +88,16 @@ eng::FiniteTimeAction* popIn() {
 }  // namespace
 
 eng::Scene* GameLife::createSceneWithType(const eng::ValueMap& request) {
-    eng::Scene* scene = eng::Scene::create();
-    if (GameLife* layer = create_type(request)) scene->addChild(layer);
-    return scene;
+    return SceneKit::sceneWith(create_type(request));
 }
 
 GameLife* GameLife::create_type(const eng::ValueMap& request) {
-    auto* layer = new GameLife();
-    if (!layer->initWithRequest(&request)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return SceneKit::create(new GameLife(), &GameLife::initWithRequest, &request);
 }
 
-eng::Scene* GameLife::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (GameLife* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* GameLife::createScene() { return SceneKit::sceneWith(create()); }
 
-GameLife* GameLife::create() {
-    auto* layer = new GameLife();
-    if (!layer->initWithRequest(nullptr)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+GameLife* GameLife::create() { return SceneKit::create(new GameLife(), &GameLife::initWithRequest, nullptr); }
 
 bool GameLife::initWithRequest(const eng::ValueMap* request) {
     manager = GameManager::shareGameManager();

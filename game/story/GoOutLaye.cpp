@@ -28,13 +28,12 @@
 #include "eng/Scene.h"
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
-#include "eng/SpriteFrameCache.h"
-#include "eng/TextureCache.h"
 #include "story/EventLayer.h"
 #include "ui/CCMenuItemSpriteScale.h"
 #include "ui/GoldAndEnergy.h"
 #include "ui/MaskLayer.h"
 #include "ui/SafeSprite.h"
+#include "ui/SceneKit.h"
 #include "ui/StoreAlert.h"
 
 namespace {
@@ -93,27 +92,15 @@ CCMenuItemSpriteScale* frameButton(const std::string& frame, eng::MenuItem::Call
 
 }  // namespace
 
-eng::Scene* GoOutLaye::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (GoOutLaye* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* GoOutLaye::createScene() { return SceneKit::sceneWith(create()); }
 
-GoOutLaye* GoOutLaye::create() {
-    auto* layer = new GoOutLaye();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+GoOutLaye* GoOutLaye::create() { return SceneKit::create(new GoOutLaye()); }
 
 bool GoOutLaye::init() {
     if (!ELayer::init()) return false;
     manager = GameManager::shareGameManager();
     player = manager->player;
-    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(std::string(kAtlas) + ".plist");
+    SceneKit::loadAtlas(kAtlas);
     manager->cameFromSubScene = true;
     manager->levelUpPending = false;
     RefreshLayer();
@@ -124,8 +111,7 @@ bool GoOutLaye::init() {
 
 void GoOutLaye::onExit() {
     ELayer::onExit();
-    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(std::string(kAtlas) + ".plist");
-    eng::TextureCache::getInstance()->removeTextureForKey(std::string(kAtlas) + ".png");
+    SceneKit::releaseAtlas(kAtlas);
 }
 
 // True while the tutorial has not reached `step` in this run.

@@ -18,6 +18,7 @@
 #include "eng/Scene.h"
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
+#include "ui/SceneKit.h"
 #include "ui/StoreAlert.h"
 
 namespace {
@@ -70,13 +71,7 @@ StoreAlert* newNotice() {
 GoldAndEnergy* GoldAndEnergy::create() { return createWithAction(false); }
 
 GoldAndEnergy* GoldAndEnergy::createWithAction(bool slideIn) {
-    auto* display = new GoldAndEnergy();
-    if (!display->initWithAction(slideIn)) {
-        delete display;
-        return nullptr;
-    }
-    display->autorelease();
-    return display;
+    return SceneKit::create(new GoldAndEnergy(), &GoldAndEnergy::initWithAction, slideIn);
 }
 
 bool GoldAndEnergy::initWithAction(bool slideIn) {

@@ -18,6 +18,7 @@
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
 #include "ui/PopPanel.h"
+#include "ui/SceneKit.h"
 #include "ui/TouchBlocker.h"
 
 namespace {
@@ -71,13 +72,7 @@ eng::Label* addText(eng::Node* panel, const std::string& text, const std::string
 }  // namespace
 
 StoreAlert* StoreAlert::create4b(const eng::Color4B& colour) {
-    auto* alert = new StoreAlert();
-    if (!alert->initWithColor(colour)) {
-        delete alert;
-        return nullptr;
-    }
-    alert->autorelease();
-    return alert;
+    return SceneKit::create(new StoreAlert(), &StoreAlert::initWithColor, colour);
 }
 
 bool StoreAlert::initWithColor(const eng::Color4B& colour) {
