@@ -30,6 +30,7 @@
 #include "ui/CCMenuItemSpriteScale.h"
 #include "ui/DisabledLook.h"
 #include "ui/GoldAndEnergy.h"
+#include "ui/Layout.h"
 #include "ui/MaskLayer.h"
 #include "ui/playerModelSprite.h"
 #include "ui/PopPanel.h"
@@ -57,14 +58,7 @@ constexpr Category kCategories[ChestLayer::kCategoryCount] = {
     {"button_suit.png", 27},    {"button_sock.png", 6},   {"button_shoe.png", 7},    {"button_hair.png", 22},
 };
 
-eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
-
-eng::Vec2 windowCentre() {
-    const eng::Size win = winSize();
-    return {win.width / 2, win.height / 2};
-}
-
-eng::Vec2 shiftedBackground() { return windowCentre() - eng::Vec2(kBackgroundShift, 0); }
+eng::Vec2 shiftedBackground() { return Layout::windowCentre() - eng::Vec2(kBackgroundShift, 0); }
 eng::Vec2 modelShown() { return BoPoint::spIOS1(216, 450); }
 eng::Vec2 modelHidden() { return BoPoint::spIOS1(316, 450); }
 
@@ -132,7 +126,7 @@ void ChestLayer::onExit() {
 
 void ChestLayer::initBackground() {
     background = SafeSprite::fromFile("bg_1.jpg");
-    background->setPosition(windowCentre());
+    background->setPosition(Layout::windowCentre());
     addChild(background);
 }
 
@@ -262,7 +256,7 @@ void ChestLayer::replaceWithHub() {
 
 void ChestLayer::leaveWardrobe() {
     leftMenu->runAction(eng::MoveTo::create(kSlideSeconds, {kLeftMenuOut, 0}));
-    background->runAction(eng::MoveTo::create(kSlideSeconds, windowCentre()));
+    background->runAction(eng::MoveTo::create(kSlideSeconds, Layout::windowCentre()));
     moveTo(model, kSlideSeconds, modelHidden());
     categoryPanel->stopAllActions();
     categoryPanel->runAction(eng::Sequence::create(eng::MoveTo::create(kSlideSeconds, lists.panelHidden()),
@@ -275,7 +269,7 @@ void ChestLayer::leaveAfterTutorial() {
     categoryPanel->runAction(eng::Sequence::create(
         eng::MoveTo::create(kSlideSeconds, lists.panelHidden()),
         eng::CallFunc::create([this] {
-            background->runAction(eng::MoveTo::create(kSlideSeconds, windowCentre()));
+            background->runAction(eng::MoveTo::create(kSlideSeconds, Layout::windowCentre()));
             moveTo(model, kSlideSeconds, modelHidden());
             replaceWithHub();
         })));
@@ -312,7 +306,7 @@ void ChestLayer::shareALert() {
     addChild(shareMask, kPopupZ);
     eng::Sprite* panel = eng::Sprite::create("bg_pop1.png");
     if (!panel) return;
-    panel->setPosition(windowCentre());
+    panel->setPosition(Layout::windowCentre());
     panel->setScale(0);
     shareMask->addChild(panel);
     if (eng::Sprite* words = eng::Sprite::create("pop_dress up.png")) {
@@ -366,7 +360,7 @@ void ChestLayer::allMoveOut() {
         lists.getList()->runAction(eng::MoveTo::create(ItemListSlide::kSeconds, ItemListSlide::listHidden()));
         return;
     }
-    background->runAction(eng::MoveTo::create(kSlideSeconds, windowCentre()));
+    background->runAction(eng::MoveTo::create(kSlideSeconds, Layout::windowCentre()));
     categoryPanel->runAction(eng::MoveTo::create(kSlideSeconds, lists.panelHidden()));
 }
 
@@ -391,7 +385,7 @@ bool ChestLayer::saveScreenshot(const std::string& fileName, std::function<void(
         return false;
     }
     const auto format = extension == ".png" ? eng::RenderTexture::Format::PNG : eng::RenderTexture::Format::JPEG;
-    const eng::Size win = winSize();
+    const eng::Size win = Layout::winSize();
     eng::RenderTexture* texture = eng::RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
     if (!texture->renderScene() || !texture->saveToFile(fileName, format)) {
         eng::logError("ChestLayer: the picture %s could not be saved", fileName.c_str());

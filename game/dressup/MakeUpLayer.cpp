@@ -15,6 +15,7 @@
 #include "eng/Sprite.h"
 #include "ui/CCMenuItemSpriteScale.h"
 #include "ui/GoldAndEnergy.h"
+#include "ui/Layout.h"
 #include "ui/SafeSprite.h"
 #include "ui/SceneKit.h"
 
@@ -32,9 +33,6 @@ constexpr Category kCategories[MakeUpLayer::kCategoryCount] = {
     {"button_brow.png", kClassBrow}, {"button_eyeshadow.png", kClassShadow}, {"button_eye.png", kClassEye},
     {"button_lip.png", kClassLip},   {"button_face.png", kClassFace},        {"button_tattoo.png", kClassColored},
 };
-
-eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
-eng::Vec2 windowCentre() { return {winSize().width / 2, winSize().height / 2}; }
 
 }  // namespace
 
@@ -65,7 +63,7 @@ bool MakeUpLayer::init() {
     m_pInstance = this;
     lists.backOnTouchBeside([this] { functionBack(nullptr); });
     eng::Sprite* background = SafeSprite::fromFile("bg_1.jpg");
-    background->setPosition(windowCentre());
+    background->setPosition(Layout::windowCentre());
     addChild(background);
     categoryPanel = SafeSprite::fromFile("bg_menu.png");
     categoryPanel->setAnchorPoint({1, 0.5f});
@@ -92,7 +90,7 @@ void MakeUpLayer::initModel() {
         eng::logWarning("MakeUpLayer: the face could not be drawn");
         return;
     }
-    model->setPosition(windowCentre());
+    model->setPosition(Layout::windowCentre());
     addChild(model, kModelZ);
 }
 

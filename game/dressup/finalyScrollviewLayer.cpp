@@ -21,6 +21,7 @@
 #include "eng/Sprite.h"
 #include "ui/BoMenu.h"
 #include "ui/BoScrollview.h"
+#include "ui/Layout.h"
 #include "ui/SceneKit.h"
 #include "ui/StoreAlert.h"
 
@@ -129,15 +130,10 @@ std::string iconFrame(const TableRow& row) {
     return BoPoint::getFromMap(row, "iconName") + std::to_string(BoPoint::toInt(BoPoint::getFromMap(row, "number"))) + ".png";
 }
 
-eng::Vec2 middleOf(const eng::Node* node) {
-    const eng::Size& size = node->getContentSize();
-    return {size.width / 2, size.height / 2};
-}
-
 eng::Sprite* addFrameCentred(eng::Node* parent, const std::string& frame, int z = 0) {
     eng::Sprite* sprite = eng::Sprite::createWithSpriteFrameName(frame);
     if (!sprite) return nullptr;
-    sprite->setPosition(middleOf(parent));
+    sprite->setPosition(Layout::middleOf(parent));
     parent->addChild(sprite, z);
     return sprite;
 }

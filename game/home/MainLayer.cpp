@@ -41,6 +41,7 @@
 #include "ui/CCMenuItemSpriteScale.h"
 #include "ui/DisabledLook.h"
 #include "ui/GoldAndEnergy.h"
+#include "ui/Layout.h"
 #include "ui/MaskLayer.h"
 #include "ui/playerModelSprite.h"
 #include "ui/PopPanel.h"
@@ -61,16 +62,6 @@ constexpr eng::Color4B kClear{0, 0, 0, 0};
 constexpr eng::Color3B kPromptColour{115, 67, 56};
 // Above this affinity a friend at that state has a gift waiting (state 10 and up: never).
 constexpr int kGiftLimits[] = {9, 29, 59, 99, 149, 209, 279, 359, 449, 549};
-
-eng::Vec2 windowCentre() {
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
-    return {win.width / 2, win.height / 2};
-}
-
-eng::Vec2 middleOf(const eng::Node* node) {
-    const eng::Size& size = node->getContentSize();
-    return {size.width / 2, size.height / 2};
-}
 
 eng::FiniteTimeAction* slideTo(const eng::Vec2& place) {
     return eng::EaseBackInOut::create(eng::MoveTo::create(kSlideSeconds, place));
@@ -145,7 +136,7 @@ void MainLayer::onExit() {
 void MainLayer::initBackground() {
     background = eng::Sprite::create("bg_1.jpg");
     if (!background) background = eng::Sprite::create();
-    background->setPosition(windowCentre());
+    background->setPosition(Layout::windowCentre());
     addChild(background);
     if (!manager->cameFromSubScene) {
         initNoraml();
@@ -415,7 +406,7 @@ eng::MenuItemSprite* MainLayer::addDressItem(eng::Menu* menu, const std::string&
         eng::Sprite::createWithSpriteFrameName(BoPoint::LB(frame)), nullptr, nullptr,
         [this, handler](eng::Ref* sender) { (this->*handler)(sender); });
     DisabledLook::give(item, BoPoint::LB(frame));
-    item->setPosition(middleOf(dressItem));
+    item->setPosition(Layout::middleOf(dressItem));
     item->setScale(0);
     menu->addChild(item);
     return item;
@@ -454,7 +445,7 @@ void MainLayer::openDressSubMenu() {
 
 void MainLayer::addNewClothesBadge() {
     if (eng::Sprite* badge = eng::Sprite::createWithSpriteFrameName("img_new.png")) {
-        badge->setPosition(middleOf(wardrobeItem));
+        badge->setPosition(Layout::middleOf(wardrobeItem));
         wardrobeItem->addChild(badge, 1, kNewBadgeTag);
     }
 }
@@ -684,7 +675,7 @@ void MainLayer::startGuideStep() {
 
 void MainLayer::playGuideEvent(int eventId, const std::string& key) {
     if ((guideCover = eng::Sprite::create("bg_1.jpg"))) {
-        guideCover->setPosition(windowCentre());
+        guideCover->setPosition(Layout::windowCentre());
         addChild(guideCover, kOverlayZ);
     }
     manager->addEvent(this, eventId, kNoticeZ);
@@ -714,7 +705,7 @@ void MainLayer::addPointer(eng::Node* button) {
 
 eng::Sprite* MainLayer::addPopPanel(MaskLayer* mask, const std::string& picture) {
     eng::Sprite* panel = PopPanel::create(picture, true);
-    panel->setPosition(windowCentre());
+    panel->setPosition(Layout::windowCentre());
     mask->addChild(panel);
     PopPanel::popIn(panel);
     return panel;
@@ -728,7 +719,7 @@ void MainLayer::guideBox() {
     eng::Sprite* panel = addPopPanel(boxMask, "bg_pop4.png");
     PopPanel::addGlows(panel, 1, 2);
     if (eng::Sprite* box = eng::Sprite::create("icon_gift.png")) {
-        box->setPosition(middleOf(panel));
+        box->setPosition(Layout::middleOf(panel));
         panel->addChild(box, 3);  // above the glows, where it can be seen
     }
     eng::MenuItemSprite* prompt = eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName("button_prompt2.png"),

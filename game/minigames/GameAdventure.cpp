@@ -21,6 +21,7 @@
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
 #include "ui/BoScrollview.h"
+#include "ui/Layout.h"
 #include "ui/MaskLayer.h"
 #include "ui/SafeSprite.h"
 #include "ui/SceneKit.h"
@@ -40,11 +41,6 @@ struct PictureSlot {
 constexpr PictureSlot kSlots[] = {{"position1", {147, 230}, 7}, {"position2", {500, 530}, 6}, {"position3", {324, 294}, 5}};
 
 std::string withLineBreaks(const std::string& text) { return BoPoint::m_replace(text, "\n", "S"); }
-
-eng::Vec2 windowCentre() {
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
-    return {win.width / 2, win.height / 2};
-}
 
 eng::MenuItemSprite* chooseButton(const std::string& text, float size, eng::Vec2 labelAt,
                                   eng::MenuItem::Callback callback) {
@@ -100,7 +96,7 @@ void GameAdventure::gotoLayer(int index) {
     char background[32];
     std::snprintf(background, sizeof background, "bg_%d.jpg", BoPoint::toInt(BoPoint::getFromMapV(current, "bg")));
     eng::Sprite* bg = SafeSprite::fromFile(background);
-    bg->setPosition(windowCentre());
+    bg->setPosition(Layout::windowCentre());
     page->addChild(bg, 1);
     eng::Sprite* frame = SafeSprite::fromFile("wordLabel.png");
     frame->setPosition(BoPoint::spIOS1(256, 644));
@@ -211,7 +207,7 @@ void GameAdventure::showReviveOffer() {
     if (!reviveMask) return;
     addChild(reviveMask, 100);
     eng::Sprite* panel = SafeSprite::fromFile("Resbg.png");
-    panel->setPosition(windowCentre());
+    panel->setPosition(Layout::windowCentre());
     panel->setScale(0);
     reviveMask->addChild(panel);
     auto* yes = eng::MenuItemSprite::create(SafeSprite::fromFile("ResY1.png"), SafeSprite::fromFile("ResY2.png"),
@@ -249,7 +245,7 @@ void GameAdventure::showEnd() {
 void GameAdventure::fullWindowButton(const char* picture, eng::MenuItem::Callback callback, eng::Menu** menuOut) {
     auto* screen = eng::MenuItemSprite::create(SafeSprite::fromFile(picture), SafeSprite::fromFile(picture),
                                                std::move(callback));
-    screen->setPosition(windowCentre());
+    screen->setPosition(Layout::windowCentre());
     eng::Menu* menu = eng::Menu::create(screen);
     menu->setPosition(0, 0);
     addChild(menu, 10);

@@ -1,7 +1,6 @@
 #include "story/GoOutLaye.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -31,6 +30,7 @@
 #include "story/EventLayer.h"
 #include "ui/CCMenuItemSpriteScale.h"
 #include "ui/GoldAndEnergy.h"
+#include "ui/Layout.h"
 #include "ui/MaskLayer.h"
 #include "ui/SafeSprite.h"
 #include "ui/SceneKit.h"
@@ -71,19 +71,6 @@ int fallbackMission(int place) {
 
 const Place& placeOf(int button) { return kPlaces[button - 1]; }
 
-eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
-
-eng::Vec2 windowCentre() {
-    const eng::Size win = winSize();
-    return {win.width / 2, win.height / 2};
-}
-
-std::string formatted(const char* format, int n) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, n);
-    return text;
-}
-
 CCMenuItemSpriteScale* frameButton(const std::string& frame, eng::MenuItem::Callback callback) {
     eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(frame);
     if (!picture) picture = eng::Sprite::create();
@@ -122,7 +109,7 @@ bool GoOutLaye::guideBeforeStep(const char* step) const {
 void GoOutLaye::startGuide() {
     manager->addEvent(this, 6, kGuideEventZ);
     if ((guidePicture = eng::Sprite::create("bg_13.jpg"))) {
-        guidePicture->setPosition(windowCentre());
+        guidePicture->setPosition(Layout::windowCentre());
         addChild(guidePicture, 99);
     }
 }
@@ -132,7 +119,7 @@ void GoOutLaye::startGuide() {
 void GoOutLaye::RefreshLayer() {
     if (background) background->removeFromParentAndCleanup(true);
     background = SafeSprite::fromFile("bg_out.jpg");
-    background->setPosition(windowCentre());
+    background->setPosition(Layout::windowCentre());
     background->setOpacity(kDimmedOpacity);
     addChild(background, 1);
     background->runAction(eng::Sequence::create(eng::FadeIn::create(1.0f), eng::CallFunc::create([this] {
@@ -156,7 +143,7 @@ void GoOutLaye::RefreshLayer() {
 void GoOutLaye::addPlaceButtons() {
     for (int tag = 1; tag <= kHomeButton; ++tag) {
         CCMenuItemSpriteScale* item =
-            frameButton(formatted("goout_%d.png", tag), [this](eng::Ref* sender) { functionGOOutt(sender); });
+            frameButton(Layout::formatted("goout_%d.png", tag), [this](eng::Ref* sender) { functionGOOutt(sender); });
         item->setTag(tag);
         item->setPosition(placeOf(tag).position);
         placeMenu->addChild(item);
@@ -197,7 +184,7 @@ void GoOutLaye::addBadge(eng::MenuItem* item, int place) {
 }
 
 std::string GoOutLaye::missionValue(const char* format, int place) const {
-    return BoPoint::getFromMap(player->boPlayermodel.missionState, formatted(format, place));
+    return BoPoint::getFromMap(player->boPlayermodel.missionState, Layout::formatted(format, place));
 }
 
 // Work places rest for an hour after a shift.
@@ -338,9 +325,9 @@ void GoOutLaye::getWorkEventID(int place) {
     workPanel->setPosition(0, 0);
     addChild(workPanel, kEventZ);
     eng::Sprite* board = SafeSprite::fromFile("bg_work.png");
-    board->setPosition(windowCentre());
+    board->setPosition(Layout::windowCentre());
     workPanel->addChild(board);
-    if (eng::Sprite* title = eng::Sprite::createWithSpriteFrameName(formatted("main_work_%d.png", place))) {
+    if (eng::Sprite* title = eng::Sprite::createWithSpriteFrameName(Layout::formatted("main_work_%d.png", place))) {
         title->setPosition(152, 220);
         board->addChild(title);
     }
@@ -367,7 +354,7 @@ void GoOutLaye::functionGOwork(eng::Ref* sender) {
 // ---- the side panel -----------------------------------------------------------------------------
 
 void GoOutLaye::openSidePanel() {
-    const eng::Size win = winSize();
+    const eng::Size win = Layout::winSize();
     placeMenu->setEnabled(false);
     placeMenu->setVisible(false);
     dimLayer = eng::LayerColor::create(kDim);
@@ -379,7 +366,7 @@ void GoOutLaye::openSidePanel() {
     addChild(moreMenu, 11);
     for (int k = 1; k <= 5; ++k) {
         const int tag = k == 1 ? kSidePanelBack : k + 3;
-        const std::string frame = k == 1 ? "button_back_m.png" : formatted("goout_s%d.png", tag);
+        const std::string frame = k == 1 ? "button_back_m.png" : Layout::formatted("goout_s%d.png", tag);
         CCMenuItemSpriteScale* item = frameButton(frame, [this](eng::Ref* sender) { functionGoOutSecond(sender); });
         item->setTag(tag);
         item->setAnchorPoint({1, 0.5f});
@@ -394,7 +381,7 @@ void GoOutLaye::closeSidePanel() {
     // A second press while it slides away would remove it twice.
     moreMenu->setEnabled(false);
     moreMenu->runAction(eng::Sequence::create(
-        eng::EaseBounceOut::create(eng::MoveTo::create(0.5f, {2 * winSize().width, 0})),
+        eng::EaseBounceOut::create(eng::MoveTo::create(0.5f, {2 * Layout::winSize().width, 0})),
         eng::CallFunc::create([this] {
             moreMenu->removeFromParentAndCleanup(true);
             moreMenu = nullptr;
