@@ -11,10 +11,9 @@ namespace eng {
 
 class Application;
 
-// The game's window on the desktop: kept resizable at any shape, the design letter-boxed in it;
-// the mouse is the finger, the keyboard types into the focused edit box, minimising or leaving the
-// window sends the game to the background; frames when something may have changed, at most one a
-// frame interval.
+// The game's window on the desktop, resizable, the design letter-boxed in it: the mouse is the
+// finger, the keyboard types into the focused edit box, minimising or leaving the window sends the
+// game to the background; a frame runs when something may have changed, at most one an interval.
 class SdlWindow {
 public:
     // At `scale` of the design size, or fitted into the screen's usable area when scale is 0.
