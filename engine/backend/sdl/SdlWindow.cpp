@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "eng/Application.h"
 #include "eng/Director.h"
@@ -91,6 +92,7 @@ void SdlWindow::run(Application& app) {
         // After an idle wait the timers are owed all of it; nothing else was running to jump.
         director->mainLoop(static_cast<float>(idled ? elapsed : std::min(elapsed, kLongestFrame)));
         idled = false;
+        if (firstFrameTask_ && device_->hasShownAFrame()) std::exchange(firstFrameTask_, nullptr)();
         // A frame that waited for pictures runs again as soon as they are in, not a frame later.
         if (director->isWaitingForPictures()) {
             PictureLoader::getInstance().waitUntilIdle(interval);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,8 @@ public:
     // Hands input and frames to the director until the window is closed; `app` hears of background
     // and foreground.
     void run(Application& app);
+    // `task` runs once the first frame is shown: what that frame does not need can wait for it.
+    void afterFirstFrame(std::function<void()> task) { firstFrameTask_ = std::move(task); }
 
     // The window's starting size: the design size scaled by `scale`, or fitted into the screen's
     // usable area when scale is 0.
@@ -49,6 +52,7 @@ private:
     bool mouseDown_ = false;
     bool frameDue_ = true;  // the first frame, and one after every event that may change the picture
     Vec2 lastPoint_;
+    std::function<void()> firstFrameTask_;
 };
 
 }  // namespace eng

@@ -25,6 +25,8 @@ int DesktopGame::run() {
     if (!options_.mute) {
         audio_ = std::make_unique<eng::SdlAudio>();
         eng::Audio::setInstance(audio_.get());
+        // The sound device and the sounds the title preloads come after its first frame.
+        window_->afterFirstFrame([this] { audio_->start(); });
     }
     eng::Director::getInstance()->setDevice(&window_->device());
     nameWindow();
