@@ -19,13 +19,16 @@ static void stamp(void) {
     if (done) return;
     done = 1;
     const char* fd = getenv("PELLOWIN_STAMP_FD");
-    if (getenv("PELLOWIN_STAMP_EXIT")) _exit(0);
-    if (!fd) return;
+    if (!fd) {
+        if (getenv("PELLOWIN_STAMP_EXIT")) _exit(0);
+        return;
+    }
     struct timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
     char line[32];
     int n = snprintf(line, sizeof line, "%lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
     if (write(atoi(fd), line, (size_t)n) != n) perror("first frame stamp");
+    if (getenv("PELLOWIN_STAMP_EXIT")) _exit(0);
 }
 
 int SDL_UpdateWindowSurface(SDL_Window* window) {

@@ -38,6 +38,29 @@ void SdlAudio::openAndLoad() {
         preloads.swap(preloads_);
     }
     for (const auto& [file, isEffect] : preloads) load(file, isEffect);
+    startWantedMusic();
+}
+
+// The music asked for meanwhile, loaded here; the game's thread may ask for another while it loads.
+void SdlAudio::startWantedMusic() {
+    for (;;) {
+        Wanted wanted;
+        {
+            std::lock_guard<std::mutex> guard(loadedLock_);
+            if (!wanted_) {
+                ready_ = true;
+                return;
+            }
+            wanted = *wanted_;
+        }
+        music(wanted.file);
+        std::lock_guard<std::mutex> guard(loadedLock_);
+        if (wanted_ != wanted) continue;
+        wanted_.reset();
+        ready_ = true;
+        if (startMusic(wanted.file, wanted.loop)) mixer_.pauseMusic(wanted.paused);
+        return;
+    }
 }
 
 bool SdlAudio::openDevice() {
@@ -134,26 +157,51 @@ void SdlAudio::preloadEffect(const std::string& file) {
     effect(file);
 }
 
+// Loaded already: with the device's thread at work, loadedLock_ may be held.
+bool SdlAudio::startMusic(const std::string& file, bool loop) {
+    auto it = loaded_.find(file);
+    if (it == loaded_.end() || !it->second.bytes) return false;
+    mixer_.playMusic(std::make_unique<Mp3Decoder>(it->second.bytes), loop);
+    return true;
+}
+
 void SdlAudio::playBackgroundMusic(const std::string& file, bool loop) {
     if (silent()) return;
-    std::shared_ptr<const std::string> bytes = music(file).bytes;
-    if (!bytes) return;
-    mixer_.playMusic(std::make_unique<Mp3Decoder>(bytes), loop);
     currentMusic_ = file;
+    {
+        std::lock_guard<std::mutex> guard(loadedLock_);
+        if (!ready_) {
+            wanted_ = Wanted{file, loop, false};
+            return;
+        }
+    }
+    music(file);
+    std::lock_guard<std::mutex> guard(loadedLock_);
+    startMusic(file, loop);
 }
 
 void SdlAudio::stopBackgroundMusic(bool releaseData) {
+    std::lock_guard<std::mutex> guard(loadedLock_);
+    wanted_.reset();
     mixer_.stopMusic();
-    if (releaseData) {
-        std::lock_guard<std::mutex> guard(loadedLock_);
-        loaded_.erase(currentMusic_);
-    }
+    if (releaseData) loaded_.erase(currentMusic_);
     currentMusic_.clear();
 }
 
-void SdlAudio::pauseBackgroundMusic() { mixer_.pauseMusic(true); }
-void SdlAudio::resumeBackgroundMusic() { mixer_.pauseMusic(false); }
-bool SdlAudio::isBackgroundMusicPlaying() const { return !silent() && mixer_.musicPlaying(); }
+void SdlAudio::pauseBackgroundMusic() { pauseMusic(true); }
+void SdlAudio::resumeBackgroundMusic() { pauseMusic(false); }
+
+void SdlAudio::pauseMusic(bool paused) {
+    std::lock_guard<std::mutex> guard(loadedLock_);
+    if (wanted_) wanted_->paused = paused;
+    else mixer_.pauseMusic(paused);
+}
+
+bool SdlAudio::isBackgroundMusicPlaying() const {
+    if (silent()) return false;
+    std::lock_guard<std::mutex> guard(loadedLock_);
+    return wanted_ ? !wanted_->paused : mixer_.musicPlaying();
+}
 
 // Effects play at their own pitch.
 unsigned SdlAudio::playEffect(const std::string& file, bool loop, float, float pan, float gain) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -52,10 +53,20 @@ private:
         std::shared_ptr<const std::string> bytes;
         AudioMixer::Pcm pcm;
     };
+    // The music asked for before the device was ready.
+    struct Wanted {
+        std::string file;
+        bool loop = false;
+        bool paused = false;
+        bool operator==(const Wanted&) const = default;
+    };
 
     void openAndLoad();
+    void startWantedMusic();
+    bool startMusic(const std::string& file, bool loop);
     bool openDevice();
     static void fill(void* mixer, uint8_t* stream, int length);
+    void pauseMusic(bool paused);
     const Loaded& music(const std::string& file);
     const Loaded& effect(const std::string& file);
     const Loaded& load(const std::string& file, bool decode);
@@ -66,9 +77,11 @@ private:
     std::atomic<Device> device_{Device::Unopened};
     uint32_t deviceId_ = 0;
     std::thread starter_;
-    std::mutex loadedLock_;
+    mutable std::mutex loadedLock_;
     std::map<std::string, Loaded> loaded_;  // music and effects by file name
     std::vector<std::pair<std::string, bool>> preloads_;  // (file, is an effect) asked before start
+    bool ready_ = false;  // the device is open and the music asked for before is playing
+    std::optional<Wanted> wanted_;
     std::string currentMusic_;
 };
 
