@@ -89,7 +89,7 @@ Player::Player() {
         store->saveBool("iseffect", true);
         store->saveBool("isOLDgame", true);
     }
-    loadAllCSV();
+    if (!loadsTablesLater) loadAllCSV();
 }
 
 void Player::loadAllCSV() {
@@ -103,6 +103,7 @@ void Player::loadAllCSV() {
     boStoremodel.clothingTables.assign(22, Table());
     for (const auto& [file, category] : files) boStoremodel.clothingTables[category] = Loadcsv(file);
     initTask();
+    hasTables_ = true;
 }
 
 void Player::initTask() {

@@ -9,8 +9,13 @@
 // The one profile of the run: the heroine's persistent state and the tables loaded at start.
 class Player : public eng::Ref {
 public:
-    // Stores the first-start switches when no profile was ever saved, then loads every table.
+    // Stores the first-start switches when no profile was ever saved, then loads every table
+    // (unless the tables are to be loaded later).
     Player();
+
+    // The desktop game loads the tables after the title's first frame, which needs none of them.
+    static void setLoadsTablesLater(bool later) { loadsTablesLater = later; }
+    bool hasTables() const { return hasTables_; }
 
     BoPlayerModel boPlayermodel;
     BoStoreModel boStoremodel;
@@ -52,4 +57,8 @@ public:
     static constexpr const char* kProfileKey = "0FileString";
     // Posted when a save could not be written.
     static constexpr const char* kSaveFailed = "saveProfileFailed";
+
+private:
+    static inline bool loadsTablesLater = false;
+    bool hasTables_ = false;
 };

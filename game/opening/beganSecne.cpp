@@ -68,7 +68,7 @@ void beganSecne::initBackground() {
 }
 
 void beganSecne::initHint() {
-    eng::Label* hint = eng::Label::createWithSystemFont("点击屏幕进入游戏", "Helvetica-Bold", 34);
+    eng::Label* hint = eng::Label::createWithSystemFont("点击屏幕进入游戏", kHintFont, 34);
     hint->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE);
     hint->setPosition(eng::Director::getInstance()->getWinSize().width / 2, 400);
     hint->setColor(eng::Color3B::WHITE);

@@ -21,6 +21,7 @@ public:
     static void addGiftAndGold();
 
     static constexpr int kGiftGold = 38888;
+    static constexpr const char* kHintFont = "Helvetica-Bold";  // the first text a run draws
     static constexpr const char* kApology =
         "        尊敬的玩家您好，为了给您呈现更好的游戏体验，我们将《Pellowin》做了较大变动的改版，"
         "可能会导致您的部分游戏数据丢失，为此给您带来的不便我们深表歉意；作为补偿特意为您奉上泳装大礼包、"

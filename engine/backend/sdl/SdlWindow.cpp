@@ -22,7 +22,7 @@ constexpr double kLongestFrame = 0.25;  // a stall longer than this does not mak
 constexpr double kLongestIdle = 1.0;
 }  // namespace
 
-SdlWindow::SdlWindow(const std::string& title, Size design, double scale) {
+SdlWindow::SdlWindow(const std::string& title, Size design, double scale) : title_(title), design_(design) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         logError("cannot start the display: %s", SDL_GetError());
         return;
@@ -31,14 +31,19 @@ SdlWindow::SdlWindow(const std::string& title, Size design, double scale) {
     if (!hasScreen_) return;
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) logWarning("no display bounds: %s", SDL_GetError());
-    Size size = initialSize(design, scale, usable.w, usable.h);
-    device_ = std::make_unique<SdlWindowDevice>(title, static_cast<int>(size.width), static_cast<int>(size.height));
+    size_ = initialSize(design, scale, usable.w, usable.h);
+}
+
+bool SdlWindow::open() {
+    if (!hasScreen_) return false;
+    device_ = std::make_unique<SdlWindowDevice>(title_, static_cast<int>(size_.width), static_cast<int>(size_.height));
     if (!device_->isOpen()) {
         logError("cannot open the game window");
-        return;
+        return false;
     }
-    SDL_SetWindowMinimumSize(device_->window(), static_cast<int>(design.width) / kSmallestShare,
-                             static_cast<int>(design.height) / kSmallestShare);
+    SDL_SetWindowMinimumSize(device_->window(), static_cast<int>(design_.width) / kSmallestShare,
+                             static_cast<int>(design_.height) / kSmallestShare);
+    return true;
 }
 
 SdlWindow::~SdlWindow() = default;

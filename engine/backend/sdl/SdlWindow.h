@@ -17,9 +17,13 @@ class Application;
 // game to the background; a frame runs when something may have changed, at most one an interval.
 class SdlWindow {
 public:
-    // At `scale` of the design size, or fitted into the screen's usable area when scale is 0.
+    // Starts the display; the window opens with open(), at `scale` of the design size, or fitted
+    // into the screen's usable area when scale is 0.
     SdlWindow(const std::string& title, Size design, double scale);
     ~SdlWindow();
+
+    // False (and logged) when the window cannot open.
+    bool open();
 
     SdlWindowDevice& device() { return *device_; }
     bool isOpen() const { return device_ && device_->isOpen(); }
@@ -44,6 +48,9 @@ private:
     void waitForEvent(double seconds);
     Vec2 toWindowPoint(int x, int y) const;
 
+    std::string title_;
+    Size design_;
+    Size size_;
     std::unique_ptr<SdlWindowDevice> device_;
     Application* app_ = nullptr;
     bool hasScreen_ = true;
