@@ -1,6 +1,7 @@
 // Loaded into a launch with LD_PRELOAD by the launch benchmark: when the window's surface update of
 // the first frame returns, the moment (CLOCK_MONOTONIC, nanoseconds) is written as one line to the
-// file descriptor named by $PELLOWIN_STAMP_FD. The same stamp serves the game and the bare window,
+// file descriptor named by $PELLOWIN_STAMP_FD, with the CPU time the process had used by then
+// (microseconds, all its threads). The same stamp serves the game and the bare window,
 // so both are measured to the same point: the first frame handed to the display. With
 // $PELLOWIN_STAMP_EXIT set the process ends there, so that a profiler sees a launch and nothing else.
 #define _GNU_SOURCE
@@ -8,6 +9,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -25,8 +27,11 @@ static void stamp(void) {
     }
     struct timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
-    char line[32];
-    int n = snprintf(line, sizeof line, "%lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
+    struct rusage used;
+    getrusage(RUSAGE_SELF, &used);
+    long long cpu = (used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1000000LL + used.ru_utime.tv_usec + used.ru_stime.tv_usec;
+    char line[64];
+    int n = snprintf(line, sizeof line, "%lld %lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec, cpu);
     if (write(atoi(fd), line, (size_t)n) != n) perror("first frame stamp");
     if (getenv("PELLOWIN_STAMP_EXIT")) _exit(0);
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <cstdlib>
 #include <vector>
 #include <cstring>
@@ -200,6 +203,65 @@ TEST(ImageIO, PngRoundTripKeepsEveryPixelAndAlpha) {
     EXPECT_EQ(back.width, 3);
     EXPECT_EQ(back.height, 2);
     EXPECT_EQ(back.rgba, image.rgba);
+}
+
+// The same four pixels stored the ways a PNG can hold them; each decodes to the same RGBA, and
+// says whether it is opaque.
+std::string pngAs(png_uint_32 format, const std::vector<uint8_t>& pixels, const std::vector<uint8_t>& colourMap = {}) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = 2;
+    png.height = 2;
+    png.format = format;
+    png.colormap_entries = static_cast<png_uint_32>(colourMap.size() / 4);
+    png_alloc_size_t size = 0;
+    const void* map = colourMap.empty() ? nullptr : colourMap.data();
+    EXPECT_TRUE(png_image_write_get_memory_size(png, size, 0, pixels.data(), 0, map));
+    std::string out(size, '\0');
+    EXPECT_TRUE(png_image_write_to_memory(&png, out.data(), &size, 0, pixels.data(), 0, map));
+    out.resize(size);
+    return out;
+}
+
+TEST(ImageIO, EveryKindOfPngDecodesToRgbaAndKnowsWhetherItIsOpaque) {
+    const std::vector<uint8_t> rgba = {10, 20, 30, 255, 200, 100, 0, 128, 0, 0, 0, 0, 255, 255, 255, 255};
+    struct Case {
+        const char* name;
+        std::string png;
+        std::vector<uint8_t> expected;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"rgba", pngAs(PNG_FORMAT_RGBA, rgba), rgba, false},
+        {"rgb", pngAs(PNG_FORMAT_RGB, {10, 20, 30, 200, 100, 0, 0, 0, 0, 255, 255, 255}),
+         {10, 20, 30, 255, 200, 100, 0, 255, 0, 0, 0, 255, 255, 255, 255, 255}, true},
+        {"grey", pngAs(PNG_FORMAT_GRAY, {0, 90, 180, 255}),
+         {0, 0, 0, 255, 90, 90, 90, 255, 180, 180, 180, 255, 255, 255, 255, 255}, true},
+        {"grey and alpha", pngAs(PNG_FORMAT_GA, {0, 255, 90, 0, 180, 60, 255, 255}),
+         {0, 0, 0, 255, 90, 90, 90, 0, 180, 180, 180, 60, 255, 255, 255, 255}, false},
+        {"palette with transparency", pngAs(PNG_FORMAT_RGBA_COLORMAP, {0, 1, 1, 0}, {10, 20, 30, 255, 200, 100, 0, 0}),
+         {10, 20, 30, 255, 200, 100, 0, 0, 200, 100, 0, 0, 10, 20, 30, 255}, false},
+    };
+    for (const Case& c : cases) {
+        PixelImage image = ImageIO::decode(c.png, c.name);
+        EXPECT_EQ(image.width, 2) << c.name;
+        EXPECT_EQ(image.rgba, c.expected) << c.name;
+        EXPECT_EQ(image.opaque, std::optional<bool>(c.opaque)) << c.name;
+    }
+}
+
+TEST(ImageIO, DamagedOrCutPngsAreRefused) {
+    LogCapture::setQuiet(true);
+    LogCapture::start();
+    const std::string png = pngAs(PNG_FORMAT_RGBA, std::vector<uint8_t>(16, 77));
+    std::string damaged = png;
+    damaged[damaged.find("IDAT") + 6] ^= 0x20;  // a compressed byte: its chunk's CRC no longer holds
+    EXPECT_EQ(ImageIO::decode(damaged, "damaged.png").width, 0);
+    EXPECT_EQ(ImageIO::decode(png.substr(0, png.size() - 20), "cut.png").width, 0);
+    EXPECT_TRUE(LogCapture::contains("cannot decode picture damaged.png"));
+    EXPECT_TRUE(LogCapture::contains("cannot decode picture cut.png"));
+    LogCapture::stop();
+    LogCapture::setQuiet(false);
 }
 
 TEST(ImageIO, JpegIsAJpegOfTheRightSize) {

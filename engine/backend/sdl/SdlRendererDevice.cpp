@@ -28,6 +28,7 @@ void keepTurnedTexture(SDL_Vertex* pair) {
 }
 
 bool isOpaque(const PixelImage& image) {
+    if (image.opaque) return *image.opaque;
     for (size_t i = 3; i < image.rgba.size(); i += 4)
         if (image.rgba[i] != 255) return false;
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "eng/Geometry.h"
@@ -18,6 +19,8 @@ struct Vertex {
 struct PixelImage {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;  // rows top to bottom, straight (not premultiplied) alpha
+    // Whether every alpha is 255, when the decoder found out (on its own thread, not the frame's).
+    std::optional<bool> opaque;
 };
 
 // All drawing goes through this so that another backend can be added without touching nodes.

@@ -31,9 +31,8 @@ int DesktopGame::run() {
         audio_ = std::make_unique<eng::SdlAudio>();
         eng::Audio::setInstance(audio_.get());
     }
-    // The title is built first: its pictures decode while the window opens.
     Player::setLoadsTablesLater(true);
-    if (!app_.applicationDidFinishLaunching() || !window_->open()) return 1;
+    if (!window_->open() || !app_.applicationDidFinishLaunching()) return 1;
     eng::Director::getInstance()->setDevice(&window_->device());
     // What the first frame does not show comes after it: the window's name and icon, the tables
     // (nothing reads them before the title is tapped, and taps wait for its fade), the sound device
