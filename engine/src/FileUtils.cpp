@@ -171,7 +171,6 @@ std::optional<std::string> FileUtils::getDataFromFile(const std::string& name) c
         logError("cannot read file: %s", path.c_str());
         return std::nullopt;
     }
-    if (readListener_) readListener_(path);
     return bytes;
 }
 

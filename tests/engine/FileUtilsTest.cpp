@@ -210,18 +210,4 @@ TEST_F(FileUtilsTest, WriteListenerHearsOnlyWritesThatHappened) {
     EXPECT_EQ(heard, std::vector<std::string>{target + "=saved"});
 }
 
-TEST_F(FileUtilsTest, ReadListenerHearsTheFullPathOfEveryFileRead) {
-    auto& fu = FileUtils::getInstance();
-    put("b/x.txt", "text");
-    put("a/list.plist", "<plist><dict><key>k</key><integer>1</integer></dict></plist>");
-    std::vector<std::string> heard;
-    fu.setReadListener([&](const std::string& path) { heard.push_back(path); });
-    EXPECT_EQ(fu.getStringFromFile("x.txt"), "text");
-    EXPECT_EQ(fu.getValueMapFromFile("list.plist").size(), 1u);
-    EXPECT_FALSE(fu.getDataFromFile("missing.txt"));
-    fu.setReadListener(nullptr);
-    fu.getStringFromFile("x.txt");
-    EXPECT_EQ(heard, (std::vector<std::string>{(dir_ / "b/x.txt").string(), (dir_ / "a/list.plist").string()}));
-}
-
 }  // namespace

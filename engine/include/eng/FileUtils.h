@@ -43,14 +43,11 @@ public:
     void removeStaleTemporaries(const std::string& dir) const;
     // Told the path of every file written; the browser keeps files in memory until it stores them.
     void setWriteListener(std::function<void(const std::string&)> listener) { writeListener_ = std::move(listener); }
-    // Told the full path of every file read whole (a benchmark lists what a launch reads).
-    void setReadListener(std::function<void(const std::string&)> listener) { readListener_ = std::move(listener); }
 
 private:
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
     std::function<void(const std::string&)> writeListener_;
-    std::function<void(const std::string&)> readListener_;
 };
 
 }  // namespace eng
