@@ -60,6 +60,11 @@ void Texture2D::loadPixels() {
 }
 
 void Texture2D::prepare() {
+    wanted_ = true;
+    prepareAhead();
+}
+
+void Texture2D::prepareAhead() {
     if (id_ != 0 || encoded_.empty() || decoding_ || !PictureLoader::decodesAhead()) return;
     decoding_ = PictureLoader::getInstance().submit(std::move(encoded_), path_);
     encoded_.clear();

@@ -25,6 +25,7 @@ Texture2D* TextureCache::addImage(const std::string& name, Decoding decoding) {
     if (PictureHeader::read(*bytes, header) && header.withinLimits()) {
         texture = Texture2D::createUndecoded(std::move(*bytes), header.width, header.height, name, path);
         if (decoding == Decoding::NOW) texture->prepare();
+        if (decoding == Decoding::AHEAD) texture->prepareAhead();
     } else {
         // Decoded here so that what does not decode is refused (and logged) at once.
         PixelImage image = ImageIO::decode(*bytes, path);
@@ -36,24 +37,44 @@ Texture2D* TextureCache::addImage(const std::string& name, Decoding decoding) {
     return texture;
 }
 
+void TextureCache::prefetch(const std::string& name) {
+    const std::string path = FileUtils::getInstance().fullPathForFilename(name);
+    auto it = path.empty() ? textures_.end() : textures_.find(path);
+    if (it != textures_.end()) it->second->prepareAhead();
+    else if (!path.empty()) addImage(name, Decoding::AHEAD);
+}
+
 bool TextureCache::uploadDecoded(RenderDevice& device, double seconds) {
     // Called every frame: nothing to look for until a picture is added or starts to decode.
     const size_t submissions = PictureLoader::getInstance().submissions();
     if (settled_ && submissions == settledSubmissions_ && device.serial() == settledDevice_) return false;
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    bool waiting = false;
+    bool waiting = false, ahead = false;
     for (auto& [path, texture] : textures_) {
         if (!texture->awaitsUploadTo(device)) continue;
+        if (!texture->isWanted()) {
+            ahead = true;  // uploadOneAhead's
+            continue;
+        }
         if (!texture->isDecoded() || std::chrono::steady_clock::now() >= until) {
             waiting = true;
             continue;
         }
         texture->idOn(device);
     }
-    settled_ = !waiting;
+    settled_ = !waiting && !ahead;
     settledSubmissions_ = submissions;
     settledDevice_ = device.serial();
     return waiting;
+}
+
+bool TextureCache::uploadOneAhead(RenderDevice& device) {
+    for (auto& [path, texture] : textures_)
+        if (!texture->isWanted() && texture->awaitsUploadTo(device) && texture->isDecoded()) {
+            texture->idOn(device);
+            return true;
+        }
+    return false;
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& name) const {

@@ -98,6 +98,7 @@ bool ChestLayer::init() {
     manager = GameManager::shareGameManager();
     player = manager->player;
     SceneKit::loadAtlas(kAtlas);
+    SceneKit::prefetchAfterEntry(this, &Scenes::prefetchHub);
     m_pInstance = this;
     manager->newClothesBadge = false;
     lists.backOnTouchBeside([this] { functionBack(nullptr); });
@@ -248,6 +249,8 @@ bool ChestLayer::wearsTutorialOutfit() const {
     const TextMap& outfit = player->boPlayermodel.outfit;
     return BoPoint::getFromMap(outfit, "psuit") == "78" && BoPoint::getFromMap(outfit, "pshoe") == "83";
 }
+
+void ChestLayer::prefetch() { SceneKit::prefetch({"bg_1.jpg", "player.png", "eyeclosed.png"}, {kAtlas}); }
 
 void ChestLayer::replaceWithHub() {
     manager->cameFromSubScene = true;

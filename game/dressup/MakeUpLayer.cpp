@@ -60,6 +60,7 @@ bool MakeUpLayer::init() {
     manager = GameManager::shareGameManager();
     player = manager->player;
     SceneKit::loadAtlas(kAtlas);
+    SceneKit::prefetchAfterEntry(this, &Scenes::prefetchHub);
     m_pInstance = this;
     lists.backOnTouchBeside([this] { functionBack(nullptr); });
     eng::Sprite* background = SafeSprite::fromFile("bg_1.jpg");
@@ -78,6 +79,8 @@ bool MakeUpLayer::init() {
     initMenu();
     return true;
 }
+
+void MakeUpLayer::prefetch() { SceneKit::prefetch({"bg_1.jpg", "bg_menu.png", "playerFace.png"}, {kAtlas}); }
 
 void MakeUpLayer::onExit() {
     eng::Layer::onExit();

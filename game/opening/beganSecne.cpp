@@ -48,7 +48,15 @@ bool beganSecne::init() {
     listenForTouches();
     manager->audio->playMusci(1);
     if (isEarlierVersionStore()) showApology();
+    SceneKit::prefetchAfterEntry(this, &beganSecne::prefetchNextScene);
     return true;
+}
+
+// The common atlas every later scene draws from, and the scene the first tap opens.
+void beganSecne::prefetchNextScene() {
+    SceneKit::prefetch({}, {"Tcomon_default"});
+    if (WhyUserDefault::shared()->loadBool("playerInfo")) Scenes::prefetchHub();
+    else Scenes::prefetchNaming();
 }
 
 void beganSecne::initBackground() {

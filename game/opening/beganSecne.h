@@ -35,6 +35,7 @@ private:
     void listenForTouches();
     // A store that holds a profile but not the current version's mark.
     static bool isEarlierVersionStore();
+    static void prefetchNextScene();
     void showApology();
     eng::Scene* startGame();
 

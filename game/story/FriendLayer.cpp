@@ -97,6 +97,7 @@ bool FriendLayer::init() {
     manager = GameManager::shareGameManager();
     player = manager->player;
     SceneKit::loadAtlas(kAtlas);
+    SceneKit::prefetchAfterEntry(this, &Scenes::prefetchHub);
     manager->cameFromSubScene = true;
     backdrop = SafeSprite::fromFile("bg_normally.png");
     backdrop->setPosition(Layout::windowCentre());

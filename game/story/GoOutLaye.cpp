@@ -83,6 +83,8 @@ eng::Scene* GoOutLaye::createScene() { return SceneKit::sceneWith(create()); }
 
 GoOutLaye* GoOutLaye::create() { return SceneKit::create(new GoOutLaye()); }
 
+void GoOutLaye::prefetch() { SceneKit::prefetch({"bg_out.jpg"}, {kAtlas}); }
+
 bool GoOutLaye::init() {
     if (!ELayer::init()) return false;
     manager = GameManager::shareGameManager();
@@ -439,6 +441,7 @@ void GoOutLaye::onEventFin(eng::Layer* layer) {
 }
 
 void GoOutLaye::moveToMainLayer() {
+    Scenes::prefetchHub();  // decoded while the map leaves
     placeMenu->setEnabled(false);
     placeMenu->runAction(eng::FadeOut::create(0.5f));
     if (hud) hud->moveAllOut();

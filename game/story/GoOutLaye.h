@@ -29,6 +29,8 @@ public:
     static constexpr int kGuideEventZ = 101;
 
     static eng::Scene* createScene();
+    // Decodes what the scene shows on entry ahead of it.
+    static void prefetch();
     static GoOutLaye* create();
     bool init() override;
     void onExit() override;

@@ -66,13 +66,20 @@ int SdlRendererDevice::pixelHeight() const {
 
 TextureId SdlRendererDevice::createTexture(const PixelImage& image) {
     if (!renderer_ || image.width <= 0 || image.height <= 0) return 0;
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-    if (!texture) {
+    // In the order the software renderer's targets have, which its fast blitters want: converted
+    // once here rather than at every draw.
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STREAMING, image.width, image.height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
         logError("cannot create a %dx%d texture: %s", image.width, image.height, SDL_GetError());
+        if (texture) SDL_DestroyTexture(texture);
         return 0;
     }
-    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4,
+                      SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
+    SDL_UnlockTexture(texture);
     textures_[++lastId_] = {texture, isOpaque(image)};
     return lastId_;
 }

@@ -33,8 +33,14 @@ public:
     const std::string& getName() const { return name_; }
 
     // A sprite about to show it calls this: when the game decodes ahead, its undecoded pixels go
-    // to the picture loader now, so that no frame has to decode them.
+    // to the picture loader now, so that no frame has to decode them; from now on a frame that
+    // would draw it before it is uploaded waits.
     void prepare();
+    // The same for a picture a scene is about to show: decoded now, waited for by no frame until a
+    // sprite takes it.
+    void prepareAhead();
+    // A sprite has taken it.
+    bool isWanted() const { return wanted_; }
     // Its pixels are decoded or were never pending; false while the picture loader has them.
     bool isDecoded() const;
     // It has pixels in memory that `device` has not had yet (uploading it now costs no decode).
@@ -56,6 +62,7 @@ private:
     PictureLoader::Ticket decoding_;
     TextureId id_ = 0;
     bool unreadable_ = false;
+    bool wanted_ = false;
     uint64_t deviceSerial_ = 0;
 };
 

@@ -17,15 +17,24 @@ public:
         NOW,
         // Read now, decoded once a sprite takes it (atlases that may not be shown).
         WHEN_USED,
+        // Read and handed to the picture loader now, for a scene that is about to come: no frame
+        // waits for it until a sprite takes it (prefetch()).
+        AHEAD,
     };
 
     // Null when the file does not exist (the caller reports it in its own words) or its header
     // cannot be read and it does not decode (logged here). Only the size in the header is checked
     // before the picture is decoded.
     Texture2D* addImage(const std::string& name, Decoding decoding = Decoding::NOW);
-    // Uploads to `device` the decoded pictures it has not had, for up to `seconds` (at least one);
-    // true while some still wait for the time or for their decoding.
+    // A picture the next scene will show, decoded (and uploaded, one a frame) while this one plays,
+    // so that the next one has no decoding to wait for. A scene change drops it when the new scene
+    // does not show it. Nothing when the file does not exist.
+    void prefetch(const std::string& name);
+    // Uploads to `device` the decoded pictures sprites show that it has not had, for up to
+    // `seconds` (at least one); true while some still wait for the time or for their decoding.
     bool uploadDecoded(RenderDevice& device, double seconds);
+    // Uploads one picture decoded ahead that `device` has not had; false when none was ready.
+    bool uploadOneAhead(RenderDevice& device);
     Texture2D* getTextureForKey(const std::string& name) const;
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& name);
