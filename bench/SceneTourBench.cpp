@@ -7,7 +7,6 @@
 // the peak resident memory of the largest launch. With PELLOWIN_TOUR_FRAMES=DIR every flow's
 // frames are kept there ("UPDATE TOTAL WAITED END" lines, seconds), to see where a figure comes from.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -21,7 +20,7 @@
 #include <vector>
 
 #include "app/desktop/GameLauncher.h"
-#include "eng/Director.h"
+#include "eng/FrameLog.h"
 
 namespace fs = std::filesystem;
 
@@ -35,21 +34,8 @@ struct Frame {
     double end = 0;  // seconds on the steady clock
 };
 
-double steadySeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 fs::path programDir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
-
-// Launches fork their own processes: every frame is appended to a file they all share.
-void observeFrames(int fd) {
-    eng::Director::getInstance()->setFrameObserver([fd](double update, double rest, bool waited) {
-        char line[96];
-        int n = std::snprintf(line, sizeof line, "%.7f %.7f %d %.7f\n", update, update + rest, waited ? 1 : 0,
-                              steadySeconds());
-        if (write(fd, line, static_cast<size_t>(n)) != n) std::perror("frame log");
-    });
-}
 
 std::vector<Frame> readFrames(const fs::path& file) {
     std::vector<Frame> frames;
@@ -119,13 +105,15 @@ void BM_SceneTour(benchmark::State& state) {
         double seconds = 0;
         for (const fs::path& flow : flows) {
             const fs::path log = scratch / ("frames-" + flow.stem().string() + ".txt");
-            int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-            observeFrames(fd);
-            const auto start = std::chrono::steady_clock::now();
-            const bool played = playFlow(flow, scratch, error);
-            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            eng::Director::getInstance()->setFrameObserver(nullptr);
-            close(fd);
+            bool played = false;
+            {
+                // Launches fork their own processes: every frame goes to the file they all share.
+                eng::FrameLog frameLog;
+                frameLog.open(log.string());
+                const auto start = std::chrono::steady_clock::now();
+                played = playFlow(flow, scratch, error);
+                seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            }
             if (!played) break;
             const std::vector<Frame> frames = readFrames(log);
             for (const Frame& f : frames) {

@@ -181,9 +181,13 @@ void Director::mainLoop(float dt) {
     // With no device there is nothing to draw, nor to wait for.
     waitingForPictures_ = drawsFrames_ && device_ && picturesPending();
     if (drawsFrames_ && !waitingForPictures_) drawScene();
-    // A picture decoded for the next scene goes up in a frame that had little else to do.
-    if (drawsFrames_ && device_ && !waitingForPictures_ && secondsSince(start) < kLightFrameSeconds)
-        TextureCache::getInstance()->uploadOneAhead(*device_);
+    // Pictures for the next scene: one is read a frame; one goes up, once decoded, in a frame that
+    // had little else to do.
+    if (drawsFrames_ && device_ && !waitingForPictures_) {
+        TextureCache* cache = TextureCache::getInstance();
+        if (secondsSince(start) < kLightFrameSeconds) cache->uploadOneAhead(*device_);
+        cache->prefetchNext();
+    }
     AutoreleasePool::getInstance().drain();
     // The pictures only the old scene showed go with it.
     if (sceneChanged_) TextureCache::getInstance()->removeUnusedTextures();

@@ -37,7 +37,12 @@ Texture2D* TextureCache::addImage(const std::string& name, Decoding decoding) {
     return texture;
 }
 
-void TextureCache::prefetch(const std::string& name) {
+void TextureCache::prefetch(const std::string& name) { prefetches_.push_back(name); }
+
+void TextureCache::prefetchNext() {
+    if (prefetches_.empty()) return;
+    const std::string name = std::move(prefetches_.front());
+    prefetches_.pop_front();
     const std::string path = FileUtils::getInstance().fullPathForFilename(name);
     auto it = path.empty() ? textures_.end() : textures_.find(path);
     if (it != textures_.end()) it->second->prepareAhead();
@@ -95,9 +100,13 @@ void TextureCache::removeTextureForKey(const std::string& name) {
 }
 
 void TextureCache::removeUnusedTextures() {
+    prefetches_.clear();
     std::erase_if(textures_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 }
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeAllTextures() {
+    prefetches_.clear();
+    textures_.clear();
+}
 
 }  // namespace eng

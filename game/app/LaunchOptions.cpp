@@ -18,7 +18,7 @@ bool LaunchOptions::parse(int argc, const char* const* argv, LaunchOptions& opti
     const std::map<std::string, std::string LaunchOptions::*> valued = {
         {"--data", &LaunchOptions::dataDir},       {"--save-dir", &LaunchOptions::saveDir},
         {"--host", &LaunchOptions::hostList},      {"--flow", &LaunchOptions::flowFile},
-        {"--screenshot-dir", &LaunchOptions::screenshotDir},
+        {"--screenshot-dir", &LaunchOptions::screenshotDir}, {"--frame-log", &LaunchOptions::frameLog},
     };
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -78,6 +78,7 @@ std::string LaunchOptions::usage(const std::string& program) {
            "  --verbose             print every log line, not only warnings and errors\n"
            "                        (the whole log is pellowin.log in the save directory)\n"
            "  --window-scale S      window size as a fraction of 640 x 1136 (default: fit the screen)\n"
+           "  --frame-log FILE      append every frame's update and total time to FILE (benchmarks)\n"
            "  --flow FILE           play a scripted flow headless and exit 0 when it held\n"
            "  --screenshot-dir DIR  where a flow saves its screenshots\n"
            "  --draw-frames         a flow draws every frame, as the window does (slower; for\n"

@@ -8,6 +8,7 @@ struct LaunchOptions {
     std::string hostList;       // --host
     std::string flowFile;       // --flow
     std::string screenshotDir;  // --screenshot-dir
+    std::string frameLog;       // --frame-log: every frame's times appended to this file
     double windowScale = 0;     // --window-scale; 0 = fit the screen's height
     bool mute = false;
     bool verbose = false;       // every log line on the terminal, not only warnings and errors

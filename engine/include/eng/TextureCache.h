@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <string>
 #include <unordered_map>
 
@@ -26,10 +27,12 @@ public:
     // cannot be read and it does not decode (logged here). Only the size in the header is checked
     // before the picture is decoded.
     Texture2D* addImage(const std::string& name, Decoding decoding = Decoding::NOW);
-    // A picture the next scene will show, decoded (and uploaded, one a frame) while this one plays,
-    // so that the next one has no decoding to wait for. A scene change drops it when the new scene
-    // does not show it. Nothing when the file does not exist.
+    // A picture the next scene will show, read (one a frame, see prefetchNext), decoded and
+    // uploaded while this one plays, so that the next one has nothing to wait for. A scene change
+    // drops it when the new scene does not show it, and forgets what was not read yet.
     void prefetch(const std::string& name);
+    // Reads the next picture prefetch() was asked for and hands it to the picture loader.
+    void prefetchNext();
     // Uploads to `device` the decoded pictures sprites show that it has not had, for up to
     // `seconds` (at least one); true while some still wait for the time or for their decoding.
     bool uploadDecoded(RenderDevice& device, double seconds);
@@ -45,6 +48,7 @@ public:
 
 private:
     std::unordered_map<std::string, RefPtr<Texture2D>> textures_;
+    std::deque<std::string> prefetches_;
     // The last upload found nothing left for that device, with that many pictures submitted.
     bool settled_ = false;
     size_t settledSubmissions_ = 0;

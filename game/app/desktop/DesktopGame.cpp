@@ -7,6 +7,7 @@
 #include "opening/beganSecne.h"
 #include "eng/Director.h"
 #include "eng/FontRenderer.h"
+#include "eng/FrameLog.h"
 #include "eng/ImageIO.h"
 #include "eng/Log.h"
 
@@ -18,6 +19,8 @@ DesktopGame::~DesktopGame() {
 }
 
 int DesktopGame::run() {
+    eng::FrameLog frames;
+    if (!options_.frameLog.empty()) frames.open(options_.frameLog);
     // The font system takes longer to start than the window to open: it starts meanwhile.
     eng::FontRenderer::prepare(beganSecne::kHintFont);
     window_ = std::make_unique<eng::SdlWindow>(

@@ -1,5 +1,7 @@
 #include "app/desktop/GameLauncher.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <string>
 
@@ -25,6 +27,10 @@ void openLog(eng::LogFile& file) {
 }  // namespace
 
 int GameLauncher::main(int argc, const char* const* argv) {
+    // One heap for every thread: a picture's buffer, decoded on a worker and freed on this thread
+    // once uploaded, goes back where this thread's next texture and the workers' next picture
+    // find it, instead of staying in a worker's own heap for good.
+    mallopt(M_ARENA_MAX, 1);
     LaunchOptions options;
     std::string error;
     if (!LaunchOptions::parse(argc, argv, options, error)) {
