@@ -34,6 +34,12 @@ void prefetchHub() { MainLayer::prefetch(); }
 void prefetchWardrobe() { ChestLayer::prefetch(); }
 void prefetchMakeUp() { MakeUpLayer::prefetch(); }
 void prefetchGoingOut() { GoOutLaye::prefetch(); }
+void prefetchMiniGames() {
+    Gameturntable::prefetch();
+    Gamecard::prefetch();
+    PuzzleLayer::prefetch();
+    GameAdventure::prefetch();
+}
 
 std::optional<int> storyEventId(eng::Layer* layer) {
     if (auto* event = dynamic_cast<EventLayer*>(layer)) return event->eventId;

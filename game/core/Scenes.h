@@ -35,6 +35,8 @@ void prefetchHub();
 void prefetchWardrobe();
 void prefetchMakeUp();
 void prefetchGoingOut();
+// The map's side panel leads to the four mini-games.
+void prefetchMiniGames();
 
 // The id of the story event that layer plays; none when layer is no story event.
 std::optional<int> storyEventId(eng::Layer* layer);

@@ -60,10 +60,13 @@ eng::Scene* GameAdventure::createScene() { return SceneKit::sceneWith(create());
 
 GameAdventure* GameAdventure::create() { return SceneKit::create(new GameAdventure()); }
 
+void GameAdventure::prefetch() { SceneKit::prefetch({"wordLabel.png", "choose1.png", "choose2.png"}); }
+
 bool GameAdventure::init() {
     if (!eng::Layer::init()) return false;
     manager = GameManager::shareGameManager();
     player = manager->player;
+    SceneKit::prefetchAfterEntry(this, &Scenes::prefetchGoingOut);  // the way back
     nodes = eng::FileUtils::getInstance().getValueVectorFromFile(kStoryFile);
     gotoLayer(0);
     return true;

@@ -73,11 +73,14 @@ eng::Scene* Gameturntable::createScene() { return SceneKit::sceneWith(create());
 
 Gameturntable* Gameturntable::create() { return SceneKit::create(new Gameturntable()); }
 
+void Gameturntable::prefetch() { SceneKit::prefetch({"bg_normally.png", "draw_bg.png", "draw_draw.png", "draw_hand.png"}); }
+
 bool Gameturntable::init() {
     if (!eng::Layer::init()) return false;
     manager = GameManager::shareGameManager();
     player = manager->player;
     winSize = eng::Director::getInstance()->getWinSize();
+    SceneKit::prefetchAfterEntry(this, &Scenes::prefetchGoingOut);  // the way back
     addWheel();
     addToggle();
     GoldAndEnergy* hud = GoldAndEnergy::create();

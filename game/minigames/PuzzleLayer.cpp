@@ -58,10 +58,13 @@ eng::Scene* PuzzleLayer::createScene() { return SceneKit::sceneWith(create()); }
 
 PuzzleLayer* PuzzleLayer::create() { return SceneKit::create(new PuzzleLayer()); }
 
+void PuzzleLayer::prefetch() { SceneKit::prefetch({"bg_normally.png", "bg_puzzle.png", "button_puzzle_pic.png", "button_puzzle_piece.png"}); }
+
 bool PuzzleLayer::init() {
     if (!eng::Layer::init()) return false;
     srand48(static_cast<long>(eng::Clock::nowMicroseconds() / 1000));
     pPuzzle = this;
+    SceneKit::prefetchAfterEntry(this, &Scenes::prefetchHub);  // the way back
     choosePicture();
     initBoard();
     initChild();

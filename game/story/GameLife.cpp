@@ -89,6 +89,7 @@ GameLife* GameLife::create() { return SceneKit::create(new GameLife(), &GameLife
 
 bool GameLife::initWithRequest(const eng::ValueMap* request) {
     manager = GameManager::shareGameManager();
+    SceneKit::prefetchAfterEntry(this, &Scenes::prefetchGoingOut);  // the way back
     if (request) {
         const auto read = [request](const char* key) {
             const auto found = request->find(key);

@@ -356,6 +356,7 @@ void GoOutLaye::functionGOwork(eng::Ref* sender) {
 // ---- the side panel -----------------------------------------------------------------------------
 
 void GoOutLaye::openSidePanel() {
+    Scenes::prefetchMiniGames();  // decoded while the player chooses
     const eng::Size win = Layout::winSize();
     placeMenu->setEnabled(false);
     placeMenu->setVisible(false);

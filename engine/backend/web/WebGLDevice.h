@@ -28,7 +28,12 @@ public:
     void popClip() override;
     PixelImage readPixels() const override;
     // The frame is shown when the page's callback returns; this hands WebGL what is still batched.
-    void present() override { flush(); }
+    void present() override {
+        flush();
+        presented_ = true;
+    }
+    // A frame has been drawn and shown (a frame waiting for pictures shows nothing).
+    bool hasPresented() const { return presented_; }
 
 private:
     bool buildProgram();
@@ -45,6 +50,7 @@ private:
     std::vector<Rect> clips_;  // each already intersected with the one below it
     mutable std::vector<Vertex> batch_;
     unsigned batchTexture_ = 0;
+    bool presented_ = false;
 };
 
 }  // namespace eng

@@ -84,7 +84,8 @@ EM_JS(void, listenToPage, (const char* selector), {
     document.addEventListener("visibilitychange", function() { _pellowinVisibility(document.hidden ? 1 : 0); });
 });
 
-// Benchmarks read when the first frame was drawn, in the page's own clock.
+// Benchmarks read when the first frame that drew something (the title) was shown, in the page's
+// own clock.
 EM_JS(void, markFirstFrame, (), { Module.pellowinFirstFrameAt = performance.now(); });
 
 EM_JS(void, focusTextField, (int focused), {
@@ -125,8 +126,10 @@ void WebWindow::frame() {
     double elapsed = (now - lastFrame_) / 1000;
     lastFrame_ = now;
     Director::getInstance()->mainLoop(static_cast<float>(std::clamp(elapsed, 0.0, 0.25)));
-    if (!drawnOnce_) markFirstFrame();
-    drawnOnce_ = true;
+    if (!drawnOnce_ && device_->hasPresented()) {
+        markFirstFrame();
+        drawnOnce_ = true;
+    }
     followEditBoxFocus();
 }
 
