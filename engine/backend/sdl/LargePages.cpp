@@ -6,52 +6,24 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
-#include <vector>
 
 namespace eng {
 namespace {
 
-// Every block starts with this, so that free and realloc know where it came from.
+// Every block is preceded by this, so that free and realloc know where it came from. A large block
+// has it at the end of a small page of its own, just before the block's first large page: the block
+// itself is then whole small pages, which SDL's sizes (a picture's, and a little for alignment)
+// fill but for a few bytes.
 struct Header {
-    size_t mapped;  // bytes mapped for a large block, 0 for one from malloc
+    size_t mapped;  // bytes mapped for a large block, its header's page included; 0 from malloc
     size_t size;    // bytes asked for
 };
 constexpr size_t kHeader = 16;  // keeps malloc's alignment for what follows
+constexpr size_t kSmallPage = 4096;
 static_assert(sizeof(Header) <= kHeader);
 
 Header* headerOf(void* block) { return reinterpret_cast<Header*>(static_cast<char*>(block) - kHeader); }
-
-// Large blocks given back, kept for the next ones: a scene's pictures replace the last scene's,
-// often of the same sizes, and memory used before needs neither faulting in nor clearing by the
-// system again. SDL may free from any thread (its audio, its timers).
-constexpr size_t kKeptBytes = 24 * 1024 * 1024;
-std::mutex keptLock;
-std::vector<Header*> kept;
-size_t keptBytes = 0;
-
-// A kept block of `wanted` bytes or a little more (which a smaller one would waste), or null.
-Header* takeKept(size_t wanted) {
-    std::lock_guard<std::mutex> guard(keptLock);
-    auto best = kept.end();
-    for (auto it = kept.begin(); it != kept.end(); ++it)
-        if ((*it)->mapped >= wanted && (*it)->mapped <= wanted + wanted / 2 &&
-            (best == kept.end() || (*it)->mapped < (*best)->mapped))
-            best = it;
-    if (best == kept.end()) return nullptr;
-    Header* header = *best;
-    kept.erase(best);
-    keptBytes -= header->mapped;
-    return header;
-}
-
-bool keep(Header* header) {
-    std::lock_guard<std::mutex> guard(keptLock);
-    if (keptBytes + header->mapped > kKeptBytes) return false;
-    kept.push_back(header);
-    keptBytes += header->mapped;
-    return true;
-}
+void* mappingOf(void* block) { return static_cast<char*>(block) - kSmallPage; }
 
 void* fromMalloc(size_t size, bool zeroed) {
     void* base = zeroed ? std::calloc(1, size + kHeader) : std::malloc(size + kHeader);
@@ -60,32 +32,25 @@ void* fromMalloc(size_t size, bool zeroed) {
     return static_cast<char*>(base) + kHeader;
 }
 
-// Mapped on a large-page boundary, whole large pages, advised to be backed by them, or a kept
-// block. Fresh mappings are zeroed by the system, kept ones only when asked.
-void* fromLargePages(size_t size, bool zeroed) {
+// Starting on a large-page boundary, advised to be backed by large pages; the system clears it.
+void* fromLargePages(size_t size) {
     const size_t page = LargePages::kLargeBlock;
-    const size_t wanted = (size + kHeader + page - 1) / page * page;
-    if (Header* header = takeKept(wanted)) {
-        header->size = size;
-        void* block = reinterpret_cast<char*>(header) + kHeader;
-        if (zeroed) std::memset(block, 0, size);
-        return block;
-    }
-    void* raw = mmap(nullptr, wanted + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    const size_t mapped = kSmallPage + (size + kSmallPage - 1) / kSmallPage * kSmallPage;
+    void* raw = mmap(nullptr, mapped + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) return nullptr;
-    const auto start = reinterpret_cast<uintptr_t>(raw);
-    const uintptr_t aligned = (start + page - 1) / page * page;
-    if (aligned > start) munmap(raw, aligned - start);
-    if (const uintptr_t end = start + wanted + page; end > aligned + wanted)
-        munmap(reinterpret_cast<void*>(aligned + wanted), end - aligned - wanted);
-    madvise(reinterpret_cast<void*>(aligned), wanted, MADV_HUGEPAGE);
-    *reinterpret_cast<Header*>(aligned) = {wanted, size};
-    return reinterpret_cast<char*>(aligned) + kHeader;
+    const auto start = reinterpret_cast<uintptr_t>(raw), end = start + mapped + page;
+    const uintptr_t block = (start + kSmallPage + page - 1) / page * page;
+    if (block - kSmallPage > start) munmap(raw, block - kSmallPage - start);
+    if (end > block - kSmallPage + mapped)
+        munmap(reinterpret_cast<void*>(block - kSmallPage + mapped), end - (block - kSmallPage + mapped));
+    madvise(reinterpret_cast<void*>(block), mapped - kSmallPage, MADV_HUGEPAGE);
+    *headerOf(reinterpret_cast<void*>(block)) = {mapped, size};
+    return reinterpret_cast<void*>(block);
 }
 
 void* allocate(size_t size, bool zeroed) {
     if (size >= LargePages::kLargeBlock)
-        if (void* block = fromLargePages(size, zeroed)) return block;
+        if (void* block = fromLargePages(size)) return block;
     return fromMalloc(size, zeroed);
 }
 
@@ -93,17 +58,21 @@ void release(void* block) {
     if (!block) return;
     Header* header = headerOf(block);
     if (!header->mapped) std::free(header);
-    else if (!keep(header)) munmap(header, header->mapped);
+    else munmap(mappingOf(block), header->mapped);
 }
 
-void* largeMalloc(size_t size) { return allocate(size, false); }
+}  // namespace
 
-void* largeCalloc(size_t count, size_t size) {
+void* LargePages::malloc(size_t size) { return allocate(size, false); }
+
+void* LargePages::calloc(size_t count, size_t size) {
     if (size != 0 && count > SIZE_MAX / size) return nullptr;
     return allocate(count * size, true);
 }
 
-void* largeRealloc(void* block, size_t size) {
+void LargePages::free(void* block) { release(block); }
+
+void* LargePages::realloc(void* block, size_t size) {
     if (!block) return allocate(size, false);
     Header* header = headerOf(block);
     if (!header->mapped && size < LargePages::kLargeBlock) {
@@ -119,12 +88,11 @@ void* largeRealloc(void* block, size_t size) {
     return moved;
 }
 
-}  // namespace
-
 void LargePages::install() {
     SDL_malloc_func current = nullptr;
     SDL_GetMemoryFunctions(&current, nullptr, nullptr, nullptr);
-    if (current != largeMalloc) SDL_SetMemoryFunctions(largeMalloc, largeCalloc, largeRealloc, release);
+    if (current != &LargePages::malloc)
+        SDL_SetMemoryFunctions(&LargePages::malloc, &LargePages::calloc, &LargePages::realloc, &LargePages::free);
 }
 
 }  // namespace eng
