@@ -250,7 +250,10 @@ bool ChestLayer::wearsTutorialOutfit() const {
     return BoPoint::getFromMap(outfit, "psuit") == "78" && BoPoint::getFromMap(outfit, "pshoe") == "83";
 }
 
-void ChestLayer::prefetch() { SceneKit::prefetch({"bg_1.jpg", "player.png", "eyeclosed.png"}, {kAtlas}); }
+void ChestLayer::prefetch() {
+    SceneKit::prefetch({"bg_1.jpg", "eyeclosed.png"}, {kAtlas});
+    playerModelSprite::prefetch(GameManager::shareGameManager()->player->boPlayermodel.outfit);
+}
 
 void ChestLayer::replaceWithHub() {
     manager->cameFromSubScene = true;

@@ -121,7 +121,10 @@ void MainLayer::initCounters() {
     }
 }
 
-void MainLayer::prefetch() { SceneKit::prefetch({"bg_1.jpg", "player.png", "eyeclosed.png"}, {kHubAtlas}); }
+void MainLayer::prefetch() {
+    SceneKit::prefetch({"bg_1.jpg", "eyeclosed.png"}, {kHubAtlas});
+    playerModelSprite::prefetch(GameManager::shareGameManager()->player->boPlayermodel.outfit);
+}
 
 void MainLayer::loadAtlases() {
     SceneKit::loadAtlas(kHubAtlas);
