@@ -1,7 +1,6 @@
 #include "home/MainLayer.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 #include "core/BoPoint.h"
@@ -25,6 +24,7 @@
 #include "eng/MoveTo.h"
 #include "eng/ProgressTimer.h"
 #include "eng/ProgressTo.h"
+#include "eng/Random.h"
 #include "eng/Repeat.h"
 #include "eng/RepeatForever.h"
 #include "eng/RotateTo.h"
@@ -544,7 +544,7 @@ bool MainLayer::checkPhoneTask() {
     if (manager->phoneNoticeShown || profile.phoneTasksInUse.size() >= kMaxPhoneTasks) return false;
     const std::vector<std::string> candidates = phoneCandidates();
     if (candidates.empty()) return false;
-    pendingPhoneEvent = BoPoint::toInt(candidates[lrand48() % candidates.size()]);
+    pendingPhoneEvent = BoPoint::toInt(candidates[static_cast<size_t>(eng::Random::below(static_cast<int>(candidates.size())))]);
     profile.phoneTasksInUse.push_back(std::to_string(pendingPhoneEvent));
     manager->phoneNoticeShown = true;
     player->saveProfile();

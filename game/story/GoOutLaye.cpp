@@ -22,6 +22,7 @@
 #include "eng/Log.h"
 #include "eng/Menu.h"
 #include "eng/MoveTo.h"
+#include "eng/Random.h"
 #include "eng/RepeatForever.h"
 #include "eng/ScaleTo.h"
 #include "eng/Scene.h"
@@ -259,7 +260,7 @@ int GoOutLaye::getFeihuaEventID(int place) {
         return 0;
     }
     if (!met) return fallback;
-    return BoPoint::toInt(events[pickAtRandom(static_cast<int>(events.size()))]);
+    return BoPoint::toInt(events[eng::Random::below(static_cast<int>(events.size()))]);
 }
 
 bool GoOutLaye::meetsChatterStyle(const TableRow& row) const {
@@ -273,11 +274,6 @@ bool GoOutLaye::meetsChatterStyle(const TableRow& row) const {
         if (score < static_cast<int>(std::atof(cell->second.c_str()) + 1.5 * p.level)) return false;
     }
     return true;
-}
-
-int GoOutLaye::pickAtRandom(int count) const {
-    srand48(BoPoint::getNowTime());
-    return static_cast<int>(lrand48() % count);
 }
 
 TextList* GoOutLaye::drawnMissions(int place) {
@@ -313,7 +309,7 @@ int GoOutLaye::getMissionEventID(int place) {
         if (drawn) drawn->clear();
         fresh = candidates;
     }
-    const int id = fresh[pickAtRandom(static_cast<int>(fresh.size()))];
+    const int id = fresh[eng::Random::below(static_cast<int>(fresh.size()))];
     if (drawn) drawn->push_back(std::to_string(id));
     return id;
 }

@@ -72,7 +72,6 @@ private:
     TextList* drawnMissions(int place);
     // Whether her style meets every requirement of the chatter row.
     bool meetsChatterStyle(const TableRow& row) const;
-    int pickAtRandom(int count) const;
     void playEvent(int eventId, int z);
     void startMission(int place);
     void openSidePanel();
