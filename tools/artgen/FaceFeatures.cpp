@@ -135,6 +135,10 @@ void FaceFeatures::lips(cairo_t* cr, const Color& colour, const std::string& sty
         cairo_move_to(cr, kX - w - 2, y + 3);
         cairo_curve_to(cr, kX - 5, y - 6, kX + 5, y - 6, kX + w + 2, y + 3);
         cairo_curve_to(cr, kX + 4, y - 1, kX - 4, y - 1, kX - w - 2, y + 3);
+    } else if (style == "frown") {
+        cairo_move_to(cr, kX - w - 1, y - 4);
+        cairo_curve_to(cr, kX - 5, y + 5, kX + 5, y + 5, kX + w + 1, y - 4);
+        cairo_curve_to(cr, kX + 4, y + 1, kX - 4, y + 1, kX - w - 1, y - 4);
     } else {
         cairo_move_to(cr, kX - w, y);
         cairo_curve_to(cr, kX - w / 2, y + 4, kX - 2, y + 4, kX, y + 2.5);

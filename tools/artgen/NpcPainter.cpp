@@ -59,7 +59,7 @@ void drawFigure(cairo_t* cr, const Recipe& r) {
     top[0].draw(cr);
     FaceFeatures::eyes(cr, r.color("eyes", "#4a3020"), male ? "sleepy" : "round");
     FaceFeatures::brows(cr, r.color("hair", "#3a2a28").shade(-0.2), male ? 5.5 : 4, male ? 2 : 4);
-    FaceFeatures::lips(cr, male ? Color::rgb(210, 140, 130) : Color::rgb(240, 120, 140), "smile");
+    FaceFeatures::lips(cr, male ? Color::rgb(210, 140, 130) : Color::rgb(240, 120, 140), r.text("mouth", "smile"));
     hair[1].draw(cr);
 }
 
@@ -104,6 +104,18 @@ void drawEmote(cairo_t* cr, const std::string& emote) {
         }
     } else if (emote == "tears") {
         FaceFeatures::facePaint(cr, Color::rgb(140, 200, 255, 0.9), "tears");
+    } else if (emote == "cry") {  // tears running from both eyes down the cheeks
+        for (int side : {-1, 1}) {
+            const double tx = x + side * (FaceFeatures::kEyeDx + 3), top = y - 9, end = y - 50;
+            cairo_move_to(cr, tx - 3, top);
+            cairo_curve_to(cr, tx - 6, top - 14, tx - 2, end + 10, tx, end);
+            cairo_curve_to(cr, tx + 2, end + 10, tx + 6, top - 14, tx + 3, top);
+            cairo_close_path(cr);
+            cairo_arc(cr, tx, end - 3, 4.5, 0, 2 * M_PI);
+            cairo_set_source_rgba(cr, 0.55, 0.8, 1, 0.9);
+            cairo_fill_preserve(cr);
+            Fabric::outlineOnly(cr, Color::rgb(60, 120, 200), 1.2);
+        }
     } else {
         throw std::runtime_error("unknown expression " + emote);
     }
@@ -125,7 +137,10 @@ void NpcPainter::registerKinds(PainterRegistry& registry) {
         auto bust = [draw, mood, emote, face, scale](cairo_t* cr) {
             cairo_rectangle(cr, face.x - 100 * scale, face.y - 150 * scale, 200 * scale, 270 * scale);
             cairo_clip(cr);
+            // Each draw places itself on the face: the second must not start from the first's move.
+            cairo_save(cr);
             draw(cr);
+            cairo_restore(cr);
             if (!emote.empty()) mood(cr);
         };
         return std::vector<Picture>{{r.name, r.atlas, LayerRenderer::icon({bust}, int(r.number("w", 200)), int(r.number("h", 200)), 4)}};
