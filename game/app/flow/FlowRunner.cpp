@@ -153,6 +153,9 @@ void FlowRunner::launchGame(const FlowLaunch& launch) {
     story_ = std::make_unique<FlowStorySteps>(*harness_);
     app_ = std::make_unique<AppDelegate>();
     if (launch.seed) app_->setSeed(eng::Random::derive(*launch.seed, launch.restartsSinceSeed));
+    if (launch.restartsSinceSeed > 0)
+        eng::log("the flow's restart %llu after seed %llu", static_cast<unsigned long long>(launch.restartsSinceSeed),
+                 static_cast<unsigned long long>(*launch.seed));
     app_->applicationDidFinishLaunching();
     // A launch that seeded itself from the clock starts the series its restarts continue.
     seed_ = launch.seed.value_or(eng::Random::currentSeed());

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -111,6 +112,15 @@ TEST_F(GameProcessTest, VerboseShowsEveryLineOnTheTerminal) {
     ASSERT_EQ(playUntilLogged(game({"--verbose"}), "save to WUD_Default.bin"), 0) << terminal();
     EXPECT_NE(terminal().find("Category:WUD_Default.bin dosen't exist, create file\n"), std::string::npos)
         << terminal();
+}
+
+TEST_F(GameProcessTest, TheLogNamesEachLaunchsSeedSoThatSeedReplaysIt) {
+    ASSERT_EQ(playUntilLogged(game({"--seed", "77"}), "save to WUD_Default.bin"), 0) << terminal();
+    EXPECT_NE(readText(log()).find("random seed 77\n"), std::string::npos) << readText(log());
+    // Without --seed the clock gives one, and the log says which.
+    ASSERT_EQ(playUntilLogged(game(), "load file"), 0) << terminal();
+    const std::regex clockSeed("random seed [0-9]{10,}\n");
+    EXPECT_TRUE(std::regex_search(readText(log()), clockSeed)) << readText(log());
 }
 
 TEST_F(GameProcessTest, AFolderWithoutAPackIsRefusedInOneLine) {
