@@ -10,6 +10,7 @@
 #include "core/CCSVParse.h"
 #include "core/ProfileSchema.h"
 #include "core/StyleScores.h"
+#include "core/WornOutfit.h"
 #include "core/WhyUserDefault.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
@@ -222,7 +223,9 @@ void Player::loadProfile() {
     eng::log("游戏的读档是%s", text.c_str());
     readProfileText(boPlayermodel, text);
     fixAndroidProfile();
-    // The save does not hold every score (nor, from older versions, always their sum).
+    // The figure never shows what a dress excludes (nor a saved coat): neither does the outfit,
+    // so the scores, which the save does not all hold, count what she is seen to wear.
+    if (WornOutfit::wear(boPlayermodel.outfit)) eng::log("loadProfile: the outfit drops what the figure does not show");
     StyleScores::recount(boPlayermodel, boStoremodel.clothingTables);
 }
 

@@ -126,7 +126,11 @@ TEST_F(PlayerProfileTest, SaveThenLoadReproducesEveryFieldAndSumsTheScoresOfTheO
     Player* saver = newPlayer();
     saver->boPlayermodel = tokenNumberedModel();
     saver->boPlayermodel.missionState = {{"MBegan2", "1700000000"}, {"Mid2", "14"}, {"DEnd3", "0"}};
-    saver->boPlayermodel.outfit = {{"psuit", "78"}, {"phair", "3"}};
+    // An outfit as the figure shows it: the load leaves it as it is.
+    for (const char* key : kOutfitSlotKeys) saver->boPlayermodel.outfit[key] = "0";
+    for (const char* key : {"pshadow", "pbrow", "peye", "plip"}) saver->boPlayermodel.outfit[key] = "1";
+    saver->boPlayermodel.outfit["psuit"] = "78";
+    saver->boPlayermodel.outfit["phair"] = "3";
     saver->saveProfile();
     EXPECT_TRUE(eng::LogCapture::contains("游戏的存档是0>"));
     EXPECT_TRUE(eng::LogCapture::contains("游戏的存档完成"));
