@@ -72,6 +72,18 @@ int fallbackMission(int place) {
 
 const Place& placeOf(int button) { return kPlaces[button - 1]; }
 
+}  // namespace
+
+std::vector<int> GoOutLaye::storyEventsAt(int place) {
+    std::vector<int> events;
+    if (place < 1 || place > kPlaceCount) return events;
+    for (int id : placeOf(place).storyEvents)
+        if (id != 0) events.push_back(id);
+    return events;
+}
+
+namespace {
+
 CCMenuItemSpriteScale* frameButton(const std::string& frame, eng::MenuItem::Callback callback) {
     eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(frame);
     if (!picture) picture = eng::Sprite::create();

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/ELayer.h"
 #include "core/TextTypes.h"
@@ -27,6 +28,10 @@ public:
     static constexpr int kWorkGap = 3600;  // seconds after a shift before the place offers work again
     static constexpr int kEventZ = 100;
     static constexpr int kGuideEventZ = 101;
+    static constexpr int kPlaceCount = 6;  // buttons 1 to 6 are places
+
+    // The story events of place 1 to kPlaceCount, in the order the place plays them.
+    static std::vector<int> storyEventsAt(int place);
 
     static eng::Scene* createScene();
     static GoOutLaye* create();
