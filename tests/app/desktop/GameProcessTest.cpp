@@ -41,8 +41,13 @@ protected:
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
         std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "PELLOWIN_DATA="};
+        env.insert(env.end(), home.begin(), home.end());
+        auto ours = [&](const std::string& e) {
+            return e.rfind("SDL_", 0) == 0 || e.rfind("PELLOWIN_", 0) == 0 ||
+                   (!home.empty() && (e.rfind("HOME=", 0) == 0 || e.rfind("XDG_", 0) == 0));
+        };
         for (char** e = environ; *e; ++e)
-            if (std::string(*e).rfind("SDL_", 0) != 0 && std::string(*e).rfind("PELLOWIN_", 0) != 0) env.push_back(*e);
+            if (!ours(*e)) env.push_back(*e);
         std::vector<char*> envp;
         for (auto& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
@@ -89,10 +94,12 @@ protected:
         return args;
     }
     fs::path save() const { return dir / "save"; }
-    fs::path log() const { return save() / GamePaths::kLogFile; }
+    fs::path log() const { return logAt.empty() ? save() / GamePaths::kLogFile : logAt; }
     std::string terminal() const { return readText(dir / "stderr.txt"); }
 
     fs::path dir;
+    std::vector<std::string> home;  // HOME and XDG_* for the game, in place of this process's
+    fs::path logAt;                 // where the log is awaited, when not in the save folder
 };
 
 TEST_F(GameProcessTest, TheTerminalStaysQuietAndTheLogKeepsTwoRuns) {
@@ -111,6 +118,18 @@ TEST_F(GameProcessTest, VerboseShowsEveryLineOnTheTerminal) {
     ASSERT_EQ(playUntilLogged(game({"--verbose"}), "save to WUD_Default.bin"), 0) << terminal();
     EXPECT_NE(terminal().find("Category:WUD_Default.bin dosen't exist, create file\n"), std::string::npos)
         << terminal();
+}
+
+// A player's own start: saves in the data folder, the log in the state folder, both private.
+TEST_F(GameProcessTest, WithoutASaveFolderTheGameFollowsTheXdgFolders) {
+    home = {"HOME=" + (dir / "home").string(), "XDG_DATA_HOME=relative/is/ignored"};
+    logAt = dir / "home/.local/state/pellowin" / GamePaths::kLogFile;
+    ASSERT_EQ(playUntilLogged({"--data", PELLOWIN_BUILD_DATA, "--mute"}, "save to WUD_Default.bin"), 0) << terminal();
+    EXPECT_EQ(terminal(), "");
+    EXPECT_TRUE(fs::exists(dir / "home/.local/share/pellowin/WUD_Default.bin"));
+    EXPECT_FALSE(fs::exists(dir / "home/.local/share/pellowin" / GamePaths::kLogFile));
+    for (const char* made : {"home/.local/share/pellowin", "home/.local/state/pellowin", "home/.local"})
+        EXPECT_EQ(fs::status(dir / made).permissions(), fs::perms::owner_all) << made;
 }
 
 TEST_F(GameProcessTest, AFolderWithoutAPackIsRefusedInOneLine) {
