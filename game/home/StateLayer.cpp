@@ -39,7 +39,8 @@ namespace {
 constexpr const char* kTickKey = "updatePhone";
 constexpr const char* kFont = "Helvetica";
 constexpr eng::Color3B kTitleColour{207, 53, 144};
-constexpr eng::Color3B kDetailColour{255, 101, 0};
+// A deep orange: a bright one does not read on the white rows.
+constexpr eng::Color3B kDetailColour{190, 70, 0};
 constexpr eng::Color3B kRewardColour{67, 67, 67};
 constexpr eng::Color4B kVeil{0, 0, 0, 128};
 constexpr eng::Vec2 kViewSize{560, 656};

@@ -10,6 +10,7 @@
 #include "PuzzlePainter.h"
 #include "RosterPainter.h"
 #include "ScenePainter.h"
+#include "TarotPainter.h"
 #include "UiPainter.h"
 #include "WheelPainter.h"
 
@@ -25,6 +26,7 @@ PainterRegistry::PainterRegistry() {
     PuzzlePainter::registerKinds(*this);
     RosterPainter::registerKinds(*this);
     CgPainter::registerKinds(*this);
+    TarotPainter::registerKinds(*this);
     add("item", ItemPainter::paint);
 }
 
