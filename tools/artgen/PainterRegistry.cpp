@@ -6,6 +6,7 @@
 #include "FigurePainter.h"
 #include "HeroinePainter.h"
 #include "ItemPainter.h"
+#include "LandmarkPainter.h"
 #include "NpcPainter.h"
 #include "PuzzlePainter.h"
 #include "RosterPainter.h"
@@ -27,6 +28,7 @@ PainterRegistry::PainterRegistry() {
     RosterPainter::registerKinds(*this);
     CgPainter::registerKinds(*this);
     TarotPainter::registerKinds(*this);
+    LandmarkPainter::registerKinds(*this);
     add("item", ItemPainter::paint);
 }
 
