@@ -1078,29 +1078,29 @@ void dressChange(const Canvas& c, const Color&) {
     for (auto [x, y, r] : {std::tuple{34.0, -30.0, 12.0}, {-36.0, -14.0, 8.0}, {36.0, 24.0, 7.0}}) glint(c, x, y, r);
 }
 
-// A hand pointing up: the finger, the fist, a cuff.
+// A hand pointing up with its forefinger: the other fingers curled over the palm, the thumb
+// across them, a cuff at the wrist.
 void hand(const Canvas& c, const Color& fill) {
     const Color skin = fill.a > 0 ? fill : hex(0xffe3d3);
-    box(c, -22, 30, 44, 16, 4);
+    box(c, -22, 34, 46, 14, 4);
     ink(c, hex(0xff6fa5));
-    box(c, -10, -46, 20, 52, 10);
+    box(c, -24, -2, 50, 38, 14);
     ink(c, skin);
-    cairo_move_to(c.cr(), -26, 0);
-    cairo_curve_to(c.cr(), -30, 26, -20, 34, 0, 34);
-    cairo_curve_to(c.cr(), 22, 34, 32, 24, 30, 4);
-    cairo_curve_to(c.cr(), 30, -8, 18, -10, 10, -6);
-    cairo_line_to(c.cr(), -10, -6);
-    cairo_curve_to(c.cr(), -20, -8, -26, -8, -26, 0);
-    cairo_close_path(c.cr());
-    ink(c, skin);
-    for (double x : {-2.0, 12.0}) {
-        cairo_move_to(c.cr(), x, 2);
-        cairo_line_to(c.cr(), x, 12);
+    for (auto [x, y] : {std::pair{-4.0, -10.0}, {8.0, -8.0}, {19.0, -4.0}}) {
+        box(c, x - 1, y, 12, 18, 6);
+        ink(c, skin, 2.5);
     }
-    stroke(c, skin.shade(-0.45), 2.5);
-    box(c, -6, -42, 12, 10, 5);
+    box(c, -24, -48, 18, 56, 9);
+    ink(c, skin);
+    box(c, -19, -43, 5, 12, 2.5);
     c.setColor(hex(0xffffff, 0.6));
     cairo_fill(c.cr());
+    cairo_save(c.cr());
+    cairo_translate(c.cr(), 2, 16);
+    cairo_rotate(c.cr(), -0.2);
+    box(c, -16, -7, 34, 14, 7);
+    ink(c, skin, 2.5);
+    cairo_restore(c.cr());
 }
 
 const std::map<std::string, Drawing>& drawings() {
