@@ -335,9 +335,10 @@ eng::MenuItemSprite* StateLayer::addRow(eng::Sprite* picture, int tag, float y, 
 void StateLayer::initWithNoramlTask(eng::MenuItemSprite* item, const eng::ValueMap& task) {
     eng::Label* name = addLabel(item, BoPoint::getFromMapV(task, "Name"), 24, kTitleColour, {24, 68});
     addLabel(item, BoPoint::getFromMapV(task, "Detail"), 20, kDetailColour, {24, 36});
-    // A long name pushes the reward to its right instead of running under it.
-    const float rewardX = std::max(kRewardX, name->getPositionX() + name->getContentSize().width + kRewardGap);
-    addLabel(item, "奖励：" + std::to_string(readInt(task, "Gold")) + "金", 20, kRewardColour, {rewardX, 66});
+    // The reward keeps its place; a name too long for the room before it is drawn smaller.
+    const float room = kRewardX - kRewardGap - name->getPositionX();
+    if (name->getContentSize().width > room) name->setScale(room / name->getContentSize().width);
+    addLabel(item, "奖励：" + std::to_string(readInt(task, "Gold")) + "金", 20, kRewardColour, {kRewardX, 66});
     const int success = readInt(task, "success");
     if (success == kClaimable) {
         addStatePicture(item, "button_finish.png");

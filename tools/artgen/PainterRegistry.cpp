@@ -17,6 +17,27 @@
 
 namespace artgen {
 
+namespace {
+
+// "fadefoot=F": the picture fades out over the lowest F of its height, so a bust cut at the
+// picture's foot melts into what is behind it instead of ending in a straight line.
+void fadeFoot(const Canvas& c, double fraction) {
+    cairo_t* cr = c.cr();
+    const double h = c.height(), from = h * (1 - fraction);
+    cairo_pattern_t* mask = cairo_pattern_create_linear(0, from, 0, h);
+    cairo_pattern_add_color_stop_rgba(mask, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(mask, 1, 0, 0, 0, 1);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_set_source(cr, mask);
+    cairo_rectangle(cr, 0, from, c.width(), h - from);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_pattern_destroy(mask);
+}
+
+}  // namespace
+
 PainterRegistry::PainterRegistry() {
     UiPainter::registerKinds(*this);
     HeroinePainter::registerKinds(*this);
@@ -36,7 +57,10 @@ std::vector<Picture> PainterRegistry::paint(const Recipe& recipe) const {
     auto it = painters_.find(recipe.kind);
     if (it == painters_.end()) throw std::runtime_error(recipe.source + ": unknown kind " + recipe.kind);
     try {
-        return it->second(recipe);
+        std::vector<Picture> pictures = it->second(recipe);
+        if (recipe.has("fadefoot"))
+            for (const Picture& p : pictures) fadeFoot(*p.canvas, recipe.number("fadefoot"));
+        return pictures;
     } catch (const std::exception& e) {
         const std::string what = e.what();
         if (what.starts_with(recipe.source)) throw;

@@ -224,13 +224,15 @@ std::vector<Picture> UiPainter::panel(const Recipe& r) {
     c->setColor(frame);
     cairo_set_line_width(cr, border * 2);
     cairo_stroke(cr);
-    c->roundedRect(sides + inset * 3, inset * 3, bodyW - 6 * inset, h - 6 * inset, std::max(2.0, radius - 2 * inset));
-    c->setColor(Color::rgb(255, 255, 255, 0.8));
-    cairo_set_line_width(cr, border * 0.6);
-    const double dash[] = {border * 2, border * 1.5};
-    cairo_set_dash(cr, dash, 2, 0);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    if (r.text("dashes", "yes") == "yes") {
+        c->roundedRect(sides + inset * 3, inset * 3, bodyW - 6 * inset, h - 6 * inset, std::max(2.0, radius - 2 * inset));
+        c->setColor(Color::rgb(255, 255, 255, 0.8));
+        cairo_set_line_width(cr, border * 0.6);
+        const double dash[] = {border * 2, border * 1.5};
+        cairo_set_dash(cr, dash, 2, 0);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+    }
     if (r.has("title")) {
         const double bw = std::min(w * 0.7, r.number("titlewidth", w * 0.6)), bh = r.number("titleheight", 56);
         const double by = r.number("titley", 0);
@@ -431,7 +433,7 @@ std::vector<Picture> UiPainter::title(const Recipe& r) {
     const Color fill = r.color("fill", "#ff5d96");
     if (r.text("ribbon", "yes") == "yes") {
         cairo_t* cr = c->cr();
-        const double rh = h * 0.7, ry = (h - rh) / 2;
+        const double rh = h * r.number("face", 0.7), ry = (h - rh) / 2;
         for (int side : {-1, 1}) {  // ribbon tails
             const double x0 = side < 0 ? 2 : w - 2;
             cairo_move_to(cr, x0, ry + rh * 0.25);
