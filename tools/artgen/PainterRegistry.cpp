@@ -28,6 +28,7 @@ void fadeFoot(const Canvas& c, double fraction) {
     cairo_pattern_add_color_stop_rgba(mask, 0, 0, 0, 0, 0);
     cairo_pattern_add_color_stop_rgba(mask, 1, 0, 0, 0, 1);
     cairo_save(cr);
+    cairo_identity_matrix(cr);  // a painter may leave its own transform on the picture
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
     cairo_set_source(cr, mask);
     cairo_rectangle(cr, 0, from, c.width(), h - from);
