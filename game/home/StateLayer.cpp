@@ -466,8 +466,7 @@ void StateLayer::functionGoPhoneTaskSecond(eng::Ref* sender) {
 void StateLayer::showReward(int stars) {
     if (!(rewardMask = MaskLayer::create4b(kVeil))) return;
     addChild(rewardMask, kRewardZ);
-    eng::Sprite* rewardPanel = eng::Sprite::create("bg_pop1.png");
-    if (!rewardPanel) rewardPanel = eng::Sprite::create();
+    eng::Sprite* rewardPanel = ResultPanel::create();
     rewardPanel->setPosition(windowCentre());
     rewardPanel->setScale(0.1f);
     rewardMask->addChild(rewardPanel);
@@ -481,7 +480,7 @@ void StateLayer::showReward(int stars) {
                                                                {"金币", rewardGold, ResultPanel::kGoldPlace},
                                                                {"人气", rewardPopularity, ResultPanel::kPopularityPlace}};
     for (const auto& [caption, amount, at] : amounts) ResultPanel::addAmount(rewardPanel, caption, amount, at, {0, 0.5f});
-    for (int i = 0; i < stars; ++i) ResultPanel::addStar(rewardPanel, i);
+    for (int i = 0; i < stars; ++i) ResultPanel::addStar(rewardPanel, i, stars);
     eng::MenuItemSprite* confirm = eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName("button_confirm.png"),
                                                                nullptr, [this](eng::Ref* sender) { confirmReward(sender); });
     confirm->setPosition(ResultPanel::kConfirmPlace);

@@ -1,4 +1,5 @@
 #include "GameLifeFixture.h"
+#include "ui/ResultPanel.h"
 
 #include "eng/Label.h"
 #include "eng/LabelAtlas.h"
@@ -152,7 +153,7 @@ TEST_F(GameLifeTest, MissionWhoseTimeRanOutWhileAwayOpensTheResultsOnce) {
     open("mission", 5, 1, 231, 2.0);
     ASSERT_NE(day->resultMask, nullptr);
     EXPECT_TRUE(day->ended);
-    EXPECT_EQ(shown("bg_pop1.png"), 1u);
+    EXPECT_EQ(shown(ResultPanel::kPicture), 1u);
     EXPECT_EQ(shown("button_star.png"), 2u);
     EXPECT_EQ(resultNumbers(day->resultMask), (std::vector<std::string>{"70", "350", "5"}));
     EXPECT_FALSE(day->timeFrame->isVisible());

@@ -5,18 +5,19 @@
 #include "../PanelLayout.h"
 #include "GameLifeFixture.h"
 #include "ui/MaskLayer.h"
+#include "ui/ResultPanel.h"
 
 namespace {
 
-// "bg_pop1.png" draws its frame 18 points wide around the face.
-constexpr float kPanelFrame = 18;
+// The result panel draws its frame and the dashed line inside it within 36 points of its edge.
+constexpr float kPanelFrame = 36;
 
 class ResultPanelTest : public GameLifeFixture {
 protected:
     eng::Node* resultPanel() const {
         if (!day->resultMask) return nullptr;
         for (eng::Node* child : day->resultMask->getChildren())
-            if (child->getPictureName() == "bg_pop1.png") return child;
+            if (child->getPictureName() == ResultPanel::kPicture) return child;
         return nullptr;
     }
 };
@@ -31,6 +32,19 @@ TEST_F(ResultPanelTest, AMissionsResultsLieTidilyOnThePanel) {
     ASSERT_EQ(harness->findPicture("button_star.png").size(), 3u);
     panel_layout::expectTidy(resultPanel(), kPanelFrame);
     screenshot("mission-result-panel");
+}
+
+// A single star stands in the middle of the panel, not in a corner.
+TEST_F(ResultPanelTest, AOneStarResultCentresItsStar) {
+    state("MBegan%d", 5) = std::to_string(now() - 31 * 60);
+    state("Mid%d", 5) = "231";
+    state("Mmpao%d", 5) = "0";
+    open("mission", 5, 1, 231, 2.0);
+    ASSERT_NE(resultPanel(), nullptr);
+    const auto stars = harness->findPicture("button_star.png");
+    ASSERT_EQ(stars.size(), 1u);
+    EXPECT_NEAR(panel_layout::worldBox(stars.front()).getMidX(), panel_layout::worldBox(resultPanel()).getMidX(), 0.5f);
+    panel_layout::expectTidy(resultPanel(), kPanelFrame);
 }
 
 TEST_F(ResultPanelTest, AWorkShiftsResultsLieTidilyOnThePanel) {
