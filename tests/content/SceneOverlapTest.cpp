@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "../PanelLayout.h"
-#include "../home/HubFixture.h"
+#include "ScreensFixture.h"
 #include "core/BoPoint.h"
-#include "core/DesktopHost.h"
 #include "dressup/MakeUpLayer.h"
 #include "eng/Director.h"
 #include "eng/FileUtils.h"
@@ -50,24 +49,12 @@ void expectWithin(const eng::Rect& outer, const Named& piece, const std::string&
     EXPECT_TRUE(contains(outer, piece.box)) << where << ": " << piece.name << " leaves its panel";
 }
 
-class SceneOverlapTest : public HubFixture {
+class SceneOverlapTest : public ScreensFixture {
 protected:
     void SetUp() override {
-        HubFixture::SetUp();
-        DesktopHost::getInstance().setAnswer("c2d_canEveryDay", false);
-        const eng::FileUtils& files = eng::FileUtils::getInstance();
-        BoStoreModel& tables = player->boStoremodel;
-        tables.missions = files.getValueMapFromFile("data/MissionPlist.plist");
-        tables.missionBubbles = files.getValueMapFromFile("data/MissionBubblePlist.plist");
-        tables.bubblePositions = files.getValueVectorFromFile("data/bobulePosion.plist");
+        ScreensFixture::SetUp();
         player->boPlayermodel.firstTimeFlags["fistbouble"] = "1";
         player->boPlayermodel.firstTimeFlags["fisttyue"] = "1";
-    }
-
-    eng::Scene* run(eng::Scene* scene, double settle) {
-        harness->runScene(scene);
-        harness->advance(settle);
-        return scene;
     }
 
     Named the(const std::string& picture, int nth = 1) const {
@@ -120,12 +107,7 @@ TEST_F(SceneOverlapTest, TheWorkingDaysResourceDisplayPlaceAndClock) {
     top.push_back(the("button_work time2.png"));
     expectApart(top, "working day");
 
-    const std::string mission = player->boStoremodel.missions.begin()->first;
-    manager->outingKind = "mission";
-    manager->currentPlace = 1;
-    player->boPlayermodel.missionState["MBegan1"] = std::to_string(BoPoint::getNowTime() - 30);
-    player->boPlayermodel.missionState["Mid1"] = mission;
-    run(GameLife::createSceneWithType(eng::ValueMap{{"stage", 1}, {"eventId", BoPoint::toInt(mission)}}), 4);
+    reopenMissionDay(4);
     top = resourceDisplay();
     top.push_back(the("out_tips.png"));
     top.push_back(the("button_work time2.png"));

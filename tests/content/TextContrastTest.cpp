@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "../TextContrast.h"
-#include "../home/HubFixture.h"
+#include "ScreensFixture.h"
 #include "core/BoPoint.h"
-#include "core/DesktopHost.h"
-#include "eng/Director.h"
 #include "eng/FileUtils.h"
 #include "eng/Label.h"
 #include "eng/Scene.h"
@@ -51,18 +49,8 @@ eng::Label* firstLabel(eng::Node* root) {
     return labels.empty() ? nullptr : labels.front();
 }
 
-class TextContrastTest : public HubFixture {
+class TextContrastTest : public ScreensFixture {
 protected:
-    void SetUp() override {
-        HubFixture::SetUp();
-        DesktopHost::getInstance().setAnswer("c2d_canEveryDay", false);
-        const eng::FileUtils& files = eng::FileUtils::getInstance();
-        BoStoreModel& tables = player->boStoremodel;
-        tables.missions = files.getValueMapFromFile("data/MissionPlist.plist");
-        tables.missionBubbles = files.getValueMapFromFile("data/MissionBubblePlist.plist");
-        tables.bubblePositions = files.getValueVectorFromFile("data/bobulePosion.plist");
-    }
-
     // Every text under `root` reads against its background; returns how many were on the screen.
     int expectReadable(eng::Node* root, const std::string& where) {
         std::vector<eng::Label*> labels;
@@ -97,14 +85,6 @@ protected:
         }
         label->setString(shown);
     }
-
-    eng::Scene* run(eng::Scene* scene, double settle) {
-        harness->runScene(scene);
-        harness->advance(settle);
-        return scene;
-    }
-
-    eng::Scene* running() const { return eng::Director::getInstance()->getRunningScene(); }
 
     bool tapAndSettle(const std::string& picture, double settle, int nth = 1) {
         const bool found = harness->tapPicture(picture, nth);
@@ -253,12 +233,7 @@ TEST_F(TextContrastTest, TheOutingDayItsBubblesAndResults) {
     ASSERT_TRUE(tapAndSettle("btn_endwork.png", 1));
     EXPECT_GE(expectReadable(running(), "work result"), 2);
 
-    const std::string mission = player->boStoremodel.missions.begin()->first;
-    manager->outingKind = "mission";
-    manager->currentPlace = 1;
-    player->boPlayermodel.missionState["MBegan1"] = std::to_string(BoPoint::getNowTime() - 30);
-    player->boPlayermodel.missionState["Mid1"] = mission;
-    run(GameLife::createSceneWithType(eng::ValueMap{{"stage", 1}, {"eventId", BoPoint::toInt(mission)}}), 1.2);
+    reopenMissionDay(1.2);
     EXPECT_GE(expectReadable(running(), "mission banner"), 2);
     harness->advance(3);
     EXPECT_GE(expectReadable(running(), "mission day"), 2);

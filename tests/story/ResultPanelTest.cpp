@@ -20,15 +20,20 @@ protected:
             if (child->getPictureName() == ResultPanel::kPicture) return child;
         return nullptr;
     }
+
+    // Mission 231 at place 5, its time up, with `bubbles` done.
+    void openMissionResult(int bubbles) {
+        state("MBegan%d", 5) = std::to_string(now() - 31 * 60);
+        state("Mid%d", 5) = "231";
+        state("Mmpao%d", 5) = std::to_string(bubbles);
+        open("mission", 5, 1, 231, 2.0);
+        ASSERT_NE(resultPanel(), nullptr);
+    }
 };
 
 // Stars, title, amounts and the confirm button lie on the panel's face, none over another.
 TEST_F(ResultPanelTest, AMissionsResultsLieTidilyOnThePanel) {
-    state("MBegan%d", 5) = std::to_string(now() - 31 * 60);
-    state("Mid%d", 5) = "231";
-    state("Mmpao%d", 5) = "8";
-    open("mission", 5, 1, 231, 2.0);
-    ASSERT_NE(resultPanel(), nullptr);
+    openMissionResult(8);
     ASSERT_EQ(harness->findPicture("button_star.png").size(), 3u);
     panel_layout::expectTidy(resultPanel(), kPanelFrame);
     screenshot("mission-result-panel");
@@ -36,11 +41,7 @@ TEST_F(ResultPanelTest, AMissionsResultsLieTidilyOnThePanel) {
 
 // A single star stands in the middle of the panel, not in a corner.
 TEST_F(ResultPanelTest, AOneStarResultCentresItsStar) {
-    state("MBegan%d", 5) = std::to_string(now() - 31 * 60);
-    state("Mid%d", 5) = "231";
-    state("Mmpao%d", 5) = "0";
-    open("mission", 5, 1, 231, 2.0);
-    ASSERT_NE(resultPanel(), nullptr);
+    openMissionResult(0);
     const auto stars = harness->findPicture("button_star.png");
     ASSERT_EQ(stars.size(), 1u);
     EXPECT_NEAR(panel_layout::worldBox(stars.front()).getMidX(), panel_layout::worldBox(resultPanel()).getMidX(), 0.5f);
