@@ -12,6 +12,7 @@
 #include "eng/FileUtils.h"
 #include "eng/Label.h"
 #include "eng/Menu.h"
+#include "eng/MenuItemSprite.h"
 #include "eng/Scene.h"
 #include "home/StateLayer.h"
 #include "minigames/GameAdventure.h"
@@ -186,7 +187,12 @@ TEST_F(SceneOverlapTest, TheTaskRowsInsideTheirListWithTheRewardInItsPlace) {
     for (const Named& row : rows) expectWithin(list, row, "tasks");
     for (eng::Node* item : tasks->getListMenu()->getChildren()) {
         std::vector<Named> texts;
+        auto* row = dynamic_cast<eng::MenuItemSprite*>(item);
+        ASSERT_NE(row, nullptr);
         for (eng::Node* child : item->getChildren()) {
+            if (child == row->getNormalImage() || child == row->getSelectedImage()) continue;
+            const std::string what = child->getPictureName().empty() ? "a text" : child->getPictureName();
+            expectWithin(inset(worldBox(item), 4), {what, worldBox(child)}, "task row");
             auto* label = dynamic_cast<eng::Label*>(child);
             if (!label) continue;
             texts.push_back({label->getString(), worldBox(label)});
