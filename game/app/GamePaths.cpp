@@ -31,6 +31,7 @@ void makePrivateDirectories(const fs::path& dir, std::error_code& ec) {
     fs::path partial;
     for (const auto& part : dir) {
         partial /= part;
+        if (part.empty() || isDirectory(partial.string())) continue;
         if (mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
             ec = std::error_code(errno, std::generic_category());
             return;
