@@ -10,6 +10,7 @@
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/TaskFlags.h"
 #include "eng/BezierTo.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
@@ -391,7 +392,8 @@ void EventLayer::doHeart() {
     }
     affinity[index] = std::to_string(boundedChange(BoPoint::toInt(affinity[index]), amount));
     TextList& flags = player->boPlayermodel.taskFlags;
-    if (amount >= 0 && !BoPoint::containWithVector("10", flags)) flags.push_back("10");
+    if (amount >= 0 && !BoPoint::containWithVector(TaskFlags::kHeartsGained, flags))
+        flags.push_back(TaskFlags::kHeartsGained);
     flyReward(heartIcon, amount);
 }
 

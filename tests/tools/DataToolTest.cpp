@@ -255,7 +255,11 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"fewNotices", "data/RBS.plist",
                  SamplePack::plist("<dict><key>ch</key><array><string>a</string></array></dict>"),
                  "\"ch\" holds fewer than 17 texts"},
-        Breakage{"missingLevel", "data/Levelplist.plist", SamplePack::plist("<dict/>"), "has no level 60"}),
+        Breakage{"missingLevel", "data/Levelplist.plist", SamplePack::plist("<dict/>"), "has no level 60"},
+        Breakage{"taskFlagNothingSets", "data/taskplist.plist", SamplePack::task(26, "买双新鞋"),
+                 "data/taskplist.plist: task 26 (买双新鞋) waits for the task flag \"4\", which nothing in the game sets"},
+        Breakage{"taskWithoutCondition", "data/taskplist.plist", SamplePack::task(3, "神秘任务"),
+                 "data/taskplist.plist: task 3 (神秘任务) has no condition the game tests, so it is never done"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // A drawn pack (one with the frame list artgen writes) is checked picture by picture too.
