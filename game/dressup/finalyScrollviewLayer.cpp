@@ -251,6 +251,9 @@ Table finalyScrollviewLayer::initData(int value) {
     Table result = group(isOwned);
     Table buyable = group([&](const TableRow& r) { return !isOwned(r) && levelOf(r) <= level; });
     Table locked = group([&](const TableRow& r) { return !isOwned(r) && levelOf(r) > level; });
+    // What unlocks first comes first.
+    std::stable_sort(locked.begin(), locked.end(),
+                     [&](const TableRow& a, const TableRow& b) { return levelOf(a) < levelOf(b); });
     result.insert(result.end(), buyable.begin(), buyable.end());
     result.insert(result.end(), locked.begin(), locked.end());
     return result;

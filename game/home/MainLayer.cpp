@@ -360,8 +360,9 @@ void MainLayer::addFriendHeart() {
 
 void MainLayer::update(float) { keepTaskMark(); }
 
+// The mark sits on the button that opens the claimable task: the tasks button, not the status one.
 void MainLayer::keepTaskMark() {
-    eng::Node* mark = statusItem->getChildByTag(kMarkerTag);
+    eng::Node* mark = taskItem->getChildByTag(kMarkerTag);
     if (manager->taskDoneBadge == (mark != nullptr)) return;
     if (mark) {
         mark->removeFromParentAndCleanup(true);
@@ -369,7 +370,7 @@ void MainLayer::keepTaskMark() {
     }
     if (eng::Sprite* added = eng::Sprite::createWithSpriteFrameName("img_mark.png")) {
         added->setPosition(96, 88);
-        statusItem->addChild(added, 0, kMarkerTag);
+        taskItem->addChild(added, 0, kMarkerTag);
         pulse(added, 1.2f);
     }
 }
