@@ -295,7 +295,11 @@ void FriendLayer::replaceWithHub() { eng::Director::getInstance()->replaceScene(
 void FriendLayer::functionYue(eng::Ref* sender) {
     manager->audio->playEffect(1);
     if (player->boPlayermodel.energy < kDateEnergy) {
-        addNotice(this, [](StoreAlert* alert) { alert->initWithNoMoneyOrPower(2); });
+        const int energy = player->boPlayermodel.energy;
+        addNotice(this, [energy](StoreAlert* alert) {
+            alert->initWithNoMoneyOrPower(2);
+            alert->addNote("约会要" + std::to_string(kDateEnergy) + "点体力，现在只有" + std::to_string(energy) + "点");
+        });
         eng::log("没体力约会呗");
         return;
     }

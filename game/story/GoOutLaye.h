@@ -77,6 +77,8 @@ private:
     void startMission(int place);
     void openSidePanel();
     void closeSidePanel();
+    static int miniGameFee(int tag);
+    static void addFeeLabel(eng::Node* button, int fee);
     void buyMiniGame(int price, eng::Scene* (*open)());
     void openOutingDay(const eng::ValueMap& request);
 };
