@@ -5,6 +5,7 @@
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/StyleScores.h"
 #include "core/Tandrel_android.h"
 #include "dressup/finalyScrollviewLayer.h"
 #include "eng/Action.h"
@@ -14,6 +15,7 @@
 #include "eng/EaseBackInOut.h"
 #include "eng/FadeOut.h"
 #include "eng/FileUtils.h"
+#include "eng/Label.h"
 #include "eng/LayerColor.h"
 #include "eng/Log.h"
 #include "eng/Menu.h"
@@ -40,6 +42,9 @@
 namespace {
 
 constexpr float kSlideSeconds = 0.4f;
+constexpr eng::Color3B kStyleChangeColour{207, 53, 144};
+constexpr float kStyleChangeRise = 440;  // above her anchor: over her head
+constexpr int kStyleChangeZ = 1;  // under the item list and its notices
 constexpr float kPulseSeconds = 0.4f;
 constexpr float kLeftMenuOut = -200;
 constexpr float kBackgroundShift = 60;
@@ -296,7 +301,25 @@ void ChestLayer::leaveAfterTutorial() {
 }
 
 void ChestLayer::dressOneCloth(int number, TargetClassify category, bool wear) {
-    if (model) model->dressSomeCloth(number, category, wear);
+    if (!model) return;
+    const StyleScores::Six before = model->shownScores();
+    model->dressSomeCloth(number, category, wear);
+    showStyleChange(StyleScores::changeText(before, model->shownScores()));
+}
+
+// What the item just put on does to the scores a friend judges, shown over her head.
+void ChestLayer::showStyleChange(const std::string& change) {
+    if (styleChange) styleChange->removeFromParentAndCleanup(true);
+    styleChange = eng::Label::createWithSystemFont(change.empty() ? "风格不变" : change, "Helvetica-Bold", 26);
+    styleChange->setColor(kStyleChangeColour);
+    const eng::Vec2 at = model->getPosition();
+    styleChange->setPosition(at.x, at.y + kStyleChangeRise);
+    addChild(styleChange, kStyleChangeZ);
+    styleChange->runAction(eng::Sequence::create(eng::DelayTime::create(1.2f), eng::FadeOut::create(0.6f),
+                                                 eng::CallFunc::create([this] {
+                                                     styleChange->removeFromParentAndCleanup(true);
+                                                     styleChange = nullptr;
+                                                 })));
 }
 
 void ChestLayer::dressRefreshAll() {
