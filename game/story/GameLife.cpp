@@ -285,6 +285,25 @@ void GameLife::initBobuleLayer() {
     }
     addBackButton(buttonPicture);
     addCountdown();
+    if (!isWork()) addStarProgress();
+}
+
+// Under the countdown, how many bubbles are done and how many two and three stars ask for.
+void GameLife::addStarProgress() {
+    const eng::Size win = winSize();
+    starProgress = label("", 22, {255, 56, 176});
+    starProgress->setAnchorPoint({1, 0.5f});
+    starProgress->setPosition(win.width - 28, win.height - 184);
+    addChild(starProgress);
+    showStarProgress();
+    starProgress->setVisible(!ended);
+}
+
+void GameLife::showStarProgress() {
+    if (!starProgress) return;
+    starProgress->setString("完成" + std::to_string(stateValue("Mmpao%d")) + "个泡泡 | " +
+                            std::to_string(data["star2"].asInt()) + "个两星 · " + std::to_string(data["star3"].asInt()) +
+                            "个三星");
 }
 
 void GameLife::startOuting() {
@@ -378,10 +397,12 @@ bool GameLife::checkEndTime() {
     const bool allBubblesDone = !isWork() && stateValue("Mmpao%d") >= data["star3"].asInt();
     if (left > 0 && !allBubblesDone) {
         showCountdown(left, countdown.total);
+        showStarProgress();
         return false;
     }
     finish();
     if (timeFrame) timeFrame->setVisible(false);
+    if (starProgress) starProgress->setVisible(false);
     if (isWork())
         manager->addEvent(this, workEndingEvent(manager->currentPlace), kEventZ);
     else
