@@ -18,6 +18,8 @@ struct GameRunValues {
     // A popularity-rank notice is up: no resource display opens a second one.
     bool rankNoticeOpen = false;
     int currentPlace = 0;
+    // The place a phone task's 前往 sends her to: the map marks it (0: none).
+    int phoneTaskPlace = 0;
     bool phoneNoticeShown = false;
     std::string outingKind;
     std::vector<std::string> guideSteps;

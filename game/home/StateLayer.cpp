@@ -445,8 +445,11 @@ void StateLayer::markFinished(eng::MenuItemSprite* item) {
 
 // ---- phone tasks --------------------------------------------------------------------------------
 
-void StateLayer::functionGoPhoneTask(eng::Ref*) {
+void StateLayer::functionGoPhoneTask(eng::Ref* sender) {
     if (MainLayer::isDressed(player->boPlayermodel.outfit)) {
+        const size_t row = static_cast<size_t>(static_cast<eng::Node*>(sender)->getTag() - kPhoneTagBase);
+        const TextList& inUse = player->boPlayermodel.phoneTasksInUse;
+        manager->phoneTaskPlace = row < inUse.size() ? slotOf(inUse[row]) : 0;
         eng::Director::getInstance()->replaceScene(Scenes::goingOut());
         return;
     }

@@ -23,6 +23,7 @@
 #include "eng/LayerColor.h"
 #include "eng/Log.h"
 #include "eng/Menu.h"
+#include "eng/MoveBy.h"
 #include "eng/MoveTo.h"
 #include "eng/RepeatForever.h"
 #include "eng/ScaleTo.h"
@@ -180,7 +181,21 @@ void GoOutLaye::addPlaceButtons() {
             guardGuideButton(item, tag);
         else if (tag <= 6)
             addBadge(item, tag);
+        if (tag == manager->phoneTaskPlace) markPhoneTaskPlace(item);
     }
+}
+
+// The place a phone task's 前往 sent her to: a finger points at it until she picks a place.
+void GoOutLaye::markPhoneTaskPlace(eng::MenuItem* item) {
+    eng::Sprite* finger = eng::Sprite::createWithSpriteFrameName("button_finger.png");
+    if (!finger) return;
+    const eng::Size& size = item->getContentSize();
+    finger->setPosition(size.width / 2, size.height + 30);
+    finger->setScale(1.3f);
+    finger->setRotation(180);  // the picture points up
+    item->addChild(finger, 1, kPhoneTaskMarkTag);
+    finger->runAction(eng::RepeatForever::create(eng::Sequence::create(eng::MoveBy::create(0.4f, {0, 16}),
+                                                                       eng::MoveBy::create(0.4f, {0, -16}))));
 }
 
 // During the tutorial only the guided place can be pressed, and only before "guide4".
@@ -228,6 +243,7 @@ void GoOutLaye::functionGOOutt(eng::Ref* sender) {
     manager->audio->playEffect(1);
     const int tag = static_cast<eng::Node*>(sender)->getTag();
     selectedPlace = manager->currentPlace = tag;
+    manager->phoneTaskPlace = 0;
     if (player->boPlayermodel.tutorialDone == 0 && guideBeforeStep("guide4")) return playEvent(4, kEventZ);
     if (tag == kHomeButton) return moveToMainLayer();
     if (tag == kSidePanelButton) return openSidePanel();
