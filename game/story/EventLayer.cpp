@@ -464,8 +464,8 @@ void EventLayer::useTextArea(bool narrow) {
 }
 
 void EventLayer::sayNew() {
-    textLabel->setString(
-        BoPoint::m_replace(sentences[sentenceIndex], player->boPlayermodel.name, "$myname"));
+    lastSaid = BoPoint::m_replace(sentences[sentenceIndex], player->boPlayermodel.name, "$myname");
+    textLabel->setString(lastSaid);
 }
 
 void EventLayer::onClickTextField(eng::Ref* sender) {
@@ -604,6 +604,12 @@ void EventLayer::doCgout() {
 bool EventLayer::isOption(int i) const { return options(column(4 + i)).size() == 3; }
 
 void EventLayer::doChoose() {
+    // The choices answer what was said last: the box keeps it rather than standing empty, and an
+    // event that opens with a choice shows no box at all.
+    if (lastSaid.empty())
+        textBox->setVisible(false);
+    else
+        textLabel->setString(lastSaid);
     eng::Sprite* board = orBlank(eng::Sprite::create("bg_tchoosen.png"));
     board->setPosition(design(370, 410));
     addChild(board, 4, kChoiceBoardTag);
