@@ -12,6 +12,8 @@ struct GameRunValues {
     bool sharePromptPending = true;
     bool cameFromSubScene = false;
     bool newClothesBadge = false;
+    // A gift of makeup: the NEW goes on the makeup button, and the makeup scene clears it.
+    bool newMakeupBadge = false;
     int hubVisitCount = 0;
     int adCounter = 0;
     bool levelUpPending = false;

@@ -76,6 +76,7 @@ bool MakeUpLayer::init() {
     player = manager->player;
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(std::string(kAtlas) + ".plist");
     m_pInstance = this;
+    manager->newMakeupBadge = false;
     lists.backOnTouchBeside([this] { functionBack(nullptr); });
     eng::Sprite* background = SafeSprite::fromFile("bg_1.jpg");
     background->setPosition(windowCentre());

@@ -453,8 +453,8 @@ void MainLayer::functionBeauty(eng::Ref*) {
     openDressSubMenu();
     if (guided)
         leadToWardrobe();
-    else if (manager->newClothesBadge)
-        addNewClothesBadge();
+    else
+        addNewBadges();
 }
 
 void MainLayer::openDressSubMenu() {
@@ -472,10 +472,14 @@ void MainLayer::openDressSubMenu() {
         eng::Spawn::create(eng::EaseBackInOut::create(eng::MoveTo::create(0.32f, {x, 176})), eng::ScaleTo::create(0.42f, 1.0f))));
 }
 
-void MainLayer::addNewClothesBadge() {
-    if (eng::Sprite* badge = eng::Sprite::createWithSpriteFrameName("img_new.png")) {
-        badge->setPosition(middleOf(wardrobeItem));
-        wardrobeItem->addChild(badge, 1, kNewBadgeTag);
+// NEW on the scene that holds what a friend gave; that scene clears it once she has looked.
+void MainLayer::addNewBadges() {
+    for (auto [shown, item] : {std::pair{manager->newClothesBadge, wardrobeItem}, {manager->newMakeupBadge, makeUpItem}}) {
+        if (!shown) continue;
+        if (eng::Sprite* badge = eng::Sprite::createWithSpriteFrameName("img_new.png")) {
+            badge->setPosition(middleOf(item));
+            item->addChild(badge, 1, kNewBadgeTag);
+        }
     }
 }
 

@@ -475,7 +475,9 @@ void FriendLayer::functionGift(eng::Ref* sender) {
     const Gift& gift = kGifts[state][row];
     giftList(gift.list)->push_back(std::to_string(gift.item));
     player->boPlayermodel.friendStates[row] = std::to_string(state + 1);
-    manager->newClothesBadge = true;
+    const std::string list = gift.list;
+    const bool makeup = list == "lip" || list == "shadow" || list == "brow" || list == "colored";
+    (makeup ? manager->newMakeupBadge : manager->newClothesBadge) = true;
     player->saveProfile();
     const std::string picture = formatted("fgift%d.png", 10 * row + state + 1);
     addNotice(this, [&picture](StoreAlert* alert) { alert->initWithPicName(picture); });
