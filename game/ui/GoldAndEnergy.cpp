@@ -33,6 +33,7 @@ constexpr eng::Color4B kHintColour{255, 255, 255, 235};
 constexpr eng::Color3B kHintTextColour{207, 53, 144};
 constexpr eng::Size kHintSize{400, 40};
 constexpr float kHintSeconds = 5;
+constexpr float kHintDrop = -88;  // under the rank badge, above the status button
 constexpr float kPlateTopGap = 36;
 constexpr eng::Vec2 kBarPlace{112, 28};
 constexpr eng::Vec2 kGoldLabelPlace{48, 28};
@@ -313,7 +314,7 @@ void GoldAndEnergy::explainExtraEnergy() {
     flags[kExtraEnergyHintKey] = "1";
     player->saveProfile();
     extraEnergyHint = eng::LayerColor::create(kHintColour, kHintSize.width, kHintSize.height);
-    extraEnergyHint->setPosition(0, -kHintSize.height - 4);
+    extraEnergyHint->setPosition(0, kHintDrop);
     energyButton->addChild(extraEnergyHint);
     eng::Label* text = eng::Label::createWithSystemFont(kExtraEnergyHint, "Helvetica-Bold", 20);
     text->setColor(kHintTextColour);
