@@ -13,7 +13,7 @@ namespace eng {
 namespace {
 EditBox* focused = nullptr;
 constexpr float kTextPadding = 10;
-constexpr float kCaretWidth = 2, kCaretHeight = 0.6f;  // of the box's height
+constexpr float kCaretWidth = 3, kCaretHeight = 0.6f;  // of the box's height
 constexpr float kCaretBlink = 0.5f;                    // seconds shown, then hidden
 const char* const kCaretKey = "EditBox.caret";
 
