@@ -1,10 +1,10 @@
 #include "dressup/ChestLayer.h"
 
-#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Scenes.h"
 #include "core/StyleScores.h"
 #include "core/Tandrel_android.h"
 #include "dressup/finalyScrollviewLayer.h"
@@ -29,15 +29,15 @@
 #include "eng/Scene.h"
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
-#include "eng/SpriteFrameCache.h"
-#include "eng/TextureCache.h"
 #include "ui/CCMenuItemSpriteScale.h"
 #include "ui/DisabledLook.h"
 #include "ui/GoldAndEnergy.h"
+#include "ui/Layout.h"
 #include "ui/MaskLayer.h"
+#include "ui/playerModelSprite.h"
 #include "ui/PopPanel.h"
 #include "ui/SafeSprite.h"
-#include "ui/playerModelSprite.h"
+#include "ui/SceneKit.h"
 
 namespace {
 
@@ -63,14 +63,7 @@ constexpr Category kCategories[ChestLayer::kCategoryCount] = {
     {"button_suit.png", 27},    {"button_sock.png", 6},   {"button_shoe.png", 7},    {"button_hair.png", 22},
 };
 
-eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
-
-eng::Vec2 windowCentre() {
-    const eng::Size win = winSize();
-    return {win.width / 2, win.height / 2};
-}
-
-eng::Vec2 shiftedBackground() { return windowCentre() - eng::Vec2(kBackgroundShift, 0); }
+eng::Vec2 shiftedBackground() { return Layout::windowCentre() - eng::Vec2(kBackgroundShift, 0); }
 eng::Vec2 modelShown() { return BoPoint::spIOS1(216, 450); }
 eng::Vec2 modelHidden() { return BoPoint::spIOS1(316, 450); }
 
@@ -88,21 +81,9 @@ eng::Action* pulse() {
 
 ChestLayer* ChestLayer::m_pInstance = nullptr;
 
-eng::Scene* ChestLayer::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (ChestLayer* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* ChestLayer::createScene() { return SceneKit::sceneWith(create()); }
 
-ChestLayer* ChestLayer::create() {
-    auto* layer = new ChestLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+ChestLayer* ChestLayer::create() { return SceneKit::create(new ChestLayer()); }
 
 ChestLayer* ChestLayer::GetInstance() { return m_pInstance; }
 
@@ -121,7 +102,7 @@ bool ChestLayer::init() {
     if (!ELayer::init()) return false;
     manager = GameManager::shareGameManager();
     player = manager->player;
-    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(std::string(kAtlas) + ".plist");
+    SceneKit::loadAtlas(kAtlas);
     m_pInstance = this;
     manager->newClothesBadge = false;
     lists.backOnTouchBeside([this] { functionBack(nullptr); });
@@ -145,13 +126,12 @@ bool ChestLayer::init() {
 
 void ChestLayer::onExit() {
     ELayer::onExit();
-    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(std::string(kAtlas) + ".plist");
-    eng::TextureCache::getInstance()->removeTextureForKey(std::string(kAtlas) + ".png");
+    SceneKit::releaseAtlas(kAtlas);
 }
 
 void ChestLayer::initBackground() {
     background = SafeSprite::fromFile("bg_1.jpg");
-    background->setPosition(windowCentre());
+    background->setPosition(Layout::windowCentre());
     addChild(background);
 }
 
@@ -281,7 +261,7 @@ void ChestLayer::replaceWithHub() {
 
 void ChestLayer::leaveWardrobe() {
     leftMenu->runAction(eng::MoveTo::create(kSlideSeconds, {kLeftMenuOut, 0}));
-    background->runAction(eng::MoveTo::create(kSlideSeconds, windowCentre()));
+    background->runAction(eng::MoveTo::create(kSlideSeconds, Layout::windowCentre()));
     moveTo(model, kSlideSeconds, modelHidden());
     categoryPanel->stopAllActions();
     categoryPanel->runAction(eng::Sequence::create(eng::MoveTo::create(kSlideSeconds, lists.panelHidden()),
@@ -294,7 +274,7 @@ void ChestLayer::leaveAfterTutorial() {
     categoryPanel->runAction(eng::Sequence::create(
         eng::MoveTo::create(kSlideSeconds, lists.panelHidden()),
         eng::CallFunc::create([this] {
-            background->runAction(eng::MoveTo::create(kSlideSeconds, windowCentre()));
+            background->runAction(eng::MoveTo::create(kSlideSeconds, Layout::windowCentre()));
             moveTo(model, kSlideSeconds, modelHidden());
             replaceWithHub();
         })));
@@ -349,7 +329,7 @@ void ChestLayer::shareALert() {
     addChild(shareMask, kPopupZ);
     eng::Sprite* panel = eng::Sprite::create("bg_pop1.png");
     if (!panel) return;
-    panel->setPosition(windowCentre());
+    panel->setPosition(Layout::windowCentre());
     panel->setScale(0);
     shareMask->addChild(panel);
     if (eng::Sprite* words = eng::Sprite::create("pop_dress up.png")) {
@@ -403,7 +383,7 @@ void ChestLayer::allMoveOut() {
         lists.getList()->runAction(eng::MoveTo::create(ItemListSlide::kSeconds, ItemListSlide::listHidden()));
         return;
     }
-    background->runAction(eng::MoveTo::create(kSlideSeconds, windowCentre()));
+    background->runAction(eng::MoveTo::create(kSlideSeconds, Layout::windowCentre()));
     categoryPanel->runAction(eng::MoveTo::create(kSlideSeconds, lists.panelHidden()));
 }
 
@@ -428,7 +408,7 @@ bool ChestLayer::saveScreenshot(const std::string& fileName, std::function<void(
         return false;
     }
     const auto format = extension == ".png" ? eng::RenderTexture::Format::PNG : eng::RenderTexture::Format::JPEG;
-    const eng::Size win = winSize();
+    const eng::Size win = Layout::winSize();
     eng::RenderTexture* texture = eng::RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
     if (!texture->renderScene() || !texture->saveToFile(fileName, format)) {
         eng::logError("ChestLayer: the picture %s could not be saved", fileName.c_str());
