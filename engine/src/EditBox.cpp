@@ -73,7 +73,8 @@ void EditBox::showCaret(bool shown) {
 
 void EditBox::placeCaret() {
     const float textWidth = text_.empty() ? 0 : label_->getContentSize().width * label_->getScaleX();
-    caret_->setPosition(label_->getPositionX() + textWidth + 1, (contentSize_.height - caret_->getContentSize().height) / 2);
+    caret_->setPosition(label_->getPositionX() + textWidth + 1,
+                        (contentSize_.height - caret_->getContentSize().height) / 2);
     caret_->setVisible(isEditing());
 }
 

@@ -66,7 +66,8 @@ bool LaunchOptions::parse(int argc, const char* const* argv, LaunchOptions& opti
 }
 
 std::string LaunchOptions::usage(const std::string& program) {
-    return "usage: " + program + " [options]\n"
+    return "usage: " + program +
+           " [options]\n"
            "  --data DIR            read the content pack from DIR first\n"
            "                        (then $PELLOWIN_DATA, then the data folder beside the game)\n"
            "  --save-dir DIR        keep the save store in DIR\n"

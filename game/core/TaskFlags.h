@@ -13,8 +13,8 @@ inline constexpr const char* kEyesChanged = "8";
 inline constexpr const char* kHeartsGained = "10";
 inline constexpr const char* kBodyOrnamentBought = "13";
 
-inline constexpr std::array kAll = {kUnderBought,    kHairChanged,  kShoesBought,       kOrnamentBought,
-                                    kEyesChanged,    kHeartsGained, kBodyOrnamentBought};
+inline constexpr std::array kAll = {kUnderBought, kHairChanged,  kShoesBought,       kOrnamentBought,
+                                    kEyesChanged, kHeartsGained, kBodyOrnamentBought};
 
 constexpr bool isSetByTheGame(std::string_view flag) {
     for (const char* set : kAll)

@@ -1,7 +1,7 @@
 #pragma once
-#include <optional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "core/CategoryFile.h"

@@ -34,17 +34,17 @@
 #include "ui/GoldAndEnergy.h"
 #include "ui/Layout.h"
 #include "ui/MaskLayer.h"
-#include "ui/playerModelSprite.h"
 #include "ui/PopPanel.h"
 #include "ui/SafeSprite.h"
 #include "ui/SceneKit.h"
+#include "ui/playerModelSprite.h"
 
 namespace {
 
 constexpr float kSlideSeconds = 0.4f;
 constexpr eng::Color3B kStyleChangeColour{207, 53, 144};
 constexpr float kStyleChangeRise = 440;  // above her anchor: over her head
-constexpr int kStyleChangeZ = 1;  // under the item list and its notices
+constexpr int kStyleChangeZ = 1;         // under the item list and its notices
 constexpr float kPulseSeconds = 0.4f;
 constexpr float kLeftMenuOut = -200;
 constexpr float kBackgroundShift = 60;
@@ -295,11 +295,11 @@ void ChestLayer::showStyleChange(const std::string& change) {
     const eng::Vec2 at = model->getPosition();
     styleChange->setPosition(at.x, at.y + kStyleChangeRise);
     addChild(styleChange, kStyleChangeZ);
-    styleChange->runAction(eng::Sequence::create(eng::DelayTime::create(1.2f), eng::FadeOut::create(0.6f),
-                                                 eng::CallFunc::create([this] {
-                                                     styleChange->removeFromParentAndCleanup(true);
-                                                     styleChange = nullptr;
-                                                 })));
+    styleChange->runAction(
+        eng::Sequence::create(eng::DelayTime::create(1.2f), eng::FadeOut::create(0.6f), eng::CallFunc::create([this] {
+                                  styleChange->removeFromParentAndCleanup(true);
+                                  styleChange = nullptr;
+                              })));
 }
 
 void ChestLayer::dressRefreshAll() {

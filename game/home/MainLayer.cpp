@@ -446,7 +446,8 @@ void MainLayer::openDressSubMenu() {
 
 // NEW on the scene that holds what a friend gave; that scene clears it once she has looked.
 void MainLayer::addNewBadges() {
-    for (auto [shown, item] : {std::pair{manager->newClothesBadge, wardrobeItem}, {manager->newMakeupBadge, makeUpItem}}) {
+    for (auto [shown, item] :
+         {std::pair{manager->newClothesBadge, wardrobeItem}, {manager->newMakeupBadge, makeUpItem}}) {
         if (!shown) continue;
         if (eng::Sprite* badge = eng::Sprite::createWithSpriteFrameName("img_new.png")) {
             badge->setPosition(Layout::middleOf(item));

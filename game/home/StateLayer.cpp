@@ -73,7 +73,7 @@ struct FlagTask {
     int id;
     std::array<const char*, 2> flags;  // the second may be null
 };
-constexpr FlagTask kFlagTasks[] = {{6, {"1"}},  {7, {"2"}},  {8, {"3"}},       {26, {"4"}},
+constexpr FlagTask kFlagTasks[] = {{6, {"1"}},  {7, {"2"}},   {8, {"3"}},       {26, {"4"}},
                                    {27, {"5"}}, {33, {"13"}}, {28, {"6", "8"}}, {30, {"8"}}};
 
 // Normal tasks done once an owned-clothes list holds more than a number of items.
@@ -93,7 +93,9 @@ constexpr CollectionTask kCollectionTasks[] = {
 };
 constexpr int kGuideTaskIds[] = {57, 58, 59, 60};
 
-bool isGuideTask(int id) { return std::find(std::begin(kGuideTaskIds), std::end(kGuideTaskIds), id) != std::end(kGuideTaskIds); }
+bool isGuideTask(int id) {
+    return std::find(std::begin(kGuideTaskIds), std::end(kGuideTaskIds), id) != std::end(kGuideTaskIds);
+}
 
 template <class Task, size_t N>
 const Task* findTask(const Task (&tasks)[N], int id) {

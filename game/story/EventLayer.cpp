@@ -33,8 +33,8 @@
 #include "eng/Sprite.h"
 #include "eng/Utf8.h"
 #include "story/NpcSprite.h"
-#include "ui/playerModelSprite.h"
 #include "ui/SceneKit.h"
+#include "ui/playerModelSprite.h"
 
 namespace {
 

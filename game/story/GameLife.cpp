@@ -271,8 +271,8 @@ void GameLife::addStarProgress() {
 void GameLife::showStarProgress() {
     if (!starProgress) return;
     starProgress->setString("完成" + std::to_string(stateValue("Mmpao%d")) + "个泡泡 | " +
-                            std::to_string(data["star2"].asInt()) + "个两星 · " + std::to_string(data["star3"].asInt()) +
-                            "个三星");
+                            std::to_string(data["star2"].asInt()) + "个两星 · " +
+                            std::to_string(data["star3"].asInt()) + "个三星");
 }
 
 void GameLife::startOuting() {

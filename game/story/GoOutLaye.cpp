@@ -17,8 +17,8 @@
 #include "eng/EaseBounceOut.h"
 #include "eng/FadeIn.h"
 #include "eng/FadeOut.h"
-#include "eng/Label.h"
 #include "eng/FadeTo.h"
+#include "eng/Label.h"
 #include "eng/LayerColor.h"
 #include "eng/Log.h"
 #include "eng/Menu.h"
@@ -166,8 +166,8 @@ void GoOutLaye::markPhoneTaskPlace(eng::MenuItem* item) {
     finger->setScale(1.3f);
     finger->setRotation(180);  // the picture points up
     item->addChild(finger, 1, kPhoneTaskMarkTag);
-    finger->runAction(eng::RepeatForever::create(eng::Sequence::create(eng::MoveBy::create(0.4f, {0, 16}),
-                                                                       eng::MoveBy::create(0.4f, {0, -16}))));
+    finger->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::MoveBy::create(0.4f, {0, 16}), eng::MoveBy::create(0.4f, {0, -16}))));
 }
 
 // During the tutorial only the guided place can be pressed, and only before "guide4".

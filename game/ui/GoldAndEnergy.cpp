@@ -314,8 +314,8 @@ void GoldAndEnergy::explainExtraEnergy() {
     text->setColor(kHintTextColour);
     text->setPosition(kHintSize.width / 2, kHintSize.height / 2);
     extraEnergyHint->addChild(text);
-    extraEnergyHint->runAction(eng::Sequence::create(eng::DelayTime::create(kHintSeconds), eng::FadeOut::create(0.5f),
-                                                     eng::Hide::create()));
+    extraEnergyHint->runAction(
+        eng::Sequence::create(eng::DelayTime::create(kHintSeconds), eng::FadeOut::create(0.5f), eng::Hide::create()));
 }
 
 void GoldAndEnergy::updateEnergy(float) {

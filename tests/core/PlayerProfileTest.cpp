@@ -172,12 +172,18 @@ TEST_F(PlayerProfileTest, EachSaveLogsOneLineOfItsSizeAndWhatChanged) {
     const Case cases[] = {
         {"nothing", [](BoPlayerModel&) {}, "nothing"},
         {"a number", [](BoPlayerModel& p) { p.gold = 12045; }, "gold=12045"},
-        {"a list and a number", [](BoPlayerModel& p) { p.ownedShoe.push_back("83"); p.taskFlags = {"5"}; p.gold = 1; },
+        {"a list and a number",
+         [](BoPlayerModel& p) {
+             p.ownedShoe.push_back("83");
+             p.taskFlags = {"5"};
+             p.gold = 1;
+         },
          "gold=1, taskFlags=5, ownedShoe=6,83"},
         {"a map, named without its long value", [](BoPlayerModel& p) { p.missionState["MBegan2"] = "1700000000"; },
          "missionState"},
         {"a long list, named alone",
-         [](BoPlayerModel& p) { p.seenEvents = {"100", "200", "300", "400", "500", "600", "700", "800"}; }, "seenEvents"},
+         [](BoPlayerModel& p) { p.seenEvents = {"100", "200", "300", "400", "500", "600", "700", "800"}; },
+         "seenEvents"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

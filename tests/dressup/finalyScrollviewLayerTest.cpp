@@ -57,8 +57,8 @@ using finalyScrollviewLayerData = WardrobeFixture;
 
 TEST_F(finalyScrollviewLayerData, OwnedComeFirstInReverseThenBuyableThenLocked) {
     player->boStoremodel.clothingTables[kClassUnder - 1] = {item("1", "1"),  item("2", "5"), item("3", "-1"),
-                                                           item("4", "-1"), item("5", "2"), item("9", "3"),
-                                                           item("6", "10"), item("7", "4"), item("8", "5")};
+                                                            item("4", "-1"), item("5", "2"), item("9", "3"),
+                                                            item("6", "10"), item("7", "4"), item("8", "5")};
     player->boPlayermodel.level = 3;
     player->boPlayermodel.ownedUnder = {"9", "4"};
     finalyScrollviewLayer* list = finalyScrollviewLayer::create();

@@ -136,7 +136,8 @@ TEST_F(MainLayerTest, NewMakeupIsMarkedOnItsButtonUntilTheMakeupSceneIsSeen) {
     ASSERT_EQ(badges.size(), 1u);
     const auto makeUp = harness->findPicture("button_make up.png");
     ASSERT_FALSE(makeUp.empty());
-    EXPECT_LT(eng::Harness::centreOf(badges[0]).distance(eng::Harness::centreOf(makeUp[0])), 2) << "on the makeup button";
+    EXPECT_LT(eng::Harness::centreOf(badges[0]).distance(eng::Harness::centreOf(makeUp[0])), 2)
+        << "on the makeup button";
     ASSERT_TRUE(harness->tapPicture("button_make up.png"));
     harness->advance(0.5);
     EXPECT_FALSE(manager->newMakeupBadge) << "seen";

@@ -99,7 +99,8 @@ TEST_F(talkLayerTest, NoBubbleCoversAButtonOfTheHub) {
         eng::Sprite* bubble = talk->getTalkBubble();
         ASSERT_NE(bubble, nullptr);
         const eng::Rect box = worldBox(bubble);
-        spots.insert(std::to_string(static_cast<int>(box.origin.x)) + "," + std::to_string(static_cast<int>(box.origin.y)));
+        spots.insert(std::to_string(static_cast<int>(box.origin.x)) + "," +
+                     std::to_string(static_cast<int>(box.origin.y)));
         for (eng::Node* button : hub->getMainMenu()->getChildren()) {
             if (!button->isVisibleOnStage()) continue;
             EXPECT_FALSE(box.intersectsRect(worldBox(button)))

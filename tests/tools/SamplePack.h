@@ -81,7 +81,8 @@ public:
     // A task list of one task paying 50 gold once.
     static std::string task(int id, const std::string& name) {
         return plist("<array><dict><key>ID</key><integer>" + std::to_string(id) + "</integer><key>Name</key><string>" +
-                     name + "</string><key>Detail</key><string>说明</string><key>Gold</key><integer>50</integer>"
+                     name +
+                     "</string><key>Detail</key><string>说明</string><key>Gold</key><integer>50</integer>"
                      "<key>only</key><integer>1</integer></dict></array>");
     }
 

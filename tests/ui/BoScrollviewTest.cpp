@@ -239,13 +239,12 @@ TEST_P(BoScrollviewFlick, EndsBackInRange) {
     EXPECT_FLOAT_EQ(offsetY(), settled) << "it stays where it settled";
 }
 
-INSTANTIATE_TEST_SUITE_P(SpeedsAndDistances, BoScrollviewFlick,
-                         ::testing::Combine(::testing::Values(5.0f, 20.0f, 60.0f, 150.0f, 400.0f),
-                                            ::testing::Values(60.0f, 200.0f, 600.0f),
-                                            ::testing::Values(Leaving::Lifted, Leaving::LiftedThenTappedWhileGliding,
-                                                              Leaving::TakenAway),
-                                            ::testing::Bool()),
-                         flickName);
+INSTANTIATE_TEST_SUITE_P(
+    SpeedsAndDistances, BoScrollviewFlick,
+    ::testing::Combine(::testing::Values(5.0f, 20.0f, 60.0f, 150.0f, 400.0f), ::testing::Values(60.0f, 200.0f, 600.0f),
+                       ::testing::Values(Leaving::Lifted, Leaving::LiftedThenTappedWhileGliding, Leaving::TakenAway),
+                       ::testing::Bool()),
+    flickName);
 
 TEST_F(BoScrollviewTest, AFingerThatCatchesTheListSettlingBackHoldsIt) {
     view->setContentOffset({0, 100});

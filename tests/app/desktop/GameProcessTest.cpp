@@ -124,9 +124,7 @@ TEST_F(GameProcessTest, VerboseShowsEveryLineOnTheTerminal) {
 TEST_F(GameProcessTest, WithoutASoundDeviceTheTerminalShowsOneWarning) {
     std::vector<std::string> args = game();
     args.erase(std::find(args.begin(), args.end(), "--mute"));
-    ASSERT_EQ(playUntilLogged(args, "no audio device",
-                              {"SDL_AUDIODRIVER=alsa", "AUDIODEV=pellowin-no-such-device"}),
-              0)
+    ASSERT_EQ(playUntilLogged(args, "no audio device", {"SDL_AUDIODRIVER=alsa", "AUDIODEV=pellowin-no-such-device"}), 0)
         << terminal();
     const std::string shown = terminal();
     EXPECT_EQ(shown.rfind("warning: no audio device (", 0), 0u) << shown;
