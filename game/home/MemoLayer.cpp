@@ -41,7 +41,8 @@ constexpr float kBorderWidth = 18;  // of the panel picture, from its edge to in
 // A deep green: a light one does not read on the white panel.
 constexpr eng::Color3B kStarColour{70, 110, 30};
 constexpr eng::Color4B kVeil{0, 0, 0, 128};
-constexpr eng::Color4B kCardColour{255, 255, 255, 225};
+constexpr eng::Color4B kCardColour{255, 255, 255, 250};
+constexpr eng::Color3B kCardTitleColour{180, 40, 120};
 constexpr eng::Color3B kScoreColour{67, 67, 67};
 constexpr eng::Size kCardSize{372, 140};
 constexpr eng::Vec2 kCardPlace{254, 110};
@@ -91,7 +92,7 @@ void MemoLayer::addStyleCard() {
     card->setPosition(kCardPlace);
     addChild(card);
     eng::Label* title = eng::Label::createWithSystemFont("她的风格（约会时好友会看）", "Helvetica-Bold", 22);
-    title->setColor(kNameColour);
+    title->setColor(kCardTitleColour);
     title->setAnchorPoint({0, 0.5f});
     title->setPosition(16, kCardSize.height - 24);
     card->addChild(title);

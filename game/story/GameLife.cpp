@@ -15,6 +15,7 @@
 #include "eng/EventDispatcher.h"
 #include "eng/EventListenerTouchOneByOne.h"
 #include "eng/Label.h"
+#include "eng/LayerColor.h"
 #include "eng/Log.h"
 #include "eng/Menu.h"
 #include "eng/MoveTo.h"
@@ -36,6 +37,10 @@
 #include "ui/StoreAlert.h"
 
 namespace {
+
+constexpr eng::Color4B kStarPlateColour{255, 255, 255, 235};
+constexpr eng::Color3B kStarProgressColour{180, 40, 120};
+constexpr float kStarPlateHeight = 36;
 
 constexpr const char* kFont = "Helvetica-Bold";
 constexpr const char* kTimerKey = "timeUpdate";
@@ -259,13 +264,12 @@ void GameLife::initBobuleLayer() {
 
 // Under the countdown, how many bubbles are done and how many two and three stars ask for.
 void GameLife::addStarProgress() {
-    const eng::Size win = Layout::winSize();
-    starProgress = label("", 22, {255, 56, 176});
-    starProgress->setAnchorPoint({1, 0.5f});
-    starProgress->setPosition(win.width - 28, win.height - 184);
-    addChild(starProgress);
+    starPlate = eng::LayerColor::create(kStarPlateColour, 0, kStarPlateHeight);
+    addChild(starPlate);
+    starProgress = label("", 22, kStarProgressColour);
+    starPlate->addChild(starProgress);
     showStarProgress();
-    starProgress->setVisible(!ended);
+    starPlate->setVisible(!ended);
 }
 
 void GameLife::showStarProgress() {
@@ -273,6 +277,12 @@ void GameLife::showStarProgress() {
     starProgress->setString("完成" + std::to_string(stateValue("Mmpao%d")) + "个泡泡 | " +
                             std::to_string(data["star2"].asInt()) + "个两星 · " +
                             std::to_string(data["star3"].asInt()) + "个三星");
+    // A plate as wide as the text, right-aligned under the countdown.
+    const eng::Size win = Layout::winSize();
+    const float width = starProgress->getContentSize().width + 24;
+    starPlate->setContentSize({width, kStarPlateHeight});
+    starPlate->setPosition(win.width - 20 - width, win.height - 184 - kStarPlateHeight / 2);
+    starProgress->setPosition(width / 2, kStarPlateHeight / 2);
 }
 
 void GameLife::startOuting() {
@@ -371,7 +381,7 @@ bool GameLife::checkEndTime() {
     }
     finish();
     if (timeFrame) timeFrame->setVisible(false);
-    if (starProgress) starProgress->setVisible(false);
+    if (starPlate) starPlate->setVisible(false);
     if (isWork())
         manager->addEvent(this, workEndingEvent(manager->currentPlace), kEventZ);
     else

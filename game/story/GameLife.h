@@ -12,6 +12,7 @@ class MaskLayer;
 class Player;
 class bobuleLayer;
 namespace eng {
+class LayerColor;
 class Event;
 class Label;
 class Node;
@@ -72,6 +73,7 @@ public:
     eng::Label* timeLabel = nullptr;
     eng::Sprite* timeFrame = nullptr;
     eng::Label* starProgress = nullptr;  // missions: bubbles done against the star thresholds
+    eng::LayerColor* starPlate = nullptr;  // behind starProgress
     int gainedExperience = 0, gainedGold = 0, gainedPopularity = 0;
     GoldAndEnergy* hud = nullptr;
     bobuleLayer* bubbleLayer = nullptr;
