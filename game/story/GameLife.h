@@ -72,7 +72,7 @@ public:
     eng::ProgressTimer* timeBar = nullptr;
     eng::Label* timeLabel = nullptr;
     eng::Sprite* timeFrame = nullptr;
-    eng::Label* starProgress = nullptr;  // missions: bubbles done against the star thresholds
+    eng::Label* starProgress = nullptr;    // missions: bubbles done against the star thresholds
     eng::LayerColor* starPlate = nullptr;  // behind starProgress
     int gainedExperience = 0, gainedGold = 0, gainedPopularity = 0;
     GoldAndEnergy* hud = nullptr;
