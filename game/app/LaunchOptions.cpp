@@ -66,7 +66,8 @@ bool LaunchOptions::parse(int argc, const char* const* argv, LaunchOptions& opti
 }
 
 std::string LaunchOptions::usage(const std::string& program) {
-    return "usage: " + program + " [options]\n"
+    return "usage: " + program +
+           " [options]\n"
            "  --data DIR            read the content pack from DIR first\n"
            "                        (then $PELLOWIN_DATA, then the data folder beside the game,\n"
            "                        then the pack installed with the game)\n"
@@ -77,8 +78,9 @@ std::string LaunchOptions::usage(const std::string& program) {
            "                        =absent makes the method unknown)\n"
            "  --mute                play no sound\n"
            "  --verbose             print every log line, not only warnings and errors\n"
-           "                        (the whole log is pellowin.log in $XDG_STATE_HOME/pellowin,\n"
-           "                        i.e. ~/.local/state/pellowin, or in the --save-dir DIR)\n"
+           "                        and log the whole profile at each save (the whole log is\n"
+           "                        pellowin.log in $XDG_STATE_HOME/pellowin, i.e.\n"
+           "                        ~/.local/state/pellowin, or in the --save-dir DIR)\n"
            "  --window-scale S      window size as a fraction of 640 x 1136 (default: fit the screen)\n"
            "  --flow FILE           play a scripted flow headless and exit 0 when it held\n"
            "  --screenshot-dir DIR  where a flow saves its screenshots\n"

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -34,16 +35,18 @@ protected:
     void SetUp() override { dir = freshScratchFolder("pellowin-process"); }
     void TearDown() override { fs::remove_all(dir); }
 
-    // Starts the game with `args`, its standard error going to dir/stderr.txt.
-    pid_t start(std::vector<std::string> args) {
+    // Starts the game with `args`, its standard error going to dir/stderr.txt; `audio` is the
+    // sound setting of its environment.
+    pid_t start(std::vector<std::string> args, std::vector<std::string> audio = {"SDL_AUDIODRIVER=dummy"}) {
         args.insert(args.begin(), PELLOWIN_GAME);
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
-        std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "PELLOWIN_DATA="};
+        std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "PELLOWIN_DATA="};
+        env.insert(env.end(), audio.begin(), audio.end());
         env.insert(env.end(), home.begin(), home.end());
         auto ours = [&](const std::string& e) {
-            return e.rfind("SDL_", 0) == 0 || e.rfind("PELLOWIN_", 0) == 0 ||
+            return e.rfind("SDL_", 0) == 0 || e.rfind("PELLOWIN_", 0) == 0 || e.rfind("AUDIODEV=", 0) == 0 ||
                    (!home.empty() && (e.rfind("HOME=", 0) == 0 || e.rfind("XDG_", 0) == 0));
         };
         for (char** e = environ; *e; ++e)
@@ -78,8 +81,9 @@ protected:
     }
 
     // Plays until the log holds `line`, then closes the game as the window's close button does.
-    int playUntilLogged(const std::vector<std::string>& args, const std::string& line) {
-        pid_t pid = start(args);
+    int playUntilLogged(const std::vector<std::string>& args, const std::string& line,
+                        std::vector<std::string> audio = {"SDL_AUDIODRIVER=dummy"}) {
+        pid_t pid = start(args, std::move(audio));
         if (pid < 0) return -1;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (readText(log()).find(line) == std::string::npos && std::chrono::steady_clock::now() < deadline)
@@ -130,6 +134,19 @@ TEST_F(GameProcessTest, WithoutASaveFolderTheGameFollowsTheXdgFolders) {
     EXPECT_FALSE(fs::exists(dir / "home/.local/share/pellowin" / GamePaths::kLogFile));
     for (const char* made : {"home/.local/share/pellowin", "home/.local/state/pellowin", "home/.local"})
         EXPECT_EQ(fs::status(dir / made).permissions(), fs::perms::owner_all) << made;
+}
+
+// The sound library's own complaints about a device that is not there go to the log; the terminal
+// shows the game's one warning.
+TEST_F(GameProcessTest, WithoutASoundDeviceTheTerminalShowsOneWarning) {
+    std::vector<std::string> args = game();
+    args.erase(std::find(args.begin(), args.end(), "--mute"));
+    ASSERT_EQ(playUntilLogged(args, "no audio device", {"SDL_AUDIODRIVER=alsa", "AUDIODEV=pellowin-no-such-device"}), 0)
+        << terminal();
+    const std::string shown = terminal();
+    EXPECT_EQ(shown.rfind("warning: no audio device (", 0), 0u) << shown;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 1) << shown;
+    EXPECT_NE(readText(log()).find("ALSA lib "), std::string::npos) << readText(log());
 }
 
 TEST_F(GameProcessTest, AFolderWithoutAPackIsRefusedInOneLine) {
