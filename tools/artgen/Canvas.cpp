@@ -1,8 +1,8 @@
 #include "Canvas.h"
 
 #include <SDL.h>
-#include <cairo-svg.h>
 #include <SDL_image.h>
+#include <cairo-svg.h>
 #include <pango/pangocairo.h>
 #include <png.h>
 
@@ -13,7 +13,8 @@
 
 namespace artgen {
 
-Canvas::Canvas(int width, int height) : Canvas(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), width, height) {}
+Canvas::Canvas(int width, int height)
+    : Canvas(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), width, height) {}
 
 Canvas::Canvas(cairo_surface_t* surface, int width, int height)
     : width_(width), height_(height), surface_(surface), cr_(cairo_create(surface_)) {
@@ -158,7 +159,8 @@ void Canvas::savePng(const std::string& path) const {
 void Canvas::saveSvg() const {
     cairo_surface_finish(surface_);
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error(std::string("cannot write an SVG picture: ") + cairo_status_to_string(cairo_surface_status(surface_)));
+        throw std::runtime_error(std::string("cannot write an SVG picture: ") +
+                                 cairo_status_to_string(cairo_surface_status(surface_)));
 }
 
 void Canvas::saveJpeg(const std::string& path, int quality) const {

@@ -32,15 +32,15 @@ Lame openEncoder(int rate, int kbps) {
     lame_set_VBR(gf.get(), vbr_off);
     lame_set_brate(gf.get(), kbps);
     if (lame_init_params(gf.get()) < 0)
-        throw std::runtime_error("the MP3 encoder refuses " + std::to_string(rate) + " Hz at " + std::to_string(kbps) + " kbps");
+        throw std::runtime_error("the MP3 encoder refuses " + std::to_string(rate) + " Hz at " + std::to_string(kbps) +
+                                 " kbps");
     return gf;
 }
 
 std::vector<short> toSamples(const std::vector<float>& pcm) {
     std::vector<short> samples(pcm.size());
-    std::transform(pcm.begin(), pcm.end(), samples.begin(), [](float s) {
-        return static_cast<short>(std::lround(std::fmax(-1.0, std::fmin(1.0, s)) * 32767));
-    });
+    std::transform(pcm.begin(), pcm.end(), samples.begin(),
+                   [](float s) { return static_cast<short>(std::lround(std::fmax(-1.0, std::fmin(1.0, s)) * 32767)); });
     return samples;
 }
 

@@ -48,8 +48,9 @@ int main(int argc, char** argv) {
     const bool isSheet = argc >= 3 && std::strcmp(argv[1], "sheet") == 0;
     const bool isIcons = argc == 4 && std::strcmp(argv[1], "icons") == 0;
     if (!isSheet && !isIcons && argc != 3) {
-        std::fprintf(stderr, "usage: artgen CONTENT_DIR OUT_DIR\n       artgen sheet OUT.png NAME=FILE.png ...\n"
-                             "       artgen icons CONTENT_DIR OUT_DIR\n");
+        std::fprintf(stderr,
+                     "usage: artgen CONTENT_DIR OUT_DIR\n       artgen sheet OUT.png NAME=FILE.png ...\n"
+                     "       artgen icons CONTENT_DIR OUT_DIR\n");
         return 2;
     }
     try {

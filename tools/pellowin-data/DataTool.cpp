@@ -62,8 +62,9 @@ bool isHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 }  // namespace
 
 std::string DataTool::usage() {
-    std::string text = "usage: pellowin-data [--verbose] COMMAND ...\n       pellowin-data --version\n"
-                       "       pellowin-data COMMAND --help\n\n";
+    std::string text =
+        "usage: pellowin-data [--verbose] COMMAND ...\n       pellowin-data --version\n"
+        "       pellowin-data COMMAND --help\n\n";
     for (const auto& c : kCommands) text += c.lines;
     return text + "\n" + kFooter;
 }

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "app/desktop/DesktopGame.h"
-#include "app/desktop/FlowCommand.h"
 #include "app/GamePaths.h"
 #include "app/LaunchOptions.h"
+#include "app/desktop/DesktopGame.h"
+#include "app/desktop/FlowCommand.h"
 #include "core/DesktopHost.h"
 #include "eng/Log.h"
 #include "eng/LogFile.h"
@@ -17,7 +17,8 @@ namespace {
 void openLog(eng::LogFile& file, const std::string& saveOption) {
     std::string error;
     const std::string path = GamePaths::logFile(saveOption, error);
-    if (!path.empty() && file.open(path, eng::LogFile::kDefaultLimit, error)) eng::setLogFile(&file);
+    if (!path.empty() && file.open(path, eng::LogFile::kDefaultLimit, error))
+        eng::setLogFile(&file);
     else eng::logWarning("%s", error.c_str());
 }
 
