@@ -126,14 +126,20 @@ TEST_F(GameProcessTest, VerboseShowsEveryLineOnTheTerminal) {
 
 // A player's own start: saves in the data folder, the log in the state folder, both private.
 TEST_F(GameProcessTest, WithoutASaveFolderTheGameFollowsTheXdgFolders) {
-    home = {"HOME=" + (dir / "home").string(), "XDG_DATA_HOME=relative/is/ignored"};
-    logAt = dir / "home/.local/state/pellowin" / GamePaths::kLogFile;
-    ASSERT_EQ(playUntilLogged({"--data", PELLOWIN_BUILD_DATA, "--mute"}, "save to WUD_Default.bin"), 0) << terminal();
+    // A short home: with a long one, fontconfig's start leaks a few bytes, which the sanitizer build
+    // would report as the game's.
+    const fs::path at = fs::temp_directory_path() / ("pw-" + std::to_string(getpid()));
+    fs::remove_all(at);
+    home = {"HOME=" + at.string(), "XDG_DATA_HOME=relative/is/ignored"};
+    logAt = at / ".local/state/pellowin" / GamePaths::kLogFile;
+    const int code = playUntilLogged({"--data", PELLOWIN_BUILD_DATA, "--mute"}, "save to WUD_Default.bin");
+    EXPECT_EQ(code, 0) << terminal();
     EXPECT_EQ(terminal(), "");
-    EXPECT_TRUE(fs::exists(dir / "home/.local/share/pellowin/WUD_Default.bin"));
-    EXPECT_FALSE(fs::exists(dir / "home/.local/share/pellowin" / GamePaths::kLogFile));
-    for (const char* made : {"home/.local/share/pellowin", "home/.local/state/pellowin", "home/.local"})
-        EXPECT_EQ(fs::status(dir / made).permissions(), fs::perms::owner_all) << made;
+    EXPECT_TRUE(fs::exists(at / ".local/share/pellowin/WUD_Default.bin"));
+    EXPECT_FALSE(fs::exists(at / ".local/share/pellowin" / GamePaths::kLogFile));
+    for (const char* made : {"", ".local", ".local/share/pellowin", ".local/state/pellowin"})
+        EXPECT_EQ(fs::status(at / made).permissions(), fs::perms::owner_all) << made;
+    fs::remove_all(at);
 }
 
 // The sound library's own complaints about a device that is not there go to the log; the terminal
