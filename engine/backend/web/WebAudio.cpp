@@ -84,8 +84,10 @@ EM_JS(void, decodeSound, (const char* path), {
     var sound = Module.pellowinSound, name = UTF8ToString(path);
     if (!sound.context || sound.buffers[name]) return;
     sound.buffers[name] = "decoding";
-    var bytes = FS.readFile(name);
-    sound.context.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength))
+    // The pack's sounds are fetched by the page; others are files here.
+    var bytes = FS.analyzePath(name).exists ? Promise.resolve(FS.readFile(name).slice().buffer)
+                                            : Module.pellowinPack.fetch(name).then(function(blob) { return blob.arrayBuffer(); });
+    bytes.then(function(buffer) { return sound.context.decodeAudioData(buffer); })
         .then(function(buffer) {
             if (sound.buffers[name] !== "decoding") return;  // unloaded meanwhile
             sound.buffers[name] = buffer;

@@ -17,8 +17,10 @@ WebWindow* current = nullptr;
 // clang-format off
 EM_JS(void, fitCanvas, (const char* selector, float designWidth, float designHeight), {
     var canvas = document.querySelector(UTF8ToString(selector));
+    // The canvas's parent is the part of the screen inside the safe-area insets.
+    var area = canvas.parentElement;
     var fit = function() {
-        var scale = Math.min(window.innerWidth / designWidth, window.innerHeight / designHeight);
+        var scale = Math.min(area.clientWidth / designWidth, area.clientHeight / designHeight);
         var width = Math.max(1, Math.floor(designWidth * scale)), height = Math.max(1, Math.floor(designHeight * scale));
         canvas.style.width = width + "px";
         canvas.style.height = height + "px";
@@ -28,6 +30,7 @@ EM_JS(void, fitCanvas, (const char* selector, float designWidth, float designHei
     };
     fit();
     window.addEventListener("resize", fit);
+    window.addEventListener("orientationchange", fit);
 });
 
 EM_JS(void, listenToPage, (const char* selector), {
@@ -84,8 +87,12 @@ EM_JS(void, listenToPage, (const char* selector), {
     document.addEventListener("visibilitychange", function() { _pellowinVisibility(document.hidden ? 1 : 0); });
 });
 
-// Benchmarks read when the first frame was drawn, in the page's own clock.
-EM_JS(void, markFirstFrame, (), { Module.pellowinFirstFrameAt = performance.now(); });
+// Benchmarks read when the first frame was drawn, in the page's own clock; the page takes its
+// loading bar away then.
+EM_JS(void, markFirstFrame, (), {
+    Module.pellowinFirstFrameAt = performance.now();
+    if (Module.pellowinFirstFrame) Module.pellowinFirstFrame();
+});
 
 EM_JS(void, focusTextField, (int focused), {
     var field = Module.pellowinTextField;
@@ -124,9 +131,13 @@ void WebWindow::frame() {
     double now = emscripten_get_now();
     double elapsed = (now - lastFrame_) / 1000;
     lastFrame_ = now;
-    Director::getInstance()->mainLoop(static_cast<float>(std::clamp(elapsed, 0.0, 0.25)));
-    if (!drawnOnce_) markFirstFrame();
-    drawnOnce_ = true;
+    Director* director = Director::getInstance();
+    director->mainLoop(static_cast<float>(std::clamp(elapsed, 0.0, 0.25)));
+    // A frame that waits for its pictures draws nothing.
+    if (!drawnOnce_ && !director->isWaitingForPictures()) {
+        markFirstFrame();
+        drawnOnce_ = true;
+    }
     followEditBoxFocus();
 }
 
