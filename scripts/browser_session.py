@@ -40,6 +40,8 @@ class BrowserSession:
         os.close(from_browser_w)
         self._buffer = b""
         self._next_id = 0
+        self._kept = set()  # events the caller listens to
+        self.events = []
         targets = self._call("Target.getTargets")["targetInfos"]
         page = next(t for t in targets if t["type"] == "page")
         self._session = self._call("Target.attachToTarget", targetId=page["targetId"], flatten=True)["sessionId"]
@@ -92,6 +94,8 @@ class BrowserSession:
         self._send(message)
         while True:
             answer = self._receive(timeout)
+            if answer.get("method") in self._kept:
+                self.events.append(answer)
             if answer.get("id") == self._next_id:
                 if "error" in answer:
                     raise RuntimeError(f"{method}: {answer['error'].get('message')}")
@@ -99,6 +103,11 @@ class BrowserSession:
 
     def call(self, method, timeout=60, **params):
         return self._call(method, session=self._session, timeout=timeout, **params)
+
+    def keep_events(self, *methods):
+        """From now on the page's events of these methods are kept in self.events (as they arrive
+        while calls wait for their answers)."""
+        self._kept.update(methods)
 
     # ---- page ----
     def open(self, url):

@@ -24,11 +24,11 @@ cleanup() {
   rm -rf "$log"
 }
 trap cleanup EXIT
-python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$web" >"$log/server" 2>&1 &
+python3 -u "$root/scripts/serve_web.py" "$web/site" --port 0 --quiet >"$log/server" 2>&1 &
 server=$!
 port=""
 for _ in $(seq 100); do
-  port="$(sed -n 's/^Serving HTTP on [0-9.]* port \([0-9]*\).*/\1/p' "$log/server")"
+  port="$(sed -n 's|^serving .* on http://127.0.0.1:\([0-9]*\)/$|\1|p' "$log/server")"
   [ -n "$port" ] && break
   sleep 0.1
 done
