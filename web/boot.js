@@ -14,7 +14,13 @@ var PAGE_TEXT = {
   cannotStart: "游戏无法启动：",
   stopped: "游戏停止运行了：",
   bootFailed: "游戏文件下载失败，请检查网络后刷新页面。",
-  updateReady: "新版本已下载，下次打开游戏时生效。"
+  updateReady: "新版本已下载，下次打开游戏时生效。",
+  importTitle: "导入存档",
+  importWarning: "导入的存档会替换现在的全部进度。请选择从本游戏导出的存档文件（WUD_Default.bin，电脑版的存档也可以）。",
+  importChoose: "选择存档文件",
+  importCancel: "取消",
+  importRefused: "这个文件不是完好的 Pellowin 存档（可能已经损坏），没有导入，现在的进度没有任何改变。",
+  importDone: "存档已导入，游戏重新开始…"
 };
 
 (function() {
@@ -203,6 +209,64 @@ var PAGE_TEXT = {
     }
   };
 
+  // ---- saves: kept for good, taken out, brought in ----
+  var saves = {
+    kept: null, asked: false, lastExport: null,
+    // The browser may clear a site's storage when space runs short, unless asked to keep it.
+    keep: function() {
+      if (!navigator.storage || !navigator.storage.persist) return;
+      saves.asked = true;
+      navigator.storage.persisted()
+        .then(function(kept) { return kept || navigator.storage.persist(); })
+        .then(function(kept) { saves.kept = !!kept; }, function() { saves.kept = false; });
+    },
+    offer: function(bytes, name) {
+      saves.lastExport = bytes;
+      var link = document.createElement("a");
+      link.href = URL.createObjectURL(new Blob([bytes], {type: "application/octet-stream"}));
+      link.download = name;
+      document.body.appendChild(link);
+      link.click();
+      setTimeout(function() { URL.revokeObjectURL(link.href); link.remove(); }, 1000);
+    },
+    // The file is chosen on the page's own sheet: only a tap on a real file button opens the
+    // phone's file picker.
+    ask: function() {
+      var sheet = $("import");
+      sheet.querySelector(".result").textContent = "";
+      sheet.querySelector("input").value = "";
+      sheet.style.display = "block";
+    },
+    close: function() { $("import").style.display = "none"; },
+    chosen: function(file) {
+      if (!file) return;
+      var result = $("import").querySelector(".result");
+      file.arrayBuffer().then(function(buffer) {
+        var bytes = new Uint8Array(buffer), place = Module._malloc(Math.max(1, bytes.length));
+        Module.HEAPU8.set(bytes, place);
+        var taken = Module._pellowinImportSave(place, bytes.length);
+        Module._free(place);
+        result.textContent = taken ? PAGE_TEXT.importDone : PAGE_TEXT.importRefused;
+        result.dataset.outcome = taken ? "taken" : "refused";
+      });
+    },
+    imported: function(stored) { location.reload(); }
+  };
+  (function buildSheet() {
+    var sheet = document.createElement("div");
+    sheet.id = "import";
+    sheet.innerHTML = '<p class="title"></p><p class="warning"></p><label class="choose"><span></span>' +
+      '<input type="file" accept=".bin,application/octet-stream"></label><button class="cancel"></button>' +
+      '<p class="result"></p>';
+    sheet.querySelector(".title").textContent = PAGE_TEXT.importTitle;
+    sheet.querySelector(".warning").textContent = PAGE_TEXT.importWarning;
+    sheet.querySelector(".choose span").textContent = PAGE_TEXT.importChoose;
+    sheet.querySelector(".cancel").textContent = PAGE_TEXT.importCancel;
+    sheet.querySelector("input").addEventListener("change", function(event) { saves.chosen(event.target.files[0]); });
+    sheet.querySelector(".cancel").addEventListener("click", saves.close);
+    document.body.appendChild(sheet);
+  })();
+
   // ---- the module ----
   var started = false;
   var Module = window.Module = {
@@ -223,12 +287,15 @@ var PAGE_TEXT = {
     onRuntimeInitialized: function() { Module.pellowinRuntimeAt = performance.now(); },
     pellowinPack: pack,
     pellowinPictures: pictures,
+    pellowinSaves: saves,
     pellowinPageText: PAGE_TEXT,
     pellowinStarted: function() {},
     pellowinFirstFrame: function() {
       started = true;
       $("loading").style.display = "none";
-      if (!flowName) pack.stream();
+      if (flowName) return;
+      pack.stream();
+      saves.keep();
       offline.afterFirstFrame();
     },
     pellowinProblem: function(kind, detail) {

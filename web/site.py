@@ -202,15 +202,16 @@ class Site:
 
     # ---- the page ----
     def build_manifest(self):
-        icons = []
+        """The manifest, in app/ beside the icons: its addresses are relative to it."""
+        icons, files = [], []
         for name, (size, purpose) in ICONS.items():
             with open(os.path.join(self.args.data, name), "rb") as f:
-                icons.append({"src": self.write("app", f.read(), ".png"), "sizes": size, "type": "image/png",
-                              "purpose": purpose})
-        manifest = {"name": "Pellowin", "short_name": "Pellowin", "lang": "zh-CN", "id": "./", "start_url": "./",
-                    "scope": "./", "display": "standalone", "orientation": "portrait",
+                files.append(self.write("app", f.read(), ".png"))
+            icons.append({"src": os.path.basename(files[-1]), "sizes": size, "type": "image/png", "purpose": purpose})
+        manifest = {"name": "Pellowin", "short_name": "Pellowin", "lang": "zh-CN", "id": "../", "start_url": "../",
+                    "scope": "../", "display": "standalone", "orientation": "portrait",
                     "theme_color": THEME_COLOUR, "background_color": BACKGROUND_COLOUR, "icons": icons}
-        return self.write("app", json.dumps(manifest, ensure_ascii=False, indent=1).encode(), ".webmanifest"), icons
+        return self.write("app", json.dumps(manifest, ensure_ascii=False, indent=1).encode(), ".webmanifest"), files
 
     def read(self, *parts):
         with open(os.path.join(*parts), "rb") as f:
@@ -226,15 +227,15 @@ class Site:
         wasm = self.write("app", self.read(self.args.code, "pellowin.wasm"), ".wasm")
         loader = self.write("app", self.read(self.args.page, "boot.js"), ".js")
         manifest, icons = self.build_manifest()
-        shell = [code, wasm, loader, boot, manifest] + [icon["src"] for icon in icons]
-        build = digest("\n".join(sorted(self.urls)).encode() + self.read(self.args.page, "index.html") +
-                       self.read(self.args.page, "sw.js"))
+        shell = [code, wasm, loader, boot, manifest] + icons
+        build = digest("\n".join(sorted(self.urls) + [self.args.version]).encode() +
+                       self.read(self.args.page, "index.html") + self.read(self.args.page, "sw.js"))
         config = {"version": self.args.version, "build": build, "code": code, "wasm": wasm, "boot": boot,
                   "bootBytes": os.path.getsize(os.path.join(self.out, boot)), "flows": flows}
         page = self.read(self.args.page, "index.html").decode()
         page = page.replace("<!--PELLOWIN-CONFIG-->", f"<script>var PELLOWIN = {json.dumps(config)};</script>")
         page = page.replace("PELLOWIN-MANIFEST", manifest).replace("PELLOWIN-BOOT", loader)
-        page = page.replace("PELLOWIN-ICON", icons[0]["src"])
+        page = page.replace("PELLOWIN-ICON", icons[0])
         with open(os.path.join(self.out, "index.html"), "w", encoding="utf-8") as f:
             f.write(page)
         worker = self.read(self.args.page, "sw.js").decode()

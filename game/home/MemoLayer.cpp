@@ -78,7 +78,15 @@ void MemoLayer::initlayer() {
     addPopularity();
     addNumber(player->boPlayermodel.rankNumber, 356);
     addButtons();
+    if (extras()) extras()(this);
 }
+
+MemoLayer::Extras& MemoLayer::extras() {
+    static Extras added;
+    return added;
+}
+
+void MemoLayer::setExtras(Extras extras) { MemoLayer::extras() = std::move(extras); }
 
 std::string MemoLayer::monthGlyph(int month) { return std::string(1, static_cast<char>('0' + month)); }
 

@@ -4,6 +4,7 @@
 
 #include "app/GamePaths.h"
 #include "app/web/WebPage.h"
+#include "app/web/WebSaves.h"
 #include "backend/web/WebAudio.h"
 #include "backend/web/WebPack.h"
 #include "backend/web/WebStorage.h"
@@ -44,6 +45,7 @@ void WebGame::launch() {
         eng::Audio::setInstance(audio_.get());
     }
     eng::Director::getInstance()->setDevice(&window_->device());
+    WebSaves::install();
     if (!app_.applicationDidFinishLaunching()) return;
     window_->run(app_);
     WebPage::gameStarted();
