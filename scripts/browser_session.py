@@ -104,6 +104,10 @@ class BrowserSession:
     def call(self, method, timeout=60, **params):
         return self._call(method, session=self._session, timeout=timeout, **params)
 
+    def browser_call(self, method, **params):
+        """A command to the browser itself rather than the page (Browser.*)."""
+        return self._call(method, **params)
+
     def keep_events(self, *methods):
         """From now on the page's events of these methods are kept in self.events (as they arrive
         while calls wait for their answers)."""
@@ -140,11 +144,21 @@ class BrowserSession:
         with open(path, "wb") as out:
             out.write(base64.b64decode(data))
 
-    def click_canvas(self, design_x, design_y, design_width=640, design_height=1136):
-        """A mouse click at a design point of the game (origin bottom left) on the page's canvas."""
+    def canvas_point(self, design_x, design_y, design_width=640, design_height=1136):
+        """Where a design point of the game (origin bottom left) lies on the page."""
         box = self.evaluate("(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
                             " return [r.left, r.top, r.width, r.height]; })()")
-        x = box[0] + design_x * box[2] / design_width
-        y = box[1] + (design_height - design_y) * box[3] / design_height
+        return (box[0] + design_x * box[2] / design_width,
+                box[1] + (design_height - design_y) * box[3] / design_height)
+
+    def click_canvas(self, design_x, design_y):
+        """A mouse click at a design point of the game on the page's canvas."""
+        x, y = self.canvas_point(design_x, design_y)
         for kind in ("mousePressed", "mouseReleased"):
             self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+
+    def tap_canvas(self, design_x, design_y):
+        """A finger's tap at a design point of the game (touch emulation must be on)."""
+        x, y = self.canvas_point(design_x, design_y)
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])

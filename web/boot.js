@@ -244,8 +244,7 @@ var PAGE_TEXT = {
       file.arrayBuffer().then(function(buffer) {
         var bytes = new Uint8Array(buffer), place = Module._malloc(Math.max(1, bytes.length));
         Module.HEAPU8.set(bytes, place);
-        var taken = Module._pellowinImportSave(place, bytes.length);
-        Module._free(place);
+        var taken = Module._pellowinImportSave(place, bytes.length);  // frees it
         result.textContent = taken ? PAGE_TEXT.importDone : PAGE_TEXT.importRefused;
         result.dataset.outcome = taken ? "taken" : "refused";
       });
@@ -329,7 +328,7 @@ var PAGE_TEXT = {
     },
     afterFirstFrame: function() {
       if (!offline.usable || flowName) return;
-      navigator.serviceWorker.register("sw.js").then(function(registration) {
+      var watch = function(registration) {
         offline.registration = registration;
         if (registration.waiting && navigator.serviceWorker.controller) offline.tellUpdate();
         registration.addEventListener("updatefound", function() {
@@ -339,7 +338,12 @@ var PAGE_TEXT = {
           });
         });
         setInterval(function() { registration.update().catch(function() {}); }, 30 * 60 * 1000);
-      }, function(error) { console.warn("no service worker: " + error); });
+      };
+      // Offline the worker's script cannot be fetched again: the one installed goes on.
+      navigator.serviceWorker.register("sw.js").then(watch, function(error) {
+        console.warn("cannot register the service worker: " + error);
+        return navigator.serviceWorker.getRegistration().then(function(registration) { if (registration) watch(registration); });
+      });
     },
     // The game goes on with the version it started with.
     tellUpdate: function() {

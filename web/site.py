@@ -195,7 +195,7 @@ class Site:
             if name.endswith(".flow"):
                 with open(os.path.join(self.args.flows, name), "rb") as f:
                     files.append(("/flows/" + name, f.read()))
-        for name in sorted(os.listdir(self.args.stores)) if self.args.stores else []:
+        for name in sorted(n for n in os.listdir(self.args.stores) if n.endswith(".bin")) if self.args.stores else []:
             with open(os.path.join(self.args.stores, name), "rb") as f:
                 files.append(("/flows/stores/" + name, f.read()))
         return self.write("flows", bundle({"local": [p for p, _ in files]}, files), ".bin")

@@ -8,9 +8,16 @@
 #include "eng/RefPtr.h"
 #include "eng/Touch.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace eng {
 namespace {
 EditBox* focused = nullptr;
+std::vector<EditBox*>& liveBoxes() {
+    static std::vector<EditBox*> boxes;
+    return boxes;
+}
 constexpr float kTextPadding = 10;
 
 bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -50,11 +57,21 @@ bool EditBox::initWithSizeAndBackground(const Size& size, Node* background) {
     label_->setPosition(kTextPadding, size.height / 2);
     addChild(label_);
     listenForTaps();
+    liveBoxes().push_back(this);
     return true;
 }
 
 EditBox::~EditBox() {
     if (focused == this) focused = nullptr;
+    std::erase(liveBoxes(), this);
+}
+
+EditBox* EditBox::shownAt(const Vec2& windowPoint) {
+    for (EditBox* box : liveBoxes())
+        if (box->enabled_ && box->isVisibleOnStage() &&
+            Rect(Vec2::ZERO, box->contentSize_).containsPoint(box->convertToNodeSpace(windowPoint)))
+            return box;
+    return nullptr;
 }
 
 void EditBox::listenForTaps() {

@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
+
 #include "app/web/WebGame.h"
 #include "core/CategoryFile.h"
 #include "eng/Director.h"
@@ -115,9 +117,14 @@ bool WebSaves::bringIn(const std::string& bytes) {
            files.writeFileAtomically(CategoryFile::backupPath(path), *CategoryFile::decode(bytes));
 }
 
-// The page hands over the file the player chose; it says in its own words what came of it.
-extern "C" EMSCRIPTEN_KEEPALIVE int pellowinImportSave(const char* bytes, int length) {
+// The card's export button; the page may ask for the same.
+extern "C" EMSCRIPTEN_KEEPALIVE void pellowinExportSave() { takeOut(); }
+
+// The page hands over the file the player chose (in memory it allocated, freed here); it says in its
+// own words what came of it.
+extern "C" EMSCRIPTEN_KEEPALIVE int pellowinImportSave(char* bytes, int length) {
     const std::string store(bytes, static_cast<size_t>(length));
+    std::free(bytes);
     const std::string problem = WebSaves::problemWith(store);
     if (!problem.empty()) {
         eng::logWarning("the imported save is refused: %s", problem.c_str());
