@@ -6,6 +6,8 @@
 
 #include "app/web/WebGame.h"
 #include "core/CategoryFile.h"
+#include "core/GameAudio.h"
+#include "core/GameManager.h"
 #include "eng/Director.h"
 #include "eng/FileUtils.h"
 #include "eng/Label.h"
@@ -85,8 +87,14 @@ void addCard(MemoLayer* layer) {
                              20, kTextColour);
     state->setPosition(kCardSize.width / 2, 130);
     card->addChild(state);
-    eng::MenuItemSprite* out = button("导出存档", [](eng::Ref*) { takeOut(); });
-    eng::MenuItemSprite* in = button("导入存档", [](eng::Ref*) { askForFile(); });
+    eng::MenuItemSprite* out = button("导出存档", [](eng::Ref*) {
+        GameManager::shareGameManager()->audio->playEffect(MemoLayer::kClickEffect);
+        takeOut();
+    });
+    eng::MenuItemSprite* in = button("导入存档", [](eng::Ref*) {
+        GameManager::shareGameManager()->audio->playEffect(MemoLayer::kClickEffect);
+        askForFile();
+    });
     out->setPosition(kCardSize.width / 4 + 4, 50);
     in->setPosition(kCardSize.width * 3 / 4 - 4, 50);
     eng::Menu* menu = eng::Menu::create(out, in);
