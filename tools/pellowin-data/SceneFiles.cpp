@@ -12,7 +12,7 @@
 #include "ToolError.h"
 #include "app/AppDelegate.h"
 #include "app/GamePaths.h"
-#include "app/Scenes.h"
+#include "core/Scenes.h"
 #include "core/WhyUserDefault.h"
 #include "eng/Director.h"
 #include "eng/FileUtils.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/FlowLaunch.h"
-#include "app/FlowStep.h"
+#include "app/flow/FlowLaunch.h"
+#include "app/flow/FlowStep.h"
 #include "app/LaunchOptions.h"
 
 class FlowRunner;
