@@ -288,7 +288,6 @@ var PAGE_TEXT = {
     pellowinPictures: pictures,
     pellowinSaves: saves,
     pellowinPageText: PAGE_TEXT,
-    pellowinStarted: function() {},
     pellowinFirstFrame: function() {
       started = true;
       $("loading").style.display = "none";

@@ -48,5 +48,4 @@ void WebGame::launch() {
     WebSaves::install();
     if (!app_.applicationDidFinishLaunching()) return;
     window_->run(app_);
-    WebPage::gameStarted();
 }

@@ -15,8 +15,6 @@ EM_JS(char*, readQuery, (const char* name), {
     return out;
 });
 
-EM_JS(void, tellStarted, (), { if (Module.pellowinStarted) Module.pellowinStarted(); });
-
 EM_JS(void, tellProblem, (const char* kind, const char* detail), {
     Module.pellowinProblem(UTF8ToString(kind), UTF8ToString(detail));
 });
@@ -34,8 +32,6 @@ std::string WebPage::query(const std::string& name) {
     std::free(value);
     return text;
 }
-
-void WebPage::gameStarted() { tellStarted(); }
 
 void WebPage::showProblem(const std::string& kind, const std::string& detail) {
     tellProblem(kind.c_str(), detail.c_str());
