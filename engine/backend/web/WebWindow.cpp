@@ -64,6 +64,10 @@ EM_JS(void, listenToPage, (const char* selector), {
         // A phone raises its keyboard only for a field focused inside the tap's own handler.
         if (ours && _pellowinTapFocuses()) field.focus({preventScroll: true});
     });
+    // Older iPhones count only the touch events as the tap's own.
+    canvas.addEventListener("touchend", function() {
+        if (Module.pellowinTextWanted && document.activeElement !== field) field.focus({preventScroll: true});
+    });
     canvas.addEventListener("pointercancel", end(3));
 
     // What the keyboard and the input method type arrives in this field, out of sight.
