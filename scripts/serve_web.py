@@ -31,8 +31,15 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES)
     protocol_version = "HTTP/1.1"
     quiet = False
+    sent = 0  # bytes of files sent, for a benchmark
     _gzipped = {}
     _lock = threading.Lock()
+
+    def copyfile(self, source, outputfile):
+        data = source.read()
+        outputfile.write(data)
+        with self._lock:
+            SiteHandler.sent += len(data)
 
     def log_message(self, format, *args):
         if not self.quiet:
@@ -70,6 +77,15 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
             return self._gzipped[stamp]
 
 
+class SiteServer(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        # A browser that goes away mid-answer (a closed tab, a cancelled fetch) is no error here.
+        if not isinstance(sys.exc_info()[1], (ConnectionError, TimeoutError)):
+            super().handle_error(request, client_address)
+
+
 class _Body:
     """What send_head hands to copyfile: the compressed bytes as a file."""
     def __init__(self, data):
@@ -89,9 +105,7 @@ def listen(site, port, host, quiet=True):
     handler = functools.partial(SiteHandler, directory=site)
     for candidate in ([0] if port == 0 else range(port, port + PORTS_TRIED)):
         try:
-            server = http.server.ThreadingHTTPServer((host, candidate), handler)
-            server.daemon_threads = True
-            return server
+            return SiteServer((host, candidate), handler)
         except OSError as problem:
             if problem.errno not in (errno.EADDRINUSE, errno.EACCES):
                 raise

@@ -109,12 +109,14 @@ var PAGE_TEXT = {
       for (var path in pack.index) sizes[path] = [pack.index[path].w, pack.index[path].h];
       return sizes;
     },
-    // The file's bytes as a Blob; `later` lets it wait its turn behind the game (streaming).
-    fetch: function(path, later) {
+    // The file's bytes as a Blob. `how`: "wait" (the default: the game waits for it, fetched now),
+    // "soon" (fetched now, nothing waits: a sound), "later" (its turn in the stream behind the game).
+    fetch: function(path, how) {
       if (pack.blobs[path]) return Promise.resolve(pack.blobs[path]);
       var entry = pack.index[path];
       if (!entry || !entry.url) return Promise.reject(new Error("no file " + path + " in the pack"));
-      if (!later) pack.markUrgent(path, entry);
+      var later = how === "later";
+      if (!how || how === "wait") pack.markUrgent(path, entry);
       var job = pack.loading[path];
       if (!job) {
         job = pack.loading[path] = {};
@@ -146,7 +148,7 @@ var PAGE_TEXT = {
     stream: function() {
       if (pack.streaming) return;
       pack.streaming = true;
-      pack.order.forEach(function(path) { if (!pack.blobs[path]) pack.fetch(path, true); });
+      pack.order.forEach(function(path) { if (!pack.blobs[path]) pack.fetch(path, "later"); });
       pack.next();
     },
 

@@ -13,7 +13,8 @@ const wanted = new Set(SITE.shell.concat(SITE.pack).map((url) => new URL(url, se
 async function keep(cache, url) {
   const found = await caches.match(url);
   if (found) return cache.put(url, found);
-  const response = await fetch(url, {cache: "no-cache"});
+  // Named by its content: what the browser's cache holds of it is right.
+  const response = await fetch(url);
   if (!response.ok) throw new Error(url + ": HTTP " + response.status);
   return cache.put(url, response);
 }
