@@ -10,9 +10,10 @@ var PAGE_TEXT = {
   loading: "正在加载…",
   waiting: "正在加载…",
   waitingOffline: "正在等待网络连接…",
-  noWebGL: "这个浏览器无法显示游戏（不支持 WebGL）。",
+  noWebGL: "这个浏览器无法显示游戏（不支持 WebGL），请换用其他浏览器。",
   cannotStart: "游戏无法启动：",
   stopped: "游戏停止运行了：",
+  stoppedAfter: "。请刷新页面重试。",
   bootFailed: "游戏文件下载失败，请检查网络后刷新页面。",
   updateReady: "新版本已下载，下次打开游戏时生效。",
   importTitle: "导入存档",
@@ -308,7 +309,7 @@ var PAGE_TEXT = {
       box.textContent = output.textContent;
       document.title = "flow " + status;
     },
-    onAbort: function(what) { showProblem(PAGE_TEXT.stopped + what); }
+    onAbort: function(what) { showProblem(PAGE_TEXT.stopped + what + PAGE_TEXT.stoppedAfter); }
   };
   window.addEventListener("error", function(event) { write("page error: " + event.message); });
 
