@@ -17,7 +17,7 @@ while (($#)); do
   case "$1" in
     --tests) tests=ON
       packages+=(libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev) ;;
-    --web) packages+=(emscripten libstb-dev chromium) ;;
+    --web) packages+=(emscripten libstb-dev chromium webp) ;;
     *) break ;;
   esac
   shift
