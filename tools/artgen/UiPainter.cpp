@@ -370,7 +370,7 @@ void UiPainter::drawIcon(const Canvas& c, const Recipe& r) {
         // Full bleed: the platform cuts its own shape out of it.
         const Color bg = r.color("bg");
         cairo_rectangle(cr, 0, 0, w, h);
-        c->fillVertical(bg.shade(0.2), bg.shade(-0.05), 0, h);
+        c.fillVertical(bg.shade(0.2), bg.shade(-0.05), 0, h);
     } else if (r.has("bg")) {
         const Color bg = r.color("bg");
         cairo_arc(cr, w / 2, h / 2, s / 2 - 3, 0, 2 * M_PI);
