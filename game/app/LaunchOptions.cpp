@@ -96,9 +96,11 @@ bool LaunchOptions::parse(int argc, const char* const* argv, LaunchOptions& opti
 }
 
 std::string LaunchOptions::usage(const std::string& program) {
-    return "usage: " + program + " [options]\n"
+    return "usage: " + program +
+           " [options]\n"
            "  --data DIR            read the content pack from DIR first\n"
-           "                        (then $PELLOWIN_DATA, then the data folder beside the game)\n"
+           "                        (then $PELLOWIN_DATA, then the data folder beside the game,\n"
+           "                        then the pack installed with the game)\n"
            "  --save-dir DIR        keep the save store in DIR\n"
            "                        (default $XDG_DATA_HOME/pellowin, i.e. ~/.local/share/pellowin)\n"
            "  --host LIST           what the host offers, e.g. c2d_canshowTV=1,canShareALert=0\n"
@@ -106,7 +108,9 @@ std::string LaunchOptions::usage(const std::string& program) {
            "                        =absent makes the method unknown)\n"
            "  --mute                play no sound\n"
            "  --verbose             print every log line, not only warnings and errors\n"
-           "                        (the whole log is pellowin.log in the save directory)\n"
+           "                        and log the whole profile at each save (the whole log is\n"
+           "                        pellowin.log in $XDG_STATE_HOME/pellowin, i.e.\n"
+           "                        ~/.local/state/pellowin, or in the --save-dir DIR)\n"
            "  --window-scale S      window size as a fraction of 640 x 1136 (default: fit the screen)\n"
            "  --seed N              draw every chance of the game from seed N (default: the clock;\n"
            "                        the log names the seed of every launch)\n"

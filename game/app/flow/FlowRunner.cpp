@@ -124,27 +124,37 @@ const std::map<std::string, FlowRunner::Handler>& FlowRunner::handlers() {
 }
 
 FlowOutcome FlowRunner::run(const FlowLaunch& launch) {
+    begin(launch);
+    for (;;)
+        if (auto outcome = next()) return *outcome;
+}
+
+void FlowRunner::begin(const FlowLaunch& launch) {
     earlierLog_ = launch.earlierLog;
     marks_ = launch.marks;
     // The host lives outside the game: what the flow told it before a restart still holds.
     for (size_t i = 0; i < launch.firstStep && i < steps_.size(); ++i)
         if (steps_[i].name == "host") host(steps_[i]);
     launchGame(launch);
-    size_t checkedLines = 0;
-    for (size_t i = launch.firstStep; i < steps_.size(); ++i) {
-        const FlowStep& step = steps_[i];
-        if (stepStarted_) stepStarted_(i);
-        if (step.name == "restart")
-            return {FlowOutcome::Kind::Restart, i + 1,
-                    {i + 1, eng::Clock::nowMicroseconds(), seed_, restartsSinceSeed_ + 1, wholeLog(), marks_}};
-        Verdict verdict = perform(step);
-        if (verdict.held) verdict = missingPictureSince(checkedLines);
-        if (!verdict.held) {
-            report(step, verdict);
-            return {FlowOutcome::Kind::Failed, i, {}};
-        }
+    next_ = launch.firstStep;
+    checkedLines_ = 0;
+}
+
+std::optional<FlowOutcome> FlowRunner::next() {
+    if (next_ >= steps_.size()) return FlowOutcome{FlowOutcome::Kind::Passed, steps_.size(), {}};
+    const size_t i = next_++;
+    const FlowStep& step = steps_[i];
+    if (stepStarted_) stepStarted_(i);
+    if (step.name == "restart")
+        return FlowOutcome{FlowOutcome::Kind::Restart, i + 1,
+                           {i + 1, eng::Clock::nowMicroseconds(), seed_, restartsSinceSeed_ + 1, wholeLog(), marks_}};
+    Verdict verdict = perform(step);
+    if (verdict.held) verdict = missingPictureSince(checkedLines_);
+    if (!verdict.held) {
+        report(step, verdict);
+        return FlowOutcome{FlowOutcome::Kind::Failed, i, {}};
     }
-    return {FlowOutcome::Kind::Passed, steps_.size(), {}};
+    return std::nullopt;
 }
 
 void FlowRunner::launchGame(const FlowLaunch& launch) {
