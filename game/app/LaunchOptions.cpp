@@ -70,7 +70,8 @@ bool LaunchOptions::parse(int argc, const char* const* argv, LaunchOptions& opti
         } else if (arg == "--start-time") {
             if (!needValue()) return false;
             if (!parseWhole(value, options.startTime)) {
-                error = "--start-time needs seconds since 1970 (a whole number up to 2147483647), not \"" + value + "\"";
+                error =
+                    "--start-time needs seconds since 1970 (a whole number up to 2147483647), not \"" + value + "\"";
                 return false;
             }
         } else if (arg == "--mute" && !inlineValue) {

@@ -42,19 +42,12 @@ void WornOutfit::applyRebuildRules(Slots& slots) {
         if (slots[makeup] == 0) slots[makeup] = 1;
     std::vector<size_t> cleared;
     switch (dressBand(slots[kSuit])) {
-    case DressBand::Short:
-    case DressBand::Coat:
-        cleared = {kJacket, kTrouser};
-        break;
-    case DressBand::Long:
-        cleared = {kJacket, kTrouser, kSock, kShoe, kUnder};
-        break;
-    case DressBand::Under:
-        cleared = {kUnder, kJacket, kTrouser};
-        break;
-    case DressBand::None:
-    case DressBand::Free:
-        break;
+        case DressBand::Short:
+        case DressBand::Coat: cleared = {kJacket, kTrouser}; break;
+        case DressBand::Long: cleared = {kJacket, kTrouser, kSock, kShoe, kUnder}; break;
+        case DressBand::Under: cleared = {kUnder, kJacket, kTrouser}; break;
+        case DressBand::None:
+        case DressBand::Free: break;
     }
     for (size_t s : cleared) slots[s] = 0;
 }

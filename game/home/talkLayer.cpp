@@ -78,7 +78,8 @@ void talkLayer::addLine(eng::Sprite* bubble) {
         eng::logWarning("talkLayer: %s holds no lines", kTalksFile);
         return;
     }
-    bubble->addChild(lineLabel(lines[static_cast<size_t>(eng::Random::below(static_cast<int>(lines.size())))].asString()), 1);
+    bubble->addChild(
+        lineLabel(lines[static_cast<size_t>(eng::Random::below(static_cast<int>(lines.size())))].asString()), 1);
 }
 
 eng::Label* talkLayer::lineLabel(const std::string& text) {

@@ -388,7 +388,8 @@ int FriendLayer::getTalkEventID(int tag) {
         eng::logWarning("FriendLayer: friend %d has no %d-star date", npc, dateStars);
         return 0;
     }
-    const std::string& chosen = candidates[static_cast<size_t>(eng::Random::below(static_cast<int>(candidates.size())))];
+    const std::string& chosen =
+        candidates[static_cast<size_t>(eng::Random::below(static_cast<int>(candidates.size())))];
     dateBackground = BoPoint::toInt(BoPoint::getFromMap(*row, "number"));
     return BoPoint::toInt(chosen);
 }

@@ -186,22 +186,21 @@ void playerModelSprite::applyExclusion(TargetClassify category, int number) {
 
 void playerModelSprite::applyDressExclusion(int dressNumber) {
     switch (WornOutfit::dressBand(dressNumber)) {
-    case DressBand::Short:
-        takeOff(kJacket);
-        takeOff(kTrouser);
-        break;
-    case DressBand::Long:
-        for (LayerId id : {kUnder, kJacket, kTrouser, kCoat, kSock, kShoe}) takeOff(id);
-        break;
-    case DressBand::Under:
-        for (LayerId id : {kJacket, kTrouser, kUnder}) takeOff(id);
-        break;
-    case DressBand::Coat:
-        for (LayerId id : {kJacket, kTrouser, kCoat}) takeOff(id);
-        break;
-    case DressBand::None:
-    case DressBand::Free:
-        break;
+        case DressBand::Short:
+            takeOff(kJacket);
+            takeOff(kTrouser);
+            break;
+        case DressBand::Long:
+            for (LayerId id : {kUnder, kJacket, kTrouser, kCoat, kSock, kShoe}) takeOff(id);
+            break;
+        case DressBand::Under:
+            for (LayerId id : {kJacket, kTrouser, kUnder}) takeOff(id);
+            break;
+        case DressBand::Coat:
+            for (LayerId id : {kJacket, kTrouser, kCoat}) takeOff(id);
+            break;
+        case DressBand::None:
+        case DressBand::Free: break;
     }
 }
 

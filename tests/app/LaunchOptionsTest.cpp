@@ -14,9 +14,9 @@ bool parse(std::vector<const char*> args, LaunchOptions& options, std::string& e
 TEST(LaunchOptions, ReadsEveryOption) {
     LaunchOptions o;
     std::string error;
-    ASSERT_TRUE(parse({"--data", "/d", "--save-dir=/s", "--host", "c2d_canshowTV=1", "--mute",
-                       "--window-scale", "0.5", "--flow", "a.flow", "--screenshot-dir", "/shots", "--verbose",
-                       "--seed", "18446744073709551615", "--start-time=1700000000"},
+    ASSERT_TRUE(parse({"--data", "/d", "--save-dir=/s", "--host", "c2d_canshowTV=1", "--mute", "--window-scale", "0.5",
+                       "--flow", "a.flow", "--screenshot-dir", "/shots", "--verbose", "--seed", "18446744073709551615",
+                       "--start-time=1700000000"},
                       o, error))
         << error;
     EXPECT_EQ(o.dataDir, "/d");

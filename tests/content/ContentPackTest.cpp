@@ -221,12 +221,15 @@ TEST_F(ContentPackTest, CheckerReportsAMissionOffItsPlacesBackground) {
     }
     const CommandResult r = run(std::string(PELLOWIN_DATA_TOOL) + " check " + quoted(copy));
     EXPECT_EQ(r.status, 1);
-    for (const char* line : {"data/SerchMissionPlist.plist: place 1 plays mission 231 on bg_11.jpg, not the place's bg_6.jpg",
-                             "data/SerchMissionPlist.plist: place 1 plays mission 231, whose story shows bg_11.jpg, not the place's bg_6.jpg",
-                             "csv/renwu1.csv: phone task 230 (苏晴约你去学校帮忙) plays mission 231 on bg_11.jpg",
-                             "csv/renwu1.csv: phone task 530 (商场新品发布会在招模特) sends her to place 4, which offers no mission"})
+    for (const char* line :
+         {"data/SerchMissionPlist.plist: place 1 plays mission 231 on bg_11.jpg, not the place's bg_6.jpg",
+          "data/SerchMissionPlist.plist: place 1 plays mission 231, whose story shows bg_11.jpg, not the place's "
+          "bg_6.jpg",
+          "csv/renwu1.csv: phone task 230 (苏晴约你去学校帮忙) plays mission 231 on bg_11.jpg",
+          "csv/renwu1.csv: phone task 530 (商场新品发布会在招模特) sends her to place 4, which offers no mission"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
-    EXPECT_EQ(r.out.find("place 2 plays"), std::string::npos) << "the café's own mission is where it belongs\n" << r.out;
+    EXPECT_EQ(r.out.find("place 2 plays"), std::string::npos) << "the café's own mission is where it belongs\n"
+                                                              << r.out;
     EXPECT_EQ(r.out.find("phone task 330"), std::string::npos) << r.out;
 }
 

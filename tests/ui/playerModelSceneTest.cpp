@@ -88,7 +88,7 @@ TEST_F(HeroineSceneTest, PuttingOnADressOverTheCasualOutfit) {
 // A store that kept a coat and the clothes a dress excludes: after the load the outfit holds only
 // what the figure shows, the next save writes that, and the scores are the sum of those items.
 TEST_F(HeroineSceneTest, ALoadedOutfitCountsWhatTheFigureShows) {
-    const std::string stale[][2] = {{"pcoat", "1"}, {"pjacket", "6"}, {"ptrouser", "1"}, {"psock", "3"},
+    const std::string stale[][2] = {{"pcoat", "1"}, {"pjacket", "6"},    {"ptrouser", "1"}, {"psock", "3"},
                                     {"pshoe", "6"}, {"punderwear", "4"}, {"pshadow", "0"}};
     const std::pair<const char*, std::vector<std::string>> dresses[] = {
         {"0", {}},
@@ -115,7 +115,8 @@ TEST_F(HeroineSceneTest, ALoadedOutfitCountsWhatTheFigureShows) {
             const std::string key = kOutfitSlotKeys[slot];
             EXPECT_EQ(p.outfit[key], std::to_string(model->getSlotNumber(key))) << "dress " << dress << ", " << key;
             for (const TableRow& row : player->boStoremodel.clothingTables[outfitSlotCategory(slot) - 1])
-                if (row.at("number") == p.outfit[key] && row.count("total")) total += std::atoi(row.at("total").c_str());
+                if (row.at("number") == p.outfit[key] && row.count("total"))
+                    total += std::atoi(row.at("total").c_str());
         }
         EXPECT_EQ(p.outfit["pcoat"], "0") << dress;
         EXPECT_EQ(p.outfit["pshadow"], "1") << dress;
@@ -130,4 +131,3 @@ TEST_F(HeroineSceneTest, ALoadedOutfitCountsWhatTheFigureShows) {
 }
 
 }  // namespace
-

@@ -15,8 +15,8 @@ struct FlowLaunch {
     // restart since the seed was given from Random::derive(seed, n), so a replay restarts alike.
     std::optional<uint64_t> seed;
     uint64_t restartsSinceSeed = 0;
-    std::vector<std::string> earlierLog;     // lines logged by the launches before this one
-    std::map<std::string, size_t> marks;     // `mark` name → lines logged before it
+    std::vector<std::string> earlierLog;  // lines logged by the launches before this one
+    std::map<std::string, size_t> marks;  // `mark` name → lines logged before it
 };
 
 struct FlowOutcome {

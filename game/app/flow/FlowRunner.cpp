@@ -65,7 +65,8 @@ int musicNumber(const std::string& file) {
     return std::sscanf(file.c_str(), "music_%d.mp3", &n) == 1 ? n : -1;
 }
 
-bool isCheck(const std::string& name) { return name.rfind("expect", 0) == 0; }
+// Checks and marks leave the game alone: an effect heard before them still counts after them.
+bool isCheck(const std::string& name) { return name.rfind("expect", 0) == 0 || name == "mark"; }
 
 std::string sinceWhat(const FlowStep& step) { return step.hasArg(1) ? " since mark " + step.arg(1) : ""; }
 
@@ -146,7 +147,8 @@ std::optional<FlowOutcome> FlowRunner::next() {
     const FlowStep& step = steps_[i];
     if (stepStarted_) stepStarted_(i);
     if (step.name == "restart")
-        return FlowOutcome{FlowOutcome::Kind::Restart, i + 1,
+        return FlowOutcome{FlowOutcome::Kind::Restart,
+                           i + 1,
                            {i + 1, eng::Clock::nowMicroseconds(), seed_, restartsSinceSeed_ + 1, wholeLog(), marks_}};
     Verdict verdict = perform(step);
     if (verdict.held) verdict = missingPictureSince(checkedLines_);
@@ -163,7 +165,7 @@ void FlowRunner::launchGame(const FlowLaunch& launch) {
     story_ = std::make_unique<FlowStorySteps>(*harness_);
     app_ = std::make_unique<AppDelegate>();
     if (launch.seed) app_->setSeed(eng::Random::derive(*launch.seed, launch.restartsSinceSeed));
-    if (launch.restartsSinceSeed > 0)
+    if (launch.seed && launch.restartsSinceSeed > 0)
         eng::log("the flow's restart %llu after seed %llu", static_cast<unsigned long long>(launch.restartsSinceSeed),
                  static_cast<unsigned long long>(*launch.seed));
     app_->applicationDidFinishLaunching();
@@ -436,7 +438,8 @@ FlowRunner::Verdict FlowRunner::expectOpacity(const FlowStep& step) {
     const int opacity = node->getDisplayedOpacity();
     const int least = std::atoi(step.arg(1).c_str()), most = std::atoi(step.arg(2).c_str());
     if (opacity >= least && opacity <= most) return {};
-    return fail(step.arg(0) + " at opacity " + step.arg(1) + " to " + step.arg(2), "opacity " + std::to_string(opacity));
+    return fail(step.arg(0) + " at opacity " + step.arg(1) + " to " + step.arg(2),
+                "opacity " + std::to_string(opacity));
 }
 
 FlowRunner::Verdict FlowRunner::expectAt(const FlowStep& step) {

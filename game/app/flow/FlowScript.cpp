@@ -11,7 +11,22 @@
 
 namespace {
 
-enum class Arg { Text, Number, Seconds, Count, Whole, Key, Choice, YesNo, HostMethod, Callback, Seed, Opacity, Distance, Mark };
+enum class Arg {
+    Text,
+    Number,
+    Seconds,
+    Count,
+    Whole,
+    Key,
+    Choice,
+    YesNo,
+    HostMethod,
+    Callback,
+    Seed,
+    Opacity,
+    Distance,
+    Mark
+};
 
 struct StepShape {
     std::vector<Arg> args;
@@ -76,8 +91,8 @@ bool isSeed(const std::string& s) {
 }
 
 bool isMarkName(const std::string& s) {
-    return !s.empty() && s.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") ==
-                             std::string::npos;
+    return !s.empty() &&
+           s.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") == std::string::npos;
 }
 
 bool isInteger(const std::string& s, long& value) {
@@ -113,14 +128,10 @@ std::string checkArg(Arg kind, const std::string& s) {
             return DesktopHost::isYesNoMethod(s)
                        ? ""
                        : "a yes/no host method (c2d_canEveryDay, canShareALert, c2d_canshowOw, c2d_canshowTV)";
-        case Arg::Seed:
-            return isSeed(s) ? "" : "a seed (a whole number from 0 to 18446744073709551615)";
-        case Arg::Opacity:
-            return isInteger(s, whole) && whole >= 0 && whole <= 255 ? "" : "an opacity from 0 to 255";
-        case Arg::Distance:
-            return isNumber(s, number) && number >= 0 ? "" : "a distance in points (0 or more)";
-        case Arg::Mark:
-            return isMarkName(s) ? "" : "a mark name (letters, digits, - and _)";
+        case Arg::Seed: return isSeed(s) ? "" : "a seed (a whole number from 0 to 18446744073709551615)";
+        case Arg::Opacity: return isInteger(s, whole) && whole >= 0 && whole <= 255 ? "" : "an opacity from 0 to 255";
+        case Arg::Distance: return isNumber(s, number) && number >= 0 ? "" : "a distance in points (0 or more)";
+        case Arg::Mark: return isMarkName(s) ? "" : "a mark name (letters, digits, - and _)";
         case Arg::Callback:
             return s == "redeemcoin" || s == "redeempower" || s == "cactive" || s == "comment"
                        ? ""

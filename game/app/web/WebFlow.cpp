@@ -100,10 +100,14 @@ void WebFlow::start() {
     }
     nlohmann::json pending = nlohmann::json::parse(pendingLaunch(name_), nullptr, false);
     if (pending.is_object()) {
-        launch_ = {pending.value("step", size_t{0}), pending.value("clock", int64_t{0}), std::nullopt,
-                   pending.value("restarts", uint64_t{0}), pending.value("log", std::vector<std::string>{}),
+        launch_ = {pending.value("step", size_t{0}),
+                   pending.value("clock", int64_t{0}),
+                   std::nullopt,
+                   pending.value("restarts", uint64_t{0}),
+                   pending.value("log", std::vector<std::string>{}),
                    pending.value("marks", std::map<std::string, size_t>{})};
-        if (pending.contains("seed") && pending["seed"].is_number_unsigned()) launch_.seed = pending["seed"].get<uint64_t>();
+        if (pending.contains("seed") && pending["seed"].is_number_unsigned())
+            launch_.seed = pending["seed"].get<uint64_t>();
         resumed_ = true;
     } else {
         launch_.clockMicros = eng::Clock::nowMicroseconds();
@@ -139,9 +143,12 @@ void WebFlow::playSteps() {
 void WebFlow::conclude(const FlowOutcome& outcome) {
     if (outcome.kind == FlowOutcome::Kind::Restart) {
         const FlowLaunch& launch = outcome.next;
-        nlohmann::json next = {{"flow", name_},          {"step", launch.firstStep},
-                               {"clock", launch.clockMicros}, {"restarts", launch.restartsSinceSeed},
-                               {"log", launch.earlierLog}, {"marks", launch.marks}};
+        nlohmann::json next = {{"flow", name_},
+                               {"step", launch.firstStep},
+                               {"clock", launch.clockMicros},
+                               {"restarts", launch.restartsSinceSeed},
+                               {"log", launch.earlierLog},
+                               {"marks", launch.marks}};
         if (launch.seed) next["seed"] = *launch.seed;
         reloadForLaunch(next.dump().c_str());
         return;

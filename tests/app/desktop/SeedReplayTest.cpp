@@ -57,15 +57,15 @@ protected:
                       result.output),
                   0)
             << result.output;
-        const std::string command = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy PELLOWIN_DATA= " +
-                                    std::string(PELLOWIN_GAME) + " --flow " + quoted(kFlow) + " --data " +
-                                    quoted(PELLOWIN_BUILD_DATA) + " --save-dir " + quoted(save) +
-                                    " --screenshot-dir " + quoted(shots) + " --seed " + seed +
-                                    " --start-time " + kStartTime;
+        const std::string command =
+            "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy PELLOWIN_DATA= " + std::string(PELLOWIN_GAME) + " --flow " +
+            quoted(kFlow) + " --data " + quoted(PELLOWIN_BUILD_DATA) + " --save-dir " + quoted(save) +
+            " --screenshot-dir " + quoted(shots) + " --seed " + seed + " --start-time " + kStartTime;
         EXPECT_EQ(run(command, result.output), 0) << result.output;
         for (const fs::path& folder : {save, shots})
             for (const auto& entry : fs::directory_iterator(folder))
-                if (entry.path().extension() != ".log") result.files[entry.path().filename().string()] = bytes(entry.path());
+                if (entry.path().extension() != ".log")
+                    result.files[entry.path().filename().string()] = bytes(entry.path());
         return result;
     }
 
@@ -76,8 +76,8 @@ TEST_F(SeedReplayTest, OneSeedPlaysTheSameGameTwiceAndAnotherSeedAnother) {
     const Played first = play("first", "20260101");
     const Played again = play("again", "20260101");
     const Played other = play("other", "7");
-    for (const char* file : {"WUD_Default.bin", "WUD_Default.bin.bac", "hub-chatter.png", "work-icons-flying.png", "card.png",
-                             "hub-chatter-after-restart.png"})
+    for (const char* file : {"WUD_Default.bin", "WUD_Default.bin.bac", "hub-chatter.png", "work-icons-flying.png",
+                             "card.png", "hub-chatter-after-restart.png"})
         ASSERT_TRUE(first.files.count(file)) << file << "\n" << first.output;
     EXPECT_EQ(first.files.size(), again.files.size());
     for (const auto& [file, content] : first.files) EXPECT_TRUE(again.files.at(file) == content) << file << " differs";

@@ -82,7 +82,8 @@ TEST(FlowScript, QuotedTextTakesLineBreaksQuotesAndBackslashes) {
     EXPECT_EQ(steps[1].arg(0), "say \"hi\" # not a comment");
     EXPECT_EQ(steps[2].arg(0), "a\\b");
     EXPECT_EQ(steps[3].arg(0), "back\\slash.png") << "outside quotes a backslash is itself";
-    EXPECT_EQ(steps[0].source, "expect-text \"你的脚越来越疼，\\n只好回家了。\"") << "messages show the line as written";
+    EXPECT_EQ(steps[0].source, "expect-text \"你的脚越来越疼，\\n只好回家了。\"")
+        << "messages show the line as written";
 }
 
 TEST(FlowScript, ChecksTheNewStepsArgumentsAndMarks) {
@@ -105,7 +106,8 @@ TEST(FlowScript, ChecksTheNewStepsArgumentsAndMarks) {
         std::vector<FlowStep> steps;
         std::string error;
         int errorLine = 0;
-        EXPECT_FALSE(FlowScript::parse("f.flow", "wait 1\n" + std::string(line) + "\nmark later\n", steps, error, errorLine))
+        EXPECT_FALSE(
+            FlowScript::parse("f.flow", "wait 1\n" + std::string(line) + "\nmark later\n", steps, error, errorLine))
             << line;
         EXPECT_NE(error.find(reason), std::string::npos) << line << " -> " << error;
         EXPECT_EQ(errorLine, 2) << line;
