@@ -47,7 +47,8 @@ void heroine(cairo_t* cr, const Recipe& r) {
     HeroinePainter::drawBody(cr);
     cairo_restore(cr);
     drawLayers(cr, dress, "_a");
-    FaceFeatures::brows(cr, Color::rgb(107, 64, 48), 4, 4);
+    FaceFeatures::eyeShadow(cr, Color::rgb(255, 143, 176), 0.5, "soft");
+    FaceFeatures::brows(cr, Color::rgb(107, 64, 48), 3.6, 3.5);
     FaceFeatures::eyes(cr, Color::rgb(122, 74, 42), "sparkle");
     FaceFeatures::lips(cr, Color::rgb(240, 120, 144), "");
     FaceFeatures::blush(cr, Color::rgb(255, 158, 176), "");
