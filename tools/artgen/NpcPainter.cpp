@@ -115,9 +115,7 @@ void maleClothes(cairo_t* cr, const Man& m) {
     top.main = m.top;
     top.accent = m.accent;
     const bool longTop = m.outfit == "coat";
-    std::vector<Shape> parts = {maleTorso(730, longTop ? 330 : 480, 3)};
-    for (int side : {-1, 1}) parts.push_back(maleArm(side, 504, 4));
-    top.fillUnion(cr, parts);
+    top.fillUnion(cr, {maleTorso(730, longTop ? 330 : 480, 3)});
     if (m.outfit == "blazer") {  // a white shirt and tie under a dark jacket, a scarf over it
         S::fillShape(cr, top.withMain(Color::rgb(252, 252, 255)), {{cx - 22, 736}, {cx + 22, 736}, {cx + 10, 600}, {cx - 10, 600}}, 1.4);
         S::fillShape(cr, top.withMain(m.second), {{cx - 5, 730}, {cx + 5, 730}, {cx + 8, 640}, {cx, 628}, {cx - 8, 640}}, 1.2);
@@ -156,6 +154,8 @@ void maleClothes(cairo_t* cr, const Man& m) {
         S::fillShape(cr, Fabric{}.withMain(m.second.shade(-0.1)).plain(), {{cx - 16, 738}, {cx, 716}, {cx + 16, 738}}, 1);
     }
     S::fillShape(cr, trousers.plain().withMain(m.trousers.shade(-0.15)), {{cx - 56, 486}, {cx + 56, 486}, {cx + 56, 476}, {cx - 56, 476}}, 1.2);
+    // The sleeves over the body, each with its own outline, the forearms turned in to the pockets.
+    for (int side : {-1, 1}) S::fillShape(cr, top.plain().withMain(m.top.shade(-0.06)), maleArm(side, 504, 4), 2.2);
 }
 
 Man manOf(const Recipe& r) {

@@ -6,6 +6,7 @@
 #include "FigurePainter.h"
 #include "HeroinePainter.h"
 #include "ItemPainter.h"
+#include "LogoPainter.h"
 #include "NpcPainter.h"
 #include "PuzzlePainter.h"
 #include "RosterPainter.h"
@@ -25,6 +26,7 @@ PainterRegistry::PainterRegistry() {
     PuzzlePainter::registerKinds(*this);
     RosterPainter::registerKinds(*this);
     CgPainter::registerKinds(*this);
+    LogoPainter::registerKinds(*this);
     add("item", ItemPainter::paint);
 }
 
