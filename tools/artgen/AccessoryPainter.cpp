@@ -333,9 +333,9 @@ std::vector<ItemLayer> AccessoryPainter::body(const Recipe& r) {
                  if (cut == "wings" || cut == "batwings") {
                      for (int side : {-1, 1}) {
                          const Shape feather = {{cx + side * 20, 690}, {cx + side * 90, 790}, {cx + side * 170, 780}, {cx + side * 150, 700},
-                                                {cx + side * 170, 640}, {cx + side * 110, 620}, {cx + side * 130, 570}, {cx + side * 60, 600}};
+                                                {cx + side * 170, 640}, {cx + side * 110, 620}, {cx + side * 130, 570}, {cx + side * 26, 600}};
                          const Shape bat = {{cx + side * 20, 690}, {cx + side * 100, 780}, {cx + side * 170, 760}, {cx + side * 140, 700},
-                                            {cx + side * 150, 640}, {cx + side * 110, 660}, {cx + side * 100, 610}, {cx + side * 50, 630}};
+                                            {cx + side * 150, 640}, {cx + side * 110, 660}, {cx + side * 100, 610}, {cx + side * 26, 610}};
                          S::fillShape(cr, f, cut == "wings" ? feather : bat, 2);
                          for (int k = 1; k <= 3; ++k)
                              S::curve(cr, f.main.shade(-0.25), 1.3, {{cx + side * 30, 680}, {cx + side * (60 + k * 25), 700 - k * 10}, {cx + side * (100 + k * 18), 650 - k * 18}});

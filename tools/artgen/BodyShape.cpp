@@ -39,7 +39,7 @@ struct Limb {
 // Left leg straight under her weight; the right one relaxed, its knee turned in, its foot out.
 const Limb kLegs[2] = {
     {{306, 500}, {316, 298}, {324, 134}, {54, 54, 47, 38, 31, 33, 30, 24, 18}},
-    {{356, 494}, {362, 302}, {380, 142}, {50, 50, 44, 36, 30, 32, 29, 23, 17}},
+    {{356, 494}, {368, 302}, {384, 142}, {50, 50, 44, 36, 30, 32, 29, 23, 17}},
 };
 // The right arm hangs a little away from her side; the left one bends out at the elbow.
 const Limb kArms[2] = {
@@ -136,6 +136,9 @@ std::vector<Pt> BodyShape::torso(double top, double bottom, double grow) {
         const double y = top + (bottom - top) * i / steps;
         pts.push_back({torsoEdge(-1, y) - grow, y});
     }
+    // Along the top, so that the curve keeps to it.
+    const double l = torsoEdge(-1, top) - grow, r = torsoEdge(1, top) + grow;
+    for (int i = 1; i < 4; ++i) pts.push_back({l + (r - l) * i / 4, top});
     return pts;
 }
 

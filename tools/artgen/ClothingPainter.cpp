@@ -256,18 +256,18 @@ std::vector<ItemLayer> ClothingPainter::under(const Recipe& r) {
         if (cut == "slip" || cut == "pajama") {
             // A tube slip to the hips, or a star-strewn sleep top over shorts.
             const double hem = cut == "slip" ? 476 : 560;
-            Shape body = bra(656, "bandeau");
-            Shape slip = GarmentShapes::top("strap", hem, 1);
+            Shape slip = GarmentShapes::top("strap", hem, -2);
             for (auto& p : slip) p.y = std::min(p.y, 656.0);
             f.fillUnion(cr, {slip});
             if (cut == "slip") {
                 Fabric lace = trim;
                 lace.pattern = "lace";
                 lace.accent = f.main;
-                S::fillShape(cr, lace, GarmentShapes::skirt(486, 470, 6, 3), 1.2);
+                S::fillShape(cr, lace, {{BodyShape::torsoEdge(-1, 488) + 3, 488}, {BodyShape::torsoEdge(1, 488) - 3, 488},
+                                        {BodyShape::torsoEdge(1, 478) - 3, 478}, {BodyShape::torsoEdge(-1, 478) + 3, 478}}, 1);
             } else {
-                f.fillUnion(cr, GarmentShapes::trousers(566, 458, 2, 3), 1.8);
-                S::line(cr, trim.main, 3, {{BodyShape::torsoEdge(-1, 566) - 1, 564}, {BodyShape::torsoEdge(1, 566) + 1, 564}});
+                f.fillUnion(cr, GarmentShapes::trousers(566, 458, -1.5, 0), 1.8);
+                S::line(cr, trim.main, 3, {{BodyShape::torsoEdge(-1, 566) + 3, 562}, {BodyShape::torsoEdge(1, 566) - 3, 562}});
                 S::buttons(cr, trim.main, cx, 640, 580, 3, 2.4);
             }
             S::bow(cr, trim, cx, 652, 6);
@@ -277,8 +277,8 @@ std::vector<ItemLayer> ClothingPainter::under(const Recipe& r) {
         S::fillShape(cr, f, bra(braShape == "bandeau" ? 664 : 662, braShape), 1.8);
         if (cut == "sport") {
             S::line(cr, trim.main, 5, {{BodyShape::torsoEdge(-1, 622) + 5, 623}, {BodyShape::torsoEdge(1, 622) - 5, 623}});
-            f.fillUnion(cr, GarmentShapes::trousers(540, 454, 1.5, 0), 1.8);
-            S::line(cr, trim.main, 4, {{BodyShape::torsoEdge(-1, 540) + 2, 538}, {BodyShape::torsoEdge(1, 540) - 2, 538}});
+            f.fillUnion(cr, GarmentShapes::trousers(540, 454, -1.5, 0), 1.8);
+            S::line(cr, trim.main, 4, {{BodyShape::torsoEdge(-1, 540) + 4, 536}, {BodyShape::torsoEdge(1, 540) - 4, 536}});
             return;
         }
         const double topY = cut == "high" ? 560 : cut == "plunge" ? 520 : 530;
@@ -289,7 +289,8 @@ std::vector<ItemLayer> ClothingPainter::under(const Recipe& r) {
             lace.accent = f.main.shade(-0.2);
             S::fillShape(cr, lace, {{BodyShape::torsoEdge(-1, topY) + 4, topY}, {BodyShape::torsoEdge(1, topY) - 4, topY},
                                     {BodyShape::torsoEdge(1, topY - 8) - 4, topY - 8}, {BodyShape::torsoEdge(-1, topY - 8) + 4, topY - 8}}, 1);
-            S::curve(cr, trim.main, 2.4, {{BodyShape::torsoEdge(-1, 658) + 6, 658}, {cx - 20, 662}, {cx, 648}, {cx + 20, 662}, {BodyShape::torsoEdge(1, 658) - 6, 658}});
+            for (int side : {-1, 1})  // lace along the top of each cup
+                S::curve(cr, trim.main, 2.4, {{BodyShape::torsoEdge(side, 654) - side * 7, 652}, {cx + side * 22, 660}, {cx + side * 10, 654}});
         }
         if (cut == "tie")
             for (int side : {-1, 1}) S::bow(cr, trim, BodyShape::torsoEdge(side, 500) - side * 8, 500, 6);

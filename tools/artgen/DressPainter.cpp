@@ -120,7 +120,11 @@ void swimwear(cairo_t* cr, const Fabric& f, const Cut& c) {
         f.fillUnion(cr, parts);
         if (n == "sportzip") {
             S::line(cr, c.trim, 2.4, {{cx, 738}, {cx, 470}});
-            for (int side : {-1, 1}) S::line(cr, c.trim, 3, {{edge(side, 700) + side * 1, 700}, {edge(side, 470, 4), 470}});
+            for (int side : {-1, 1}) {  // side stripes along her outline
+                std::vector<Pt> stripe;
+                for (double y = 700; y >= 470; y -= 23) stripe.push_back({edge(side, y, -3), y});
+                S::curve(cr, c.trim, 3, stripe);
+            }
         }
         if (n == "frill" || n == "swimdress") tier(cr, f.withMain(n == "frill" ? c.trim : f.main), 548, 448, n == "frill" ? 20 : 30, 4);
         if (n == "racer") S::line(cr, c.trim, 3, {{edge(-1, 640) + 2, 640}, {cx, 600}, {edge(1, 640) - 2, 640}});
@@ -327,8 +331,8 @@ void front(cairo_t* cr, const Fabric& f, const Cut& c, const Recipe& r) {
     }
     if (n == "fairy") {  // leaves over the skirt, a petal collar
         for (int k = 0; k < 7; ++k) {
-            const double x = cx - 66 + k * 22, y = c.hem + 30 + (k % 2) * 20;
-            S::fillShape(cr, f.plain().withMain(f.main.shade(k % 2 ? 0.15 : -0.08)), {{x, y + 40}, {x + 12, y + 10}, {x, y - 22}, {x - 12, y + 10}}, 1.2);
+            const double x = cx - 60 + k * 20, y = c.hem + 60 + (k % 2) * 20;
+            S::fillShape(cr, f.plain().withMain(f.main.shade(k % 2 ? 0.15 : -0.08)), {{x, y + 34}, {x + 10, y + 10}, {x, y - 16}, {x - 10, y + 10}}, 1.2);
         }
         for (int side : {-1, 1}) S::fillShape(cr, trim, {{cx, 730}, {cx + side * 30, 738}, {cx + side * 26, 716}}, 1.2);
     }
@@ -379,9 +383,10 @@ void front(cairo_t* cr, const Fabric& f, const Cut& c, const Recipe& r) {
     }
     if (n == "devil") {
         Fabric tail = f.plain().withMain(c.second);
-        S::curve(cr, c.second.shade(-0.4), 5, {{edge(1, 500), 500}, {cx + 90, 470}, {cx + 92, 420}, {cx + 110, 400}});
-        S::curve(cr, c.second, 3, {{edge(1, 500), 500}, {cx + 90, 470}, {cx + 92, 420}, {cx + 110, 400}});
-        S::fillShape(cr, tail, {{cx + 104, 406}, {cx + 124, 404}, {cx + 114, 386}}, 1.4);
+        const std::vector<Pt> tailLine = {{edge(1, 510), 510}, {cx + 104, 492}, {cx + 122, 456}, {cx + 132, 420}};
+        S::curve(cr, c.second.shade(-0.4), 5, tailLine);
+        S::curve(cr, c.second, 3, tailLine);
+        S::fillShape(cr, tail, {{cx + 124, 426}, {cx + 142, 424}, {cx + 134, 404}}, 1.4);
         waistBand(cr, f.plain().withMain(c.second), c.waist, 8);
     }
     if (n == "pumpkin") {  // the round pumpkin skirt, its ribs, a leafy collar
@@ -468,9 +473,10 @@ void front(cairo_t* cr, const Fabric& f, const Cut& c, const Recipe& r) {
         S::line(cr, c.second, 4, {{cx - 8, 620}, {cx - 8, 660}, {cx + 6, 656}, {cx + 6, 642}, {cx - 8, 640}});
         for (int side : {-1, 1}) {  // the pom-poms, over her hands
             const Pt h = BodyShape::armPoint(side, 1);
-            const Pt p{h.x + side * 4, h.y - 22};
+            const Pt p{h.x + side * 16, h.y - 26};
+            S::fillShape(cr, f.plain().withMain(c.trim.shade(-0.05)), GarmentShapes::ellipse(p.x, p.y, 24, 24, 16), 1.2);
             for (int k = 0; k < 28; ++k) {
-                const double a = k * 2 * M_PI / 28 + (k % 2) * 0.1, len = 26 + (k % 3) * 5;
+                const double a = k * 2 * M_PI / 28 + (k % 2) * 0.1, len = 25 + (k % 3) * 3;
                 S::line(cr, k % 2 ? f.main : c.trim.shade(-0.05), 4, {p, {p.x + len * std::cos(a), p.y + len * std::sin(a)}});
             }
             S::dot(cr, f.main.shade(-0.1), p.x, p.y, 6);
@@ -488,18 +494,20 @@ void back(cairo_t* cr, const Fabric& f, const Cut& c) {
     if (n == "angel") {
         for (int side : {-1, 1})
             S::fillShape(cr, Fabric{}.withMain(Color::rgb(255, 255, 255)), {{cx + side * 20, 690}, {cx + side * 90, 790}, {cx + side * 160, 770}, {cx + side * 140, 700},
-                                                                         {cx + side * 150, 640}, {cx + side * 100, 630}, {cx + side * 110, 590}, {cx + side * 50, 610}}, 2);
+                                                                         {cx + side * 150, 640}, {cx + side * 100, 630}, {cx + side * 110, 590}, {cx + side * 26, 600}}, 2);
         cairo_save(cr);
         cairo_translate(cr, cx, 926);
         cairo_scale(cr, 40, 9);
         cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
         cairo_restore(cr);
+        set(cr, Color::rgb(255, 240, 170, 0.3));  // the halo's glow inside its ring
+        cairo_fill_preserve(cr);
         Fabric::outlineOnly(cr, Color::rgb(240, 200, 90), 5);
     }
     if (n == "devil") {
         for (int side : {-1, 1}) {
             S::fillShape(cr, Fabric{}.withMain(c.second), {{cx + side * 20, 690}, {cx + side * 100, 780}, {cx + side * 160, 750}, {cx + side * 130, 700},
-                                                           {cx + side * 140, 650}, {cx + side * 100, 668}, {cx + side * 90, 620}, {cx + side * 50, 640}}, 2);
+                                                           {cx + side * 140, 650}, {cx + side * 100, 668}, {cx + side * 90, 620}, {cx + side * 26, 610}}, 2);
             S::fillShape(cr, Fabric{}.withMain(c.second.shade(-0.2)), {{cx + side * 24, 890}, {cx + side * 42, 934}, {cx + side * 44, 886}}, 1.6);
         }
     }

@@ -50,6 +50,9 @@ Shape GarmentShapes::top(const std::string& neck, double hemY, double grow) {
         pts.push_back({BodyShape::torsoEdge(1, shoulderY(1) + 4) + grow * 0.6, shoulderY(1) + 4});
     }
     for (const Pt& p : right) pts.push_back(p);
+    // Points along the hem keep the curve from bulging past its corners.
+    const double l = BodyShape::torsoEdge(-1, hemY) - grow, r = BodyShape::torsoEdge(1, hemY) + grow;
+    for (int i = 1; i < 6; ++i) pts.push_back({r + (l - r) * i / 6, hemY});
     return pts;
 }
 
@@ -80,7 +83,11 @@ Shape GarmentShapes::skirt(double waistY, double hemY, double flare, double wave
         }
         return part;
     };
-    Shape pts = side(1);
+    Shape pts;
+    // Along the waist, left to right, so that the curve keeps to the waistline.
+    const double wl = BodyShape::torsoEdge(-1, waistY) - 3, wr = BodyShape::torsoEdge(1, waistY) + 3;
+    for (int i = 1; i < 5; ++i) pts.push_back({wl + (wr - wl) * i / 5, waistY});
+    for (const Pt& p : side(1)) pts.push_back(p);
     const int scallops = wave > 0 ? 10 : 6;
     for (int i = 0; i <= scallops; ++i) {
         const double t = double(i) / scallops;

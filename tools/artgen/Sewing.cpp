@@ -38,7 +38,15 @@ void Sewing::dot(cairo_t* cr, const Color& c, double x, double y, double r) {
 }
 
 void Sewing::fillShape(cairo_t* cr, const Fabric& f, const Shape& s, double outline) {
-    BodyShape::smooth(cr, s);
+    // Bands, straps and points keep their straight sides: a curve through so few points would
+    // bulge past their ends.
+    if (s.size() <= 4) {
+        cairo_move_to(cr, s[0].x, s[0].y);
+        for (size_t i = 1; i < s.size(); ++i) cairo_line_to(cr, s[i].x, s[i].y);
+        cairo_close_path(cr);
+    } else {
+        BodyShape::smooth(cr, s);
+    }
     f.fill(cr, outline);
 }
 

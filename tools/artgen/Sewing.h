@@ -17,6 +17,7 @@ public:
     // A dashed stitching line.
     static void seam(cairo_t* cr, const Color& c, const std::vector<Pt>& pts);
     static void dot(cairo_t* cr, const Color& c, double x, double y, double r);
+    // A smooth shape through the points; with four points or fewer, straight-sided.
     static void fillShape(cairo_t* cr, const Fabric& f, const Shape& s, double outline = 2.2);
     static void bow(cairo_t* cr, const Fabric& f, double x, double y, double size);
     static void buttons(cairo_t* cr, const Color& c, double x, double top, double bottom, int count, double r = 2.8);
