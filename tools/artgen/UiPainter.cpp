@@ -282,11 +282,11 @@ std::vector<Picture> UiPainter::badge(const Recipe& r) {
     } else if (shape == "mark") {
         // Only a symbol on a white disc: the list lays the digits beside it, in the item's column.
         const double x = r.number("symbolx", w / 2), y = r.number("symboly", h / 2), size = r.number("symbolsize", 22);
-        cairo_arc(cr, x, y, size * 0.62, 0, 2 * M_PI);
+        cairo_arc(cr, x, y, size * 0.56, 0, 2 * M_PI);
         c->setColor(Color::rgb(255, 255, 255, 0.95));
         cairo_fill_preserve(cr);
         c->setColor(fill);
-        cairo_set_line_width(cr, 2);
+        cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
         SymbolPainter::draw(*c, r.text("symbol"), x, y, size, r.color("symbolfill", "#ffd23f"));
     } else if (shape == "strip") {
