@@ -274,17 +274,25 @@ void HairPainter::tiedBack(cairo_t* cr, const Color& main, bool frontPart) {
              {cx, 906}, {cx, 800}, 60);
         return;
     }
-    // Swept back from a clean hairline, a few baby hairs loose at the temples, a clip at the side.
-    Front f;
-    f.tips = {{-30, 858}, {-16, 862}, {0, 864}, {16, 862}, {30, 858}};
-    f.leftY = f.rightY = 832;
-    f.leftIn = f.rightIn = 44;
-    f.half = 50;
-    f.part = 0;
-    drawFront(cr, f, main);
+    // Swept back from a clean hairline, the forehead and temples free, a few baby hairs, a clip.
+    cairo_move_to(cr, cx - 47, 818);
+    cairo_curve_to(cr, cx - 54, 860, cx - 34, 900, cx, 904);
+    cairo_curve_to(cr, cx + 34, 900, cx + 54, 860, cx + 47, 818);
+    cairo_curve_to(cr, cx + 44, 840, cx + 30, 856, cx, 860);
+    cairo_curve_to(cr, cx - 30, 856, cx - 44, 840, cx - 47, 818);
+    cairo_close_path(cr);
+    fillHair(cr, main, {cx, 862}, {cx, 910}, 90);
+    cairo_save(cr);
+    cairo_move_to(cr, cx - 47, 818);
+    cairo_curve_to(cr, cx - 54, 860, cx - 34, 900, cx, 904);
+    cairo_curve_to(cr, cx + 34, 900, cx + 54, 860, cx + 47, 818);
+    cairo_line_to(cr, cx - 47, 818);
+    cairo_clip(cr);
+    highlightBand(cr, main, 874, 42);
+    cairo_restore(cr);
     for (int side : {-1, 1}) {
-        cairo_move_to(cr, cx + side * 40, 850);
-        cairo_curve_to(cr, cx + side * 44, 840, cx + side * 42, 830, cx + side * 45, 822);
+        cairo_move_to(cr, cx + side * 40, 846);
+        cairo_curve_to(cr, cx + side * 44, 836, cx + side * 42, 826, cx + side * 45, 816);
         stroke(cr, main.shade(-0.2), 1.3);
     }
     Fabric clip;

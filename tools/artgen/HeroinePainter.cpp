@@ -4,6 +4,7 @@
 
 #include "FaceFeatures.h"
 #include "Fabric.h"
+#include "GarmentShapes.h"
 #include "HairPainter.h"
 #include "LayerRenderer.h"
 
@@ -97,10 +98,10 @@ void HeroinePainter::skinUnion(cairo_t* cr, const std::vector<std::vector<Pt>>& 
 
 void HeroinePainter::drawHead(cairo_t* cr) {
     // Ears first, half hidden behind the cheeks, then the face over them.
-    std::vector<std::vector<Pt>> ears = {ellipse(cx - 43, 808, 7, 14), ellipse(cx + 43, 808, 7, 14)};
+    std::vector<std::vector<Pt>> ears = {ellipse(cx - 42, 808, 5.5, 12), ellipse(cx + 42, 808, 5.5, 12)};
     skinUnion(cr, ears, kSkin, kSkinLine, 1.6);
     for (int side : {-1, 1}) {
-        BodyShape::smoothOpen(cr, {{cx + side * 45, 816}, {cx + side * 47, 808}, {cx + side * 44, 799}});
+        BodyShape::smoothOpen(cr, {{cx + side * 44, 815}, {cx + side * 45.5, 808}, {cx + side * 43.5, 800}});
         stroke(cr, kSkinLine.withAlpha(0.6), 1.2);
     }
     skinUnion(cr, {BodyShape::head(0)}, kSkin, kSkinLine, 1.8);
@@ -160,21 +161,23 @@ void HeroinePainter::registerKinds(PainterRegistry& registry) {
             // Shoulders, neck and head, her hair tied back off the face for making up; a soft robe
             // keeps her clothes clean. The picture's edge cuts the shoulders.
             HairPainter::tiedBack(cr, hair, false);
-            std::vector<std::vector<Pt>> parts = {BodyShape::torso(BodyShape::kNeckY, 640, 0), neck()};
+            // Seen close, the shoulders sit a little higher: the neck reads as long as it looks.
+            cairo_save(cr);
+            cairo_translate(cr, 0, 12);
+            std::vector<std::vector<Pt>> parts = {BodyShape::torso(BodyShape::kNeckY, 600, 0), neck()};
             for (int side : {-1, 1}) parts.push_back(BodyShape::arm(side, 0, 0.3, 0));
             skinUnion(cr, parts, kSkin, kSkinLine);
+            // A soft robe, its wrap crossing low on the chest; the shoulders and collarbones show.
             Fabric robe;
             robe.main = Color::rgb(255, 222, 234);
             robe.accent = Color::rgb(255, 255, 255);
             robe.pattern = "dots";
-            std::vector<std::vector<Pt>> robeParts = {BodyShape::torso(706, 640, 6)};
-            for (int side : {-1, 1}) robeParts.push_back(BodyShape::arm(side, 0.1, 0.3, 5));
+            std::vector<std::vector<Pt>> robeParts = {GarmentShapes::top("strapless", 600, 4)};
+            for (int side : {-1, 1}) robeParts.push_back(BodyShape::arm(side, 0.12, 0.3, 5));
             robe.fillUnion(cr, robeParts);
-            for (int side : {-1, 1}) {  // the robe's crossed collar
-                std::vector<Pt> lapel = {{cx + side * 50, 712}, {cx + side * 30, 716}, {cx - side * 4, 660}, {cx - side * 2, 640}, {cx + side * 26, 640}};
-                BodyShape::smooth(cr, lapel);
-                robe.withMain(Color::rgb(255, 255, 255)).plain().fill(cr, 1.8);
-            }
+            BodyShape::smoothOpen(cr, {{cx - 40, 676}, {cx - 10, 664}, {cx + 20, 630}, {cx + 30, 602}});
+            Fabric::outlineOnly(cr, robe.main.shade(-0.4), 2);
+            cairo_restore(cr);
             drawHead(cr);
             HairPainter::tiedBack(cr, hair, true);
         };
