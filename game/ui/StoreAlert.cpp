@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Scenes.h"
 #include "eng/Director.h"
 #include "eng/Label.h"
 #include "eng/LabelAtlas.h"
@@ -17,7 +17,9 @@
 #include "eng/NotificationCenter.h"
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
+#include "ui/Layout.h"
 #include "ui/PopPanel.h"
+#include "ui/SceneKit.h"
 #include "ui/TouchBlocker.h"
 
 namespace {
@@ -42,11 +44,6 @@ eng::Sprite* picture(const std::string& name, bool fromFrame) {
 }
 
 // Anchored in the middle of whatever holds it.
-eng::Vec2 middleOf(const eng::Node* node) {
-    const eng::Size& size = node->getContentSize();
-    return {size.width / 2, size.height / 2};
-}
-
 void addNumber(eng::Node* panel, const std::string& digits, const CharMap& charMap, const eng::Vec2& place,
                const eng::Vec2& anchor) {
     eng::LabelAtlas* number =
@@ -71,13 +68,7 @@ eng::Label* addText(eng::Node* panel, const std::string& text, const std::string
 }  // namespace
 
 StoreAlert* StoreAlert::create4b(const eng::Color4B& colour) {
-    auto* alert = new StoreAlert();
-    if (!alert->initWithColor(colour)) {
-        delete alert;
-        return nullptr;
-    }
-    alert->autorelease();
-    return alert;
+    return SceneKit::create(new StoreAlert(), &StoreAlert::initWithColor, colour);
 }
 
 bool StoreAlert::initWithColor(const eng::Color4B& colour) {
@@ -148,7 +139,7 @@ void StoreAlert::addPanelButton(const std::string& name, eng::MenuItem::Callback
     item->setPosition(windowCentre());
     // The picture grows from its centre while the whole panel answers the finger.
     panel->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE);
-    panel->setPosition(middleOf(item));
+    panel->setPosition(Layout::middleOf(item));
     eng::Menu* menu = eng::Menu::create(item);
     menu->setPosition(eng::Vec2::ZERO);
     addChild(menu);
@@ -244,7 +235,8 @@ void StoreAlert::initLevelUpgrade(const std::vector<int>& rewards) {
 void StoreAlert::initWithSmallString(const std::string& text) {
     initFrame();
     addPanelButton("bg_pop3.png", [this](eng::Ref* s) { functionClose(s); });
-    addText(panel, text, "Helvetica-Bold", 30, {270, 112}, eng::TextHAlignment::CENTER, middleOf(panel), kTextColour);
+    addText(panel, text, "Helvetica-Bold", 30, {270, 112}, eng::TextHAlignment::CENTER, Layout::middleOf(panel),
+            kTextColour);
     showPanel();
 }
 
@@ -253,7 +245,8 @@ void StoreAlert::initWithRBS(int n) { initWithSmallString(BoPoint::RB(n)); }
 void StoreAlert::functionBigString(const std::string& text) {
     initFrame(false);
     addPanelButton("bg_pop1.png", [this](eng::Ref* s) { functionClose(s); });
-    addText(panel, text, "Helvetica-Bold", 24, {338, 312}, eng::TextHAlignment::LEFT, middleOf(panel), kTextColour);
+    addText(panel, text, "Helvetica-Bold", 24, {338, 312}, eng::TextHAlignment::LEFT, Layout::middleOf(panel),
+            kTextColour);
     showPanel();
 }
 
@@ -274,7 +267,7 @@ void StoreAlert::initWithPicName(const std::string& name) {
     PopPanel::addGlows(panel, kGlowFrontZ, kGlowBackZ);
     addTitle("pop_gift.png");
     if (eng::Sprite* gift = eng::Sprite::createWithSpriteFrameName(name)) {
-        gift->setPosition(middleOf(panel));
+        gift->setPosition(Layout::middleOf(panel));
         panel->addChild(gift);
     }
     eng::log("pic name is %s", name.c_str());
@@ -286,7 +279,7 @@ void StoreAlert::initWithGold(int gold) {
     initFrame();
     addPanel("bg_pop1.png");
     addTitle("pop_mission completed.png");
-    addNumber(panel, std::to_string(gold), kCoinDigits, middleOf(panel),
+    addNumber(panel, std::to_string(gold), kCoinDigits, Layout::middleOf(panel),
               eng::Vec2::ANCHOR_MIDDLE);
     addConfirm([this](eng::Ref* s) { functionClose(s); });
     showPanel();
@@ -346,7 +339,7 @@ void StoreAlert::initWihtWork(int amount) {
     initFrame();
     addPanel("bg_pop1.png");
     addTitle("pop_pay calculation.png");
-    addNumber(panel, std::to_string(amount), kCoinDigits, middleOf(panel),
+    addNumber(panel, std::to_string(amount), kCoinDigits, Layout::middleOf(panel),
               eng::Vec2::ANCHOR_MIDDLE);
     addConfirm([this](eng::Ref* s) { functionClose(s); });
     showPanel();
@@ -358,7 +351,7 @@ void StoreAlert::initGift() {
     PopPanel::addGlows(panel, 1, 2);
     eng::MenuItemSprite* box = eng::MenuItemSprite::create(eng::Sprite::create("icon_gift.png"), nullptr,
                                                            [this](eng::Ref* s) { functionOpenGift(s); });
-    box->setPosition(middleOf(panel));
+    box->setPosition(Layout::middleOf(panel));
     addMenu({box}, 3);  // the box above the glows, where it can be seen and pressed
     showPanel();
 }
