@@ -48,6 +48,7 @@ public:
     void initData();
     void initBobule();
     void initBg();
+    void initWorker();
     void initBobuleLayer();
     void missionTaskAnimationIn();
     void timeUpdate(float dt);

@@ -11,11 +11,10 @@ namespace artgen {
 //
 // The date offer ("offer" kind): a panel with the friend's portrait on the left (his look from the
 // recipe, as the "npc" kind reads it), a lit frame on the right where the game stands the heroine
-// (kHerX, kHerY, in the panel's coordinates, origin bottom left), his description, and the style
-// he likes best (taste=noble|sexy|art|sports|fashion|leisure) with its pictogram.
+// (x 308 to 560, 320 to 664 from the bottom), his description, and the style he likes best
+// (taste=noble|sexy|art|sports|fashion|leisure) with its pictogram.
 class RosterPainter {
 public:
-    static constexpr double kHerX = 434, kHerY = 292;
     static void registerKinds(PainterRegistry& registry);
     static std::vector<Picture> roster(const Recipe& r);
     static std::vector<Picture> offer(const Recipe& r);
