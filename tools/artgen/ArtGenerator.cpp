@@ -34,7 +34,7 @@ GenerationSummary ArtGenerator::run() const {
     warmUpFonts();
     std::vector<const Recipe*> pictureRecipes, soundRecipes, copyRecipes;
     for (const auto& r : recipes)
-        (isSound(r) ? soundRecipes : r.kind == "copy" || r.kind == "tab" ? copyRecipes : pictureRecipes).push_back(&r);
+        (isSound(r) ? soundRecipes : r.kind == "copy" || r.kind == "tab" || r.kind == "itemof" ? copyRecipes : pictureRecipes).push_back(&r);
 
     const auto painted = paint(pictureRecipes, copyRecipes);
     const Output output = sortOut(painted, pictureRecipes, copyRecipes);
@@ -61,7 +61,8 @@ std::vector<std::vector<Picture>> ArtGenerator::paint(const std::vector<const Re
     const PainterRegistry registry;
     std::vector<std::vector<Picture>> painted(pictureRecipes.size());
     JobPool::run(pictureRecipes.size(), [&](size_t i) { painted[i] = registry.paint(*pictureRecipes[i]); });
-    for (const auto* r : copyRecipes) painted.push_back({r->kind == "tab" ? tabOf(painted, *r) : copyOf(painted, *r)});
+    for (const auto* r : copyRecipes)
+        painted.push_back({r->kind == "tab" ? tabOf(painted, *r) : r->kind == "itemof" ? itemOf(painted, *r) : copyOf(painted, *r)});
     return painted;
 }
 
@@ -98,6 +99,16 @@ const Picture& ArtGenerator::find(const std::vector<std::vector<Picture>>& paint
 
 Picture ArtGenerator::copyOf(const std::vector<std::vector<Picture>>& painted, const Recipe& r) {
     return {r.name, r.atlas, find(painted, r).canvas};
+}
+
+Picture ArtGenerator::itemOf(const std::vector<std::vector<Picture>>& painted, const Recipe& r) {
+    const Picture& source = find(painted, r);
+    const int size = int(ItemPainter::kItemBox) + 4;
+    auto c = std::make_shared<Canvas>(size, ItemPainter::kIconHeight);
+    cairo_set_source_surface(c->cr(), source.canvas->surface(), 0, 0);
+    cairo_rectangle(c->cr(), 0, 0, size, ItemPainter::kIconHeight);
+    cairo_fill(c->cr());
+    return {r.name, r.atlas, c};
 }
 
 Picture ArtGenerator::tabOf(const std::vector<std::vector<Picture>>& painted, const Recipe& r) {

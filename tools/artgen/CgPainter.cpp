@@ -101,10 +101,14 @@ void title(const Canvas& c, const Recipe& r) {
         c.setColor(Color::rgb(255, 255, 255, 0.09));
         cairo_fill(cr);
     }
+    // Bokeh and the light behind her in flat, stepped tones: soft to the eye, and a picture the
+    // title decodes quickly (smooth radial gradients would make it several times larger).
     Dice d{static_cast<unsigned>(r.number("seed", 4))};
-    for (int i = 0; i < 22; ++i)  // bokeh
-        S::glow(c, d.next() * w, d.next() * h, 20 + d.next() * 50, i % 2 ? Color::rgb(255, 255, 255, 0.35) : Color::rgb(255, 220, 240, 0.4));
-    S::glow(c, w / 2, h * 0.42, w * 0.55, Color::rgb(255, 250, 235, 0.65));
+    for (int i = 0; i < 16; ++i) {
+        const double x = d.next() * w, y = d.next() * h, rad = 16 + d.next() * 40;
+        S::ellipse(c, x, y, rad, rad, i % 2 ? Color::rgb(255, 255, 255, 0.22) : Color::rgb(255, 226, 244, 0.3));
+    }
+    for (int k = 0; k < 4; ++k) S::ellipse(c, w / 2, h * 0.4, w * (0.56 - k * 0.1), h * (0.34 - k * 0.06), Color::rgb(255, 250, 236, 0.16));
     S::ellipse(c, w / 2, h * 0.9, w * 0.42, 40, Color::rgb(255, 255, 255, 0.35));
     cairo_save(cr);
     const double scale = r.number("zoom", 1.2);
@@ -162,7 +166,7 @@ void CgPainter::heroine(cairo_t* cr, const Recipe& r) {
     cairo_restore(cr);
     for (const char* category : order)
         if (items.count(category)) drawLayers(cr, items[category], category == std::string("dress") ? "_a" : "");
-    FaceFeatures::eyeShadow(cr, Color::rgb(255, 143, 176), 0.55, "halo");
+    FaceFeatures::eyeShadow(cr, Color::rgb(236, 150, 170), 0.4, "soft");
     FaceFeatures::brows(cr, Color::rgb(107, 64, 48), 3.4, 3.5);
     FaceFeatures::eyes(cr, r.color("eyes", "#7a4a2a"), "sparkle");
     FaceFeatures::lips(cr, Color::rgb(236, 100, 130), "smile");

@@ -411,13 +411,17 @@ std::vector<ItemLayer> ClothingPainter::coat(const Recipe& r) {
                  std::vector<Shape> parts;
                  for (int side : {-1, 1}) parts.push_back(GarmentShapes::sleeve(side, 0.96, 8, 3));
                  parts.push_back(GarmentShapes::top("v", 560, 9));
-                 parts.push_back(GarmentShapes::skirt(572, hem, cut == "wool" ? 48 : 30, 0));
+                 parts.push_back(GarmentShapes::skirt(572, hem, cut == "wool" ? 48 : cut == "long" ? 12 : 30, 0));
                  f.fillUnion(cr, parts, 2.6);
                  for (int side : {-1, 1})  // lapels
-                     S::fillShape(cr, f.plain().withMain(cut == "wool" ? f.accent : f.main.shade(-0.08)),
+                     if (cut != "long") S::fillShape(cr, f.plain().withMain(cut == "wool" ? f.accent : f.main.shade(-0.08)),
                                   {{cx + side * 4, 660}, {cx + side * 16, 738}, {cx + side * 40, 726}, {cx + side * 22, 690}}, 1.8);
                  cuffs(cr, f.plain().withMain(f.main.shade(-0.1)), 0.96, 6.5, 0.06);
-                 if (cut == "trench") {
+                 if (cut == "long") {  // a straight coat to the calf: stand collar, zip and toggles
+                     S::fillShape(cr, f.plain().withMain(f.main.shade(-0.08)), {{cx - 20, 766}, {cx + 20, 766}, {cx + 24, 738}, {cx - 24, 738}}, 1.8);
+                     S::line(cr, f.accent, 2.2, {{cx + 2, 740}, {cx + 2, hem + 8}});
+                     for (int k = 0; k < 4; ++k) S::line(cr, f.main.shade(-0.4), 3.5, {{cx - 10, 680 - k * 60}, {cx + 14, 680 - k * 60}});
+                 } else if (cut == "trench") {
                      S::line(cr, f.accent, 7, {{BodyShape::torsoEdge(-1, 572) - 10, 572}, {BodyShape::torsoEdge(1, 572) + 10, 572}});
                      for (int side : {-1, 1}) S::buttons(cr, f.accent, cx + side * 16, 650, 470, 4, 3.4);
                  } else {

@@ -62,6 +62,7 @@ struct Front {
     double leftIn = 38, rightIn = 38;            // inner edge of the side locks from the centre
     std::vector<Pt> tips;                        // fringe tips, left to right (x offset from centre, y)
     double part = -8;                            // where the strands start, off the centre
+    double depth = 12;                           // how far the fringe's valleys rise between its locks
 };
 
 void frontPath(cairo_t* cr, const Front& f) {
@@ -77,7 +78,7 @@ void frontPath(cairo_t* cr, const Front& f) {
     Pt prev{cx + f.rightIn - 4, 836};
     for (auto it = f.tips.rbegin(); it != f.tips.rend(); ++it) {
         const Pt tip{cx + it->x, it->y};
-        const Pt valley{(prev.x + tip.x) / 2 + 3, std::max(prev.y, tip.y) + 12};
+        const Pt valley{(prev.x + tip.x) / 2 + 3, std::max(prev.y, tip.y) + f.depth};
         cairo_curve_to(cr, prev.x - 2, prev.y - 3, valley.x + 3, valley.y - 2, valley.x, valley.y);
         cairo_curve_to(cr, valley.x - 2, valley.y - 4, tip.x + 3, tip.y + 6, tip.x, tip.y);
         prev = tip;
@@ -89,17 +90,24 @@ void frontPath(cairo_t* cr, const Front& f) {
 }
 
 void highlightBand(cairo_t* cr, const Color& c, double y, double half) {
-    // The shine of a healthy head of hair: a broken ring of light strokes across the crown.
-    for (int i = -6; i <= 6; ++i) {
-        const double x = cx + i * half / 6.5, lift = 10 * (1 - (i / 6.5) * (i / 6.5));
-        const double yy = y + lift;
-        cairo_move_to(cr, x - 2.5, yy);
-        cairo_line_to(cr, x, yy + 6);
-        cairo_line_to(cr, x + 2.5, yy);
-        cairo_line_to(cr, x, yy - 9);
-        cairo_close_path(cr);
+    // The shine of a healthy head of hair: a soft arc of light across the crown, broken into fine
+    // strokes that run with the hair.
+    cairo_save(cr);
+    cairo_translate(cr, cx, y - 30);
+    cairo_scale(cr, half, 42);
+    cairo_arc(cr, 0, 0, 1, M_PI * 0.15, M_PI * 0.85);
+    cairo_restore(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.16);
+    cairo_set_line_width(cr, 9);
+    cairo_stroke(cr);
+    for (int i = -8; i <= 8; ++i) {
+        const double t = i / 8.5, x = cx + t * half, top = y + 12 * (1 - t * t) + (i % 2) * 2;
+        const double len = 11 + (i % 3) * 3, lean = t * 5;
+        cairo_move_to(cr, x + lean * 0.3, top + 1);
+        cairo_curve_to(cr, x + 1.6 + lean * 0.2, top - len * 0.3, x + 1 - lean * 0.2, top - len * 0.7, x - lean * 0.4, top - len);
+        cairo_curve_to(cr, x - 1.2 - lean * 0.2, top - len * 0.6, x - 1.4 + lean * 0.2, top - len * 0.3, x + lean * 0.3, top + 1);
     }
-    set(cr, c.shade(0.55).withAlpha(0.7));
+    set(cr, c.shade(0.6).withAlpha(0.75));
     cairo_fill(cr);
 }
 
@@ -157,6 +165,7 @@ Front frontFor(const std::string& style) {
         f.leftIn = f.rightIn = style == "hime" ? 38 : 40;
         if (style == "bob") f.half = 58;
         f.part = 0;
+        f.depth = 4;
     } else if (style == "short" || style == "messy") {
         f.tips = {{-34, 836}, {-20, 830}, {-6, 828}, {10, 832}, {24, 829}, {36, 838}};
         f.leftY = f.rightY = 806;
