@@ -29,12 +29,6 @@ Pt facePoint(const Recipe& r) {
     return p;
 }
 
-Shape mirrored(const Shape& s) {
-    Shape out;
-    for (auto it = s.rbegin(); it != s.rend(); ++it) out.push_back({2 * cx - it->x, it->y});
-    return out;
-}
-
 Shape bothSides(const Shape& right) {  // right half from the top down, closed through its mirror
     Shape s(right);
     for (auto it = right.rbegin(); it != right.rend(); ++it) s.push_back({2 * cx - it->x, it->y});
@@ -294,7 +288,8 @@ void NpcPainter::registerKinds(PainterRegistry& registry) {
         auto mood = LayerRenderer::magnified([emote](cairo_t* cr) { drawEmote(cr, emote); }, BodyShape::kFaceX,
                                              BodyShape::kFaceY, face.x, face.y, scale);
         auto bust = [draw, mood, emote, face, scale](cairo_t* cr) {
-            cairo_rectangle(cr, face.x - 100 * scale, face.y - 130 * scale, 200 * scale, 240 * scale);
+            // Head and shoulders, the face large enough to know him by in a list.
+            cairo_rectangle(cr, face.x - 78 * scale, face.y - 96 * scale, 156 * scale, 196 * scale);
             cairo_clip(cr);
             draw(cr);
             if (!emote.empty()) mood(cr);
