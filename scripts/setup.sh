@@ -8,11 +8,11 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${PELLOWIN_BUILD:-$root/build}"
 
 packages=(build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libpng-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libpng-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev
   fontconfig fonts-wqy-microhei nlohmann-json3-dev libpugixml-dev
   libcairo2-dev libpango1.0-dev lame libgtest-dev libbenchmark-dev)
 if [ "${1:-}" = "--web" ]; then
-  packages+=(emscripten libstb-dev chromium)
+  packages+=(emscripten libstb-dev chromium webp)
   shift
 fi
 # what a caller needs beyond the game's own build (./test --sanitize: clang and its runtimes)

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "../core/ReferenceCipher.h"
@@ -227,25 +228,34 @@ INSTANTIATE_TEST_SUITE_P(
                                    "<key>ID</key><integer>1</integer></dict></dict>"),
                  "the last range must be 360"},
         Breakage{"adventureNodeNobodyReaches", "data/writingGame.plist",
-                 SamplePack::plist("<array>" + [] {
-                     std::string nodes;
-                     for (int n = 0; n <= 57; ++n) nodes += SamplePack::adventureNode(n, n == 3 ? 6 : n + 2, 0);
-                     return nodes;
-                 }() + "</array>"),
+                 SamplePack::plist("<array>" +
+                                   [] {
+                                       std::string nodes;
+                                       for (int n = 0; n <= 57; ++n)
+                                           nodes += SamplePack::adventureNode(n, n == 3 ? 6 : n + 2, 0);
+                                       return nodes;
+                                   }() +
+                                   "</array>"),
                  "data/writingGame.plist: node 4 is reached by no answer"},
         Breakage{"adventureEndOutOfReach", "data/writingGame.plist",
-                 SamplePack::plist("<array>" + [] {
-                     std::string nodes;
-                     for (int n = 0; n <= 57; ++n) nodes += SamplePack::adventureNode(n, n == 56 ? 56 : n + 2, 0);
-                     return nodes;
-                 }() + "</array>"),
+                 SamplePack::plist("<array>" +
+                                   [] {
+                                       std::string nodes;
+                                       for (int n = 0; n <= 57; ++n)
+                                           nodes += SamplePack::adventureNode(n, n == 56 ? 56 : n + 2, 0);
+                                       return nodes;
+                                   }() +
+                                   "</array>"),
                  "data/writingGame.plist: node 57 is reached by no answer"},
         Breakage{"adventureSilentDeath", "data/writingGame.plist",
-                 SamplePack::plist("<array>" + [] {
-                     std::string nodes;
-                     for (int n = 0; n <= 57; ++n) nodes += SamplePack::adventureNode(n, n + 2, 0, n == 9 ? "" : "你失败了。");
-                     return nodes;
-                 }() + "</array>"),
+                 SamplePack::plist("<array>" +
+                                   [] {
+                                       std::string nodes;
+                                       for (int n = 0; n <= 57; ++n)
+                                           nodes += SamplePack::adventureNode(n, n + 2, 0, n == 9 ? "" : "你失败了。");
+                                       return nodes;
+                                   }() +
+                                   "</array>"),
                  "data/writingGame.plist: node 9: an answer dies but \"dead\" says nothing"},
         Breakage{"adventureTooShort", "data/writingGame.plist",
                  SamplePack::plist("<array>" + SamplePack::adventureNode(0, 0, 0) + "</array>"),
@@ -255,7 +265,12 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"fewNotices", "data/RBS.plist",
                  SamplePack::plist("<dict><key>ch</key><array><string>a</string></array></dict>"),
                  "\"ch\" holds fewer than 17 texts"},
-        Breakage{"missingLevel", "data/Levelplist.plist", SamplePack::plist("<dict/>"), "has no level 60"}),
+        Breakage{"missingLevel", "data/Levelplist.plist", SamplePack::plist("<dict/>"), "has no level 60"},
+        Breakage{
+            "taskFlagNothingSets", "data/taskplist.plist", SamplePack::task(26, "买双新鞋"),
+            "data/taskplist.plist: task 26 (买双新鞋) waits for the task flag \"4\", which nothing in the game sets"},
+        Breakage{"taskWithoutCondition", "data/taskplist.plist", SamplePack::task(3, "神秘任务"),
+                 "data/taskplist.plist: task 3 (神秘任务) has no condition the game tests, so it is never done"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // A drawn pack (one with the frame list artgen writes) is checked picture by picture too.
@@ -286,6 +301,32 @@ TEST_F(DataToolTest, UndecodableTableInThePack) {
     ASSERT_EQ(tool("pack " + at("src") + " " + at("dst")).status, 0);
     SamplePack::put(dir / "dst/csv/200.csv", "abcd,efgh\r\n12,34\r\n");
     EXPECT_NE(tool("check " + at("dst")).out.find("csv/200.csv: does not decode with the data key"), std::string::npos);
+}
+
+// The browser ships the title's files first and streams the rest in this order.
+TEST_F(DataToolTest, SceneFilesListTheTitlesLaunchFirstAndEachFileOnce) {
+    ToolRun run = tool(std::string("scene-files ") + PELLOWIN_BUILD_DATA);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::vector<std::string> scenes;
+    std::set<std::string> files;
+    bool titleHasItsAtlas = false;
+    for (std::string line; std::getline(lines, line);) {
+        auto tab = line.find('\t');
+        ASSERT_NE(tab, std::string::npos) << line;
+        std::string scene = line.substr(0, tab), file = line.substr(tab + 1);
+        EXPECT_TRUE(files.insert(file).second) << file << " listed twice";
+        EXPECT_TRUE(fs::is_regular_file(fs::path(PELLOWIN_BUILD_DATA) / file)) << file;
+        if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
+        titleHasItsAtlas = titleHasItsAtlas || (scene == "title" && file == "Tcomon_default.png");
+    }
+    EXPECT_TRUE(titleHasItsAtlas);
+    ASSERT_GE(scenes.size(), 3u);
+    EXPECT_EQ(scenes[0], "title");
+    EXPECT_EQ(scenes[1], "setup");
+    EXPECT_EQ(scenes[2], "hub");
+    EXPECT_EQ(std::set<std::string>(scenes.begin(), scenes.end()).size(), scenes.size()) << "each scene in one run";
+    EXPECT_EQ(tool("scene-files " + at("nowhere")).status, 1);
 }
 
 TEST_F(DataToolTest, CommandLineErrors) {

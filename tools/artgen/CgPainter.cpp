@@ -139,9 +139,10 @@ void title(const Canvas& c, const Recipe& r) {
     cairo_curve_to(cr, w * 0.65, y + half - 10, w * 0.35, y + half - 10, 40, y + half);
     cairo_close_path(cr);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y - half, 0, y + half);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.93, 0.36, 0.62, 0.96);
-    cairo_pattern_add_color_stop_rgba(g, 0.45, 0.84, 0.22, 0.5, 0.96);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.7, 0.15, 0.42, 0.96);
+    // Deep enough that the game's white line reads on it at 4.5 : 1.
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.74, 0.2, 0.46, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0.45, 0.64, 0.14, 0.38, 1);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.54, 0.1, 0.32, 1);
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -34,15 +35,19 @@ protected:
     void SetUp() override { dir = freshScratchFolder("pellowin-process"); }
     void TearDown() override { fs::remove_all(dir); }
 
-    // Starts the game with `args`, its standard error going to dir/stderr.txt.
-    pid_t start(std::vector<std::string> args) {
+    // Starts the game with `args`, its standard error going to dir/stderr.txt; `audio` is the
+    // sound setting of its environment.
+    pid_t start(std::vector<std::string> args, std::vector<std::string> audio = {"SDL_AUDIODRIVER=dummy"}) {
         args.insert(args.begin(), PELLOWIN_GAME);
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
-        std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "PELLOWIN_DATA="};
+        std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "PELLOWIN_DATA="};
+        env.insert(env.end(), audio.begin(), audio.end());
         for (char** e = environ; *e; ++e)
-            if (std::string(*e).rfind("SDL_", 0) != 0 && std::string(*e).rfind("PELLOWIN_", 0) != 0) env.push_back(*e);
+            if (std::string(*e).rfind("SDL_", 0) != 0 && std::string(*e).rfind("PELLOWIN_", 0) != 0 &&
+                std::string(*e).rfind("AUDIODEV=", 0) != 0)
+                env.push_back(*e);
         std::vector<char*> envp;
         for (auto& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
@@ -73,8 +78,9 @@ protected:
     }
 
     // Plays until the log holds `line`, then closes the game as the window's close button does.
-    int playUntilLogged(const std::vector<std::string>& args, const std::string& line) {
-        pid_t pid = start(args);
+    int playUntilLogged(const std::vector<std::string>& args, const std::string& line,
+                        std::vector<std::string> audio = {"SDL_AUDIODRIVER=dummy"}) {
+        pid_t pid = start(args, std::move(audio));
         if (pid < 0) return -1;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (readText(log()).find(line) == std::string::npos && std::chrono::steady_clock::now() < deadline)
@@ -111,6 +117,19 @@ TEST_F(GameProcessTest, VerboseShowsEveryLineOnTheTerminal) {
     ASSERT_EQ(playUntilLogged(game({"--verbose"}), "save to WUD_Default.bin"), 0) << terminal();
     EXPECT_NE(terminal().find("Category:WUD_Default.bin dosen't exist, create file\n"), std::string::npos)
         << terminal();
+}
+
+// The sound library's own complaints about a device that is not there go to the log; the terminal
+// shows the game's one warning.
+TEST_F(GameProcessTest, WithoutASoundDeviceTheTerminalShowsOneWarning) {
+    std::vector<std::string> args = game();
+    args.erase(std::find(args.begin(), args.end(), "--mute"));
+    ASSERT_EQ(playUntilLogged(args, "no audio device", {"SDL_AUDIODRIVER=alsa", "AUDIODEV=pellowin-no-such-device"}), 0)
+        << terminal();
+    const std::string shown = terminal();
+    EXPECT_EQ(shown.rfind("warning: no audio device (", 0), 0u) << shown;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 1) << shown;
+    EXPECT_NE(readText(log()).find("ALSA lib "), std::string::npos) << readText(log());
 }
 
 TEST_F(GameProcessTest, AFolderWithoutAPackIsRefusedInOneLine) {
