@@ -38,8 +38,8 @@ struct Limb {
 
 // Left leg straight under her weight; the right one relaxed, its knee turned in, its foot out.
 const Limb kLegs[2] = {
-    {{306, 500}, {316, 298}, {324, 134}, {54, 54, 47, 38, 31, 33, 30, 24, 18}},
-    {{356, 494}, {368, 302}, {384, 142}, {50, 50, 44, 36, 30, 32, 29, 23, 17}},
+    {{306, 500}, {316, 298}, {324, 134}, {34, 60, 49, 38, 31, 33, 30, 24, 18}},
+    {{356, 494}, {368, 302}, {384, 142}, {30, 50, 44, 36, 30, 32, 29, 23, 17}},
 };
 // The right arm hangs a little away from her side; the left one bends out at the elbow.
 const Limb kArms[2] = {
