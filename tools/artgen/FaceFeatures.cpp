@@ -59,6 +59,8 @@ EyeShape shapeOf(const std::string& style) {
     if (style == "cat") return {8.5, 7, 5, 10, 13};
     if (style == "sleepy") return {5.5, 7, 0, 10, 12};
     if (style == "male") return {6, 5.5, 1.5, 10, 12};
+    if (style == "malesharp") return {4.8, 4.6, 3.2, 10, 13};  // narrow, lifted at the corner
+    if (style == "malesoft") return {7.2, 6.2, 0.6, 10, 12};   // round and open
     return {9.5, 8, 2, 10, 12};
 }
 
@@ -79,7 +81,7 @@ void upperLid(cairo_t* cr, double ex, double ey, int s, const EyeShape& e) {
 void oneEye(cairo_t* cr, const Color& iris, const std::string& style, int s) {
     const double ex = kX + s * FaceFeatures::kEyeDx, ey = kY;
     const EyeShape e = shapeOf(style);
-    const bool male = style == "male";
+    const bool male = style.rfind("male", 0) == 0;
     const Color lash = male ? Color::rgb(70, 50, 45) : Color::rgb(52, 30, 36);
     opening(cr, ex, ey, s, e);
     set(cr, Color::rgb(252, 250, 255));

@@ -13,7 +13,8 @@ class FaceFeatures {
 public:
     static constexpr double kEyeDx = 21;  // eye centres at face x ± this, on the eye line
 
-    // style: round, cat, sparkle, sleepy; "male" draws a narrower eye with a straight lid.
+    // style: round, cat, sparkle, sleepy; "male" draws a narrower eye with a straighter lid,
+    // "malesharp" a narrow one lifted at the corner, "malesoft" a round open one.
     static void eyes(cairo_t* cr, const Color& iris, const std::string& style);
     static void closedEyes(cairo_t* cr, const Color& lash);
     static void brows(cairo_t* cr, const Color& colour, double thickness, double arch, const std::string& style = "");

@@ -40,7 +40,7 @@ Shape bothSides(const Shape& right) {  // right half from the top down, closed t
 // on hers, so that the portraits and expressions of the story find his face where hers would be.
 struct Man {
     Color hair, eyes, skin = Color::rgb(250, 224, 206);
-    std::string hairCut, outfit;
+    std::string hairCut, outfit, eyeShape;
     Color top, second, trousers, accent;
 };
 
@@ -158,6 +158,7 @@ Man manOf(const Recipe& r) {
     m.eyes = r.color("eyes", "#4a3020");
     m.hairCut = r.text("hairstyle", "short");
     m.outfit = r.text("outfit", "blazer");
+    m.eyeShape = r.text("eyeshape", "male");
     m.top = r.color("shirt", "#4a6fa5");
     m.second = r.color("second", "#ffffff");
     m.trousers = r.color("trousers", "#3a3a4a");
@@ -171,7 +172,7 @@ void drawMan(cairo_t* cr, const Recipe& r) {
     HairPainter::back(cr, m.hairCut, m.hair, m.accent);
     maleClothes(cr, m);
     maleBody(cr, m);
-    FaceFeatures::eyes(cr, m.eyes, "male");
+    FaceFeatures::eyes(cr, m.eyes, m.eyeShape);
     FaceFeatures::brows(cr, m.hair.shade(-0.25), 5.5, 2, "straight");
     HairPainter::front(cr, m.hairCut, m.hair, m.accent);
     if (r.text("earring") == "yes") S::dot(cr, Color::rgb(220, 220, 235), cx + 44, 798, 2.6);
