@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "eng/AutoreleasePool.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
 #include "eng/TextureCache.h"
@@ -244,6 +245,7 @@ TEST_F(FileUtilsTest, RemoteFilesAreFoundInSearchOrderAndPicturesTakeTheirListed
     EXPECT_EQ(texture->getPixelsHigh(), 20);
     EXPECT_TRUE(read.empty());
     TextureCache::getInstance()->removeTexture(texture);
+    AutoreleasePool::getInstance().drain();
     fu.setReadListener(nullptr);
     fu.setRemoteFiles({});
     EXPECT_EQ(fu.fullPathForFilename("far.png"), "");
