@@ -1,9 +1,5 @@
 # Every tests/flows/*.flow plays the real game headless with the built content pack. The flows in
 # tests/flows/runner check the runner itself: how it fails and what it prints.
-if(NOT TARGET pellowin)
-  return()
-endif()
-
 set(flow_env "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;PELLOWIN_DATA=")
 set(flow_shots ${CMAKE_BINARY_DIR}/flow-screenshots)
 
@@ -13,7 +9,7 @@ file(GLOB store_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/flows/stores/*
 foreach(flow ${flow_files})
   get_filename_component(name ${flow} NAME_WE)
   set(store ${CMAKE_SOURCE_DIR}/tests/flows/stores/${name}.json)
-  if(store IN_LIST store_files AND TARGET pellowin-data)
+  if(store IN_LIST store_files)
     add_test(NAME flow.${name}
       COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:pellowin> -DDATA_TOOL=$<TARGET_FILE:pellowin-data>
         -DFLOW=${flow} -DSTORE=${store} -DDATA=${CMAKE_BINARY_DIR}/data -DSHOTS=${flow_shots}/${name}
@@ -50,7 +46,10 @@ pellowin_flow_runner_test(missing-picture missing-picture.flow beganBg.png 1
   "missing-picture.flow:2: expect-music 1: no missing picture / missing picture: beganBg.png\n"
   "flow failed at line 2\n$")
 pellowin_flow_runner_test(restart restart.flow "" 0
-  "flow passed: 9 steps\n$")
+  "flow passed: 15 steps\n$")
+pellowin_flow_runner_test(unwanted-log unwanted-log.flow "" 1
+  "unwanted-log.flow:4: expect-no-log \"dosen't exist\": no log line with \"dosen't exist\" / \"Category:WUD_Default.bin dosen't exist, create file\"\n"
+  "flow failed at line 4\n$")
 pellowin_flow_runner_test(no-steps no-steps.flow "" 2
   "no-steps.flow:0: the flow has no steps\n"
   "flow failed at line 0\n$")

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "core/BoPlayerModel.h"
@@ -59,6 +60,8 @@ public:
     static constexpr const char* kSaveFailed = "saveProfileFailed";
 
 private:
+    // The profile as the store holds it: a save's log line names what differs from it.
+    std::optional<BoPlayerModel> storedModel;
     static inline bool loadsTablesLater = false;
     bool hasTables_ = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "core/CategoryFile.h"
@@ -47,6 +48,9 @@ public:
     // False when the file could not be written; the file keeps its previous content then.
     bool flush();
     bool flush(const std::string& category);
+    // flush() without its log line, for a caller that says more in its own: the bytes written,
+    // none when the write failed (which is logged).
+    std::optional<size_t> write();
 
     // Logs the category as indented JSON.
     void printf(const std::string& category);
@@ -60,6 +64,7 @@ private:
     void restoreFromBackup(const std::string& name, Object object);
     void restoreMissing(const std::string& name);
     void recoverCategory(const std::string& name, CategoryFile::Parsed damaged);
+    std::optional<size_t> writeCategory(const std::string& category);
 
     std::map<std::string, Object> categories;
     std::string currentCategory;

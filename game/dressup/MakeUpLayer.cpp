@@ -62,6 +62,7 @@ bool MakeUpLayer::init() {
     SceneKit::loadAtlas(kAtlas);
     SceneKit::prefetchAfterEntry(this, &Scenes::prefetchHub);
     m_pInstance = this;
+    manager->newMakeupBadge = false;
     lists.backOnTouchBeside([this] { functionBack(nullptr); });
     eng::Sprite* background = SafeSprite::fromFile("bg_1.jpg");
     background->setPosition(Layout::windowCentre());

@@ -1,7 +1,6 @@
 #include "home/MainLayer.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 #include "core/BoPoint.h"
@@ -25,6 +24,7 @@
 #include "eng/MoveTo.h"
 #include "eng/ProgressTimer.h"
 #include "eng/ProgressTo.h"
+#include "eng/Random.h"
 #include "eng/Repeat.h"
 #include "eng/RepeatForever.h"
 #include "eng/RotateTo.h"
@@ -33,20 +33,20 @@
 #include "eng/Sequence.h"
 #include "eng/Spawn.h"
 #include "eng/Sprite.h"
-#include "home/bolibao.h"
 #include "home/EveryGift.h"
 #include "home/MemoLayer.h"
 #include "home/StateLayer.h"
+#include "home/bolibao.h"
 #include "home/talkLayer.h"
 #include "ui/CCMenuItemSpriteScale.h"
 #include "ui/DisabledLook.h"
 #include "ui/GoldAndEnergy.h"
 #include "ui/Layout.h"
 #include "ui/MaskLayer.h"
-#include "ui/playerModelSprite.h"
 #include "ui/PopPanel.h"
 #include "ui/SceneKit.h"
 #include "ui/StoreAlert.h"
+#include "ui/playerModelSprite.h"
 
 namespace {
 
@@ -337,8 +337,9 @@ void MainLayer::addFriendHeart() {
 
 void MainLayer::update(float) { keepTaskMark(); }
 
+// The mark sits on the button that opens the claimable task: the tasks button, not the status one.
 void MainLayer::keepTaskMark() {
-    eng::Node* mark = statusItem->getChildByTag(kMarkerTag);
+    eng::Node* mark = taskItem->getChildByTag(kMarkerTag);
     if (manager->taskDoneBadge == (mark != nullptr)) return;
     if (mark) {
         mark->removeFromParentAndCleanup(true);
@@ -346,7 +347,7 @@ void MainLayer::keepTaskMark() {
     }
     if (eng::Sprite* added = eng::Sprite::createWithSpriteFrameName("img_mark.png")) {
         added->setPosition(96, 88);
-        statusItem->addChild(added, 0, kMarkerTag);
+        taskItem->addChild(added, 0, kMarkerTag);
         pulse(added, 1.2f);
     }
 }
@@ -430,8 +431,8 @@ void MainLayer::functionBeauty(eng::Ref*) {
     openDressSubMenu();
     if (guided)
         leadToWardrobe();
-    else if (manager->newClothesBadge)
-        addNewClothesBadge();
+    else
+        addNewBadges();
 }
 
 void MainLayer::openDressSubMenu() {
@@ -452,10 +453,15 @@ void MainLayer::openDressSubMenu() {
         eng::Spawn::create(eng::EaseBackInOut::create(eng::MoveTo::create(0.32f, {x, 176})), eng::ScaleTo::create(0.42f, 1.0f))));
 }
 
-void MainLayer::addNewClothesBadge() {
-    if (eng::Sprite* badge = eng::Sprite::createWithSpriteFrameName("img_new.png")) {
-        badge->setPosition(Layout::middleOf(wardrobeItem));
-        wardrobeItem->addChild(badge, 1, kNewBadgeTag);
+// NEW on the scene that holds what a friend gave; that scene clears it once she has looked.
+void MainLayer::addNewBadges() {
+    for (auto [shown, item] :
+         {std::pair{manager->newClothesBadge, wardrobeItem}, {manager->newMakeupBadge, makeUpItem}}) {
+        if (!shown) continue;
+        if (eng::Sprite* badge = eng::Sprite::createWithSpriteFrameName("img_new.png")) {
+            badge->setPosition(Layout::middleOf(item));
+            item->addChild(badge, 1, kNewBadgeTag);
+        }
     }
 }
 
@@ -553,7 +559,8 @@ bool MainLayer::checkPhoneTask() {
     if (manager->phoneNoticeShown || profile.phoneTasksInUse.size() >= kMaxPhoneTasks) return false;
     const std::vector<std::string> candidates = phoneCandidates();
     if (candidates.empty()) return false;
-    pendingPhoneEvent = BoPoint::toInt(candidates[lrand48() % candidates.size()]);
+    pendingPhoneEvent =
+        BoPoint::toInt(candidates[static_cast<size_t>(eng::Random::below(static_cast<int>(candidates.size())))]);
     profile.phoneTasksInUse.push_back(std::to_string(pendingPhoneEvent));
     manager->phoneNoticeShown = true;
     player->saveProfile();

@@ -1,6 +1,7 @@
 #include "home/StateLayer.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <tuple>
 
@@ -40,7 +41,8 @@ namespace {
 constexpr const char* kTickKey = "updatePhone";
 constexpr const char* kFont = "Helvetica";
 constexpr eng::Color3B kTitleColour{207, 53, 144};
-constexpr eng::Color3B kDetailColour{255, 101, 0};
+// A deep orange: a bright one does not read on the white rows.
+constexpr eng::Color3B kDetailColour{190, 70, 0};
 constexpr eng::Color3B kRewardColour{67, 67, 67};
 constexpr eng::Color4B kVeil{0, 0, 0, 128};
 constexpr eng::Vec2 kViewSize{560, 656};
@@ -67,11 +69,13 @@ struct PopularityTask {
 };
 constexpr PopularityTask kPopularityTasks[] = {{11, 9}, {14, 29}, {17, 49}, {20, 99}, {31, 299}, {36, 599}, {46, 999}};
 
+// Normal tasks done once taskFlags holds one of their flags.
 struct FlagTask {
     int id;
-    const char* flag;
+    std::array<const char*, 2> flags;  // the second may be null
 };
-constexpr FlagTask kFlagTasks[] = {{6, "1"}, {7, "2"}, {8, "3"}, {26, "4"}, {27, "5"}, {33, "13"}, {30, "8"}};
+constexpr FlagTask kFlagTasks[] = {{6, {"1"}},  {7, {"2"}},   {8, {"3"}},       {26, {"4"}},
+                                   {27, {"5"}}, {33, {"13"}}, {28, {"6", "8"}}, {30, {"8"}}};
 
 // Normal tasks done once an owned-clothes list holds more than a number of items.
 struct CollectionTask {
@@ -89,6 +93,10 @@ constexpr CollectionTask kCollectionTasks[] = {
     {56, &BoPlayerModel::ownedHair, 49},
 };
 constexpr int kGuideTaskIds[] = {57, 58, 59, 60};
+
+bool isGuideTask(int id) {
+    return std::find(std::begin(kGuideTaskIds), std::end(kGuideTaskIds), id) != std::end(kGuideTaskIds);
+}
 
 template <class Task, size_t N>
 const Task* findTask(const Task (&tasks)[N], int id) {
@@ -208,14 +216,27 @@ bool StateLayer::isTaskDone(int id) {
     if (id == 4) return true;
     if (const AffinityTask* task = findTask(kAffinityTasks, id)) return affinity(task->friendIndex) > task->above;
     if (const PopularityTask* task = findTask(kPopularityTasks, id)) return profile.popularity > task->above;
-    if (const FlagTask* task = findTask(kFlagTasks, id)) return hasFlag(task->flag);
-    if (id == 28) return hasFlag("6") || hasFlag("8");
+    if (const FlagTask* task = findTask(kFlagTasks, id))
+        return std::any_of(task->flags.begin(), task->flags.end(), [this](const char* f) { return f && hasFlag(f); });
     if (id == 32) return BoPoint::toInt(BoPoint::getFromMap(profile.packFlags, "cos")) == 1;
     if (id == 37) return profile.ownedSock.size() > 19 || profile.rankNumber > 99999;
     if (const CollectionTask* task = findTask(kCollectionTasks, id)) return (profile.*(task->list)).size() > task->above;
-    if (std::find(std::begin(kGuideTaskIds), std::end(kGuideTaskIds), id) != std::end(kGuideTaskIds))
-        return BoPoint::containWithVector("guide6", manager->guideSteps);
+    if (isGuideTask(id)) return BoPoint::containWithVector("guide6", manager->guideSteps);
     return false;
+}
+
+bool StateLayer::knowsTask(int id) {
+    return id == kShareTask || id == kFollowTask || id == kRecommendTask || id == 4 || id == 32 || id == 37 ||
+           findTask(kAffinityTasks, id) || findTask(kPopularityTasks, id) || findTask(kFlagTasks, id) ||
+           findTask(kCollectionTasks, id) || isGuideTask(id);
+}
+
+std::vector<std::string> StateLayer::flagsAwaited(int id) {
+    std::vector<std::string> flags;
+    if (const FlagTask* task = findTask(kFlagTasks, id))
+        for (const char* flag : task->flags)
+            if (flag) flags.push_back(flag);
+    return flags;
 }
 
 // ---- the panel ----------------------------------------------------------------------------------
@@ -328,9 +349,10 @@ eng::MenuItemSprite* StateLayer::addRow(eng::Sprite* picture, int tag, float y, 
 void StateLayer::initWithNoramlTask(eng::MenuItemSprite* item, const eng::ValueMap& task) {
     eng::Label* name = addLabel(item, BoPoint::getFromMapV(task, "Name"), 24, kTitleColour, {24, 68});
     addLabel(item, BoPoint::getFromMapV(task, "Detail"), 20, kDetailColour, {24, 36});
-    // A long name pushes the reward to its right instead of running under it.
-    const float rewardX = std::max(kRewardX, name->getPositionX() + name->getContentSize().width + kRewardGap);
-    addLabel(item, "奖励：" + std::to_string(readInt(task, "Gold")) + "金", 20, kRewardColour, {rewardX, 66});
+    // The reward keeps its place; a name too long for the room before it is drawn smaller.
+    const float room = kRewardX - kRewardGap - name->getPositionX();
+    if (name->getContentSize().width > room) name->setScale(room / name->getContentSize().width);
+    addLabel(item, "奖励：" + std::to_string(readInt(task, "Gold")) + "金", 20, kRewardColour, {kRewardX, 66});
     const int success = readInt(task, "success");
     if (success == kClaimable) {
         addStatePicture(item, "button_finish.png");
@@ -421,8 +443,11 @@ void StateLayer::markFinished(eng::MenuItemSprite* item) {
 
 // ---- phone tasks --------------------------------------------------------------------------------
 
-void StateLayer::functionGoPhoneTask(eng::Ref*) {
+void StateLayer::functionGoPhoneTask(eng::Ref* sender) {
     if (MainLayer::isDressed(player->boPlayermodel.outfit)) {
+        const size_t row = static_cast<size_t>(static_cast<eng::Node*>(sender)->getTag() - kPhoneTagBase);
+        const TextList& inUse = player->boPlayermodel.phoneTasksInUse;
+        manager->phoneTaskPlace = row < inUse.size() ? slotOf(inUse[row]) : 0;
         eng::Director::getInstance()->replaceScene(Scenes::goingOut());
         return;
     }
@@ -458,8 +483,7 @@ void StateLayer::functionGoPhoneTaskSecond(eng::Ref* sender) {
 void StateLayer::showReward(int stars) {
     if (!(rewardMask = MaskLayer::create4b(kVeil))) return;
     addChild(rewardMask, kRewardZ);
-    eng::Sprite* rewardPanel = eng::Sprite::create("bg_pop1.png");
-    if (!rewardPanel) rewardPanel = eng::Sprite::create();
+    eng::Sprite* rewardPanel = ResultPanel::create();
     rewardPanel->setPosition(Layout::windowCentre());
     rewardPanel->setScale(0.1f);
     rewardMask->addChild(rewardPanel);
@@ -473,7 +497,7 @@ void StateLayer::showReward(int stars) {
                                                                {"金币", rewardGold, ResultPanel::kGoldPlace},
                                                                {"人气", rewardPopularity, ResultPanel::kPopularityPlace}};
     for (const auto& [caption, amount, at] : amounts) ResultPanel::addAmount(rewardPanel, caption, amount, at, {0, 0.5f});
-    for (int i = 0; i < stars; ++i) ResultPanel::addStar(rewardPanel, i);
+    for (int i = 0; i < stars; ++i) ResultPanel::addStar(rewardPanel, i, stars);
     eng::MenuItemSprite* confirm = eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName("button_confirm.png"),
                                                                nullptr, [this](eng::Ref* sender) { confirmReward(sender); });
     confirm->setPosition(ResultPanel::kConfirmPlace);

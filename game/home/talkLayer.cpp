@@ -1,7 +1,5 @@
 #include "home/talkLayer.h"
 
-#include <cstdlib>
-
 #include "core/BoPoint.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
@@ -15,6 +13,7 @@
 #include "eng/Label.h"
 #include "eng/Log.h"
 #include "eng/NotificationCenter.h"
+#include "eng/Random.h"
 #include "eng/ScaleTo.h"
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
@@ -28,7 +27,10 @@ struct BubbleSpot {
     int x, y;  // design point
 };
 constexpr BubbleSpot kSpots[] = {
-    {"bg_bubble1.png", 512, 809}, {"bg_bubble2.png", 458, 528}, {"bg_bubble3.png", 152, 481}};
+    // The third stands right of the hub's column of buttons: further left it covered 任务.
+    {"bg_bubble1.png", 512, 809},
+    {"bg_bubble2.png", 458, 528},
+    {"bg_bubble3.png", 250, 481}};
 
 constexpr eng::Color3B kLineColour{100, 100, 100};
 
@@ -61,7 +63,7 @@ void talkLayer::talkUpdate(float) {
 }
 
 void talkLayer::openAlert() {
-    const BubbleSpot& spot = kSpots[lrand48() % 3];
+    const BubbleSpot& spot = kSpots[eng::Random::below(3)];
     eng::Sprite* bubble = eng::Sprite::createWithSpriteFrameName(spot.frame);
     if (!bubble) return;
     bubble->setPosition(BoPoint::spIOS1(spot.x, spot.y));
@@ -76,7 +78,8 @@ void talkLayer::addLine(eng::Sprite* bubble) {
         eng::logWarning("talkLayer: %s holds no lines", kTalksFile);
         return;
     }
-    bubble->addChild(lineLabel(lines[lrand48() % lines.size()].asString()), 1);
+    bubble->addChild(
+        lineLabel(lines[static_cast<size_t>(eng::Random::below(static_cast<int>(lines.size())))].asString()), 1);
 }
 
 eng::Label* talkLayer::lineLabel(const std::string& text) {

@@ -3,6 +3,8 @@
 #include <iterator>
 #include <string>
 
+#include "core/BoPoint.h"
+#include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/Scenes.h"
@@ -19,6 +21,7 @@
 #include "eng/MenuItemSprite.h"
 #include "eng/MenuItemToggle.h"
 #include "eng/NotificationCenter.h"
+#include "eng/Random.h"
 #include "eng/Repeat.h"
 #include "eng/RepeatForever.h"
 #include "eng/RotateTo.h"
@@ -83,6 +86,7 @@ bool Gameturntable::init() {
     SceneKit::prefetchAfterEntry(this, &Scenes::prefetchGoingOut);  // the way back
     addWheel();
     addToggle();
+    addBackButton();
     GoldAndEnergy* hud = GoldAndEnergy::create();
     if (hud) {
         hud->setPosition(0, 0);
@@ -120,8 +124,33 @@ void Gameturntable::addToggle() {
     pointer->addChild(menu);
 }
 
+void Gameturntable::addBackButton() {
+    backItem = eng::MenuItemSprite::create(SafeSprite::fromFrame("button_back_m.png"), nullptr,
+                                           [this](eng::Ref* s) { functionBack(s); });
+    backItem->setPosition(112, BoPoint::addHeight() + 68);
+    eng::Menu* menu = eng::Menu::create(backItem);
+    menu->setPosition(0, 0);
+    addChild(menu);
+}
+
+void Gameturntable::showBack(bool shown) {
+    backItem->setVisible(shown);
+    backItem->setEnabled(shown);
+}
+
+void Gameturntable::functionBack(eng::Ref* sender) {
+    manager->audio->playEffect(1);
+    if (spinPaid) {
+        player->boPlayermodel.gold += kSpinPrice;
+        player->saveProfile();
+        eng::log("转盘没转就走了，退回%d金币", kSpinPrice);
+    }
+    exit_callback(sender);
+}
+
 void Gameturntable::began(eng::Ref*) {
     if (toggle->getSelectedIndex() == 1) {
+        showBack(false);
         speed = kStartSpeed;
         scheduleUpdate();
         spinning = true;
@@ -145,7 +174,7 @@ void Gameturntable::update(float) {
         canRolling();
         return;
     }
-    if (!spinning) speed -= static_cast<float>(random() % 100) / 400.0f + 0.05f;
+    if (!spinning) speed -= static_cast<float>(eng::Random::next() % 100) / 400.0f + 0.05f;
     disc->setRotation(disc->getRotation() + speed);
 }
 
@@ -259,8 +288,11 @@ void Gameturntable::alertButton(eng::Ref*) {
     disc->setRotation(0);
     toggle->setVisible(true);
     toggle->setEnabled(true);
+    showBack(true);
+    spinPaid = false;
     if (lastPrize == 0) return blinkToggle();
     if (player->boPlayermodel.gold < kSpinPrice) return;
+    spinPaid = true;
     player->boPlayermodel.gold -= kSpinPrice;
     eng::NotificationCenter::getInstance()->postNotification(GoldAndEnergy::kChangeResource);
     player->saveProfile();

@@ -1,6 +1,4 @@
 #pragma once
-#include <random>
-
 #include "eng/Geometry.h"
 #include "eng/Layer.h"
 #include "eng/Value.h"
@@ -9,6 +7,7 @@ class GameManager;
 class Player;
 class StoreAlert;
 namespace eng {
+class MenuItemSprite;
 class MenuItemToggle;
 class Ref;
 class Scene;
@@ -36,6 +35,8 @@ public:
     void alertinit();
     void alertButton(eng::Ref* sender);
     void exit_callback(eng::Ref* sender);
+    // The way back while the wheel stands still: a spin paid for and not used is paid back.
+    void functionBack(eng::Ref* sender);
 
     // Where a disc stopped at `rotation` settles on the table's segments, and the prize id found
     // there (kNoPrize when the table has no segment for it).
@@ -49,6 +50,7 @@ public:
 
     eng::Sprite* getDisc() const { return disc; }
     eng::MenuItemToggle* getToggle() const { return toggle; }
+    eng::MenuItemSprite* getBackItem() const { return backItem; }
     StoreAlert* getAlert() const { return alert; }
     bool isSpinning() const { return spinning; }
     int getLastPrize() const { return lastPrize; }
@@ -63,6 +65,8 @@ private:
     void showPrize(eng::Sprite* picture);
     void payPrize();
     void blinkToggle();
+    void addBackButton();
+    void showBack(bool shown);
 
     GameManager* manager = nullptr;
     Player* player = nullptr;
@@ -73,8 +77,9 @@ private:
     eng::Sprite* highlight = nullptr;
     eng::MenuItemToggle* toggle = nullptr;
     StoreAlert* alert = nullptr;
+    eng::MenuItemSprite* backItem = nullptr;
+    bool spinPaid = true;  // the going-out map charged the first spin
     bool spinning = false;
     int lastPrize = 0;
     float speed = 0;
-    std::mt19937 random{std::random_device{}()};
 };

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 #include "core/BoPoint.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/Scenes.h"
 #include "eng/CallFunc.h"
-#include "eng/Clock.h"
 #include "eng/DelayTime.h"
 #include "eng/Director.h"
 #include "eng/FileUtils.h"
@@ -19,6 +17,7 @@
 #include "eng/Menu.h"
 #include "eng/MenuItemSprite.h"
 #include "eng/NotificationCenter.h"
+#include "eng/Random.h"
 #include "eng/ScaleTo.h"
 #include "eng/Scene.h"
 #include "eng/Sequence.h"
@@ -62,7 +61,6 @@ void PuzzleLayer::prefetch() { SceneKit::prefetch({"bg_normally.png", "bg_puzzle
 
 bool PuzzleLayer::init() {
     if (!eng::Layer::init()) return false;
-    srand48(static_cast<long>(eng::Clock::nowMicroseconds() / 1000));
     pPuzzle = this;
     SceneKit::prefetchAfterEntry(this, &Scenes::prefetchHub);  // the way back
     choosePicture();
@@ -76,11 +74,12 @@ void PuzzleLayer::onExit() {
     eng::Layer::onExit();
 }
 
+// The grid stands in the middle of the board's visible width, 20 points in from its side and its foot.
 eng::Vec2 PuzzleLayer::centreOf(int p) {
-    return {112.0f + 200.0f * static_cast<float>(p % 3), 512.0f - 200.0f * static_cast<float>(p / 3)};
+    return {kGridLeft + 200.0f * static_cast<float>(p % 3), kGridTop - 200.0f * static_cast<float>(p / 3)};
 }
 
-int PuzzleLayer::getRand(int a, int b) { return a + static_cast<int>(lrand48() % (b - a + 1)); }
+int PuzzleLayer::getRand(int a, int b) { return a + eng::Random::below(b - a + 1); }
 
 int PuzzleLayer::getGold() const {
     const int time = getTime();
@@ -116,7 +115,7 @@ void PuzzleLayer::initBoard() {
     initBoardTexts();
     initClockAndQuit();
     eng::Sprite* grid = SafeSprite::fromFile("button_puzzle_piece.png");
-    grid->setPosition(312, 312);
+    grid->setPosition(kGridLeft + 200, kGridTop - 200);
     board->addChild(grid);
 }
 
@@ -221,7 +220,7 @@ bool PuzzleLayer::getIsComplete() const {
 
 void PuzzleLayer::showNineImgNode() {
     ImgNode* last = tiles[kTiles - 1];
-    last->setPosition(512, 112);
+    last->setPosition(centreOf(kTiles - 1));
     last->setVisible(true);
     unschedule(kClockKey);
     menu->setEnabled(false);

@@ -1,6 +1,5 @@
 #include "story/FriendLayer.h"
 
-#include <cstdlib>
 #include <functional>
 #include <utility>
 
@@ -21,6 +20,7 @@
 #include "eng/MoveTo.h"
 #include "eng/NotificationCenter.h"
 #include "eng/ProgressTimer.h"
+#include "eng/Random.h"
 #include "eng/RepeatForever.h"
 #include "eng/ScaleTo.h"
 #include "eng/Scene.h"
@@ -34,16 +34,30 @@
 #include "ui/SafeSprite.h"
 #include "ui/SceneKit.h"
 #include "ui/StoreAlert.h"
+#include "ui/playerModelSprite.h"
 
 namespace {
 
 constexpr uint8_t kDimmedOpacity = 68;
 constexpr eng::Color4B kDim{0, 0, 0, 128};
+
+// A row of the board, its portrait's centre 136 points above the next one's: the portrait on the
+// left, the hearts beside it, the date button (and a gift when one is due) above them on the right,
+// the whole row centred on the board and clear of its frame.
+constexpr float kFirstRowY = 780, kRowStep = 136;
+constexpr float kPortraitX = 100;
+constexpr float kFirstHeartX = 188, kHeartStep = 36, kHeartDrop = 33;
+constexpr float kDateX = 515, kGiftX = 398, kDateRise = 28;
+
+float rowY(int row) { return kFirstRowY - kRowStep * static_cast<float>(row); }
 constexpr int kNoticeZ = 100;
 constexpr int kDateLayerZ = 98;
 constexpr int kDateBackgroundZ = 99;
 constexpr int kEventZ = 100;
 constexpr int kPopularityByStars[] = {0, 2, 6, 12};
+// The date offer's frame for the heroine, right of the friend's portrait ("friend_pop_%d.png").
+constexpr float kOfferHeroineScale = 0.36f;
+constexpr eng::Vec2 kOfferHeroinePlace{434, 500};
 
 struct Style {
     const char* column;
@@ -198,14 +212,14 @@ bool FriendLayer::addFriendRow(int row) {
     if (isFriend) {
         eng::MenuItemSprite* date = CCMenuItemSpriteScale::itemFromNormalSprite(
             SafeSprite::fromFrame("friend_btn_date.png"), nullptr, nullptr, [this](eng::Ref* sender) { functionYue(sender); });
-        date->setPosition(488, 800 - 136 * row);
+        date->setPosition(kDateX, rowY(row) + kDateRise);
         date->setTag(dateTag(row));
         dateMenu->addChild(date);
         const int state = BoPoint::toInt(player->boPlayermodel.friendStates[row]);
         if (state >= 0 && state <= 9 && affinity >= affinitySteps[state]) addGiftButton(row);
         eng::Sprite* portrait =
             SafeSprite::fromFrame(Layout::formatted(affinity <= 150 ? "img_npc%d_a.png" : "img_npc%d_b.png", row + 2));
-        portrait->setPosition(163, 772 - 136 * row);
+        portrait->setPosition(kPortraitX, rowY(row));
         addFaded(portrait, friendBoard);
     }
     addHearts(row, isFriend ? affinity : 0);
@@ -215,7 +229,7 @@ bool FriendLayer::addFriendRow(int row) {
 void FriendLayer::addGiftButton(int row) {
     CCMenuItemSpriteScale* gift = CCMenuItemSpriteScale::itemFromNormalSprite(
         SafeSprite::fromFile("button_friend gift.png"), nullptr, nullptr, [this](eng::Ref* sender) { functionGift(sender); });
-    gift->setPosition(320, 790 - 128 * row);
+    gift->setPosition(kGiftX, rowY(row) + kDateRise);
     gift->setTag(row);
     gift->runAction(eng::RepeatForever::create(
         eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.1f), eng::ScaleTo::create(0.2f, 1.0f))));
@@ -227,7 +241,7 @@ void FriendLayer::addGiftButton(int row) {
 void FriendLayer::addHearts(int row, int affinity) {
     const int full = fullHearts(affinity);
     for (int k = 0; k < 10; ++k) {
-        const eng::Vec2 place(218 + 36 * k, 739 - 136 * row);
+        const eng::Vec2 place(kFirstHeartX + kHeartStep * k, rowY(row) - kHeartDrop);
         eng::Sprite* empty = SafeSprite::fromFrame("img_heart_1.png");
         empty->setPosition(place);
         addFaded(empty, friendBoard);
@@ -269,7 +283,11 @@ void FriendLayer::replaceWithHub() { eng::Director::getInstance()->replaceScene(
 void FriendLayer::functionYue(eng::Ref* sender) {
     manager->audio->playEffect(1);
     if (player->boPlayermodel.energy < kDateEnergy) {
-        addNotice(this, [](StoreAlert* alert) { alert->initWithNoMoneyOrPower(2); });
+        const int energy = player->boPlayermodel.energy;
+        addNotice(this, [energy](StoreAlert* alert) {
+            alert->initWithNoMoneyOrPower(2);
+            alert->addNote("约会要" + std::to_string(kDateEnergy) + "点体力，现在只有" + std::to_string(energy) + "点");
+        });
         eng::log("没体力约会呗");
         return;
     }
@@ -283,6 +301,12 @@ void FriendLayer::openDatePopup(int tag) {
     eng::Sprite* picture = SafeSprite::fromFile(Layout::formatted("friend_pop_%d.png", tag));
     picture->setPosition(Layout::windowCentre());
     datePopup->addChild(picture);
+    // She stands in the lit frame beside his portrait, in what she wears today.
+    if (playerModelSprite* heroine = playerModelSprite::newWithMap(player->boPlayermodel.outfit)) {
+        heroine->setScale(kOfferHeroineScale);
+        heroine->setPosition(kOfferHeroinePlace);
+        picture->addChild(heroine);
+    }
     eng::MenuItemSprite* date =
         plainButton("friend_btn_date.png", {436, 80}, [this](eng::Ref* sender) { functionMaskGoon(sender); });
     date->setTag(tag);
@@ -375,8 +399,8 @@ int FriendLayer::getTalkEventID(int tag) {
         eng::logWarning("FriendLayer: friend %d has no %d-star date", npc, dateStars);
         return 0;
     }
-    srand48(BoPoint::getNowTime());
-    const std::string& chosen = candidates[lrand48() % candidates.size()];
+    const std::string& chosen =
+        candidates[static_cast<size_t>(eng::Random::below(static_cast<int>(candidates.size())))];
     dateBackground = BoPoint::toInt(BoPoint::getFromMap(*row, "number"));
     return BoPoint::toInt(chosen);
 }
@@ -446,7 +470,9 @@ void FriendLayer::functionGift(eng::Ref* sender) {
     const Gift& gift = kGifts[state][row];
     giftList(gift.list)->push_back(std::to_string(gift.item));
     player->boPlayermodel.friendStates[row] = std::to_string(state + 1);
-    manager->newClothesBadge = true;
+    const std::string list = gift.list;
+    const bool makeup = list == "lip" || list == "shadow" || list == "brow" || list == "colored";
+    (makeup ? manager->newMakeupBadge : manager->newClothesBadge) = true;
     player->saveProfile();
     const std::string picture = Layout::formatted("fgift%d.png", 10 * row + state + 1);
     addNotice(this, [&picture](StoreAlert* alert) { alert->initWithPicName(picture); });

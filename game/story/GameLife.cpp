@@ -15,6 +15,7 @@
 #include "eng/EventDispatcher.h"
 #include "eng/EventListenerTouchOneByOne.h"
 #include "eng/Label.h"
+#include "eng/LayerColor.h"
 #include "eng/Log.h"
 #include "eng/Menu.h"
 #include "eng/MoveTo.h"
@@ -34,8 +35,13 @@
 #include "ui/SafeSprite.h"
 #include "ui/SceneKit.h"
 #include "ui/StoreAlert.h"
+#include "ui/playerModelSprite.h"
 
 namespace {
+
+constexpr eng::Color4B kStarPlateColour{255, 255, 255, 235};
+constexpr eng::Color3B kStarProgressColour{180, 40, 120};
+constexpr float kStarPlateHeight = 36;
 
 constexpr const char* kFont = "Helvetica-Bold";
 constexpr const char* kTimerKey = "timeUpdate";
@@ -43,6 +49,11 @@ constexpr eng::Color4B kDim{0, 0, 0, 128};
 constexpr eng::Vec2 kCentred{0.5f, 0.5f};
 constexpr eng::Vec2 kLeftMiddle{0, 0.5f};
 constexpr int kTutorialBubbles = 3;
+// The heroine on the working day: three quarters of her hub size, her feet near the foot of the
+// screen, under the bubbles (z-order 10).
+constexpr float kWorkerScale = 0.78f;
+constexpr float kWorkerY = 430;
+constexpr int kWorkerZ = 1;
 struct Work {
     int place, background, firstBubble, lastBubble, endingEvent;
 };
@@ -196,9 +207,23 @@ void GameLife::initBg() {
     eng::Sprite* background = SafeSprite::fromFile(Layout::formatted("bg_%d.jpg", data["bg"].asInt()));
     background->setPosition(Layout::windowCentre());
     addChild(background);
+    if (isWork()) initWorker();
     hud = GoldAndEnergy::create();
     hud->setPosition(eng::Vec2::ZERO);
     addChild(hud);
+}
+
+// She works the shift in what she wears, standing in the place behind the bubbles.
+void GameLife::initWorker() {
+    playerModelSprite* heroine = playerModelSprite::newWithMap(player->boPlayermodel.outfit);
+    if (!heroine) {
+        eng::logWarning("GameLife: the heroine could not be drawn for the working day");
+        return;
+    }
+    heroine->setScale(kWorkerScale);
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    heroine->setPosition(win.width / 2, kWorkerY);
+    addChild(heroine, kWorkerZ);
 }
 
 eng::Label* GameLife::hintLabel() {
@@ -255,6 +280,30 @@ void GameLife::initBobuleLayer() {
     }
     addBackButton(buttonPicture);
     addCountdown();
+    if (!isWork()) addStarProgress();
+}
+
+// Under the countdown, how many bubbles are done and how many two and three stars ask for.
+void GameLife::addStarProgress() {
+    starPlate = eng::LayerColor::create(kStarPlateColour, 0, kStarPlateHeight);
+    addChild(starPlate);
+    starProgress = label("", 22, kStarProgressColour);
+    starPlate->addChild(starProgress);
+    showStarProgress();
+    starPlate->setVisible(!ended);
+}
+
+void GameLife::showStarProgress() {
+    if (!starProgress) return;
+    starProgress->setString("完成" + std::to_string(stateValue("Mmpao%d")) + "个泡泡 | " +
+                            std::to_string(data["star2"].asInt()) + "个两星 · " +
+                            std::to_string(data["star3"].asInt()) + "个三星");
+    // A plate as wide as the text, right-aligned under the countdown.
+    const eng::Size win = Layout::winSize();
+    const float width = starProgress->getContentSize().width + 24;
+    starPlate->setContentSize({width, kStarPlateHeight});
+    starPlate->setPosition(win.width - 20 - width, win.height - 184 - kStarPlateHeight / 2);
+    starProgress->setPosition(width / 2, kStarPlateHeight / 2);
 }
 
 void GameLife::startOuting() {
@@ -348,10 +397,12 @@ bool GameLife::checkEndTime() {
     const bool allBubblesDone = !isWork() && stateValue("Mmpao%d") >= data["star3"].asInt();
     if (left > 0 && !allBubblesDone) {
         showCountdown(left, countdown.total);
+        showStarProgress();
         return false;
     }
     finish();
     if (timeFrame) timeFrame->setVisible(false);
+    if (starPlate) starPlate->setVisible(false);
     if (isWork())
         manager->addEvent(this, workEndingEvent(manager->currentPlace), kEventZ);
     else
@@ -369,20 +420,21 @@ void GameLife::initEndLayer() {
     const int stars = countGains();
     resultMask = MaskLayer::create4b(kDim);
     addChild(resultMask, kResultZ);
-    eng::Sprite* panel = SafeSprite::fromFile("bg_pop1.png");
+    eng::Sprite* panel = ResultPanel::create();
     panel->setPosition(Layout::windowCentre());
     resultMask->addChild(panel);
-    eng::Sprite* title = SafeSprite::fromFile(isWork() && !isTutorial() ? "pop_work.png" : "pop_task.png");
-    title->setPosition(ResultPanel::kTitlePlace);
+    const bool shift = isWork() && !isTutorial();
+    eng::Sprite* title = SafeSprite::fromFile(shift ? "pop_work.png" : "pop_task.png");
+    title->setPosition(shift ? ResultPanel::kWorkTitlePlace : ResultPanel::kTitlePlace);
     panel->addChild(title);
-    if (isWork() && !isTutorial()) {
-        ResultPanel::addAmount(panel, "经验", gainedExperience, {202, ResultPanel::kUpperRow}, kCentred);
-        ResultPanel::addAmount(panel, "金币", gainedGold, {202, ResultPanel::kLowerRow}, kCentred);
+    if (shift) {
+        ResultPanel::addAmount(panel, "经验", gainedExperience, ResultPanel::kWorkExperiencePlace, kCentred);
+        ResultPanel::addAmount(panel, "金币", gainedGold, ResultPanel::kWorkGoldPlace, kCentred);
     } else {
         ResultPanel::addAmount(panel, "经验", gainedExperience, ResultPanel::kExperiencePlace, kLeftMiddle);
         ResultPanel::addAmount(panel, "金币", gainedGold, ResultPanel::kGoldPlace, kLeftMiddle);
         ResultPanel::addAmount(panel, "人气", gainedPopularity, ResultPanel::kPopularityPlace, kLeftMiddle);
-        for (int i = 0; i < stars; ++i) ResultPanel::addStar(panel, i);
+        for (int i = 0; i < stars; ++i) ResultPanel::addStar(panel, i, stars);
     }
     auto* confirm = CCMenuItemSpriteScale::itemFromNormalSprite(SafeSprite::fromFrame("button_confirm.png"), nullptr,
                                                                 nullptr, [this](eng::Ref*) { confirmResults(); });

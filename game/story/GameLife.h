@@ -12,6 +12,7 @@ class MaskLayer;
 class Player;
 class bobuleLayer;
 namespace eng {
+class LayerColor;
 class Event;
 class Label;
 class Node;
@@ -48,6 +49,7 @@ public:
     void initData();
     void initBobule();
     void initBg();
+    void initWorker();
     void initBobuleLayer();
     void missionTaskAnimationIn();
     void timeUpdate(float dt);
@@ -71,6 +73,8 @@ public:
     eng::ProgressTimer* timeBar = nullptr;
     eng::Label* timeLabel = nullptr;
     eng::Sprite* timeFrame = nullptr;
+    eng::Label* starProgress = nullptr;    // missions: bubbles done against the star thresholds
+    eng::LayerColor* starPlate = nullptr;  // behind starProgress
     int gainedExperience = 0, gainedGold = 0, gainedPopularity = 0;
     GoldAndEnergy* hud = nullptr;
     bobuleLayer* bubbleLayer = nullptr;
@@ -99,6 +103,8 @@ private:
     void addBubbleLayer();
     void addBackButton(const std::string& picture);
     void addCountdown();
+    void addStarProgress();
+    void showStarProgress();
     Countdown currentCountdown() const;
     void showCountdown(int left, int total);
     void finish();

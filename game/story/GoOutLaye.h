@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/ELayer.h"
 #include "core/TextTypes.h"
@@ -25,8 +26,13 @@ class GoOutLaye : public ELayer {
 public:
     static constexpr const char* kAtlas = "Tgoout_default";
     static constexpr int kWorkGap = 3600;  // seconds after a shift before the place offers work again
+    static constexpr int kPhoneTaskMarkTag = 77;
     static constexpr int kEventZ = 100;
     static constexpr int kGuideEventZ = 101;
+    static constexpr int kPlaceCount = 6;  // buttons 1 to 6 are places
+
+    // The story events of place 1 to kPlaceCount, in the order the place plays them.
+    static std::vector<int> storyEventsAt(int place);
 
     static eng::Scene* createScene();
     // Decodes what the scene shows on entry ahead of it.
@@ -68,17 +74,19 @@ private:
     void addPlaceButtons();
     void guardGuideButton(eng::MenuItem* item, int tag) const;
     void addBadge(eng::MenuItem* item, int place);
+    void markPhoneTaskPlace(eng::MenuItem* item);
     bool offersWork(int place) const;
     bool guideBeforeStep(const char* step) const;
     std::string missionValue(const char* format, int place) const;
     TextList* drawnMissions(int place);
     // Whether her style meets every requirement of the chatter row.
     bool meetsChatterStyle(const TableRow& row) const;
-    int pickAtRandom(int count) const;
     void playEvent(int eventId, int z);
     void startMission(int place);
     void openSidePanel();
     void closeSidePanel();
+    static int miniGameFee(int tag);
+    static void addFeeLabel(eng::Node* button, int fee);
     void buyMiniGame(int price, eng::Scene* (*open)());
     void openOutingDay(const eng::ValueMap& request);
 };

@@ -8,6 +8,7 @@
 class GameManager;
 class Player;
 namespace eng {
+class LayerColor;
 class LabelAtlas;
 class ProgressTimer;
 class Ref;
@@ -19,6 +20,7 @@ class Sprite;
 class GoldAndEnergy : public ELayer {
 public:
     static constexpr int kEnergyInterval = 180;  // seconds per energy point
+    static constexpr const char* kExtraEnergyHintKey = "fistextra";  // in firstTimeFlags
     static constexpr int kGoldCap = 99999999;
     static constexpr int kTopLevel = 60;
     static constexpr const char* kLevelFile = "data/Levelplist.plist";
@@ -37,6 +39,7 @@ public:
     void moveAllOut();
     void onlyEnergy();
     void fixEnergy(bool catchUp);
+    void explainExtraEnergy();
     void updateEnergy(float dt);
     void refreshLevel();
     void checkPopularName();
@@ -91,6 +94,7 @@ private:
     GameManager* manager = nullptr;
     Player* player = nullptr;
     eng::Sprite* energyButton = nullptr;
+    eng::LayerColor* extraEnergyHint = nullptr;  // shown once, the first time energy passes the cap
     eng::Sprite* levelButton = nullptr;
     eng::Sprite* coinButton = nullptr;
     eng::LabelAtlas* goldLabel = nullptr;

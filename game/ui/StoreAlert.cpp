@@ -25,10 +25,12 @@
 namespace {
 
 constexpr eng::Color3B kTextColour{207, 53, 144};
-constexpr eng::Color3B kWordsColour{142, 142, 142};
+// Deep enough to read on the white panel (a lighter grey does not).
+constexpr eng::Color3B kWordsColour{100, 100, 100};
 constexpr eng::Color3B kPressedTint{190, 190, 190};
 constexpr float kTitleDrop = 60;    // from the panel's top to the title's centre
 constexpr float kCaptionSize = 22;
+constexpr float kNoteSize = 24, kNoteWidth = 340, kNoteHeight = 164;  // a note's line, above the button
 constexpr float kButtonHeight = 88;  // of a button's centre above the panel's foot
 
 struct CharMap {
@@ -218,12 +220,16 @@ void StoreAlert::initLevelUpgrade(const std::vector<int>& rewards) {
     addTitle("pop_update.png");
     const eng::Size size = panel->getContentSize();
     const char* captions[] = {"体力上限", "金币", "人气"};
+    // A reward that did not change (the cap between two levels of one cap) gets no "0" row; the
+    // rows that remain close up from the top.
+    float y = size.height - 124;
     for (size_t i = 0; i < 3; ++i) {
-        const float y = size.height - 124 - 40.0f * i;
+        if (reward(i) == 0) continue;
         addText(panel, captions[i], "Helvetica-Bold", kCaptionSize, eng::Size::ZERO,
                 eng::TextHAlignment::RIGHT, {size.width / 2 - 70, y}, kTextColour)
             ->setAnchorPoint(eng::Vec2(1, 0.5f));
         addNumber(panel, std::to_string(reward(i)), kGeneralDigits, {size.width / 2 - 40, y}, eng::Vec2(0, 0.5f));
+        y -= 40;
     }
     rewardGold = reward(1);
     rewardPopularity = reward(2);
@@ -314,6 +320,13 @@ void StoreAlert::initWithNoMoneyOrPower(int kind) {
         eng::logWarning("initWithNoMoneyOrPower: unknown kind %d", kind);
     addConfirm([this](eng::Ref* s) { functionClickClose(s); });
     showPanel();
+}
+
+void StoreAlert::addNote(const std::string& text) {
+    if (!panel) return;
+    const float middle = panel->getContentSize().width / 2;
+    addText(panel, text, "Helvetica-Bold", kNoteSize, {kNoteWidth, 60}, eng::TextHAlignment::CENTER,
+            {middle, kNoteHeight}, kTextColour);
 }
 
 void StoreAlert::initWithtype(const std::string& kind) {

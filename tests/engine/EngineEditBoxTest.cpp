@@ -77,3 +77,45 @@ TEST_F(EngineEditBoxTest, LabelShowsPlaceholderUntilThereIsText) {
     box->setText("");
     EXPECT_EQ(box->getLabel()->getString(), "小美");
 }
+
+// While the box has the focus a bar after the text shows where typing goes, blinking every half
+// second; without the focus there is none.
+TEST_F(EngineEditBoxTest, ACaretAfterTheTextBlinksWhileEditing) {
+    Node* caret = box->getCaret();
+    ASSERT_NE(caret, nullptr);
+    EXPECT_FALSE(caret->isVisible());
+    tap({280, 528});
+    EXPECT_TRUE(caret->isVisible());
+    const float empty = caret->getPositionX();
+    EXPECT_NEAR(empty, box->getLabel()->getPositionX(), 2) << "at the start, over the placeholder";
+    box->insertText("小美");
+    const Label* label = box->getLabel();
+    EXPECT_NEAR(caret->getPositionX(), label->getPositionX() + label->getContentSize().width, 2) << "after the text";
+    EXPECT_GT(caret->getPositionX(), empty + 20);
+    std::vector<bool> shown;
+    for (int half = 0; half < 4; ++half) {
+        frames(30);
+        shown.push_back(caret->isVisible());
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{false, true, false, true}));
+    box->endEditing();
+    frames(60);
+    EXPECT_FALSE(caret->isVisible());
+}
+
+// What a tap at a point will focus, asked before the tap is dispatched (the browser raises the
+// keyboard from inside the tap's handler).
+TEST_F(EngineEditBoxTest, ShownAtFindsTheBoxATapThereWouldFocus) {
+    EXPECT_EQ(EditBox::shownAt({100, 528}), box);
+    EXPECT_EQ(EditBox::shownAt({479, 559}), box);
+    EXPECT_EQ(EditBox::shownAt({481, 528}), nullptr);  // beside it
+    EXPECT_EQ(EditBox::shownAt({280, 600}), nullptr);  // above it
+    box->setEnabled(false);
+    EXPECT_EQ(EditBox::shownAt({280, 528}), nullptr);
+    box->setEnabled(true);
+    layer->setVisible(false);
+    EXPECT_EQ(EditBox::shownAt({280, 528}), nullptr);
+    layer->setVisible(true);
+    box->removeFromParent();
+    EXPECT_EQ(EditBox::shownAt({280, 528}), nullptr);
+}

@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "eng/AutoreleasePool.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
+#include "eng/TextureCache.h"
 #include "../ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -208,6 +210,45 @@ TEST_F(FileUtilsTest, WriteListenerHearsOnlyWritesThatHappened) {
     fu.setWriteListener(nullptr);
     EXPECT_TRUE(fu.writeFileAtomically(target, "after"));
     EXPECT_EQ(heard, std::vector<std::string>{target + "=saved"});
+}
+
+TEST_F(FileUtilsTest, ReadListenerHearsTheFullPathOfEveryFileRead) {
+    auto& fu = FileUtils::getInstance();
+    put("b/x.txt", "text");
+    put("a/list.plist", "<plist><dict><key>k</key><integer>1</integer></dict></plist>");
+    std::vector<std::string> heard;
+    fu.setReadListener([&](const std::string& path) { heard.push_back(path); });
+    EXPECT_EQ(fu.getStringFromFile("x.txt"), "text");
+    EXPECT_EQ(fu.getValueMapFromFile("list.plist").size(), 1u);
+    EXPECT_FALSE(fu.getDataFromFile("missing.txt"));
+    fu.setReadListener(nullptr);
+    fu.getStringFromFile("x.txt");
+    EXPECT_EQ(heard, (std::vector<std::string>{(dir_ / "b/x.txt").string(), (dir_ / "a/list.plist").string()}));
+}
+
+// The browser's streamed pack: its pictures are found by name from the start and laid out at the
+// size the index gives, without a byte of them read here.
+TEST_F(FileUtilsTest, RemoteFilesAreFoundInSearchOrderAndPicturesTakeTheirListedSize) {
+    auto& fu = FileUtils::getInstance();
+    put("b/near.png", "here");
+    const std::string far = (dir_ / "a/far.png").string(), shadowed = (dir_ / "b/near.png").string();
+    fu.setRemoteFiles({{far, {30, 20}}, {(dir_ / "a/near.png").string(), {5, 5}}});
+    std::vector<std::string> read;
+    fu.setReadListener([&](const std::string& path) { read.push_back(path); });
+    EXPECT_EQ(fu.fullPathForFilename("far.png"), far);
+    EXPECT_TRUE(fu.isFileExist(far));
+    EXPECT_EQ(fu.fullPathForFilename("near.png"), (dir_ / "a/near.png").string()) << "the first search path wins";
+    EXPECT_EQ(fu.remoteFile(shadowed), nullptr);
+    Texture2D* texture = TextureCache::getInstance()->addImage("far.png", TextureCache::Decoding::WHEN_USED);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelsWide(), 30);
+    EXPECT_EQ(texture->getPixelsHigh(), 20);
+    EXPECT_TRUE(read.empty());
+    TextureCache::getInstance()->removeTexture(texture);
+    AutoreleasePool::getInstance().drain();
+    fu.setReadListener(nullptr);
+    fu.setRemoteFiles({});
+    EXPECT_EQ(fu.fullPathForFilename("far.png"), "");
 }
 
 }  // namespace

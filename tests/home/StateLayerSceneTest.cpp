@@ -23,6 +23,7 @@
 #include "ui/MaskLayer.h"
 #include "ui/StoreAlert.h"
 #include "ui/playerModelSprite.h"
+#include "ui/ResultPanel.h"
 
 namespace {
 
@@ -170,18 +171,21 @@ TEST_F(StateLayerSceneTest, AClaimedTaskPaysItsGoldOnceAndLeavesTheList) {
     EXPECT_EQ(saved.gold, gold + 500);
 }
 
-TEST_F(StateLayerSceneTest, TheHubMarksItsStatusButtonWhileATaskCanBeClaimed) {
+TEST_F(StateLayerSceneTest, TheHubMarksItsTasksButtonWhileATaskCanBeClaimed) {
     addTask(4, 500, 1, "欢迎礼物");
     addTask(11, 800, 1, "小有名气");
     openList();
     EXPECT_TRUE(manager->taskDoneBadge);
     harness->step();
-    const auto marked = [this] {
+    // The tasks button is the one without a tag; the status button has tag 3.
+    const auto markedWithTag = [this](int tag) {
         for (eng::Node* child : hub->getMainMenu()->getChildren())
-            if (child->getTag() == 3 && child->getChildByTag(MainLayer::kMarkerTag)) return true;
+            if (child->getTag() == tag && child->getChildByTag(MainLayer::kMarkerTag)) return true;
         return false;
     };
+    const auto marked = [&] { return markedWithTag(-1); };
     EXPECT_TRUE(marked());
+    EXPECT_FALSE(markedWithTag(3)) << "not the status button";
     ASSERT_TRUE(tapRow(rowWithText("欢迎礼物")));
     harness->step();
     EXPECT_FALSE(manager->taskDoneBadge) << "nothing left to claim";
@@ -434,8 +438,8 @@ TEST_F(StateLayerGuideTest, TheListCannotBeClosedUntilTheFourGuideTasksAreClaime
 
 namespace {
 
-// "bg_pop1.png" draws its frame 18 points wide around the face.
-constexpr float kPanelFrame = 18;
+// The result panel draws its frame and the dashed line inside it within 36 points of its edge.
+constexpr float kPanelFrame = 36;
 
 class PhoneRewardPanelTest : public StateLayerFixture {};
 
@@ -451,7 +455,7 @@ TEST_F(PhoneRewardPanelTest, ThePhoneTasksRewardLiesTidilyOnThePanel) {
     ASSERT_NE(stateLayer()->getRewardMask(), nullptr);
     eng::Node* panel = nullptr;
     for (eng::Node* child : stateLayer()->getRewardMask()->getChildren())
-        if (child->getPictureName() == "bg_pop1.png") panel = child;
+        if (child->getPictureName() == ResultPanel::kPicture) panel = child;
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(harness->findPicture("button_star.png").size(), 3u);
     panel_layout::expectTidy(panel, kPanelFrame);

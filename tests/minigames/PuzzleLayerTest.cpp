@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <set>
 
 #include "MiniGameFixture.h"
 #include "core/Player.h"
 #include "eng/LabelAtlas.h"
 #include "eng/Menu.h"
+#include "eng/Random.h"
 #include "home/MainLayer.h"
 #include "minigames/ImgNode.h"
 #include "story/GoOutLaye.h"
@@ -77,8 +77,8 @@ TEST_F(PuzzleLayerTest, ShowsAPictureOfTheTableCutIntoEightVisibleTiles) {
 }
 
 TEST_F(PuzzleLayerTest, EveryShuffleUsesEachPositionOnceAndCanBeSolved) {
-    for (long seed = 0; seed < 500; ++seed) {
-        srand48(seed);
+    for (uint64_t seed = 0; seed < 500; ++seed) {
+        eng::Random::seed(seed);
         puzzle->shuffleBag.clear();  // as in a new puzzle
         puzzle->upSetSubScript();
         std::set<int> positions;
@@ -143,7 +143,7 @@ TEST_F(PuzzleLayerTest, ASolvedPuzzlePaysItsRewardOnceAndReturnsToTheMap) {
     harness->advance(10.2);
     solve();
     EXPECT_TRUE(tile(9)->isVisible());
-    EXPECT_EQ(tile(9)->getPosition(), eng::Vec2(512, 112));
+    EXPECT_EQ(tile(9)->getPosition(), eng::Vec2(520, 120));
     EXPECT_FALSE(puzzle->menu->isEnabled());
     EXPECT_TRUE(harness->findPicture("WhiteEdge.png").empty());
     // Moving a tile out of and back into place would solve it a second time.

@@ -11,6 +11,7 @@
 #include "eng/Scene.h"
 #include "story/GoOutLaye.h"
 #include "ui/MaskLayer.h"
+#include "ui/ResultPanel.h"
 #include "ui/StoreAlert.h"
 
 namespace {
@@ -47,6 +48,7 @@ TEST_F(GameLifeTest, WorkShiftEndsAtSixHundredSecondsAndNotBefore) {
     EXPECT_TRUE(harness->logged("进入gamelife"));
     EXPECT_EQ(shown("main_work_2.png"), 1u);
     EXPECT_EQ(shown("btn_endwork.png"), 1u);
+    EXPECT_EQ(shown("player.png"), 1u) << "she works the shift in the place";
 
     clockAt(began, 599);
     EXPECT_FALSE(day->checkEndTime());
@@ -119,6 +121,7 @@ TEST_F(GameLifeTest, NewMissionPlaysItsStoryThenStartsTheClock) {
     EXPECT_EQ(state("Mid%d", 5), "231");
     EXPECT_EQ(shown("out_tips.png"), 1u);
     EXPECT_EQ(shown("button_quit.png"), 1u);
+    EXPECT_EQ(shown("player.png"), 0u) << "a mission's day shows the place, not her at work";
     ASSERT_NE(day->missionBanner, nullptr);
     EXPECT_EQ(day->timeLabel->getString(), "00:30:00");
     // The banner crosses the window, then the bubbles come.
@@ -140,6 +143,12 @@ TEST_F(GameLifeTest, ResumedMissionKeepsItsTimeAndEndsEarlyWithThreeStars) {
     ASSERT_NE(day->bubbleLayer, nullptr);
     for (int k = 0; k < 3; ++k) EXPECT_EQ(bubble(k)->bubbleId, std::to_string(k + 5));
     EXPECT_EQ(day->resultMask, nullptr);
+    const eng::Label* progress = day->starProgress;
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->getString(), "完成0个泡泡 | " + day->data["star2"].asString() + "个两星 · 8个三星");
+    state("Mmpao%d", 5) = "5";
+    harness->advance(1.05);
+    EXPECT_EQ(progress->getString().substr(0, progress->getString().find(' ')), "完成5个泡泡") << "within a second";
 
     state("Mmpao%d", 5) = "8";  // star3 of mission 231
     harness->advance(1.05);
@@ -158,7 +167,7 @@ TEST_F(GameLifeTest, MissionWhoseTimeRanOutWhileAwayOpensTheResultsOnce) {
     open("mission", 5, 1, 231, 2.0);
     ASSERT_NE(day->resultMask, nullptr);
     EXPECT_TRUE(day->ended);
-    EXPECT_EQ(shown("bg_pop1.png"), 1u);
+    EXPECT_EQ(shown(ResultPanel::kPicture), 1u);
     EXPECT_EQ(shown("button_star.png"), 2u);
     EXPECT_EQ(resultNumbers(day->resultMask), (std::vector<std::string>{"70", "350", "5"}));
     EXPECT_FALSE(day->timeFrame->isVisible());
@@ -328,29 +337,43 @@ TEST_F(OutingRewardHandoverTest, RankReachedByAMissionIsAnnouncedOnTheMapAndPaid
 
 namespace {
 
-// "bg_pop1.png" draws its frame 18 points wide around the face.
-constexpr float kPanelFrame = 18;
+// The result panel draws its frame and the dashed line inside it within 36 points of its edge.
+constexpr float kPanelFrame = 36;
 
 class ResultPanelTest : public GameLifeFixture {
 protected:
     eng::Node* resultPanel() const {
         if (!day->resultMask) return nullptr;
         for (eng::Node* child : day->resultMask->getChildren())
-            if (child->getPictureName() == "bg_pop1.png") return child;
+            if (child->getPictureName() == ResultPanel::kPicture) return child;
         return nullptr;
+    }
+
+    // Mission 231 at place 5, its time up, with `bubbles` done.
+    void openMissionResult(int bubbles) {
+        state("MBegan%d", 5) = std::to_string(now() - 31 * 60);
+        state("Mid%d", 5) = "231";
+        state("Mmpao%d", 5) = std::to_string(bubbles);
+        open("mission", 5, 1, 231, 2.0);
+        ASSERT_NE(resultPanel(), nullptr);
     }
 };
 
 // Stars, title, amounts and the confirm button lie on the panel's face, none over another.
 TEST_F(ResultPanelTest, AMissionsResultsLieTidilyOnThePanel) {
-    state("MBegan%d", 5) = std::to_string(now() - 31 * 60);
-    state("Mid%d", 5) = "231";
-    state("Mmpao%d", 5) = "8";
-    open("mission", 5, 1, 231, 2.0);
-    ASSERT_NE(resultPanel(), nullptr);
+    openMissionResult(8);
     ASSERT_EQ(harness->findPicture("button_star.png").size(), 3u);
     panel_layout::expectTidy(resultPanel(), kPanelFrame);
     screenshot("mission-result-panel");
+}
+
+// A single star stands in the middle of the panel, not in a corner.
+TEST_F(ResultPanelTest, AOneStarResultCentresItsStar) {
+    openMissionResult(0);
+    const auto stars = harness->findPicture("button_star.png");
+    ASSERT_EQ(stars.size(), 1u);
+    EXPECT_NEAR(panel_layout::worldBox(stars.front()).getMidX(), panel_layout::worldBox(resultPanel()).getMidX(), 0.5f);
+    panel_layout::expectTidy(resultPanel(), kPanelFrame);
 }
 
 TEST_F(ResultPanelTest, AWorkShiftsResultsLieTidilyOnThePanel) {

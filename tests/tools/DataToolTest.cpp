@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "../core/ReferenceCipher.h"
@@ -227,25 +228,34 @@ INSTANTIATE_TEST_SUITE_P(
                                    "<key>ID</key><integer>1</integer></dict></dict>"),
                  "the last range must be 360"},
         Breakage{"adventureNodeNobodyReaches", "data/writingGame.plist",
-                 SamplePack::plist("<array>" + [] {
-                     std::string nodes;
-                     for (int n = 0; n <= 57; ++n) nodes += SamplePack::adventureNode(n, n == 3 ? 6 : n + 2, 0);
-                     return nodes;
-                 }() + "</array>"),
+                 SamplePack::plist("<array>" +
+                                   [] {
+                                       std::string nodes;
+                                       for (int n = 0; n <= 57; ++n)
+                                           nodes += SamplePack::adventureNode(n, n == 3 ? 6 : n + 2, 0);
+                                       return nodes;
+                                   }() +
+                                   "</array>"),
                  "data/writingGame.plist: node 4 is reached by no answer"},
         Breakage{"adventureEndOutOfReach", "data/writingGame.plist",
-                 SamplePack::plist("<array>" + [] {
-                     std::string nodes;
-                     for (int n = 0; n <= 57; ++n) nodes += SamplePack::adventureNode(n, n == 56 ? 56 : n + 2, 0);
-                     return nodes;
-                 }() + "</array>"),
+                 SamplePack::plist("<array>" +
+                                   [] {
+                                       std::string nodes;
+                                       for (int n = 0; n <= 57; ++n)
+                                           nodes += SamplePack::adventureNode(n, n == 56 ? 56 : n + 2, 0);
+                                       return nodes;
+                                   }() +
+                                   "</array>"),
                  "data/writingGame.plist: node 57 is reached by no answer"},
         Breakage{"adventureSilentDeath", "data/writingGame.plist",
-                 SamplePack::plist("<array>" + [] {
-                     std::string nodes;
-                     for (int n = 0; n <= 57; ++n) nodes += SamplePack::adventureNode(n, n + 2, 0, n == 9 ? "" : "你失败了。");
-                     return nodes;
-                 }() + "</array>"),
+                 SamplePack::plist("<array>" +
+                                   [] {
+                                       std::string nodes;
+                                       for (int n = 0; n <= 57; ++n)
+                                           nodes += SamplePack::adventureNode(n, n + 2, 0, n == 9 ? "" : "你失败了。");
+                                       return nodes;
+                                   }() +
+                                   "</array>"),
                  "data/writingGame.plist: node 9: an answer dies but \"dead\" says nothing"},
         Breakage{"adventureTooShort", "data/writingGame.plist",
                  SamplePack::plist("<array>" + SamplePack::adventureNode(0, 0, 0) + "</array>"),
@@ -255,7 +265,12 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"fewNotices", "data/RBS.plist",
                  SamplePack::plist("<dict><key>ch</key><array><string>a</string></array></dict>"),
                  "\"ch\" holds fewer than 17 texts"},
-        Breakage{"missingLevel", "data/Levelplist.plist", SamplePack::plist("<dict/>"), "has no level 60"}),
+        Breakage{"missingLevel", "data/Levelplist.plist", SamplePack::plist("<dict/>"), "has no level 60"},
+        Breakage{
+            "taskFlagNothingSets", "data/taskplist.plist", SamplePack::task(26, "买双新鞋"),
+            "data/taskplist.plist: task 26 (买双新鞋) waits for the task flag \"4\", which nothing in the game sets"},
+        Breakage{"taskWithoutCondition", "data/taskplist.plist", SamplePack::task(3, "神秘任务"),
+                 "data/taskplist.plist: task 3 (神秘任务) has no condition the game tests, so it is never done"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // A drawn pack (one with the frame list artgen writes) is checked picture by picture too.
@@ -288,6 +303,32 @@ TEST_F(DataToolTest, UndecodableTableInThePack) {
     EXPECT_NE(tool("check " + at("dst")).out.find("csv/200.csv: does not decode with the data key"), std::string::npos);
 }
 
+// The browser ships the title's files first and streams the rest in this order.
+TEST_F(DataToolTest, SceneFilesListTheTitlesLaunchFirstAndEachFileOnce) {
+    ToolRun run = tool(std::string("scene-files ") + PELLOWIN_BUILD_DATA);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::vector<std::string> scenes;
+    std::set<std::string> files;
+    bool titleHasItsAtlas = false;
+    for (std::string line; std::getline(lines, line);) {
+        auto tab = line.find('\t');
+        ASSERT_NE(tab, std::string::npos) << line;
+        std::string scene = line.substr(0, tab), file = line.substr(tab + 1);
+        EXPECT_TRUE(files.insert(file).second) << file << " listed twice";
+        EXPECT_TRUE(fs::is_regular_file(fs::path(PELLOWIN_BUILD_DATA) / file)) << file;
+        if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
+        titleHasItsAtlas = titleHasItsAtlas || (scene == "title" && file == "Tcomon_default.png");
+    }
+    EXPECT_TRUE(titleHasItsAtlas);
+    ASSERT_GE(scenes.size(), 3u);
+    EXPECT_EQ(scenes[0], "title");
+    EXPECT_EQ(scenes[1], "setup");
+    EXPECT_EQ(scenes[2], "hub");
+    EXPECT_EQ(std::set<std::string>(scenes.begin(), scenes.end()).size(), scenes.size()) << "each scene in one run";
+    EXPECT_EQ(tool("scene-files " + at("nowhere")).status, 1);
+}
+
 TEST_F(DataToolTest, CommandLineErrors) {
     ToolRun none = tool("");
     EXPECT_EQ(none.status, 2);
@@ -304,6 +345,31 @@ TEST_F(DataToolTest, CommandLineErrors) {
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, "pellowin-data: " + at("nothing.csv") + ": no such file\n");
     EXPECT_EQ(tool("check " + at("nowhere")).status, 1);
+}
+
+TEST_F(DataToolTest, VersionAndEachCommandsOwnHelp) {
+    ToolRun version = tool("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("pellowin-data ") + PELLOWIN_VERSION + "\n");
+    // The command's lines and none of another's, however the help is asked for.
+    const struct {
+        const char *args, *has, *hasNot;
+    } cases[] = {
+        {"store --help", "store encode JSON OUT", "table decrypt"},
+        {"store decode -h", "store profile FILE", "pack SRC DST"},
+        {"help table", "table rows FILE [--key K]", "store decode"},
+        {"pack --help", "pack SRC DST", "check DIR"},
+        {"check --help", "check DIR", "table encrypt"},
+    };
+    for (const auto& c : cases) {
+        ToolRun help = tool(c.args);
+        EXPECT_EQ(help.status, 0) << c.args;
+        EXPECT_NE(help.out.find(c.has), std::string::npos) << c.args << ":\n" << help.out;
+        EXPECT_EQ(help.out.find(c.hasNot), std::string::npos) << c.args << ":\n" << help.out;
+    }
+    ToolRun unknown = tool("tables --help");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("unknown command \"tables\""), std::string::npos);
 }
 
 }  // namespace

@@ -95,23 +95,55 @@ void drawCalendar(const Canvas& c, const Recipe& r, const Color& frame) {
     }
 }
 
+// How a glossy shape is lit: its top lightened by `lift`, its foot darkened by `sink`, and a soft
+// highlight over the top `gloss` of its height. A shape that carries a text the game lays on it
+// keeps the highlight above the letters (gloss=0.2) or goes flat (lift=0 sink=0 gloss=0).
+struct Gloss {
+    double lift = 0.25, sink = 0.08, gloss = 0.42;
+};
+
+Gloss glossOf(const Recipe& r) {
+    const Gloss standard;
+    return {r.number("lift", standard.lift), r.number("sink", standard.sink), r.number("gloss", standard.gloss)};
+}
+
 void glossyShape(const Canvas& c, double x, double y, double w, double h, double radius, const Color& fill,
-                 const Color& border, double borderWidth) {
+                 const Color& border, double borderWidth, const Gloss& gloss = {}) {
     cairo_t* cr = c.cr();
     c.roundedRect(x, y, w, h, radius);
-    c.fillVertical(fill.shade(0.25), fill.shade(-0.08), y, y + h);
+    c.fillVertical(fill.shade(gloss.lift), fill.shade(-gloss.sink), y, y + h);
     c.roundedRect(x, y, w, h, radius);
     c.setColor(border);
     cairo_set_line_width(cr, borderWidth);
     cairo_stroke(cr);
-    // A soft highlight over the upper half, kept inside the shape (a circle is narrower at the top).
+    if (gloss.gloss <= 0) return;
+    // A soft highlight over the upper part, kept inside the shape (a circle is narrower at the top).
     cairo_save(cr);
     c.roundedRect(x + borderWidth, y + borderWidth, w - borderWidth * 2, h - borderWidth * 2, radius);
     cairo_clip(cr);
-    c.roundedRect(x + borderWidth * 1.5, y + borderWidth * 1.2, w - borderWidth * 3, h * 0.42, radius * 0.8);
+    c.roundedRect(x + borderWidth * 1.5, y + borderWidth * 1.2, w - borderWidth * 3, h * gloss.gloss, radius * 0.8);
     c.setColor(Color::rgb(255, 255, 255, 0.35));
     cairo_fill(cr);
     cairo_restore(cr);
+}
+
+// A flat banner with notched ends, for a title the game writes on it.
+void banner(const Canvas& c, double x, double y, double w, double h, const Color& fill, const Color& border) {
+    cairo_t* cr = c.cr();
+    const double notch = h * 0.3;
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + w, y);
+    cairo_line_to(cr, x + w - notch, y + h / 2);
+    cairo_line_to(cr, x + w, y + h);
+    cairo_line_to(cr, x, y + h);
+    cairo_line_to(cr, x + notch, y + h / 2);
+    cairo_close_path(cr);
+    c.setColor(fill);
+    cairo_fill_preserve(cr);
+    c.setColor(border);
+    cairo_set_line_width(cr, 3);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
 }
 
 TextStyle captionStyle(const Recipe& r, double defaultSize, const Color& fill) {
@@ -174,7 +206,7 @@ std::vector<Picture> UiPainter::panel(const Recipe& r) {
     const Color fill = r.color("fill", "#fff6fa");
     const double inset = border, x0 = sides + inset, innerW = bodyW - 2 * inset;
     c->roundedRect(x0, inset, innerW, h - 2 * inset, radius);
-    c->fillVertical(fill, fill.mix(frame, 0.12), inset, h - inset);
+    c->fillVertical(fill, fill.mix(frame, r.number("shade", 0.12)), inset, h - inset);
     const std::string pattern = r.text("pattern", "dots");
     if (pattern == "dots") {
         cairo_save(cr);
@@ -192,13 +224,15 @@ std::vector<Picture> UiPainter::panel(const Recipe& r) {
     c->setColor(frame);
     cairo_set_line_width(cr, border * 2);
     cairo_stroke(cr);
-    c->roundedRect(sides + inset * 3, inset * 3, bodyW - 6 * inset, h - 6 * inset, std::max(2.0, radius - 2 * inset));
-    c->setColor(Color::rgb(255, 255, 255, 0.8));
-    cairo_set_line_width(cr, border * 0.6);
-    const double dash[] = {border * 2, border * 1.5};
-    cairo_set_dash(cr, dash, 2, 0);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    if (r.text("dashes", "yes") == "yes") {
+        c->roundedRect(sides + inset * 3, inset * 3, bodyW - 6 * inset, h - 6 * inset, std::max(2.0, radius - 2 * inset));
+        c->setColor(Color::rgb(255, 255, 255, 0.8));
+        cairo_set_line_width(cr, border * 0.6);
+        const double dash[] = {border * 2, border * 1.5};
+        cairo_set_dash(cr, dash, 2, 0);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+    }
     if (r.has("title")) {
         const double bw = std::min(w * 0.7, r.number("titlewidth", w * 0.6)), bh = r.number("titleheight", 56);
         const double by = r.number("titley", 0);
@@ -226,11 +260,15 @@ std::vector<Picture> UiPainter::button(const Recipe& r) {
     const double margin = r.number("margin", 3);
     const double bw = w - 2 * margin, bh = h - 2 * margin;
     double radius = shape == "pill" ? bh / 2 : shape == "circle" ? std::min(bw, bh) / 2 : r.number("radius", bh * 0.25);
+    const Color border = r.has("edge") ? r.color("edge") : fill.shade(-0.3);
     if (shape == "circle") {
         const double d = std::min(bw, bh);
-        glossyShape(*c, (w - d) / 2, (h - d) / 2, d, d, d / 2, fill, fill.shade(-0.3), 3);
+        glossyShape(*c, (w - d) / 2, (h - d) / 2, d, d, d / 2, fill, border, 3, glossOf(r));
+    } else if (shape == "banner") {
+        banner(*c, margin, margin, bw, bh, fill, border);
+        radius = bh * 0.4;
     } else {
-        glossyShape(*c, margin, margin, bw, bh, radius, fill, fill.shade(-0.3), 3);
+        glossyShape(*c, margin, margin, bw, bh, radius, fill, border, 3, glossOf(r));
     }
     double textX = w / 2, textW = bw - radius;
     double textY = r.number("texty", h / 2);
@@ -279,6 +317,16 @@ std::vector<Picture> UiPainter::badge(const Recipe& r) {
         cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
         cairo_restore(cr);
+    } else if (shape == "mark") {
+        // Only a symbol on a white disc: the list lays the digits beside it, in the item's column.
+        const double x = r.number("symbolx", w / 2), y = r.number("symboly", h / 2), size = r.number("symbolsize", 22);
+        cairo_arc(cr, x, y, size * 0.56, 0, 2 * M_PI);
+        c->setColor(Color::rgb(255, 255, 255, 0.95));
+        cairo_fill_preserve(cr);
+        c->setColor(fill);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        SymbolPainter::draw(*c, r.text("symbol"), x, y, size, r.color("symbolfill", "#ffd23f"));
     } else if (shape == "strip") {
         // A strip along the foot of an item button: price or level.
         const double sh = r.number("striph", h * 0.4), sy = h - sh - r.number("stripbottom", 4);
@@ -300,7 +348,7 @@ std::vector<Picture> UiPainter::badge(const Recipe& r) {
         th = std::stod(tag.substr(tag.find('x') + 1));
     }
     const double tx = w - 2 - tw, ty = 2;
-    if (shape != "burst" && shape != "strip") {
+    if (shape != "burst" && shape != "strip" && shape != "mark") {
         c->roundedRect(tx, ty, tw, th, std::min(tw, th) / 2);
         c->setColor(fill);
         cairo_fill_preserve(cr);
@@ -321,14 +369,24 @@ std::vector<Picture> UiPainter::badge(const Recipe& r) {
 
 std::vector<Picture> UiPainter::icon(const Recipe& r) {
     auto c = canvasFor(r);
-    cairo_t* cr = c->cr();
+    drawIcon(*c, r);
+    return one(r, c);
+}
+
+void UiPainter::drawIcon(const Canvas& c, const Recipe& r) {
+    cairo_t* cr = c.cr();
     const double w = r.width, h = r.height, s = std::min(w, h);
-    if (r.has("bg")) {
+    if (r.has("bg") && r.text("shape", "round") == "square") {
+        // Full bleed: the platform cuts its own shape out of it.
+        const Color bg = r.color("bg");
+        cairo_rectangle(cr, 0, 0, w, h);
+        c.fillVertical(bg.shade(0.2), bg.shade(-0.05), 0, h);
+    } else if (r.has("bg")) {
         const Color bg = r.color("bg");
         cairo_arc(cr, w / 2, h / 2, s / 2 - 3, 0, 2 * M_PI);
-        c->fillVertical(bg.shade(0.2), bg.shade(-0.05), 0, h);
+        c.fillVertical(bg.shade(0.2), bg.shade(-0.05), 0, h);
         cairo_arc(cr, w / 2, h / 2, s / 2 - 3, 0, 2 * M_PI);
-        c->setColor(Color::rgb(255, 255, 255));
+        c.setColor(Color::rgb(255, 255, 255));
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
     }
@@ -336,7 +394,7 @@ std::vector<Picture> UiPainter::icon(const Recipe& r) {
         cairo_save(cr);
         cairo_translate(cr, w / 2, h / 2);
         cairo_rotate(cr, r.number("turn", 0) * M_PI / 180);  // clockwise, as the game turns nodes
-        SymbolPainter::draw(*c, r.text("symbol"), 0, 0, s * r.number("scale", r.has("bg") ? 0.62 : 0.92),
+        SymbolPainter::draw(c, r.text("symbol"), 0, 0, s * r.number("scale", r.has("bg") ? 0.62 : 0.92),
                             r.color("fill", "#ff6fa5"));
         cairo_restore(cr);
     }
@@ -346,9 +404,8 @@ std::vector<Picture> UiPainter::icon(const Recipe& r) {
         t.fill = r.color("textcolor", "#ffffff");
         t.outline = r.color("textoutline", "#c03070");
         t.outlineWidth = t.size * 0.1;
-        fittedText(*c, r.text("text"), r.number("textx", w / 2), r.number("texty", h / 2), w * 0.95, t);
+        fittedText(c, r.text("text"), r.number("textx", w / 2), r.number("texty", h / 2), w * 0.95, t);
     }
-    return one(r, c);
 }
 
 std::vector<Picture> UiPainter::bar(const Recipe& r) {
@@ -395,7 +452,7 @@ std::vector<Picture> UiPainter::title(const Recipe& r) {
     const Color fill = r.color("fill", "#ff5d96");
     if (r.text("ribbon", "yes") == "yes") {
         cairo_t* cr = c->cr();
-        const double rh = h * 0.7, ry = (h - rh) / 2;
+        const double rh = h * r.number("face", 0.7), ry = (h - rh) / 2;
         for (int side : {-1, 1}) {  // ribbon tails
             const double x0 = side < 0 ? 2 : w - 2;
             cairo_move_to(cr, x0, ry + rh * 0.25);

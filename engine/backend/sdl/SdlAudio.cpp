@@ -1,7 +1,10 @@
 #include "backend/sdl/SdlAudio.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <optional>
 
 #include "eng/FileUtils.h"
@@ -10,7 +13,18 @@
 namespace eng {
 namespace {
 constexpr int kDeviceFrames = 2048;
+
+// The sound library prints its complaints (eight lines on a machine without a sound card) on the
+// terminal unless given a handler: they belong in the log, beside the one warning the game gives.
+void alsaToLog(const char* file, int line, const char* function, int error, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    char text[512];
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    log("ALSA lib %s:%d:(%s) %s%s%s", file, line, function, text, error ? ": " : "", error ? snd_strerror(error) : "");
 }
+}  // namespace
 
 SdlAudio::SdlAudio() = default;
 
@@ -64,6 +78,7 @@ void SdlAudio::startWantedMusic() {
 }
 
 bool SdlAudio::openDevice() {
+    snd_lib_error_set_handler(alsaToLog);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logWarning("no audio (%s): sound stays off", SDL_GetError());
         device_ = Device::Missing;

@@ -28,12 +28,7 @@ public:
     void popClip() override;
     PixelImage readPixels() const override;
     // The frame is shown when the page's callback returns; this hands WebGL what is still batched.
-    void present() override {
-        flush();
-        presented_ = true;
-    }
-    // A frame has been drawn and shown (a frame waiting for pictures shows nothing).
-    bool hasPresented() const { return presented_; }
+    void present() override { flush(); }
 
 private:
     bool buildProgram();
@@ -50,7 +45,6 @@ private:
     std::vector<Rect> clips_;  // each already intersected with the one below it
     mutable std::vector<Vertex> batch_;
     unsigned batchTexture_ = 0;
-    bool presented_ = false;
 };
 
 }  // namespace eng

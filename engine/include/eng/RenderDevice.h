@@ -19,8 +19,14 @@ struct Vertex {
 struct PixelImage {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;  // rows top to bottom, straight (not premultiplied) alpha
+    // Pixels the platform holds in place of rgba (a picture the browser decoded), by its number;
+    // the device uploads them from there, and PictureLoader::release lets go of those never uploaded.
+    uint32_t platformPicture = 0;
+
     // Whether every alpha is 255, when the decoder found out (on its own thread, not the frame's).
     std::optional<bool> opaque;
+
+    bool hasPixels() const { return !rgba.empty() || platformPicture != 0; }
 };
 
 // All drawing goes through this so that another backend can be added without touching nodes.

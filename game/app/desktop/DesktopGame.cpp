@@ -34,9 +34,11 @@ int DesktopGame::run() {
         audio_ = std::make_unique<eng::SdlAudio>();
         eng::Audio::setInstance(audio_.get());
     }
-    Player::setLoadsTablesLater(true);
-    if (!window_->open() || !app_.applicationDidFinishLaunching()) return 1;
+    if (!window_->open()) return 1;
     eng::Director::getInstance()->setDevice(&window_->device());
+    if (options_.seed) app_.setSeed(*options_.seed);
+    Player::setLoadsTablesLater(true);
+    if (!app_.applicationDidFinishLaunching()) return 1;
     // What the first frame does not show comes after it: the window's name and icon, the tables
     // (nothing reads them before the title is tapped, and taps wait for its fade), the sound device
     // and the sounds the title preloaded.

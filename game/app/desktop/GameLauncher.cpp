@@ -5,23 +5,23 @@
 #include <cstdio>
 #include <string>
 
-#include "app/desktop/DesktopGame.h"
 #include "backend/sdl/LargePages.h"
-#include "app/desktop/FlowCommand.h"
 #include "app/GamePaths.h"
 #include "app/LaunchOptions.h"
+#include "app/desktop/DesktopGame.h"
+#include "app/desktop/FlowCommand.h"
 #include "core/DesktopHost.h"
-#include "eng/FileUtils.h"
 #include "eng/Log.h"
 #include "eng/LogFile.h"
 
 namespace {
 
 // Without its file the game still plays; the terminal says why the log is missing.
-void openLog(eng::LogFile& file) {
+void openLog(eng::LogFile& file, const std::string& saveOption) {
     std::string error;
-    std::string path = eng::FileUtils::getInstance().getWritablePath() + GamePaths::kLogFile;
-    if (file.open(path, eng::LogFile::kDefaultLimit, error)) eng::setLogFile(&file);
+    const std::string path = GamePaths::logFile(saveOption, error);
+    if (!path.empty() && file.open(path, eng::LogFile::kDefaultLimit, error))
+        eng::setLogFile(&file);
     else eng::logWarning("%s", error.c_str());
 }
 
@@ -58,7 +58,7 @@ int GameLauncher::main(int argc, const char* const* argv) {
         return kCannotStart;
     }
     eng::LogFile logFile;
-    openLog(logFile);
+    openLog(logFile, options.saveDir);
     int code = DesktopGame(options).run();
     eng::setLogFile(nullptr);
     return code;

@@ -4,7 +4,9 @@
 
 #include "app/GamePaths.h"
 #include "app/web/WebPage.h"
+#include "app/web/WebSaves.h"
 #include "backend/web/WebAudio.h"
+#include "backend/web/WebPack.h"
 #include "backend/web/WebStorage.h"
 #include "backend/web/WebWindow.h"
 #include "eng/Director.h"
@@ -24,9 +26,10 @@ void WebGame::start() {
 
 void WebGame::launch() {
     std::string error;
+    eng::WebPack::announceRemoteFiles();
     if (!GamePaths::apply(kDataDir, kSaveDir, error)) {
         eng::logError("%s", error.c_str());
-        WebPage::showProblem(error);
+        WebPage::showProblem("cannotStart", error);
         return;
     }
     eng::FileUtils::getInstance().setWriteListener([](const std::string& path) {
@@ -34,7 +37,7 @@ void WebGame::launch() {
     });
     window_ = std::make_unique<eng::WebWindow>("#canvas", AppDelegate::kDesignWidth, AppDelegate::kDesignHeight);
     if (!window_->isOpen()) {
-        WebPage::showProblem("this browser cannot draw the game (no WebGL)");
+        WebPage::showProblem("noWebGL");
         return;
     }
     if (WebPage::query("mute") != "1") {
@@ -42,7 +45,7 @@ void WebGame::launch() {
         eng::Audio::setInstance(audio_.get());
     }
     eng::Director::getInstance()->setDevice(&window_->device());
+    WebSaves::install();
     if (!app_.applicationDidFinishLaunching()) return;
     window_->run(app_);
-    WebPage::gameStarted();
 }

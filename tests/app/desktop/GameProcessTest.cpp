@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -34,15 +36,22 @@ protected:
     void SetUp() override { dir = freshScratchFolder("pellowin-process"); }
     void TearDown() override { fs::remove_all(dir); }
 
-    // Starts the game with `args`, its standard error going to dir/stderr.txt.
-    pid_t start(std::vector<std::string> args) {
+    // Starts the game with `args`, its standard error going to dir/stderr.txt; `audio` is the
+    // sound setting of its environment.
+    pid_t start(std::vector<std::string> args, std::vector<std::string> audio = {"SDL_AUDIODRIVER=dummy"}) {
         args.insert(args.begin(), PELLOWIN_GAME);
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
-        std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "PELLOWIN_DATA="};
+        std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "PELLOWIN_DATA="};
+        env.insert(env.end(), audio.begin(), audio.end());
+        env.insert(env.end(), home.begin(), home.end());
+        auto ours = [&](const std::string& e) {
+            return e.rfind("SDL_", 0) == 0 || e.rfind("PELLOWIN_", 0) == 0 || e.rfind("AUDIODEV=", 0) == 0 ||
+                   (!home.empty() && (e.rfind("HOME=", 0) == 0 || e.rfind("XDG_", 0) == 0));
+        };
         for (char** e = environ; *e; ++e)
-            if (std::string(*e).rfind("SDL_", 0) != 0 && std::string(*e).rfind("PELLOWIN_", 0) != 0) env.push_back(*e);
+            if (!ours(*e)) env.push_back(*e);
         std::vector<char*> envp;
         for (auto& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
@@ -73,8 +82,9 @@ protected:
     }
 
     // Plays until the log holds `line`, then closes the game as the window's close button does.
-    int playUntilLogged(const std::vector<std::string>& args, const std::string& line) {
-        pid_t pid = start(args);
+    int playUntilLogged(const std::vector<std::string>& args, const std::string& line,
+                        std::vector<std::string> audio = {"SDL_AUDIODRIVER=dummy"}) {
+        pid_t pid = start(args, std::move(audio));
         if (pid < 0) return -1;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (readText(log()).find(line) == std::string::npos && std::chrono::steady_clock::now() < deadline)
@@ -89,10 +99,12 @@ protected:
         return args;
     }
     fs::path save() const { return dir / "save"; }
-    fs::path log() const { return save() / GamePaths::kLogFile; }
+    fs::path log() const { return logAt.empty() ? save() / GamePaths::kLogFile : logAt; }
     std::string terminal() const { return readText(dir / "stderr.txt"); }
 
     fs::path dir;
+    std::vector<std::string> home;  // HOME and XDG_* for the game, in place of this process's
+    fs::path logAt;                 // where the log is awaited, when not in the save folder
 };
 
 TEST_F(GameProcessTest, TheTerminalStaysQuietAndTheLogKeepsTwoRuns) {
@@ -111,6 +123,46 @@ TEST_F(GameProcessTest, VerboseShowsEveryLineOnTheTerminal) {
     ASSERT_EQ(playUntilLogged(game({"--verbose"}), "save to WUD_Default.bin"), 0) << terminal();
     EXPECT_NE(terminal().find("Category:WUD_Default.bin dosen't exist, create file\n"), std::string::npos)
         << terminal();
+}
+
+TEST_F(GameProcessTest, TheLogNamesEachLaunchsSeedSoThatSeedReplaysIt) {
+    ASSERT_EQ(playUntilLogged(game({"--seed", "77"}), "save to WUD_Default.bin"), 0) << terminal();
+    EXPECT_NE(readText(log()).find("random seed 77\n"), std::string::npos) << readText(log());
+    // Without --seed the clock gives one, and the log says which.
+    ASSERT_EQ(playUntilLogged(game(), "load file"), 0) << terminal();
+    const std::regex clockSeed("random seed [0-9]{10,}\n");
+    EXPECT_TRUE(std::regex_search(readText(log()), clockSeed)) << readText(log());
+}
+
+// A player's own start: saves in the data folder, the log in the state folder, both private.
+TEST_F(GameProcessTest, WithoutASaveFolderTheGameFollowsTheXdgFolders) {
+    // A short home: with a long one, fontconfig's start leaks a few bytes, which the sanitizer build
+    // would report as the game's.
+    const fs::path at = fs::temp_directory_path() / ("pw-" + std::to_string(getpid()));
+    fs::remove_all(at);
+    home = {"HOME=" + at.string(), "XDG_DATA_HOME=relative/is/ignored"};
+    logAt = at / ".local/state/pellowin" / GamePaths::kLogFile;
+    const int code = playUntilLogged({"--data", PELLOWIN_BUILD_DATA, "--mute"}, "save to WUD_Default.bin");
+    EXPECT_EQ(code, 0) << terminal();
+    EXPECT_EQ(terminal(), "");
+    EXPECT_TRUE(fs::exists(at / ".local/share/pellowin/WUD_Default.bin"));
+    EXPECT_FALSE(fs::exists(at / ".local/share/pellowin" / GamePaths::kLogFile));
+    for (const char* made : {"", ".local", ".local/share/pellowin", ".local/state/pellowin"})
+        EXPECT_EQ(fs::status(at / made).permissions(), fs::perms::owner_all) << made;
+    fs::remove_all(at);
+}
+
+// The sound library's own complaints about a device that is not there go to the log; the terminal
+// shows the game's one warning.
+TEST_F(GameProcessTest, WithoutASoundDeviceTheTerminalShowsOneWarning) {
+    std::vector<std::string> args = game();
+    args.erase(std::find(args.begin(), args.end(), "--mute"));
+    ASSERT_EQ(playUntilLogged(args, "no audio device", {"SDL_AUDIODRIVER=alsa", "AUDIODEV=pellowin-no-such-device"}), 0)
+        << terminal();
+    const std::string shown = terminal();
+    EXPECT_EQ(shown.rfind("warning: no audio device (", 0), 0u) << shown;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 1) << shown;
+    EXPECT_NE(readText(log()).find("ALSA lib "), std::string::npos) << readText(log());
 }
 
 TEST_F(GameProcessTest, AFolderWithoutAPackIsRefusedInOneLine) {
