@@ -81,9 +81,10 @@ bool TextureCache::uploadDecoded(RenderDevice& device, double seconds) {
 }
 
 bool TextureCache::uploadOneAhead(RenderDevice& device) {
+    constexpr int kRowsAFrame = 256;  // about a millisecond of a large atlas
     for (auto& [path, texture] : textures_)
         if (!texture->isWanted() && texture->awaitsUploadTo(device) && texture->isDecoded()) {
-            texture->idOn(device);
+            texture->uploadRows(device, kRowsAFrame);
             return true;
         }
     return false;

@@ -13,6 +13,8 @@
 #include "backend/sdl/SdlWindowDevice.h"
 #include "eng/ImageIO.h"
 #include "eng/Log.h"
+#include "eng/RefPtr.h"
+#include "eng/Texture2D.h"
 
 using namespace eng;
 
@@ -190,6 +192,33 @@ TEST(SdlWindowDevice, OpensDrawsAndPresentsWithoutADisplay) {
     EXPECT_EQ(pixelAt(image, 4, 4), (Color4B{0, 0, 255, 255}));
     EXPECT_EQ(pixelAt(image, 40, 30), (Color4B{0, 0, 0, 255}));
     device.present();
+}
+
+// A picture decoded ahead goes up a band of rows a frame; drawn, it is the same as one uploaded at once.
+TEST(SdlOffscreenDevice, APictureUploadedABandAtATimeDrawsAsOneUploadedWhole) {
+    const Color4B green{0, 255, 0, 255}, red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    PixelImage image{8, 6, {}};
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const Color4B c = y < 2 ? green : y < 4 ? red : blue;  // top rows first
+            image.rgba.insert(image.rgba.end(), {c.r, c.g, c.b, c.a});
+        }
+    image.opaque = true;
+    SdlOffscreenDevice device(8, 6);
+    RefPtr<Texture2D> banded(Texture2D::create(image));
+    EXPECT_FALSE(banded->uploadRows(device, 4));
+    EXPECT_TRUE(banded->awaitsUploadTo(device)) << "half of it is up";
+    EXPECT_TRUE(banded->uploadRows(device, 4));
+    EXPECT_FALSE(banded->awaitsUploadTo(device));
+    const TextureId id = banded->idOn(device);
+    device.clear({0, 0, 0, 255});
+    quad(device, id, Rect(0, 0, 8, 6), {255, 255, 255, 255});
+    const PixelImage bandedFrame = device.readPixels();
+    device.clear({0, 0, 0, 255});
+    quad(device, device.createTexture(image), Rect(0, 0, 8, 6), {255, 255, 255, 255});
+    EXPECT_EQ(bandedFrame.rgba, device.readPixels().rgba);
+    EXPECT_EQ(pixelAt(bandedFrame, 0, 5), green);  // the top rows, y counted up
+    EXPECT_EQ(pixelAt(bandedFrame, 0, 0), blue);
 }
 
 TEST(ImageIO, PngRoundTripKeepsEveryPixelAndAlpha) {

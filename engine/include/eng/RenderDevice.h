@@ -46,6 +46,11 @@ public:
     virtual int pixelHeight() const = 0;
 
     virtual TextureId createTexture(const PixelImage& image) = 0;
+    // The same a band of rows at a time, for a picture that may go up over several frames: a texture
+    // of the picture's size, filled by fillTextureRows from `firstRow` (top down) for `rows` rows.
+    // 0 from a device that uploads only whole pictures.
+    virtual TextureId createEmptyTexture(int width, int height, bool opaque) { return 0; }
+    virtual void fillTextureRows(TextureId id, const PixelImage& image, int firstRow, int rows) {}
     virtual void destroyTexture(TextureId id) = 0;
 
     virtual void clear(Color4B color) = 0;

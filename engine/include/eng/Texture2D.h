@@ -50,12 +50,16 @@ public:
     bool awaitsUploadTo(const RenderDevice& device) const;
     // The id of this texture on `device`, uploading it first when needed.
     TextureId idOn(RenderDevice& device);
+    // Uploads the next `rows` rows of the decoded picture to `device` (a picture decoded ahead goes
+    // up over a few light frames); true once all of it is up.
+    bool uploadRows(RenderDevice& device, int rows);
 
 private:
     Texture2D(PixelImage image, std::string name, std::string path);
     void releaseUpload();
     void loadPixels();
     void collectDecoded();
+    void uploaded();
 
     PixelImage image_;
     int width_, height_;
@@ -66,6 +70,7 @@ private:
     TextureId id_ = 0;
     bool unreadable_ = false;
     bool wanted_ = false;
+    int rowsUp_ = -1;  // rows uploaded so far while it goes up a band at a time, else -1
     bool remote_ = false;
     uint64_t deviceSerial_ = 0;
 };

@@ -36,7 +36,8 @@ public:
     // Uploads to `device` the decoded pictures sprites show that it has not had, for up to
     // `seconds` (at least one); true while some still wait for the time or for their decoding.
     bool uploadDecoded(RenderDevice& device, double seconds);
-    // Uploads one picture decoded ahead that `device` has not had; false when none was ready.
+    // Uploads a band of one picture decoded ahead that `device` has not had; false when none was
+    // ready.
     bool uploadOneAhead(RenderDevice& device);
     Texture2D* getTextureForKey(const std::string& name) const;
     void removeTexture(Texture2D* texture);
