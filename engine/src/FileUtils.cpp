@@ -99,7 +99,8 @@ Value parsePropertyList(const std::string& xml, const std::string& source) {
     XmlElement root;
     std::string error;
     if (!XmlReader::parse(xml, root, error)) {
-        logWarning("property list %s is not XML: %s", source.c_str(), error.c_str());
+        const char* why = error == XmlReader::tooDeepError() ? "is refused" : "is not XML";
+        logWarning("property list %s %s: %s", source.c_str(), why, error.c_str());
         return {};
     }
     const XmlElement* top = &root;

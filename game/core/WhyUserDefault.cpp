@@ -15,6 +15,16 @@ bool usable(const CategoryFile::Parsed& parsed) {
            parsed.integrity == CategoryFile::Integrity::Unchecked;
 }
 
+// What is wrong with a file that is not usable, for the log line that says so.
+std::string damage(const CategoryFile::Parsed& parsed) {
+    switch (parsed.integrity) {
+        case CategoryFile::Integrity::Altered: return ": its check fails";
+        case CategoryFile::Integrity::TooDeep:
+            return ": nested deeper than " + std::to_string(CategoryFile::kMostDepth) + " levels";
+        default: return "";
+    }
+}
+
 // A copy of a file about to be overwritten, so that nothing damaged is thrown away unseen.
 void keepAside(const std::string& path) {
     std::string aside = path + ".damaged";
@@ -88,7 +98,7 @@ CategoryFile::Parsed WhyUserDefault::readBackup(const std::string& name) const {
     if (!eng::FileUtils::getInstance().isFileExist(backup)) return {};
     CategoryFile::Parsed parsed = CategoryFile::parse(eng::FileUtils::getInstance().getStringFromFile(backup));
     if (!usable(parsed)) {
-        eng::logWarning("Category:%s has a damaged backup", name.c_str());
+        eng::logWarning("Category:%s has a damaged backup%s", name.c_str(), damage(parsed).c_str());
         keepAside(backup);
     }
     return parsed;
@@ -116,7 +126,7 @@ void WhyUserDefault::restoreMissing(const std::string& name) {
 // A damaged file must not cost the profile: fall back on the backup when it is whole.
 void WhyUserDefault::recoverCategory(const std::string& name, CategoryFile::Parsed damaged) {
     bool altered = damaged.integrity == CategoryFile::Integrity::Altered;
-    eng::logWarning(altered ? "Category:%s is damaged: its check fails" : "Category:%s is damaged", name.c_str());
+    eng::logWarning("Category:%s is damaged%s", name.c_str(), damage(damaged).c_str());
     keepAside(getLocalFile(name));
     CategoryFile::Parsed backup = readBackup(name);
     if (usable(backup)) {

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../DeepNesting.h"
+#include "../ScratchFolder.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
-#include "../ScratchFolder.h"
+#include "eng/XmlReader.h"
 
 namespace fs = std::filesystem;
 using namespace eng;
@@ -146,7 +148,7 @@ TEST_F(FileUtilsTest, ReadsArrayRootAsVector) {
 TEST_F(FileUtilsTest, BadPropertyListsLogAndGiveEmpty) {
     struct Case {
         const char* file;
-        const char* text;
+        std::string text;
         bool wantMap;
         const char* logged;
     } cases[] = {
@@ -155,6 +157,10 @@ TEST_F(FileUtilsTest, BadPropertyListsLogAndGiveEmpty) {
         {"array.plist", "<plist><array><string>a</string></array></plist>", true, "root is not a dict"},
         {"dict.plist", "<plist><dict><key>a</key><true/></dict></plist>", false, "root is not an array"},
         {"empty.plist", "<plist version=\"1.0\"></plist>", true, "is empty"},
+        {"deep.plist", "<plist>" + deeplyNested("<array>", "</array>", 50000) + "</plist>", false,
+         "is refused: nested deeper than 64 elements"},
+        {"deepDict.plist", "<plist><dict><key>a</key>" + deeplyNested("<dict><key>a</key>", "</dict>", 63) + "</dict></plist>",
+         true, "is refused: nested deeper than 64 elements"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -168,6 +174,22 @@ TEST_F(FileUtilsTest, BadPropertyListsLogAndGiveEmpty) {
         EXPECT_NE(LogCapture::lines()[0].find(c.file), std::string::npos);
         EXPECT_NE(LogCapture::lines()[0].find(c.logged), std::string::npos) << LogCapture::lines()[0];
     }
+}
+
+TEST_F(FileUtilsTest, PropertyListsAsDeepAsTheLimitAreRead) {
+    // The plist element, 62 arrays and the string: 64 levels.
+    std::string xml = "<plist>" + deeplyNested("<array>", "</array>", XmlReader::kMostDepth - 2, "<string>x</string>") + "</plist>";
+    ValueVector root = FileUtils::getInstance().getValueVectorFromData(xml);
+    const ValueVector* level = &root;
+    int arrays = 1;
+    while (level->size() == 1 && level->front().getType() == Value::Type::VECTOR) {
+        level = &level->front().asValueVector();
+        ++arrays;
+    }
+    EXPECT_EQ(arrays, XmlReader::kMostDepth - 2);
+    ASSERT_EQ(level->size(), 1u);
+    EXPECT_EQ(level->front().asString(), "x");
+    EXPECT_TRUE(LogCapture::lines().empty());
 }
 
 TEST_F(FileUtilsTest, WritablePathEndsWithSlashAndIsCreated) {

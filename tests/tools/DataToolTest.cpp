@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../DeepNesting.h"
 #include "../core/ReferenceCipher.h"
 #include "SamplePack.h"
 #include "core/WhyUserDefault.h"
@@ -136,6 +137,22 @@ TEST_F(DataToolTest, DamagedStoreIsReportedNotDecoded) {
     EXPECT_NE(tool("store decode " + at("array.bin")).err.find("does not hold a JSON object"), std::string::npos);
 }
 
+TEST_F(DataToolTest, StoresNestedTooDeepAreRefused) {
+    const std::string deep = "{\"time\":1,\"a\":" + deeplyNested("[", "]", 50000) + "}";
+    SamplePack::put(dir / "deep.json", deep);
+    SamplePack::put(dir / "deep.bin", reference::seal(deep, reference::kStoreKey));
+    const std::string refused = ": nested deeper than 64 levels, which no settings store is\n";
+    ToolRun encode = tool("store encode " + at("deep.json") + " " + at("out/WUD_Default.bin"));
+    EXPECT_EQ(encode.status, 1);
+    EXPECT_EQ(encode.err, "pellowin-data: " + at("deep.json") + refused);
+    EXPECT_FALSE(fs::exists(dir / "out/WUD_Default.bin"));
+    for (const char* verb : {"decode", "profile"}) {
+        ToolRun run = tool(std::string("store ") + verb + " " + at("deep.bin"));
+        EXPECT_EQ(run.status, 1) << verb;
+        EXPECT_EQ(run.err, "pellowin-data: " + at("deep.bin") + refused) << verb;
+    }
+}
+
 TEST_F(DataToolTest, PackEncryptsTablesCopiesTheRestAndLeavesRecipes) {
     SamplePack::put(dir / "src/csv/under.csv", "说明\r\nnumber\r\n1\r\n");
     SamplePack::put(dir / "src/csv/notes.txt", "not a table");
@@ -255,7 +272,9 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"fewNotices", "data/RBS.plist",
                  SamplePack::plist("<dict><key>ch</key><array><string>a</string></array></dict>"),
                  "\"ch\" holds fewer than 17 texts"},
-        Breakage{"missingLevel", "data/Levelplist.plist", SamplePack::plist("<dict/>"), "has no level 60"}),
+        Breakage{"missingLevel", "data/Levelplist.plist", SamplePack::plist("<dict/>"), "has no level 60"},
+        Breakage{"plistTooDeep", "data/RBS.plist", SamplePack::plist(deeplyNested("<array>", "</array>", 50000)),
+                 "RBS.plist is refused: nested deeper than 64 elements"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // A drawn pack (one with the frame list artgen writes) is checked picture by picture too.
