@@ -85,7 +85,7 @@ Value parseElement(const XmlElement& node, const std::string& source) {
     if (name == "dict") return parseDict(node, source);
     if (name == "array") return parseArray(node, source);
     if (name == "string" || name == "date") return node.text;
-    if (name == "integer") return static_cast<int>(std::strtol(text, nullptr, 10));
+    if (name == "integer") return Value(std::strtoll(text, nullptr, 10));
     if (name == "real") return std::strtod(text, nullptr);
     if (name == "true") return true;
     if (name == "false") return false;

@@ -8,7 +8,9 @@
 
 #include "core/BoPoint.h"
 #include "core/CCSVParse.h"
+#include "core/ProfileBounds.h"
 #include "core/ProfileSchema.h"
+#include "core/Saturating.h"
 #include "core/StyleScores.h"
 #include "core/WhyUserDefault.h"
 #include "eng/FileUtils.h"
@@ -222,6 +224,7 @@ void Player::loadProfile() {
     eng::log("游戏的读档是%s", text.c_str());
     readProfileText(boPlayermodel, text);
     fixAndroidProfile();
+    ProfileBounds::apply(boPlayermodel, BoPoint::getNowTime());
     // The save does not hold every score (nor, from older versions, always their sum).
     StyleScores::recount(boPlayermodel, boStoremodel.clothingTables);
 }
@@ -234,7 +237,7 @@ void Player::addPower(int n) {
         p.energyTimerStart = BoPoint::getNowTime();
         eng::log("时间戳&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&");
     }
-    p.energy += n;
+    p.energy = Saturating::add(p.energy, n);
     if (p.energy < 0) p.energy = 0;
 }
 

@@ -8,6 +8,7 @@
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Saturating.h"
 #include "dressup/ChestLayer.h"
 #include "dressup/DressMenuItemSprite.h"
 #include "dressup/MakeUpLayer.h"
@@ -475,8 +476,8 @@ void finalyScrollviewLayer::buyComplete(eng::Ref*) {
     mark(button);
     tryDressCloth(category, selectedIndex, number, true);
 
-    profile.gold -= price;
-    profile.rankNumber += price;
+    profile.gold = Saturating::subtract(profile.gold, price);
+    profile.rankNumber = Saturating::add(profile.rankNumber, price);
     eng::NotificationCenter::getInstance()->postNotification("changeResourece");
     player->saveProfile();
     if (StoreAlert* alert = openPopup()) alert->initWithtype("success");

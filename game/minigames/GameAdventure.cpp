@@ -7,6 +7,7 @@
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Saturating.h"
 #include "eng/CallFunc.h"
 #include "eng/Director.h"
 #include "eng/FadeOut.h"
@@ -183,7 +184,7 @@ void GameAdventure::answer(const char* gotoKey) {
     manager->audio->playEffect(1);
     for (eng::Node* child : page->getChildren())
         if (auto* menu = dynamic_cast<eng::Menu*>(child)) menu->setEnabled(false);
-    nextIndex = BoPoint::toInt(BoPoint::getFromMapV(current, gotoKey)) - 1;
+    nextIndex = Saturating::subtract(BoPoint::toInt(BoPoint::getFromMapV(current, gotoKey)), 1);
     SuccessToNext();
 }
 

@@ -8,6 +8,7 @@
 #include "core/BoPoint.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Saturating.h"
 #include "eng/CallFunc.h"
 #include "eng/Clock.h"
 #include "eng/DelayTime.h"
@@ -286,7 +287,7 @@ void PuzzleLayer::addAlext() {
 
 void PuzzleLayer::IKnow_callback(eng::Ref*) {
     Player* player = GameManager::shareGameManager()->player;
-    player->boPlayermodel.gold += getGold();
+    player->boPlayermodel.gold = Saturating::add(player->boPlayermodel.gold, getGold());
     eng::NotificationCenter::getInstance()->postNotification("changeResourece");
     player->saveProfile();
     resultNotice->removeFromParentAndCleanup(true);

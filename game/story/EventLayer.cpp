@@ -10,6 +10,7 @@
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Saturating.h"
 #include "eng/BezierTo.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
@@ -78,7 +79,7 @@ TextList characters(const std::string& text) {
 
 // A penalty never takes a positive value below 1, and leaves nothing above 0 once it is at or below.
 int boundedChange(int old, int amount) {
-    int result = old + amount;
+    int result = Saturating::add(old, amount);
     if (amount >= 0) return result;
     if (old <= 0) return 0;
     return std::max(result, 1);
@@ -366,7 +367,7 @@ void EventLayer::doEnergy() {
 
 void EventLayer::doCoins() {
     int amount = BoPoint::toInt(column(4));
-    player->boPlayermodel.gold += amount;
+    player->boPlayermodel.gold = Saturating::add(player->boPlayermodel.gold, amount);
     flyReward(coinIcon, amount);
 }
 
@@ -383,12 +384,12 @@ void EventLayer::doHeart() {
     int amount = BoPoint::toInt(parts[0]);
     int friendNumber = parts.size() > 1 ? BoPoint::toInt(parts[1]) : 0;
     TextList& affinity = player->boPlayermodel.npcAffinity;
-    size_t index = static_cast<size_t>(friendNumber - 2);
-    if (friendNumber < 2 || friendNumber > 7 || index >= affinity.size()) {
+    if (friendNumber < 2 || friendNumber > 7 || static_cast<size_t>(friendNumber - 2) >= affinity.size()) {
         eng::logWarning("event %d: row %d gives hearts to friend %d, who is not one", eventId, cursor,
                  friendNumber);
         return pause();
     }
+    const size_t index = static_cast<size_t>(friendNumber - 2);
     affinity[index] = std::to_string(boundedChange(BoPoint::toInt(affinity[index]), amount));
     TextList& flags = player->boPlayermodel.taskFlags;
     if (amount >= 0 && !BoPoint::containWithVector("10", flags)) flags.push_back("10");

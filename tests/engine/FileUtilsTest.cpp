@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "../DeepNesting.h"
 #include "../ScratchFolder.h"
@@ -190,6 +192,33 @@ TEST_F(FileUtilsTest, PropertyListsAsDeepAsTheLimitAreRead) {
     ASSERT_EQ(level->size(), 1u);
     EXPECT_EQ(level->front().asString(), "x");
     EXPECT_TRUE(LogCapture::lines().empty());
+}
+
+// Levels, prices and rewards are read as ints from whatever number a property list holds.
+TEST_F(FileUtilsTest, NumbersBeyondAnIntStopAtItsEnds) {
+    const struct {
+        const char* element;
+        int asInt;
+    } cases[] = {
+        {"<real>nan</real>", 0},
+        {"<real>-nan</real>", 0},
+        {"<real>1e999</real>", INT_MAX},
+        {"<real>-1e999</real>", INT_MIN},
+        {"<real>3e9</real>", INT_MAX},
+        {"<real>-7.9</real>", -7},
+        {"<integer>99999999999</integer>", INT_MAX},
+        {"<integer>-99999999999</integer>", INT_MIN},
+        {"<integer>42</integer>", 42},
+        {"<string>99999999999</string>", INT_MAX},
+        {"<string>-99999999999</string>", INT_MIN},
+    };
+    for (const auto& c : cases) {
+        ValueVector values = FileUtils::getInstance().getValueVectorFromData(std::string("<plist><array>") + c.element + "</array></plist>");
+        ASSERT_EQ(values.size(), 1u) << c.element;
+        EXPECT_EQ(values[0].asInt(), c.asInt) << c.element;
+    }
+    ValueVector huge = FileUtils::getInstance().getValueVectorFromData("<plist><array><real>1e300</real></array></plist>");
+    EXPECT_EQ(huge.at(0).asFloat(), std::numeric_limits<float>::infinity());
 }
 
 TEST_F(FileUtilsTest, WritablePathEndsWithSlashAndIsCreated) {
