@@ -86,10 +86,12 @@ PixelImage decodePng(const std::string& bytes, const std::string& name) {
     return {};
 }
 
-PixelImage decodeOther(const std::string& bytes, const std::string& name) {
+// SDL_image's JPEG decoder itself: its IMG_Load would guess the format and take any it knows.
+PixelImage decodeJpeg(const std::string& bytes, const std::string& name) {
     PixelImage image;
     SDL_RWops* reader = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = reader ? IMG_Load_RW(reader, 1) : nullptr;
+    SDL_Surface* loaded = reader ? IMG_LoadJPG_RW(reader) : nullptr;
+    if (reader) SDL_RWclose(reader);
     SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (loaded) SDL_FreeSurface(loaded);
     if (!rgba) {
@@ -117,14 +119,9 @@ bool save(const std::string& bytes, const std::string& path) {
 
 PixelImage ImageIO::decode(const std::string& bytes, const std::string& name) {
     startImageCodecs();
-    // Decoders allocate and clear what the header declares before they read a single row.
     PictureHeader header;
-    if (PictureHeader::read(bytes, header) && !header.withinLimits()) {
-        logWarning("cannot decode picture %s: it declares %dx%d pixels, more than %dx%d", name.c_str(), header.width,
-            header.height, PictureHeader::MAX_SIDE, PictureHeader::MAX_SIDE);
-        return {};
-    }
-    return header.format == PictureHeader::Format::PNG ? decodePng(bytes, name) : decodeOther(bytes, name);
+    if (!PictureHeader::admit(bytes, name, header)) return {};
+    return header.format == PictureHeader::Format::PNG ? decodePng(bytes, name) : decodeJpeg(bytes, name);
 }
 
 PixelImage ImageIO::loadImage(const std::string& path) {
