@@ -273,6 +273,22 @@ INSTANTIATE_TEST_SUITE_P(
                  SamplePack::plist("<dict><key>ch</key><array><string>a</string></array></dict>"),
                  "\"ch\" holds fewer than 17 texts"},
         Breakage{"missingLevel", "data/Levelplist.plist", SamplePack::plist("<dict/>"), "has no level 60"},
+        Breakage{"lineFeedsAlone", "csv/under.csv",
+                 "说明\nnumber,name,price,level,order,total,noble,sexy,art,sports,fashion,leisure\n1,白裙,100,1,5,3,1,,,,,\n",
+                 "csv/under.csv: line 1 ends with a line feed alone; lines must end with CR LF"},
+        Breakage{"oneLineFeedAlone", "csv/renwu1.csv", "说明\r\nphone,place,word,condition\r\n300,3,去公园,100\n301,3,去,100\r\n",
+                 "csv/renwu1.csv: line 3 ends with a line feed alone"},
+        Breakage{"rowShort", "csv/renwu1.csv", "说明\r\nphone,place,word,condition\r\n300,3,去公园\r\n",
+                 "csv/renwu1.csv: row 1 has 3 values for 4 columns"},
+        Breakage{"levelWithoutMoreExperience", "data/Levelplist.plist",
+                 SamplePack::plist([] {
+                     std::string levels;
+                     for (int n = 1; n <= 60; ++n)
+                         levels += "<key>" + std::to_string(n) + "</key><array><integer>" + std::to_string(n == 2 ? 0 : 100 * n) +
+                                   "</integer><integer>12</integer><integer>0</integer><integer>0</integer></array>";
+                     return "<dict>" + levels + "</dict>";
+                 }()),
+                 "data/Levelplist.plist: level 2 needs 0 experience, no more than level 1"},
         Breakage{"plistTooDeep", "data/RBS.plist", SamplePack::plist(deeplyNested("<array>", "</array>", 50000)),
                  "RBS.plist is refused: nested deeper than 64 elements"}),
     [](const auto& info) { return std::string(info.param.label); });
