@@ -15,7 +15,6 @@
 #include "core/WhyUserDefault.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
-#include "eng/NotificationCenter.h"
 
 namespace {
 using M = BoPlayerModel;
@@ -211,7 +210,6 @@ bool Player::saveProfile() {
     store->saveString(kProfileKey, text);
     if (!store->flush()) {
         eng::logError("游戏的存档失败");
-        eng::NotificationCenter::getInstance()->postNotification(kSaveFailed);
         return false;
     }
     eng::log("游戏的存档完成");

@@ -4,6 +4,7 @@
 #include "core/BoPlayerModel.h"
 #include "core/BoStoreModel.h"
 #include "core/TextTypes.h"
+#include "core/WhyUserDefault.h"
 #include "eng/Ref.h"
 
 // The one profile of the run: the heroine's persistent state and the tables loaded at start.
@@ -51,5 +52,5 @@ public:
 
     static constexpr const char* kProfileKey = "0FileString";
     // Posted when a save could not be written.
-    static constexpr const char* kSaveFailed = "saveProfileFailed";
+    static constexpr const char* kSaveFailed = WhyUserDefault::kSaveFailed;
 };

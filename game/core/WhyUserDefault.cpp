@@ -6,6 +6,7 @@
 #include "core/CategoryFile.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
+#include "eng/NotificationCenter.h"
 
 namespace {
 WhyUserDefault* instance = nullptr;
@@ -116,6 +117,8 @@ void WhyUserDefault::restoreMissing(const std::string& name) {
     CategoryFile::Parsed backup = readBackup(name);
     if (!usable(backup)) {
         eng::log("Category:%s dosen't exist, create file", name.c_str());
+        // Without a backup this is the first start; a damaged one held a profile that is gone now.
+        if (eng::FileUtils::getInstance().isFileExist(CategoryFile::backupPath(getLocalFile(name)))) lost.insert(name);
         createCategory(name);
         return;
     }
@@ -140,6 +143,7 @@ void WhyUserDefault::recoverCategory(const std::string& name, CategoryFile::Pars
         return;
     }
     eng::logError("Category:%s has no usable backup, starting empty", name.c_str());
+    lost.insert(name);
     createCategory(name);
 }
 
@@ -216,6 +220,7 @@ bool WhyUserDefault::flush(const std::string& category) {
     auto written = CategoryFile::write(getLocalFile(category), text);
     if (!written) {
         eng::logError("save to %s failed: the file on disk is kept as it was", category.c_str());
+        eng::NotificationCenter::getInstance()->postNotification(kSaveFailed);
         return false;
     }
     eng::log("save to %s %i", category.c_str(), static_cast<int>(*written));

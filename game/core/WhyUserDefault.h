@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -44,14 +45,21 @@ public:
     void saveInt(const std::string& key, int value);
     void saveInt(const std::string& key, int value, const std::string& category);
 
-    // False when the file could not be written; the file keeps its previous content then.
+    // False when the file could not be written; the file keeps its previous content then, and
+    // kSaveFailed is posted.
     bool flush();
     bool flush(const std::string& category);
+
+    // The category was damaged beyond repair in this run, its backup too (or missing), and
+    // started over empty; the damaged files are kept aside.
+    bool wasLost(const std::string& category) const { return lost.contains(category); }
 
     // Logs the category as indented JSON.
     void printf(const std::string& category);
 
     static constexpr const char* kDefaultCategory = "WUD_Default.bin";
+    // Posted when a category could not be written.
+    static constexpr const char* kSaveFailed = "saveProfileFailed";
 
 private:
     WhyUserDefault();
@@ -63,6 +71,7 @@ private:
 
     std::map<std::string, Object> categories;
     std::string currentCategory;
+    std::set<std::string> lost;
 };
 
 std::string stringWithInt(int n);

@@ -60,6 +60,7 @@ bool beganSecne::init() {
     listenForTouches();
     manager->audio->playMusci(1);
     if (isEarlierVersionStore()) showApology();
+    if (WhyUserDefault::shared()->wasLost(WhyUserDefault::kDefaultCategory)) showBigNotice(kStoreLost);
     return true;
 }
 
@@ -101,12 +102,14 @@ bool beganSecne::isEarlierVersionStore() {
     return store->loadBool("playerInfo") && !store->loadBool("isOLDgame");
 }
 
-void beganSecne::showApology() {
+void beganSecne::showApology() { showBigNotice(kApology); }
+
+void beganSecne::showBigNotice(const char* text) {
     StoreAlert* alert = StoreAlert::create4b(eng::Color4B{0, 0, 0, 128});
     if (!alert) return;
     alert->setPosition(0, 0);
     addChild(alert, kNoticeZ);
-    alert->functionBigString(kApology);
+    alert->functionBigString(text);
 }
 
 bool beganSecne::onTouchBegan(eng::Touch*, eng::Event*) {

@@ -49,4 +49,15 @@ TEST_F(SaveFailureNoticeTest, AFailedSaveIsToldOnTheSceneOnStageOnce) {
     EXPECT_EQ(noticesShown(), 0u);
 }
 
+// A scene often saves as it is built, before it replaces the one on stage: the notice must come
+// with the new scene, not leave with the old one.
+TEST_F(SaveFailureNoticeTest, AFailureWhileTheNextSceneIsBuiltIsToldOnIt) {
+    eng::Director::getInstance()->replaceScene(Scenes::wardrobe());
+    EXPECT_FALSE(failedSave());
+    harness->advance(0.5);
+    eng::Node* layer = eng::Director::getInstance()->getRunningScene()->getChildren().front();
+    EXPECT_EQ(layer->getChildByTag(SaveFailureNotice::kTag) != nullptr, true) << "on the wardrobe";
+    EXPECT_EQ(noticesShown(), 1u);
+}
+
 }  // namespace
