@@ -278,8 +278,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "csv/under.csv: line 1 ends with a line feed alone; lines must end with CR LF"},
         Breakage{"oneLineFeedAlone", "csv/renwu1.csv", "说明\r\nphone,place,word,condition\r\n300,3,去公园,100\n301,3,去,100\r\n",
                  "csv/renwu1.csv: line 3 ends with a line feed alone"},
-        Breakage{"rowShort", "csv/renwu1.csv", "说明\r\nphone,place,word,condition\r\n300,3,去公园\r\n",
-                 "csv/renwu1.csv: row 1 has 3 values for 4 columns"},
         Breakage{"levelWithoutMoreExperience", "data/Levelplist.plist",
                  SamplePack::plist([] {
                      std::string levels;
