@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -13,8 +14,9 @@ namespace {
 
 int readHolder(int fd) {
     char text[16] = {};
-    ssize_t n = pread(fd, text, sizeof text - 1, 0);
-    return n > 0 ? std::atoi(text) : 0;
+    if (pread(fd, text, sizeof text - 1, 0) <= 0) return 0;
+    const long id = std::strtol(text, nullptr, 10);
+    return id > 0 && id <= INT_MAX ? static_cast<int>(id) : 0;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/GamePaths.h"
 #include "app/web/WebPage.h"
+#include "app/web/WebSaveLock.h"
 #include "backend/web/WebAudio.h"
 #include "backend/web/WebStorage.h"
 #include "backend/web/WebWindow.h"
@@ -19,7 +20,14 @@ WebGame::~WebGame() {
 }
 
 void WebGame::start() {
-    eng::WebStorage::open(kSaveDir, [this] { launch(); });
+    WebSaveLock::take(std::string("pellowin-saves:") + kSaveDir, [this](bool held) {
+        if (!held) {
+            eng::logError("the saves are in use by another tab: this one does not start");
+            WebPage::showProblem(WebSaveLock::kInUse);
+            return;
+        }
+        eng::WebStorage::open(kSaveDir, [this] { launch(); });
+    });
 }
 
 void WebGame::launch() {
