@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/AppDelegate.h"
 #include "app/GamePaths.h"
 #include "core/BoPoint.h"
 #include "core/DesktopHost.h"
@@ -69,6 +70,7 @@ private:
         if (!GamePaths::apply("", saveDir.string(), problem_)) return;
         WhyUserDefault::purgeShared();
         DesktopHost::getInstance().setAnswer("c2d_canshowOw", true);  // one more button
+        AppDelegate::installStoryEvents();
         prepareProfile();
         // The title loads the common atlas for the whole run.
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("Tcomon_default.plist");

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameLauncher.h"
+#include "app/desktop/GameLauncher.h"
 #include "eng/Director.h"
 
 namespace fs = std::filesystem;

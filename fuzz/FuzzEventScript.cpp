@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FuzzFolder.h"
+#include "app/AppDelegate.h"
 #include "core/CipherText.h"
 #include "core/ELayer.h"
 #include "core/GameManager.h"
@@ -38,8 +39,7 @@ struct World {
     FuzzHost* host = nullptr;
 
     World() {
-        // The navigator installs the event player in the game; this program does not link it.
-        GameManager::setEventMaker([](int eventId) -> eng::Node* { return EventLayer::newLayer(eventId); });
+        AppDelegate::installStoryEvents();
         Player* player = GameManager::shareGameManager()->player;
         player->newGameFile();
         eng::Scene* scene = eng::Scene::create();

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/FlowScript.h"
+#include "app/flow/FlowScript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<FlowStep> steps;

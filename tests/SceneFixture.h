@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ScratchFixture.h"
+#include "app/AppDelegate.h"
 #include "core/CipherText.h"
 #include "core/DesktopHost.h"
 #include "core/GameManager.h"
@@ -22,12 +23,14 @@
 #include "testing/Harness.h"
 
 // What a scene test stands on: a harness on the off-screen backend, the test's own folders with the
-// built content pack behind its data folder, a fresh settings store and desktop host.
+// built content pack behind its data folder, a fresh settings store and desktop host, and story
+// events played as a launch plays them.
 class SceneFixture : public ScratchFixture {
 protected:
     void SetUp() override {
         useScratchFolder();
         startFresh();
+        AppDelegate::installStoryEvents();
     }
 
     void TearDown() override {

@@ -7,18 +7,17 @@
 #include "eng/Label.h"
 #include "eng/RefPtr.h"
 #include "eng/Touch.h"
+#include "eng/Utf8.h"
 
 namespace eng {
 namespace {
 EditBox* focused = nullptr;
 constexpr float kTextPadding = 10;
 
-bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 size_t countCharacters(const std::string& s) {
     size_t n = 0;
     for (char c : s)
-        if (!isContinuationByte(c)) ++n;
+        if (!Utf8::isContinuation(c)) ++n;
     return n;
 }
 }  // namespace
@@ -132,7 +131,7 @@ void EditBox::insertText(const std::string& utf8) {
     size_t end = 0, taken = 0;
     while (end < utf8.size() && taken < room) {
         ++end;
-        while (end < utf8.size() && isContinuationByte(utf8[end])) ++end;
+        while (end < utf8.size() && Utf8::isContinuation(utf8[end])) ++end;
         ++taken;
     }
     if (end == 0) return;
@@ -144,7 +143,7 @@ void EditBox::insertText(const std::string& utf8) {
 void EditBox::deleteBackward() {
     if (!isEditing() || text_.empty()) return;
     size_t cut = text_.size() - 1;
-    while (cut > 0 && isContinuationByte(text_[cut])) --cut;
+    while (cut > 0 && Utf8::isContinuation(text_[cut])) --cut;
     text_.erase(cut);
     refreshLabel();
     if (delegate_) delegate_->editBoxTextChanged(this, text_);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "eng/Utf8.h"
+
 namespace eng {
 namespace {
 
@@ -17,11 +19,8 @@ struct Glyph {
 std::vector<Glyph> decode(std::string_view text) {
     std::vector<Glyph> glyphs;
     for (size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const size_t length = std::min<size_t>(lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4, text.size() - at);
-        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        for (size_t i = 1; i < length; ++i) code = (code << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
-        glyphs.push_back({at, code});
+        const size_t length = Utf8::length(text, at);
+        glyphs.push_back({at, Utf8::code(text, at, length)});
         at += length;
     }
     return glyphs;

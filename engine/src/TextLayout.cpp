@@ -5,20 +5,15 @@
 #include <string_view>
 
 #include "eng/LineBreaker.h"
+#include "eng/Utf8.h"
 
 namespace eng {
 namespace {
 
-size_t utf8Length(const std::string& text, size_t at) {
-    unsigned char c = static_cast<unsigned char>(text[at]);
-    size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    return std::min(n, text.size() - at);
-}
-
 // Byte length of the first `count` characters.
 size_t bytesOfChars(const std::string& text, int count) {
     size_t at = 0;
-    for (int i = 0; i < count && at < text.size(); ++i) at += utf8Length(text, at);
+    for (int i = 0; i < count && at < text.size(); ++i) at += Utf8::length(text, at);
     return at;
 }
 

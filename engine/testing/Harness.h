@@ -70,8 +70,8 @@ public:
     bool saveScreenshot(const std::string& pngPath) const;
 
 private:
-    // The platform's off-screen device (HarnessDevice.cpp on the desktop, the page's canvas in the
-    // browser).
+    // The platform's off-screen device (backend/sdl/SdlHarnessDevice.cpp on the desktop, the page's
+    // canvas in backend/web/WebHarnessDevice.cpp).
     static std::unique_ptr<RenderDevice> makeDevice(int pixelWidth, int pixelHeight);
     template <class Match>
     std::vector<Node*> collect(Match match) const;

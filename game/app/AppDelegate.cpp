@@ -1,14 +1,21 @@
 #include "app/AppDelegate.h"
 
-#include "app/Scenes.h"
+#include "core/GameManager.h"
+#include "core/Scenes.h"
 #include "eng/Director.h"
+#include "story/EventLayer.h"
 #include "ui/SaveFailureNotice.h"
 
 AppDelegate::AppDelegate() : AppDelegate(&Scenes::title) {}
 
 AppDelegate::AppDelegate(SceneFactory firstScene) : firstScene_(std::move(firstScene)) {}
 
+void AppDelegate::installStoryEvents() {
+    GameManager::setEventMaker([](int eventId) -> eng::Node* { return EventLayer::newLayer(eventId); });
+}
+
 bool AppDelegate::applicationDidFinishLaunching() {
+    installStoryEvents();
     eng::Director* director = eng::Director::getInstance();
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight, eng::ResolutionPolicy::SHOW_ALL);
     director->setDisplayStats(false);

@@ -21,6 +21,9 @@ public:
     // Tests may start with another scene.
     explicit AppDelegate(SceneFactory firstScene);
 
+    // Core plays story events without knowing the story folder: launching gives it their maker.
+    static void installStoryEvents();
+
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

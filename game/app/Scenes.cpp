@@ -1,6 +1,5 @@
-#include "app/Scenes.h"
+#include "core/Scenes.h"
 
-#include "core/GameManager.h"
 #include "dressup/ChestLayer.h"
 #include "dressup/MakeUpLayer.h"
 #include "home/MainLayer.h"
@@ -9,28 +8,22 @@
 #include "minigames/Gameturntable.h"
 #include "minigames/PuzzleLayer.h"
 #include "opening/beganSecne.h"
+#include "opening/call_nameLayer.h"
 #include "story/EventLayer.h"
 #include "story/FriendLayer.h"
+#include "story/GameLife.h"
 #include "story/GoOutLaye.h"
-
-namespace {
-
-// Core plays story events without knowing the story folder. Every program that shows a scene
-// links this file, so the event player is in place before main runs.
-const bool eventMakerInstalled =
-    (GameManager::setEventMaker([](int eventId) -> eng::Node* { return EventLayer::newLayer(eventId); }),
-     true);
-
-}  // namespace
 
 namespace Scenes {
 
 eng::Scene* title() { return beganSecne::createScene(); }
+eng::Scene* naming() { return call_nameLayer::createScene(); }
 eng::Scene* hub() { return MainLayer::createScene(); }
 eng::Scene* wardrobe() { return ChestLayer::createScene(); }
 eng::Scene* makeUp() { return MakeUpLayer::createScene(); }
 eng::Scene* friends() { return FriendLayer::createScene(); }
 eng::Scene* goingOut() { return GoOutLaye::createScene(); }
+eng::Scene* outingDay(const eng::ValueMap& request) { return GameLife::createSceneWithType(request); }
 eng::Scene* turntable() { return Gameturntable::createScene(); }
 eng::Scene* cardGame() { return Gamecard::createScene(); }
 eng::Scene* puzzle() { return PuzzleLayer::createScene(); }

@@ -6,20 +6,9 @@
 #include "core/CipherText.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
+#include "eng/Utf8.h"
 
 namespace {
-bool isUtf8(std::string_view text) {
-    for (size_t n = 0; n < text.size();) {
-        unsigned char c = static_cast<unsigned char>(text[n]);
-        size_t length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-        if (length == 0 || n + length > text.size()) return false;
-        for (size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[n + k]) & 0xC0) != 0x80) return false;
-        n += length;
-    }
-    return true;
-}
-
 // A run of line feeds alone is the blank line that follows the last CR LF, not a row.
 bool isBlankLine(const std::string& run) { return run.find_first_not_of('\n') == std::string::npos; }
 }  // namespace
@@ -62,7 +51,7 @@ std::optional<std::string> CCSVParse::decodeTable(std::string_view fileBytes) {
     auto text = CipherText::open(fileBytes, CipherText::dataKey());
     if (!text) return std::nullopt;
     text->resize(std::min(text->size(), text->find('\0')));
-    if (!isUtf8(*text)) return std::nullopt;
+    if (!eng::Utf8::isValid(*text)) return std::nullopt;
     return text;
 }
 

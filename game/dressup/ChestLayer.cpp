@@ -1,10 +1,10 @@
 #include "dressup/ChestLayer.h"
 
-#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Scenes.h"
 #include "core/Tandrel_android.h"
 #include "dressup/finalyScrollviewLayer.h"
 #include "eng/Action.h"
@@ -27,15 +27,15 @@
 #include "eng/Scene.h"
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
-#include "eng/SpriteFrameCache.h"
-#include "eng/TextureCache.h"
 #include "ui/CCMenuItemSpriteScale.h"
 #include "ui/DisabledLook.h"
 #include "ui/GoldAndEnergy.h"
+#include "ui/Layout.h"
 #include "ui/MaskLayer.h"
+#include "ui/playerModelSprite.h"
 #include "ui/PopPanel.h"
 #include "ui/SafeSprite.h"
-#include "ui/playerModelSprite.h"
+#include "ui/SceneKit.h"
 
 namespace {
 
@@ -58,14 +58,7 @@ constexpr Category kCategories[ChestLayer::kCategoryCount] = {
     {"button_suit.png", 27},    {"button_sock.png", 6},   {"button_shoe.png", 7},    {"button_hair.png", 22},
 };
 
-eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
-
-eng::Vec2 windowCentre() {
-    const eng::Size win = winSize();
-    return {win.width / 2, win.height / 2};
-}
-
-eng::Vec2 shiftedBackground() { return windowCentre() - eng::Vec2(kBackgroundShift, 0); }
+eng::Vec2 shiftedBackground() { return Layout::windowCentre() - eng::Vec2(kBackgroundShift, 0); }
 eng::Vec2 modelShown() { return BoPoint::spIOS1(216, 450); }
 eng::Vec2 modelHidden() { return BoPoint::spIOS1(316, 450); }
 
@@ -83,21 +76,9 @@ eng::Action* pulse() {
 
 ChestLayer* ChestLayer::m_pInstance = nullptr;
 
-eng::Scene* ChestLayer::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (ChestLayer* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* ChestLayer::createScene() { return SceneKit::sceneWith(create()); }
 
-ChestLayer* ChestLayer::create() {
-    auto* layer = new ChestLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+ChestLayer* ChestLayer::create() { return SceneKit::create(new ChestLayer()); }
 
 ChestLayer* ChestLayer::GetInstance() { return m_pInstance; }
 
@@ -116,7 +97,7 @@ bool ChestLayer::init() {
     if (!ELayer::init()) return false;
     manager = GameManager::shareGameManager();
     player = manager->player;
-    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(std::string(kAtlas) + ".plist");
+    SceneKit::loadAtlas(kAtlas);
     m_pInstance = this;
     manager->newClothesBadge = false;
     lists.backOnTouchBeside([this] { functionBack(nullptr); });
@@ -140,13 +121,12 @@ bool ChestLayer::init() {
 
 void ChestLayer::onExit() {
     ELayer::onExit();
-    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(std::string(kAtlas) + ".plist");
-    eng::TextureCache::getInstance()->removeTextureForKey(std::string(kAtlas) + ".png");
+    SceneKit::releaseAtlas(kAtlas);
 }
 
 void ChestLayer::initBackground() {
     background = SafeSprite::fromFile("bg_1.jpg");
-    background->setPosition(windowCentre());
+    background->setPosition(Layout::windowCentre());
     addChild(background);
 }
 
@@ -276,7 +256,7 @@ void ChestLayer::replaceWithHub() {
 
 void ChestLayer::leaveWardrobe() {
     leftMenu->runAction(eng::MoveTo::create(kSlideSeconds, {kLeftMenuOut, 0}));
-    background->runAction(eng::MoveTo::create(kSlideSeconds, windowCentre()));
+    background->runAction(eng::MoveTo::create(kSlideSeconds, Layout::windowCentre()));
     moveTo(model, kSlideSeconds, modelHidden());
     categoryPanel->stopAllActions();
     categoryPanel->runAction(eng::Sequence::create(eng::MoveTo::create(kSlideSeconds, lists.panelHidden()),
@@ -289,7 +269,7 @@ void ChestLayer::leaveAfterTutorial() {
     categoryPanel->runAction(eng::Sequence::create(
         eng::MoveTo::create(kSlideSeconds, lists.panelHidden()),
         eng::CallFunc::create([this] {
-            background->runAction(eng::MoveTo::create(kSlideSeconds, windowCentre()));
+            background->runAction(eng::MoveTo::create(kSlideSeconds, Layout::windowCentre()));
             moveTo(model, kSlideSeconds, modelHidden());
             replaceWithHub();
         })));
@@ -326,7 +306,7 @@ void ChestLayer::shareALert() {
     addChild(shareMask, kPopupZ);
     eng::Sprite* panel = eng::Sprite::create("bg_pop1.png");
     if (!panel) return;
-    panel->setPosition(windowCentre());
+    panel->setPosition(Layout::windowCentre());
     panel->setScale(0);
     shareMask->addChild(panel);
     if (eng::Sprite* words = eng::Sprite::create("pop_dress up.png")) {
@@ -380,7 +360,7 @@ void ChestLayer::allMoveOut() {
         lists.getList()->runAction(eng::MoveTo::create(ItemListSlide::kSeconds, ItemListSlide::listHidden()));
         return;
     }
-    background->runAction(eng::MoveTo::create(kSlideSeconds, windowCentre()));
+    background->runAction(eng::MoveTo::create(kSlideSeconds, Layout::windowCentre()));
     categoryPanel->runAction(eng::MoveTo::create(kSlideSeconds, lists.panelHidden()));
 }
 
@@ -405,7 +385,7 @@ bool ChestLayer::saveScreenshot(const std::string& fileName, std::function<void(
         return false;
     }
     const auto format = extension == ".png" ? eng::RenderTexture::Format::PNG : eng::RenderTexture::Format::JPEG;
-    const eng::Size win = winSize();
+    const eng::Size win = Layout::winSize();
     eng::RenderTexture* texture = eng::RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
     if (!texture->renderScene() || !texture->saveToFile(fileName, format)) {
         eng::logError("ChestLayer: the picture %s could not be saved", fileName.c_str());

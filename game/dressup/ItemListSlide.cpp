@@ -12,6 +12,7 @@
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
 #include "eng/Touch.h"
+#include "ui/Layout.h"
 
 namespace {
 
@@ -19,8 +20,6 @@ constexpr float kPanelRight = 224;
 constexpr float kPanelHeight = 888;
 constexpr float kPanelDrop = 506;
 constexpr int kListZ = 2;
-
-eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
 
 }  // namespace
 
@@ -33,7 +32,7 @@ void ItemListSlide::backOnTouchBeside(std::function<void()> back) {
     eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(false);
     listener->onTouchBegan = [this, back = std::move(back)](eng::Touch* touch, eng::Event*) {
-        const eng::Size win = winSize();
+        const eng::Size win = Layout::winSize();
         const float top = win.height - panel->getContentSize().height;
         const eng::Rect beside(win.width - kPanelRight, top, kPanelRight, kPanelHeight);
         if (!beside.containsPoint(touch->getLocation())) back();
@@ -42,13 +41,13 @@ void ItemListSlide::backOnTouchBeside(std::function<void()> back) {
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
 }
 
-eng::Vec2 ItemListSlide::panelShown() const { return {winSize().width, winSize().height - kPanelDrop}; }
+eng::Vec2 ItemListSlide::panelShown() const { return {Layout::winSize().width, Layout::winSize().height - kPanelDrop}; }
 
 eng::Vec2 ItemListSlide::panelHidden() const {
-    return {hiddenWidths * winSize().width, winSize().height - kPanelDrop};
+    return {hiddenWidths * Layout::winSize().width, Layout::winSize().height - kPanelDrop};
 }
 
-eng::Vec2 ItemListSlide::listHidden() { return {1.3f * winSize().width, 0}; }
+eng::Vec2 ItemListSlide::listHidden() { return {1.3f * Layout::winSize().width, 0}; }
 
 void ItemListSlide::open(int list, std::function<void()> done) {
     depth += 1;
@@ -56,7 +55,7 @@ void ItemListSlide::open(int list, std::function<void()> done) {
     panel->runAction(eng::MoveTo::create(kSeconds, panelHidden()));
     itemList = finalyScrollviewLayer::create();
     itemList->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE);
-    itemList->setPosition(0.3f * winSize().width, 0);
+    itemList->setPosition(0.3f * Layout::winSize().width, 0);
     itemList->initWithScrollNum(list);
     scene->addChild(itemList, kListZ);
     itemList->runAction(eng::Sequence::create(eng::MoveTo::create(kSeconds, {0, 0}), eng::CallFunc::create([done] {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Scenes.h"
 #include "dressup/playerModelFace.h"
 #include "eng/Director.h"
 #include "eng/Log.h"
@@ -13,11 +13,11 @@
 #include "eng/MenuItemSprite.h"
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
-#include "eng/SpriteFrameCache.h"
-#include "eng/TextureCache.h"
 #include "ui/CCMenuItemSpriteScale.h"
 #include "ui/GoldAndEnergy.h"
+#include "ui/Layout.h"
 #include "ui/SafeSprite.h"
+#include "ui/SceneKit.h"
 
 namespace {
 
@@ -34,28 +34,13 @@ constexpr Category kCategories[MakeUpLayer::kCategoryCount] = {
     {"button_lip.png", kClassLip},   {"button_face.png", kClassFace},        {"button_tattoo.png", kClassColored},
 };
 
-eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
-eng::Vec2 windowCentre() { return {winSize().width / 2, winSize().height / 2}; }
-
 }  // namespace
 
 MakeUpLayer* MakeUpLayer::m_pInstance = nullptr;
 
-eng::Scene* MakeUpLayer::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (MakeUpLayer* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* MakeUpLayer::createScene() { return SceneKit::sceneWith(create()); }
 
-MakeUpLayer* MakeUpLayer::create() {
-    auto* layer = new MakeUpLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+MakeUpLayer* MakeUpLayer::create() { return SceneKit::create(new MakeUpLayer()); }
 
 MakeUpLayer* MakeUpLayer::GetInstance() { return m_pInstance; }
 
@@ -74,11 +59,11 @@ bool MakeUpLayer::init() {
     if (!eng::Layer::init()) return false;
     manager = GameManager::shareGameManager();
     player = manager->player;
-    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(std::string(kAtlas) + ".plist");
+    SceneKit::loadAtlas(kAtlas);
     m_pInstance = this;
     lists.backOnTouchBeside([this] { functionBack(nullptr); });
     eng::Sprite* background = SafeSprite::fromFile("bg_1.jpg");
-    background->setPosition(windowCentre());
+    background->setPosition(Layout::windowCentre());
     addChild(background);
     categoryPanel = SafeSprite::fromFile("bg_menu.png");
     categoryPanel->setAnchorPoint({1, 0.5f});
@@ -96,8 +81,7 @@ bool MakeUpLayer::init() {
 
 void MakeUpLayer::onExit() {
     eng::Layer::onExit();
-    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(std::string(kAtlas) + ".plist");
-    eng::TextureCache::getInstance()->removeTextureForKey(std::string(kAtlas) + ".png");
+    SceneKit::releaseAtlas(kAtlas);
 }
 
 void MakeUpLayer::initModel() {
@@ -106,7 +90,7 @@ void MakeUpLayer::initModel() {
         eng::logWarning("MakeUpLayer: the face could not be drawn");
         return;
     }
-    model->setPosition(windowCentre());
+    model->setPosition(Layout::windowCentre());
     addChild(model, kModelZ);
 }
 

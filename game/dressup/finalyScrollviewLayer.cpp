@@ -20,10 +20,10 @@
 #include "eng/ScaleTo.h"
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
-#include "eng/SpriteFrameCache.h"
-#include "eng/TextureCache.h"
 #include "ui/BoMenu.h"
 #include "ui/BoScrollview.h"
+#include "ui/Layout.h"
+#include "ui/SceneKit.h"
 #include "ui/StoreAlert.h"
 
 namespace {
@@ -131,15 +131,10 @@ std::string iconFrame(const TableRow& row) {
     return BoPoint::getFromMap(row, "iconName") + std::to_string(BoPoint::toInt(BoPoint::getFromMap(row, "number"))) + ".png";
 }
 
-eng::Vec2 middleOf(const eng::Node* node) {
-    const eng::Size& size = node->getContentSize();
-    return {size.width / 2, size.height / 2};
-}
-
 eng::Sprite* addFrameCentred(eng::Node* parent, const std::string& frame, int z = 0) {
     eng::Sprite* sprite = eng::Sprite::createWithSpriteFrameName(frame);
     if (!sprite) return nullptr;
-    sprite->setPosition(middleOf(parent));
+    sprite->setPosition(Layout::middleOf(parent));
     parent->addChild(sprite, z);
     return sprite;
 }
@@ -174,15 +169,7 @@ bool offerable(const TableRow& row, const std::string& category) {
 
 }  // namespace
 
-finalyScrollviewLayer* finalyScrollviewLayer::create() {
-    auto* layer = new finalyScrollviewLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+finalyScrollviewLayer* finalyScrollviewLayer::create() { return SceneKit::create(new finalyScrollviewLayer()); }
 
 bool finalyScrollviewLayer::init() {
     if (!eng::Layer::init()) return false;
@@ -211,8 +198,7 @@ void finalyScrollviewLayer::onExit() {
 
 void finalyScrollviewLayer::releaseAtlas() {
     if (atlasName.empty()) return;
-    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(atlasName + ".plist");
-    eng::TextureCache::getInstance()->removeTextureForKey(atlasName + ".png");
+    SceneKit::releaseAtlas(atlasName);
 }
 
 TargetClassify finalyScrollviewLayer::choosType(const std::string& classType) {
@@ -239,7 +225,7 @@ Table finalyScrollviewLayer::initData(int value) {
         return {};
     }
     atlasName = kind->atlas;
-    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlasName + ".plist");
+    SceneKit::loadAtlas(atlasName);
 
     Table working;
     for (const ListCategory& entry : kind->categories) {

@@ -18,6 +18,7 @@
 #include "eng/ScaleTo.h"
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
+#include "ui/SceneKit.h"
 #include "ui/StoreAlert.h"
 #include "ui/TouchBlocker.h"
 
@@ -58,15 +59,7 @@ const eng::Size kBoardSize{640, 800};  // stands in when the picture is missing
 
 }  // namespace
 
-EveryGift* EveryGift::create() {
-    auto* layer = new EveryGift();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+EveryGift* EveryGift::create() { return SceneKit::create(new EveryGift()); }
 
 bool EveryGift::init() {
     if (!eng::Layer::init()) return false;

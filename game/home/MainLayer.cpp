@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <optional>
 
-#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Scenes.h"
 #include "core/Tandrel_android.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
@@ -33,20 +33,20 @@
 #include "eng/Sequence.h"
 #include "eng/Spawn.h"
 #include "eng/Sprite.h"
-#include "eng/SpriteFrameCache.h"
-#include "eng/TextureCache.h"
+#include "home/bolibao.h"
 #include "home/EveryGift.h"
 #include "home/MemoLayer.h"
 #include "home/StateLayer.h"
-#include "home/bolibao.h"
 #include "home/talkLayer.h"
 #include "ui/CCMenuItemSpriteScale.h"
 #include "ui/DisabledLook.h"
 #include "ui/GoldAndEnergy.h"
+#include "ui/Layout.h"
 #include "ui/MaskLayer.h"
-#include "ui/PopPanel.h"
-#include "ui/StoreAlert.h"
 #include "ui/playerModelSprite.h"
+#include "ui/PopPanel.h"
+#include "ui/SceneKit.h"
+#include "ui/StoreAlert.h"
 
 namespace {
 
@@ -63,16 +63,6 @@ constexpr eng::Color3B kPromptColour{115, 67, 56};
 // Above this affinity a friend at that state has a gift waiting (state 10 and up: never).
 constexpr int kGiftLimits[] = {9, 29, 59, 99, 149, 209, 279, 359, 449, 549};
 
-eng::Vec2 windowCentre() {
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
-    return {win.width / 2, win.height / 2};
-}
-
-eng::Vec2 middleOf(const eng::Node* node) {
-    const eng::Size& size = node->getContentSize();
-    return {size.width / 2, size.height / 2};
-}
-
 eng::FiniteTimeAction* slideTo(const eng::Vec2& place) {
     return eng::EaseBackInOut::create(eng::MoveTo::create(kSlideSeconds, place));
 }
@@ -87,21 +77,9 @@ eng::Label* promptLabel(const std::string& text) {
 
 MainLayer* MainLayer::m_pInstance = nullptr;
 
-eng::Scene* MainLayer::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (MainLayer* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* MainLayer::createScene() { return SceneKit::sceneWith(create()); }
 
-MainLayer* MainLayer::create() {
-    auto* layer = new MainLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+MainLayer* MainLayer::create() { return SceneKit::create(new MainLayer()); }
 
 MainLayer* MainLayer::GetInstance() {
     if (!m_pInstance) {
@@ -144,27 +122,21 @@ void MainLayer::initCounters() {
 }
 
 void MainLayer::loadAtlases() {
-    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
-    frames->addSpriteFramesWithFile(std::string(kHubAtlas) + ".plist");
+    SceneKit::loadAtlas(kHubAtlas);
     guideAtlasLoaded = player->boPlayermodel.tutorialDone == 0;
-    if (guideAtlasLoaded) frames->addSpriteFramesWithFile(std::string(kGuideAtlas) + ".plist");
+    if (guideAtlasLoaded) SceneKit::loadAtlas(kGuideAtlas);
 }
 
 void MainLayer::onExit() {
     ELayer::onExit();
-    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
-    eng::TextureCache* textures = eng::TextureCache::getInstance();
-    frames->removeSpriteFramesFromFile(std::string(kHubAtlas) + ".plist");
-    textures->removeTextureForKey(std::string(kHubAtlas) + ".png");
-    if (!guideAtlasLoaded) return;
-    frames->removeSpriteFramesFromFile(std::string(kGuideAtlas) + ".plist");
-    textures->removeTextureForKey(std::string(kGuideAtlas) + ".png");
+    SceneKit::releaseAtlas(kHubAtlas);
+    if (guideAtlasLoaded) SceneKit::releaseAtlas(kGuideAtlas);
 }
 
 void MainLayer::initBackground() {
     background = eng::Sprite::create("bg_1.jpg");
     if (!background) background = eng::Sprite::create();
-    background->setPosition(windowCentre());
+    background->setPosition(Layout::windowCentre());
     addChild(background);
     if (!manager->cameFromSubScene) {
         initNoraml();
@@ -434,7 +406,7 @@ eng::MenuItemSprite* MainLayer::addDressItem(eng::Menu* menu, const std::string&
         eng::Sprite::createWithSpriteFrameName(BoPoint::LB(frame)), nullptr, nullptr,
         [this, handler](eng::Ref* sender) { (this->*handler)(sender); });
     DisabledLook::give(item, BoPoint::LB(frame));
-    item->setPosition(middleOf(dressItem));
+    item->setPosition(Layout::middleOf(dressItem));
     item->setScale(0);
     menu->addChild(item);
     return item;
@@ -473,7 +445,7 @@ void MainLayer::openDressSubMenu() {
 
 void MainLayer::addNewClothesBadge() {
     if (eng::Sprite* badge = eng::Sprite::createWithSpriteFrameName("img_new.png")) {
-        badge->setPosition(middleOf(wardrobeItem));
+        badge->setPosition(Layout::middleOf(wardrobeItem));
         wardrobeItem->addChild(badge, 1, kNewBadgeTag);
     }
 }
@@ -703,7 +675,7 @@ void MainLayer::startGuideStep() {
 
 void MainLayer::playGuideEvent(int eventId, const std::string& key) {
     if ((guideCover = eng::Sprite::create("bg_1.jpg"))) {
-        guideCover->setPosition(windowCentre());
+        guideCover->setPosition(Layout::windowCentre());
         addChild(guideCover, kOverlayZ);
     }
     manager->addEvent(this, eventId, kNoticeZ);
@@ -733,7 +705,7 @@ void MainLayer::addPointer(eng::Node* button) {
 
 eng::Sprite* MainLayer::addPopPanel(MaskLayer* mask, const std::string& picture) {
     eng::Sprite* panel = PopPanel::create(picture, true);
-    panel->setPosition(windowCentre());
+    panel->setPosition(Layout::windowCentre());
     mask->addChild(panel);
     PopPanel::popIn(panel);
     return panel;
@@ -747,7 +719,7 @@ void MainLayer::guideBox() {
     eng::Sprite* panel = addPopPanel(boxMask, "bg_pop4.png");
     PopPanel::addGlows(panel, 1, 2);
     if (eng::Sprite* box = eng::Sprite::create("icon_gift.png")) {
-        box->setPosition(middleOf(panel));
+        box->setPosition(Layout::middleOf(panel));
         panel->addChild(box, 3);  // above the glows, where it can be seen
     }
     eng::MenuItemSprite* prompt = eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName("button_prompt2.png"),

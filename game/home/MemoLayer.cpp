@@ -19,6 +19,7 @@
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
 #include "home/MainLayer.h"
+#include "ui/Layout.h"
 #include "ui/MaskLayer.h"
 #include "ui/playerModelSprite.h"
 
@@ -43,11 +44,6 @@ eng::MenuItemSprite* frameButton(const char* frame, eng::MenuItem::Callback call
         eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName(frame), nullptr, std::move(callback));
     item->setPosition(place);
     return item;
-}
-
-eng::Vec2 windowCentre() {
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
-    return {win.width / 2, win.height / 2};
 }
 
 }  // namespace
@@ -171,7 +167,7 @@ void MemoLayer::functionOurs(eng::Ref*) {
     addChild(aboutMask, kAboutZ);
     eng::Sprite* card = eng::Sprite::create("aboutus_bg.png");
     if (!card) card = eng::Sprite::create();
-    card->setPosition(windowCentre());
+    card->setPosition(Layout::windowCentre());
     aboutMask->addChild(card);
     auto close = [this](eng::Ref* s) { closeAbout(s); };
     eng::Menu* menu = eng::Menu::create(frameButton("aboutus_btn_contact.png", close, {398, 165}),
@@ -198,5 +194,5 @@ void MemoLayer::returnHub() {
     if (eng::Node* heroine = hub->getModel())
         heroine->runAction(eng::MoveTo::create(kSlideSeconds, BoPoint::spIOS1(316, 450)));
     if (eng::Node* background = hub->getBackground())
-        background->runAction(eng::MoveTo::create(kSlideSeconds, windowCentre()));
+        background->runAction(eng::MoveTo::create(kSlideSeconds, Layout::windowCentre()));
 }

@@ -4,12 +4,12 @@
 #include <iterator>
 #include <tuple>
 
-#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/Saturating.h"
+#include "core/Scenes.h"
 #include "core/Tandrel_android.h"
 #include "eng/CallFunc.h"
 #include "eng/Director.h"
@@ -30,10 +30,11 @@
 #include "home/MainLayer.h"
 #include "ui/BoMenu.h"
 #include "ui/BoScrollview.h"
+#include "ui/Layout.h"
 #include "ui/MaskLayer.h"
+#include "ui/playerModelSprite.h"
 #include "ui/ResultPanel.h"
 #include "ui/StoreAlert.h"
-#include "ui/playerModelSprite.h"
 
 namespace {
 
@@ -94,13 +95,6 @@ template <class Task, size_t N>
 const Task* findTask(const Task (&tasks)[N], int id) {
     const auto found = std::find_if(std::begin(tasks), std::end(tasks), [id](const Task& t) { return t.id == id; });
     return found == std::end(tasks) ? nullptr : found;
-}
-
-eng::Size windowSize() { return eng::Director::getInstance()->getWinSize(); }
-
-eng::Vec2 windowCentre() {
-    const eng::Size win = windowSize();
-    return {win.width / 2, win.height / 2};
 }
 
 int readInt(const eng::ValueMap& row, const std::string& key) { return BoPoint::toInt(BoPoint::getFromMapV(row, key)); }
@@ -234,7 +228,7 @@ void StateLayer::showWithAnimation(bool slide) {
     panelLayer = eng::LayerColor::create(eng::Color4B{0, 0, 0, 0});
     addChild(panelLayer, kPanelZ);
     if (slide) {
-        panelLayer->setPosition(-windowSize().width, 0);
+        panelLayer->setPosition(-Layout::winSize().width, 0);
         panelLayer->runAction(eng::MoveTo::create(kSlideSeconds, {0, 0}));
     } else {
         panelLayer->setPosition(0, 0);
@@ -247,7 +241,7 @@ void StateLayer::showWithAnimation(bool slide) {
 void StateLayer::addPanel() {
     panel = eng::Sprite::create(BoPoint::LB("bg_staste.png"));
     if (!panel) panel = eng::Sprite::create();  // the close button must stay reachable
-    panel->setPosition(windowCentre());
+    panel->setPosition(Layout::windowCentre());
     panelLayer->addChild(panel);
     closeItem = eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName("button_close.png"), nullptr,
                                             [this](eng::Ref* sender) { functionBack(sender); });
@@ -467,7 +461,7 @@ void StateLayer::showReward(int stars) {
     addChild(rewardMask, kRewardZ);
     eng::Sprite* rewardPanel = eng::Sprite::create("bg_pop1.png");
     if (!rewardPanel) rewardPanel = eng::Sprite::create();
-    rewardPanel->setPosition(windowCentre());
+    rewardPanel->setPosition(Layout::windowCentre());
     rewardPanel->setScale(0.1f);
     rewardMask->addChild(rewardPanel);
     rewardPanel->runAction(popIn());
@@ -561,7 +555,7 @@ void StateLayer::functionBack(eng::Ref*) {
     // twice, a claim would rebuild the panel that is leaving.
     panelMenu->setEnabled(false);
     listMenu->setEnabled(false);
-    panelLayer->runAction(eng::Sequence::create(eng::MoveTo::create(kSlideSeconds, {-windowSize().width, 0}),
+    panelLayer->runAction(eng::Sequence::create(eng::MoveTo::create(kSlideSeconds, {-Layout::winSize().width, 0}),
                                                 eng::CallFunc::create([this] { returnHub(); }), eng::RemoveSelf::create()));
     if (player->boPlayermodel.tutorialDone == 0) MainLayer::GetInstance()->guideEnd();
 }
@@ -572,7 +566,7 @@ void StateLayer::returnHub() {
     if (eng::Node* heroine = hub->getModel())
         heroine->runAction(eng::MoveTo::create(kHubSeconds, BoPoint::spIOS1(316, 450)));
     if (eng::Node* background = hub->getBackground())
-        background->runAction(eng::MoveTo::create(kHubSeconds, windowCentre()));
+        background->runAction(eng::MoveTo::create(kHubSeconds, Layout::windowCentre()));
     unschedule(kTickKey);
     panelLayer = nullptr;
     panel = nullptr;

@@ -6,21 +6,14 @@
 #include "eng/Menu.h"
 #include "eng/MenuItemSprite.h"
 #include "eng/Sprite.h"
+#include "ui/SceneKit.h"
 #include "ui/TouchBlocker.h"
 
 namespace {
 constexpr int kBoardZ = 10;
 }  // namespace
 
-bolibao* bolibao::create() {
-    auto* layer = new bolibao();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+bolibao* bolibao::create() { return SceneKit::create(new bolibao()); }
 
 bool bolibao::init() {
     if (!eng::Layer::init()) return false;

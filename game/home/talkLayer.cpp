@@ -20,6 +20,7 @@
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
 #include "eng/Touch.h"
+#include "ui/SceneKit.h"
 
 namespace {
 
@@ -34,15 +35,7 @@ constexpr eng::Color3B kLineColour{100, 100, 100};
 
 }  // namespace
 
-talkLayer* talkLayer::create() {
-    auto* layer = new talkLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+talkLayer* talkLayer::create() { return SceneKit::create(new talkLayer()); }
 
 bool talkLayer::init() {
     if (!eng::Layer::init()) return false;

@@ -5,15 +5,10 @@
 #include "eng/OrbitCamera.h"
 #include "eng/Sequence.h"
 #include "eng/Show.h"
+#include "ui/SceneKit.h"
 
 CardSprite* CardSprite::create(eng::Sprite* front, eng::Sprite* back, float duration) {
-    auto* card = new CardSprite();
-    if (!card->initWithFaces(front, back, duration)) {
-        delete card;
-        return nullptr;
-    }
-    card->autorelease();
-    return card;
+    return SceneKit::create(new CardSprite(), &CardSprite::initWithFaces, front, back, duration);
 }
 
 bool CardSprite::initWithFaces(eng::Sprite* front, eng::Sprite* back, float duration) {

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/Saturating.h"
+#include "core/Scenes.h"
 #include "eng/CallFunc.h"
 #include "eng/Director.h"
 #include "eng/FadeOut.h"
@@ -22,8 +22,10 @@
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
 #include "ui/BoScrollview.h"
+#include "ui/Layout.h"
 #include "ui/MaskLayer.h"
 #include "ui/SafeSprite.h"
+#include "ui/SceneKit.h"
 
 namespace {
 
@@ -41,11 +43,6 @@ constexpr PictureSlot kSlots[] = {{"position1", {147, 230}, 7}, {"position2", {5
 
 std::string withLineBreaks(const std::string& text) { return BoPoint::m_replace(text, "\n", "S"); }
 
-eng::Vec2 windowCentre() {
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
-    return {win.width / 2, win.height / 2};
-}
-
 eng::MenuItemSprite* chooseButton(const std::string& text, float size, eng::Vec2 labelAt,
                                   eng::MenuItem::Callback callback) {
     auto* item = eng::MenuItemSprite::create(SafeSprite::fromFile("choose1.png"), SafeSprite::fromFile("choose2.png"),
@@ -60,21 +57,9 @@ eng::MenuItemSprite* chooseButton(const std::string& text, float size, eng::Vec2
 
 }  // namespace
 
-eng::Scene* GameAdventure::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (GameAdventure* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* GameAdventure::createScene() { return SceneKit::sceneWith(create()); }
 
-GameAdventure* GameAdventure::create() {
-    auto* layer = new GameAdventure();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+GameAdventure* GameAdventure::create() { return SceneKit::create(new GameAdventure()); }
 
 bool GameAdventure::init() {
     if (!eng::Layer::init()) return false;
@@ -112,7 +97,7 @@ void GameAdventure::gotoLayer(int index) {
     char background[32];
     std::snprintf(background, sizeof background, "bg_%d.jpg", BoPoint::toInt(BoPoint::getFromMapV(current, "bg")));
     eng::Sprite* bg = SafeSprite::fromFile(background);
-    bg->setPosition(windowCentre());
+    bg->setPosition(Layout::windowCentre());
     page->addChild(bg, 1);
     eng::Sprite* frame = SafeSprite::fromFile("wordLabel.png");
     frame->setPosition(BoPoint::spIOS1(256, 644));
@@ -223,7 +208,7 @@ void GameAdventure::showReviveOffer() {
     if (!reviveMask) return;
     addChild(reviveMask, 100);
     eng::Sprite* panel = SafeSprite::fromFile("Resbg.png");
-    panel->setPosition(windowCentre());
+    panel->setPosition(Layout::windowCentre());
     panel->setScale(0);
     reviveMask->addChild(panel);
     auto* yes = eng::MenuItemSprite::create(SafeSprite::fromFile("ResY1.png"), SafeSprite::fromFile("ResY2.png"),
@@ -261,7 +246,7 @@ void GameAdventure::showEnd() {
 void GameAdventure::fullWindowButton(const char* picture, eng::MenuItem::Callback callback, eng::Menu** menuOut) {
     auto* screen = eng::MenuItemSprite::create(SafeSprite::fromFile(picture), SafeSprite::fromFile(picture),
                                                std::move(callback));
-    screen->setPosition(windowCentre());
+    screen->setPosition(Layout::windowCentre());
     eng::Menu* menu = eng::Menu::create(screen);
     menu->setPosition(0, 0);
     addChild(menu, 10);

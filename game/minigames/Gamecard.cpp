@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/CCSVParse.h"
 #include "core/GameManager.h"
+#include "core/Scenes.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
 #include "eng/Director.h"
@@ -25,6 +25,7 @@
 #include "eng/Spawn.h"
 #include "minigames/CardSprite.h"
 #include "ui/SafeSprite.h"
+#include "ui/SceneKit.h"
 #include "ui/StoreAlert.h"
 #include "ui/TouchBlocker.h"
 
@@ -55,21 +56,9 @@ bool isNumber(const std::string& text) {
 
 }  // namespace
 
-eng::Scene* Gamecard::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (Gamecard* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* Gamecard::createScene() { return SceneKit::sceneWith(create()); }
 
-Gamecard* Gamecard::create() {
-    auto* layer = new Gamecard();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+Gamecard* Gamecard::create() { return SceneKit::create(new Gamecard()); }
 
 bool Gamecard::init() {
     if (!eng::Layer::init()) return false;

@@ -3,10 +3,10 @@
 #include <iterator>
 #include <string>
 
-#include "app/Scenes.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/Saturating.h"
+#include "core/Scenes.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
 #include "eng/Director.h"
@@ -29,6 +29,7 @@
 #include "eng/Sprite.h"
 #include "ui/GoldAndEnergy.h"
 #include "ui/SafeSprite.h"
+#include "ui/SceneKit.h"
 #include "ui/StoreAlert.h"
 
 namespace {
@@ -69,21 +70,9 @@ eng::MenuItemSprite* pictureItem(const std::string& file, eng::MenuItem::Callbac
 
 }  // namespace
 
-eng::Scene* Gameturntable::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (Gameturntable* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* Gameturntable::createScene() { return SceneKit::sceneWith(create()); }
 
-Gameturntable* Gameturntable::create() {
-    auto* layer = new Gameturntable();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+Gameturntable* Gameturntable::create() { return SceneKit::create(new Gameturntable()); }
 
 bool Gameturntable::init() {
     if (!eng::Layer::init()) return false;

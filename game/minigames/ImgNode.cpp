@@ -12,16 +12,9 @@
 #include "eng/Touch.h"
 #include "minigames/PuzzleLayer.h"
 #include "ui/SafeSprite.h"
+#include "ui/SceneKit.h"
 
-ImgNode* ImgNode::create(int k) {
-    auto* node = new ImgNode();
-    if (!node->initWithIndex(k)) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
+ImgNode* ImgNode::create(int k) { return SceneKit::create(new ImgNode(), &ImgNode::initWithIndex, k); }
 
 bool ImgNode::initWithIndex(int k) {
     if (!eng::Sprite::init()) return false;

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/Saturating.h"
+#include "core/Scenes.h"
 #include "eng/CallFunc.h"
 #include "eng/Clock.h"
 #include "eng/DelayTime.h"
@@ -26,6 +26,7 @@
 #include "eng/Sprite.h"
 #include "minigames/ImgNode.h"
 #include "ui/SafeSprite.h"
+#include "ui/SceneKit.h"
 #include "ui/StoreAlert.h"
 
 PuzzleLayer* PuzzleLayer::pPuzzle = nullptr;
@@ -54,21 +55,9 @@ void addCentred(eng::Node* parent, eng::Node* child, eng::Vec2 at, int z = 0) {
 
 }  // namespace
 
-eng::Scene* PuzzleLayer::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (PuzzleLayer* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* PuzzleLayer::createScene() { return SceneKit::sceneWith(create()); }
 
-PuzzleLayer* PuzzleLayer::create() {
-    auto* layer = new PuzzleLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+PuzzleLayer* PuzzleLayer::create() { return SceneKit::create(new PuzzleLayer()); }
 
 bool PuzzleLayer::init() {
     if (!eng::Layer::init()) return false;

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/Scenes.h"
 #include "core/BoPlayerModel.h"
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Scenes.h"
 #include "core/WhyUserDefault.h"
 #include "eng/Director.h"
 #include "eng/EventDispatcher.h"
@@ -19,7 +19,7 @@
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
-#include "opening/call_nameLayer.h"
+#include "ui/SceneKit.h"
 #include "ui/StoreAlert.h"
 
 namespace {
@@ -35,21 +35,9 @@ constexpr int kNoticeZ = 100;
 
 }  // namespace
 
-eng::Scene* beganSecne::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (beganSecne* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* beganSecne::createScene() { return SceneKit::sceneWith(create()); }
 
-beganSecne* beganSecne::create() {
-    auto* layer = new beganSecne();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+beganSecne* beganSecne::create() { return SceneKit::create(new beganSecne()); }
 
 bool beganSecne::init() {
     if (!eng::Layer::init()) return false;
@@ -124,7 +112,7 @@ eng::Scene* beganSecne::startGame() {
     Player* player = manager->player;
     if (!store->loadBool("playerInfo")) {
         player->newGameFile();
-        return call_nameLayer::createScene();
+        return Scenes::naming();
     }
     if (store->loadBool("isOLDgame")) {
         player->loadProfile();

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "app/Scenes.h"
 #include "core/BoPlayerModel.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Scenes.h"
 #include "eng/CallFunc.h"
 #include "eng/Director.h"
 #include "eng/EditBox.h"
@@ -21,6 +21,7 @@
 #include "eng/Scene.h"
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
+#include "ui/SceneKit.h"
 
 namespace {
 
@@ -64,21 +65,9 @@ size_t spaceAt(const std::string& text, size_t at) {
 
 }  // namespace
 
-eng::Scene* call_nameLayer::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (call_nameLayer* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* call_nameLayer::createScene() { return SceneKit::sceneWith(create()); }
 
-call_nameLayer* call_nameLayer::create() {
-    auto* layer = new call_nameLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+call_nameLayer* call_nameLayer::create() { return SceneKit::create(new call_nameLayer()); }
 
 bool call_nameLayer::init() {
     if (!eng::Layer::init()) return false;

@@ -24,6 +24,7 @@
 #include "eng/Sprite.h"
 #include "story/GameLife.h"
 #include "ui/GoldAndEnergy.h"
+#include "ui/SceneKit.h"
 
 namespace {
 
@@ -69,13 +70,8 @@ eng::Label* brownLabel(const std::string& text) {
 
 BobuleMenuItem* BobuleMenuItem::create(eng::Node* normal, eng::Node* selected, Callback handler,
                                        const std::string& bubbleId, const std::string& stateKey) {
-    auto* item = new BobuleMenuItem();
-    if (!item->initWithBubble(normal, selected, std::move(handler), bubbleId, stateKey)) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return SceneKit::create(new BobuleMenuItem(), &BobuleMenuItem::initWithBubble, normal, selected, std::move(handler),
+                            bubbleId, stateKey);
 }
 
 bool BobuleMenuItem::initWithBubble(eng::Node* normal, eng::Node* selected, Callback handler,

@@ -31,8 +31,10 @@
 #include "eng/Sequence.h"
 #include "eng/Spawn.h"
 #include "eng/Sprite.h"
+#include "eng/Utf8.h"
 #include "story/NpcSprite.h"
 #include "ui/playerModelSprite.h"
+#include "ui/SceneKit.h"
 
 namespace {
 
@@ -65,18 +67,6 @@ TextList options(const std::string& column) { return BoPoint::split(column, "||"
 // Script rows count from 1; the lowest int still lands before the first row, without overflow.
 int rowIndex(int jump) { return jump == INT_MIN ? INT_MIN : jump - 1; }
 
-// UTF-8 characters; a Chinese character is three bytes of them.
-TextList characters(const std::string& text) {
-    TextList out;
-    for (size_t n = 0; n < text.size();) {
-        unsigned char lead = static_cast<unsigned char>(text[n]);
-        size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 4;
-        out.push_back(text.substr(n, length));
-        n += length;
-    }
-    return out;
-}
-
 // A penalty never takes a positive value below 1, and leaves nothing above 0 once it is at or below.
 int boundedChange(int old, int amount) {
     int result = Saturating::add(old, amount);
@@ -96,13 +86,8 @@ EventLayer* findEvent(eng::Node* node) {
 }  // namespace
 
 EventLayer* EventLayer::newLayer(int id) {
-    auto* layer = new EventLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    layer->initLayer(id);
+    EventLayer* layer = SceneKit::create(new EventLayer());
+    if (layer) layer->initLayer(id);
     return layer;
 }
 
@@ -504,7 +489,7 @@ void EventLayer::doWord() {
 }
 
 void EventLayer::addRollingLines(const std::string& paragraph, eng::Node* screen) {
-    TextList pieces = characters(BoPoint::m_replace(paragraph, player->boPlayermodel.name, "$myname"));
+    TextList pieces = eng::Utf8::characters(BoPoint::m_replace(paragraph, player->boPlayermodel.name, "$myname"));
     float height = 42 * winSize.height / 960;
     size_t start = 0;
     do {

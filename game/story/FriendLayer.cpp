@@ -1,16 +1,15 @@
 #include "story/FriendLayer.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <utility>
 
-#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/Saturating.h"
+#include "core/Scenes.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
 #include "eng/Director.h"
@@ -29,12 +28,12 @@
 #include "eng/Sequence.h"
 #include "eng/Spawn.h"
 #include "eng/Sprite.h"
-#include "eng/SpriteFrameCache.h"
-#include "eng/TextureCache.h"
 #include "ui/CCMenuItemSpriteScale.h"
 #include "ui/GoldAndEnergy.h"
+#include "ui/Layout.h"
 #include "ui/MaskLayer.h"
 #include "ui/SafeSprite.h"
+#include "ui/SceneKit.h"
 #include "ui/StoreAlert.h"
 
 namespace {
@@ -73,19 +72,6 @@ constexpr Gift kGifts[10][FriendLayer::kFriendCount] = {
     {{"suit", 1}, {"suit", 58}, {"suit", 42}, {"coat", 2}, {"coat", 2}, {"suit", 39}},
 };
 
-eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
-
-eng::Vec2 windowCentre() {
-    const eng::Size win = winSize();
-    return {win.width / 2, win.height / 2};
-}
-
-std::string formatted(const char* format, int n) {
-    char text[48];
-    std::snprintf(text, sizeof text, format, n);
-    return text;
-}
-
 eng::MenuItemSprite* plainButton(const std::string& frame, const eng::Vec2& place,
                                  eng::MenuItem::Callback callback) {
     eng::MenuItemSprite* item = eng::MenuItemSprite::create(SafeSprite::fromFrame(frame), nullptr, std::move(callback));
@@ -103,30 +89,18 @@ void addNotice(eng::Node* parent, const std::function<void(StoreAlert*)>& fill) 
 
 }  // namespace
 
-eng::Scene* FriendLayer::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (FriendLayer* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* FriendLayer::createScene() { return SceneKit::sceneWith(create()); }
 
-FriendLayer* FriendLayer::create() {
-    auto* layer = new FriendLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+FriendLayer* FriendLayer::create() { return SceneKit::create(new FriendLayer()); }
 
 bool FriendLayer::init() {
     if (!ELayer::init()) return false;
     manager = GameManager::shareGameManager();
     player = manager->player;
-    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(std::string(kAtlas) + ".plist");
+    SceneKit::loadAtlas(kAtlas);
     manager->cameFromSubScene = true;
     backdrop = SafeSprite::fromFile("bg_normally.png");
-    backdrop->setPosition(windowCentre());
+    backdrop->setPosition(Layout::windowCentre());
     backdrop->setOpacity(kDimmedOpacity);
     addChild(backdrop);
     backdrop->runAction(eng::Sequence::create(eng::FadeIn::create(1.0f), eng::CallFunc::create([this] { initUI(); })));
@@ -136,8 +110,7 @@ bool FriendLayer::init() {
 
 void FriendLayer::onExit() {
     ELayer::onExit();
-    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(std::string(kAtlas) + ".plist");
-    eng::TextureCache::getInstance()->removeTextureForKey(std::string(kAtlas) + ".png");
+    SceneKit::releaseAtlas(kAtlas);
 }
 
 void FriendLayer::listenForTouches() {
@@ -189,7 +162,7 @@ void FriendLayer::addHud() {
 
 void FriendLayer::addBackButton() {
     if (backMenu) backMenu->removeFromParentAndCleanup(true);
-    const eng::Size win = winSize();
+    const eng::Size win = Layout::winSize();
     backButton = plainButton("friend_btn_back.png", {1.5f * win.width, win.height - 40},
                              [this](eng::Ref* sender) { functionBack(sender); });
     backMenu = eng::Menu::create(backButton);
@@ -231,7 +204,7 @@ bool FriendLayer::addFriendRow(int row) {
         const int state = BoPoint::toInt(player->boPlayermodel.friendStates[row]);
         if (state >= 0 && state <= 9 && affinity >= affinitySteps[state]) addGiftButton(row);
         eng::Sprite* portrait =
-            SafeSprite::fromFrame(formatted(affinity <= 150 ? "img_npc%d_a.png" : "img_npc%d_b.png", row + 2));
+            SafeSprite::fromFrame(Layout::formatted(affinity <= 150 ? "img_npc%d_a.png" : "img_npc%d_b.png", row + 2));
         portrait->setPosition(163, 772 - 136 * row);
         addFaded(portrait, friendBoard);
     }
@@ -307,8 +280,8 @@ void FriendLayer::functionYue(eng::Ref* sender) {
 void FriendLayer::openDatePopup(int tag) {
     datePopup = MaskLayer::create4b(kDim);
     addChild(datePopup, kNoticeZ);
-    eng::Sprite* picture = SafeSprite::fromFile(formatted("friend_pop_%d.png", tag));
-    picture->setPosition(windowCentre());
+    eng::Sprite* picture = SafeSprite::fromFile(Layout::formatted("friend_pop_%d.png", tag));
+    picture->setPosition(Layout::windowCentre());
     datePopup->addChild(picture);
     eng::MenuItemSprite* date =
         plainButton("friend_btn_date.png", {436, 80}, [this](eng::Ref* sender) { functionMaskGoon(sender); });
@@ -353,8 +326,8 @@ void FriendLayer::startDate(int eventId) {
     dateLayer = MaskLayer::create4b({0, 0, 0, 0});
     dateLayer->setPosition(0, 0);
     addChild(dateLayer, kDateLayerZ);
-    eng::Sprite* background = SafeSprite::fromFile(formatted("bg_%d.jpg", dateBackground));
-    background->setPosition(windowCentre());
+    eng::Sprite* background = SafeSprite::fromFile(Layout::formatted("bg_%d.jpg", dateBackground));
+    background->setPosition(Layout::windowCentre());
     background->setOpacity(0);
     dateLayer->addChild(background, kDateBackgroundZ);
     background->runAction(eng::FadeIn::create(0.8f));
@@ -395,7 +368,8 @@ int FriendLayer::getTalkEventID(int tag) {
     }
     dateStars = rateDate(*row);
     TextList candidates;
-    for (const std::string& part : BoPoint::split(BoPoint::getFromMap(*row, formatted("csv%d", dateStars)), "|"))
+    const std::string stars = BoPoint::getFromMap(*row, Layout::formatted("csv%d", dateStars));
+    for (const std::string& part : BoPoint::split(stars, "|"))
         if (!part.empty()) candidates.push_back(part);
     if (candidates.empty()) {
         eng::logWarning("FriendLayer: friend %d has no %d-star date", npc, dateStars);
@@ -409,13 +383,13 @@ int FriendLayer::getTalkEventID(int tag) {
 
 void FriendLayer::onEventFin(eng::Layer*) {
     eng::Sprite* panel = SafeSprite::fromFile("judge_bg.png");
-    panel->setPosition(windowCentre());
+    panel->setPosition(Layout::windowCentre());
     dateLayer->addChild(panel, 100);
     addRatingStars(panel);
-    eng::Sprite* word = SafeSprite::fromFrame(formatted("judge_word_%d.png", dateStars));
+    eng::Sprite* word = SafeSprite::fromFrame(Layout::formatted("judge_word_%d.png", dateStars));
     word->setPosition(248, 280);
     panel->addChild(word);
-    eng::Sprite* gain = SafeSprite::fromFrame(formatted("judge_btn_up%d.png", dateStars));
+    eng::Sprite* gain = SafeSprite::fromFrame(Layout::formatted("judge_btn_up%d.png", dateStars));
     gain->setPosition(248, 148);
     panel->addChild(gain);
     eng::Menu* menu =
@@ -475,7 +449,7 @@ void FriendLayer::functionGift(eng::Ref* sender) {
     player->boPlayermodel.friendStates[row] = std::to_string(state + 1);
     manager->newClothesBadge = true;
     player->saveProfile();
-    const std::string picture = formatted("fgift%d.png", 10 * row + state + 1);
+    const std::string picture = Layout::formatted("fgift%d.png", 10 * row + state + 1);
     addNotice(this, [&picture](StoreAlert* alert) { alert->initWithPicName(picture); });
     friendBoard->removeFromParentAndCleanup(true);
     friendBoard = nullptr;

@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/Saturating.h"
+#include "core/Scenes.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
 #include "eng/Director.h"
@@ -25,13 +26,14 @@
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
 #include "story/EventLayer.h"
-#include "story/GoOutLaye.h"
 #include "story/bobuleLayer.h"
 #include "ui/CCMenuItemSpriteScale.h"
 #include "ui/GoldAndEnergy.h"
+#include "ui/Layout.h"
 #include "ui/MaskLayer.h"
 #include "ui/ResultPanel.h"
 #include "ui/SafeSprite.h"
+#include "ui/SceneKit.h"
 #include "ui/StoreAlert.h"
 
 namespace {
@@ -60,19 +62,6 @@ const Work* workAt(int place) {
     return nullptr;
 }
 
-eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
-
-eng::Vec2 windowCentre() {
-    const eng::Size win = winSize();
-    return {win.width / 2, win.height / 2};
-}
-
-std::string formatted(const char* format, int n) {
-    char text[48];
-    std::snprintf(text, sizeof text, format, n);
-    return text;
-}
-
 eng::Label* label(const std::string& text, float size, const eng::Color3B& colour) {
     eng::Label* made = eng::Label::createWithSystemFont(text, kFont, size);
     made->setColor(colour);
@@ -88,36 +77,16 @@ eng::FiniteTimeAction* popIn() {
 }  // namespace
 
 eng::Scene* GameLife::createSceneWithType(const eng::ValueMap& request) {
-    eng::Scene* scene = eng::Scene::create();
-    if (GameLife* layer = create_type(request)) scene->addChild(layer);
-    return scene;
+    return SceneKit::sceneWith(create_type(request));
 }
 
 GameLife* GameLife::create_type(const eng::ValueMap& request) {
-    auto* layer = new GameLife();
-    if (!layer->initWithRequest(&request)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return SceneKit::create(new GameLife(), &GameLife::initWithRequest, &request);
 }
 
-eng::Scene* GameLife::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (GameLife* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* GameLife::createScene() { return SceneKit::sceneWith(create()); }
 
-GameLife* GameLife::create() {
-    auto* layer = new GameLife();
-    if (!layer->initWithRequest(nullptr)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+GameLife* GameLife::create() { return SceneKit::create(new GameLife(), &GameLife::initWithRequest, nullptr); }
 
 bool GameLife::initWithRequest(const eng::ValueMap* request) {
     manager = GameManager::shareGameManager();
@@ -224,8 +193,8 @@ void GameLife::initBobule() {
 }
 
 void GameLife::initBg() {
-    eng::Sprite* background = SafeSprite::fromFile(formatted("bg_%d.jpg", data["bg"].asInt()));
-    background->setPosition(windowCentre());
+    eng::Sprite* background = SafeSprite::fromFile(Layout::formatted("bg_%d.jpg", data["bg"].asInt()));
+    background->setPosition(Layout::windowCentre());
     addChild(background);
     hud = GoldAndEnergy::create();
     hud->setPosition(eng::Vec2::ZERO);
@@ -246,7 +215,7 @@ void GameLife::showHint() {
     auto* button = CCMenuItemSpriteScale::itemFromNormalSprite(SafeSprite::fromFile("bg_pop3.png"), nullptr, nullptr,
                                                                [this](eng::Ref*) { closeHint(); });
     button->addChild(hintLabel());
-    button->setPosition(windowCentre());
+    button->setPosition(Layout::windowCentre());
     button->setScale(0);
     button->runAction(popIn());
     eng::Menu* menu = eng::Menu::create(button);
@@ -264,11 +233,11 @@ void GameLife::initBobuleLayer() {
     if (stage == 0) startOuting();
     if (!ended && !checkEndTime()) schedule([this](float dt) { timeUpdate(dt); }, 1.0f, kTimerKey);
     if (isTutorial()) return addBubbleLayer();
-    const eng::Size win = winSize();
+    const eng::Size win = Layout::winSize();
     std::string buttonPicture;
     if (isWork()) {
         buttonPicture = "btn_endwork.png";
-        eng::Sprite* placePicture = SafeSprite::fromFrame(formatted("main_work_%d.png", manager->currentPlace));
+        eng::Sprite* placePicture = SafeSprite::fromFrame(Layout::formatted("main_work_%d.png", manager->currentPlace));
         placePicture->setAnchorPoint({1, 0.5f});
         placePicture->setPosition(win.width - 14, win.height - 92);
         addChild(placePicture);
@@ -315,7 +284,7 @@ void GameLife::addBackButton(const std::string& picture) {
 }
 
 void GameLife::addCountdown() {
-    const eng::Size win = winSize();
+    const eng::Size win = Layout::winSize();
     timeFrame = SafeSprite::fromFrame("button_work time2.png");
     timeFrame->setAnchorPoint({1, 0.5f});
     timeFrame->setPosition(win.width - 20, win.height - 138);
@@ -349,7 +318,7 @@ void GameLife::showCountdown(int left, int total) {
 }
 
 void GameLife::missionTaskAnimationIn() {
-    const eng::Size win = winSize();
+    const eng::Size win = Layout::winSize();
     missionBanner = SafeSprite::fromFile("pop_tasking.png");
     missionBanner->setPosition(1.5f * win.width, win.height / 2);
     eng::Label* word = label(data["word"].asString(), 26, {38, 38, 38});
@@ -357,7 +326,7 @@ void GameLife::missionTaskAnimationIn() {
     missionBanner->addChild(word);
     addChild(missionBanner, kBubbleZ);
     missionBanner->runAction(eng::Sequence::create(
-        eng::EaseBackInOut::create(eng::MoveTo::create(1.0f, windowCentre())), eng::DelayTime::create(1.0f),
+        eng::EaseBackInOut::create(eng::MoveTo::create(1.0f, Layout::windowCentre())), eng::DelayTime::create(1.0f),
         eng::EaseBackOut::create(eng::MoveTo::create(1.0f, eng::Vec2(-win.width, win.height / 2))),
         eng::CallFunc::create([this]() { addBubbleLayer(); })));
 }
@@ -402,7 +371,7 @@ void GameLife::initEndLayer() {
     resultMask = MaskLayer::create4b(kDim);
     addChild(resultMask, kResultZ);
     eng::Sprite* panel = SafeSprite::fromFile("bg_pop1.png");
-    panel->setPosition(windowCentre());
+    panel->setPosition(Layout::windowCentre());
     resultMask->addChild(panel);
     eng::Sprite* title = SafeSprite::fromFile(isWork() && !isTutorial() ? "pop_work.png" : "pop_task.png");
     title->setPosition(ResultPanel::kTitlePlace);
@@ -440,8 +409,8 @@ int GameLife::countGains() {
     }
     const int done = stateValue("Mmpao%d");
     const int stars = done >= data["star3"].asInt() ? 3 : done >= data["star2"].asInt() ? 2 : 1;
-    gainedExperience = data[formatted("exp%d", stars)].asInt();
-    gainedGold = data[formatted("gold%d", stars)].asInt();
+    gainedExperience = data[Layout::formatted("exp%d", stars)].asInt();
+    gainedGold = data[Layout::formatted("gold%d", stars)].asInt();
     gainedPopularity = data["popular"].asInt();
     return stars;
 }
@@ -471,7 +440,7 @@ void GameLife::confirmResults() {
     eng::NotificationCenter::getInstance()->postNotification(GoldAndEnergy::kChangeResource);
     if (isTutorial()) return;
     player->saveProfile();
-    eng::Director::getInstance()->replaceScene(GoOutLaye::createScene());
+    eng::Director::getInstance()->replaceScene(Scenes::goingOut());
 }
 
 void GameLife::functionBack(eng::Ref*) {
@@ -481,7 +450,7 @@ void GameLife::functionBack(eng::Ref*) {
         finish();
         return initEndLayer();
     }
-    eng::Director::getInstance()->replaceScene(GoOutLaye::createScene());
+    eng::Director::getInstance()->replaceScene(Scenes::goingOut());
 }
 
 void GameLife::onEventFin(eng::Layer* layer) {

@@ -1,16 +1,15 @@
 #include "story/GoOutLaye.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <vector>
 
-#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Scenes.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
 #include "eng/Director.h"
@@ -28,14 +27,13 @@
 #include "eng/Scene.h"
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
-#include "eng/SpriteFrameCache.h"
-#include "eng/TextureCache.h"
 #include "story/EventLayer.h"
-#include "story/GameLife.h"
 #include "ui/CCMenuItemSpriteScale.h"
 #include "ui/GoldAndEnergy.h"
+#include "ui/Layout.h"
 #include "ui/MaskLayer.h"
 #include "ui/SafeSprite.h"
+#include "ui/SceneKit.h"
 #include "ui/StoreAlert.h"
 
 namespace {
@@ -73,19 +71,6 @@ int fallbackMission(int place) {
 
 const Place& placeOf(int button) { return kPlaces[button - 1]; }
 
-eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
-
-eng::Vec2 windowCentre() {
-    const eng::Size win = winSize();
-    return {win.width / 2, win.height / 2};
-}
-
-std::string formatted(const char* format, int n) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, n);
-    return text;
-}
-
 CCMenuItemSpriteScale* frameButton(const std::string& frame, eng::MenuItem::Callback callback) {
     eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(frame);
     if (!picture) picture = eng::Sprite::create();
@@ -94,27 +79,15 @@ CCMenuItemSpriteScale* frameButton(const std::string& frame, eng::MenuItem::Call
 
 }  // namespace
 
-eng::Scene* GoOutLaye::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (GoOutLaye* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* GoOutLaye::createScene() { return SceneKit::sceneWith(create()); }
 
-GoOutLaye* GoOutLaye::create() {
-    auto* layer = new GoOutLaye();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+GoOutLaye* GoOutLaye::create() { return SceneKit::create(new GoOutLaye()); }
 
 bool GoOutLaye::init() {
     if (!ELayer::init()) return false;
     manager = GameManager::shareGameManager();
     player = manager->player;
-    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(std::string(kAtlas) + ".plist");
+    SceneKit::loadAtlas(kAtlas);
     manager->cameFromSubScene = true;
     manager->levelUpPending = false;
     RefreshLayer();
@@ -125,8 +98,7 @@ bool GoOutLaye::init() {
 
 void GoOutLaye::onExit() {
     ELayer::onExit();
-    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(std::string(kAtlas) + ".plist");
-    eng::TextureCache::getInstance()->removeTextureForKey(std::string(kAtlas) + ".png");
+    SceneKit::releaseAtlas(kAtlas);
 }
 
 // True while the tutorial has not reached `step` in this run.
@@ -137,7 +109,7 @@ bool GoOutLaye::guideBeforeStep(const char* step) const {
 void GoOutLaye::startGuide() {
     manager->addEvent(this, 6, kGuideEventZ);
     if ((guidePicture = eng::Sprite::create("bg_13.jpg"))) {
-        guidePicture->setPosition(windowCentre());
+        guidePicture->setPosition(Layout::windowCentre());
         addChild(guidePicture, 99);
     }
 }
@@ -147,7 +119,7 @@ void GoOutLaye::startGuide() {
 void GoOutLaye::RefreshLayer() {
     if (background) background->removeFromParentAndCleanup(true);
     background = SafeSprite::fromFile("bg_out.jpg");
-    background->setPosition(windowCentre());
+    background->setPosition(Layout::windowCentre());
     background->setOpacity(kDimmedOpacity);
     addChild(background, 1);
     background->runAction(eng::Sequence::create(eng::FadeIn::create(1.0f), eng::CallFunc::create([this] {
@@ -171,7 +143,7 @@ void GoOutLaye::RefreshLayer() {
 void GoOutLaye::addPlaceButtons() {
     for (int tag = 1; tag <= kHomeButton; ++tag) {
         CCMenuItemSpriteScale* item =
-            frameButton(formatted("goout_%d.png", tag), [this](eng::Ref* sender) { functionGOOutt(sender); });
+            frameButton(Layout::formatted("goout_%d.png", tag), [this](eng::Ref* sender) { functionGOOutt(sender); });
         item->setTag(tag);
         item->setPosition(placeOf(tag).position);
         placeMenu->addChild(item);
@@ -212,7 +184,7 @@ void GoOutLaye::addBadge(eng::MenuItem* item, int place) {
 }
 
 std::string GoOutLaye::missionValue(const char* format, int place) const {
-    return BoPoint::getFromMap(player->boPlayermodel.missionState, formatted(format, place));
+    return BoPoint::getFromMap(player->boPlayermodel.missionState, Layout::formatted(format, place));
 }
 
 // Work places rest for an hour after a shift.
@@ -353,9 +325,9 @@ void GoOutLaye::getWorkEventID(int place) {
     workPanel->setPosition(0, 0);
     addChild(workPanel, kEventZ);
     eng::Sprite* board = SafeSprite::fromFile("bg_work.png");
-    board->setPosition(windowCentre());
+    board->setPosition(Layout::windowCentre());
     workPanel->addChild(board);
-    if (eng::Sprite* title = eng::Sprite::createWithSpriteFrameName(formatted("main_work_%d.png", place))) {
+    if (eng::Sprite* title = eng::Sprite::createWithSpriteFrameName(Layout::formatted("main_work_%d.png", place))) {
         title->setPosition(152, 220);
         board->addChild(title);
     }
@@ -382,7 +354,7 @@ void GoOutLaye::functionGOwork(eng::Ref* sender) {
 // ---- the side panel -----------------------------------------------------------------------------
 
 void GoOutLaye::openSidePanel() {
-    const eng::Size win = winSize();
+    const eng::Size win = Layout::winSize();
     placeMenu->setEnabled(false);
     placeMenu->setVisible(false);
     dimLayer = eng::LayerColor::create(kDim);
@@ -394,7 +366,7 @@ void GoOutLaye::openSidePanel() {
     addChild(moreMenu, 11);
     for (int k = 1; k <= 5; ++k) {
         const int tag = k == 1 ? kSidePanelBack : k + 3;
-        const std::string frame = k == 1 ? "button_back_m.png" : formatted("goout_s%d.png", tag);
+        const std::string frame = k == 1 ? "button_back_m.png" : Layout::formatted("goout_s%d.png", tag);
         CCMenuItemSpriteScale* item = frameButton(frame, [this](eng::Ref* sender) { functionGoOutSecond(sender); });
         item->setTag(tag);
         item->setAnchorPoint({1, 0.5f});
@@ -409,7 +381,7 @@ void GoOutLaye::closeSidePanel() {
     // A second press while it slides away would remove it twice.
     moreMenu->setEnabled(false);
     moreMenu->runAction(eng::Sequence::create(
-        eng::EaseBounceOut::create(eng::MoveTo::create(0.5f, {2 * winSize().width, 0})),
+        eng::EaseBounceOut::create(eng::MoveTo::create(0.5f, {2 * Layout::winSize().width, 0})),
         eng::CallFunc::create([this] {
             moreMenu->removeFromParentAndCleanup(true);
             moreMenu = nullptr;
@@ -476,5 +448,5 @@ void GoOutLaye::moveToMainLayer() {
 }
 
 void GoOutLaye::openOutingDay(const eng::ValueMap& request) {
-    eng::Director::getInstance()->replaceScene(GameLife::createSceneWithType(request));
+    eng::Director::getInstance()->replaceScene(Scenes::outingDay(request));
 }

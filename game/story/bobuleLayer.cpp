@@ -18,10 +18,9 @@
 #include "eng/Sequence.h"
 #include "eng/Spawn.h"
 #include "eng/Sprite.h"
-#include "eng/SpriteFrameCache.h"
-#include "eng/TextureCache.h"
 #include "story/BobuleMenuItem.h"
 #include "story/GameLife.h"
+#include "ui/SceneKit.h"
 
 namespace {
 
@@ -64,18 +63,12 @@ eng::Sprite* closedPicture() {
 }  // namespace
 
 bobuleLayer* bobuleLayer::createWithVector(const TextList& ids) {
-    auto* layer = new bobuleLayer();
-    if (!layer->initWithVector(ids)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return SceneKit::create(new bobuleLayer(), &bobuleLayer::initWithVector, ids);
 }
 
 bool bobuleLayer::initWithVector(const TextList& bubbleIds) {
     if (!Layer::init()) return false;
-    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(std::string(kAtlas) + ".plist");
+    SceneKit::loadAtlas(kAtlas);
     manager = GameManager::shareGameManager();
     player = manager->player;
     ids = bubbleIds;
@@ -96,8 +89,7 @@ bool bobuleLayer::initWithVector(const TextList& bubbleIds) {
 
 void bobuleLayer::onExit() {
     Layer::onExit();
-    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(std::string(kAtlas) + ".plist");
-    eng::TextureCache::getInstance()->removeTextureForKey(std::string(kAtlas) + ".png");
+    SceneKit::releaseAtlas(kAtlas);
 }
 
 void bobuleLayer::acceptTouches() {

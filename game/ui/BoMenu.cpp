@@ -6,17 +6,12 @@
 #include "eng/RefPtr.h"
 #include "eng/ScrollView.h"
 #include "eng/Touch.h"
+#include "ui/SceneKit.h"
 
 BoMenu* BoMenu::create() { return createWithArray({}); }
 
 BoMenu* BoMenu::createWithArray(const std::vector<eng::MenuItem*>& items) {
-    auto* menu = new BoMenu();
-    if (!menu->initWithArray(items)) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return SceneKit::create(new BoMenu(), &BoMenu::initWithArray, items);
 }
 
 bool BoMenu::initWithArray(const std::vector<eng::MenuItem*>& items) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "eng/Touch.h"
+#include "ui/SceneKit.h"
 
 namespace {
 
@@ -11,13 +12,7 @@ bool outside(float position, float low, float high) { return position < low || p
 }  // namespace
 
 BoScrollview* BoScrollview::create(const eng::Size& viewSize) {
-    auto* view = new BoScrollview();
-    if (!view->initWithViewSize(viewSize)) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return SceneKit::create(new BoScrollview(), &BoScrollview::initWithViewSize, viewSize, nullptr);
 }
 
 bool BoScrollview::initWithViewSize(const eng::Size& viewSize, eng::Node* container) {

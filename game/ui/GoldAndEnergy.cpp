@@ -20,6 +20,8 @@
 #include "eng/Scene.h"
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
+#include "ui/Layout.h"
+#include "ui/SceneKit.h"
 #include "ui/StoreAlert.h"
 
 namespace {
@@ -42,8 +44,6 @@ constexpr std::array<PopularRank, 9> kPopularRanks{{{50, 500, 2},
                                                      {3000, 6000, 14},
                                                      {6000, 7000, 16},
                                                      {10000, 8000, 18}}};
-
-eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
 
 std::string number(int n) { return std::to_string(n); }
 
@@ -72,13 +72,7 @@ StoreAlert* newNotice() {
 GoldAndEnergy* GoldAndEnergy::create() { return createWithAction(false); }
 
 GoldAndEnergy* GoldAndEnergy::createWithAction(bool slideIn) {
-    auto* display = new GoldAndEnergy();
-    if (!display->initWithAction(slideIn)) {
-        delete display;
-        return nullptr;
-    }
-    display->autorelease();
-    return display;
+    return SceneKit::create(new GoldAndEnergy(), &GoldAndEnergy::initWithAction, slideIn);
 }
 
 bool GoldAndEnergy::initWithAction(bool slideIn) {
@@ -146,7 +140,7 @@ void GoldAndEnergy::initLevelRange() {
 }
 
 eng::Vec2 GoldAndEnergy::platePlace(const eng::Sprite* plate) const {
-    const eng::Size win = winSize();
+    const eng::Size win = Layout::winSize();
     const float y = win.height - kPlateTopGap;
     if (plate == energyButton) return {105, y};
     if (plate == levelButton) return {296, y};
@@ -154,7 +148,7 @@ eng::Vec2 GoldAndEnergy::platePlace(const eng::Sprite* plate) const {
 }
 
 eng::Vec2 GoldAndEnergy::offStagePlace(const eng::Sprite* plate) const {
-    const eng::Size win = winSize();
+    const eng::Size win = Layout::winSize();
     const float x = plate == coinButton ? 1.5f * win.width : -win.width / 2;
     return {x, win.height - kPlateTopGap};
 }

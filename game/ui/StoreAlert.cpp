@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/Scenes.h"
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/Saturating.h"
+#include "core/Scenes.h"
 #include "eng/Director.h"
 #include "eng/Label.h"
 #include "eng/LabelAtlas.h"
@@ -18,7 +18,9 @@
 #include "eng/NotificationCenter.h"
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
+#include "ui/Layout.h"
 #include "ui/PopPanel.h"
+#include "ui/SceneKit.h"
 #include "ui/TouchBlocker.h"
 
 namespace {
@@ -43,11 +45,6 @@ eng::Sprite* picture(const std::string& name, bool fromFrame) {
 }
 
 // Anchored in the middle of whatever holds it.
-eng::Vec2 middleOf(const eng::Node* node) {
-    const eng::Size& size = node->getContentSize();
-    return {size.width / 2, size.height / 2};
-}
-
 void addNumber(eng::Node* panel, const std::string& digits, const CharMap& charMap, const eng::Vec2& place,
                const eng::Vec2& anchor) {
     eng::LabelAtlas* number =
@@ -72,13 +69,7 @@ eng::Label* addText(eng::Node* panel, const std::string& text, const std::string
 }  // namespace
 
 StoreAlert* StoreAlert::create4b(const eng::Color4B& colour) {
-    auto* alert = new StoreAlert();
-    if (!alert->initWithColor(colour)) {
-        delete alert;
-        return nullptr;
-    }
-    alert->autorelease();
-    return alert;
+    return SceneKit::create(new StoreAlert(), &StoreAlert::initWithColor, colour);
 }
 
 bool StoreAlert::initWithColor(const eng::Color4B& colour) {
@@ -149,7 +140,7 @@ void StoreAlert::addPanelButton(const std::string& name, eng::MenuItem::Callback
     item->setPosition(windowCentre());
     // The picture grows from its centre while the whole panel answers the finger.
     panel->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE);
-    panel->setPosition(middleOf(item));
+    panel->setPosition(Layout::middleOf(item));
     eng::Menu* menu = eng::Menu::create(item);
     menu->setPosition(eng::Vec2::ZERO);
     addChild(menu);
@@ -245,7 +236,8 @@ void StoreAlert::initLevelUpgrade(const std::vector<int>& rewards) {
 void StoreAlert::initWithSmallString(const std::string& text) {
     initFrame();
     addPanelButton("bg_pop3.png", [this](eng::Ref* s) { functionClose(s); });
-    addText(panel, text, "Helvetica-Bold", 30, {270, 112}, eng::TextHAlignment::CENTER, middleOf(panel), kTextColour);
+    addText(panel, text, "Helvetica-Bold", 30, {270, 112}, eng::TextHAlignment::CENTER, Layout::middleOf(panel),
+            kTextColour);
     showPanel();
 }
 
@@ -254,7 +246,8 @@ void StoreAlert::initWithRBS(int n) { initWithSmallString(BoPoint::RB(n)); }
 void StoreAlert::functionBigString(const std::string& text) {
     initFrame(false);
     addPanelButton("bg_pop1.png", [this](eng::Ref* s) { functionClose(s); });
-    addText(panel, text, "Helvetica-Bold", 24, {338, 312}, eng::TextHAlignment::LEFT, middleOf(panel), kTextColour);
+    addText(panel, text, "Helvetica-Bold", 24, {338, 312}, eng::TextHAlignment::LEFT, Layout::middleOf(panel),
+            kTextColour);
     showPanel();
 }
 
@@ -275,7 +268,7 @@ void StoreAlert::initWithPicName(const std::string& name) {
     PopPanel::addGlows(panel, kGlowFrontZ, kGlowBackZ);
     addTitle("pop_gift.png");
     if (eng::Sprite* gift = eng::Sprite::createWithSpriteFrameName(name)) {
-        gift->setPosition(middleOf(panel));
+        gift->setPosition(Layout::middleOf(panel));
         panel->addChild(gift);
     }
     eng::log("pic name is %s", name.c_str());
@@ -287,7 +280,7 @@ void StoreAlert::initWithGold(int gold) {
     initFrame();
     addPanel("bg_pop1.png");
     addTitle("pop_mission completed.png");
-    addNumber(panel, std::to_string(gold), kCoinDigits, middleOf(panel),
+    addNumber(panel, std::to_string(gold), kCoinDigits, Layout::middleOf(panel),
               eng::Vec2::ANCHOR_MIDDLE);
     addConfirm([this](eng::Ref* s) { functionClose(s); });
     showPanel();
@@ -347,7 +340,7 @@ void StoreAlert::initWihtWork(int amount) {
     initFrame();
     addPanel("bg_pop1.png");
     addTitle("pop_pay calculation.png");
-    addNumber(panel, std::to_string(amount), kCoinDigits, middleOf(panel),
+    addNumber(panel, std::to_string(amount), kCoinDigits, Layout::middleOf(panel),
               eng::Vec2::ANCHOR_MIDDLE);
     addConfirm([this](eng::Ref* s) { functionClose(s); });
     showPanel();
@@ -359,7 +352,7 @@ void StoreAlert::initGift() {
     PopPanel::addGlows(panel, 1, 2);
     eng::MenuItemSprite* box = eng::MenuItemSprite::create(eng::Sprite::create("icon_gift.png"), nullptr,
                                                            [this](eng::Ref* s) { functionOpenGift(s); });
-    box->setPosition(middleOf(panel));
+    box->setPosition(Layout::middleOf(panel));
     addMenu({box}, 3);  // the box above the glows, where it can be seen and pressed
     showPanel();
 }

@@ -1,10 +1,11 @@
-#include "app/Scenes.h"
+#include "core/Scenes.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include "../SceneFixture.h"
+#include "app/AppDelegate.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "dressup/ChestLayer.h"
@@ -17,6 +18,7 @@
 #include "minigames/Gameturntable.h"
 #include "minigames/PuzzleLayer.h"
 #include "opening/beganSecne.h"
+#include "opening/call_nameLayer.h"
 #include "story/FriendLayer.h"
 #include "story/GoOutLaye.h"
 
@@ -59,6 +61,7 @@ TEST_P(ScenesTest, OpensTheSceneItNames) {
 INSTANTIATE_TEST_SUITE_P(
     Navigator, ScenesTest,
     ::testing::Values(Destination{"title", &Scenes::title, &holds<beganSecne>},
+                      Destination{"naming", &Scenes::naming, &holds<call_nameLayer>},
                       Destination{"hub", &Scenes::hub, &holds<MainLayer>},
                       Destination{"wardrobe", &Scenes::wardrobe, &holds<ChestLayer>},
                       Destination{"makeUp", &Scenes::makeUp, &holds<MakeUpLayer>},
@@ -70,9 +73,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Destination{"adventure", &Scenes::adventure, &holds<GameAdventure>}),
     [](const ::testing::TestParamInfo<Destination>& info) { return std::string(info.param.name); });
 
-// The shared state plays story events with no set-up of the caller's own.
 TEST_F(StoryEventIdTest, NamesTheEventThatTheSharedStateAdded) {
     eng::Layer* host = eng::Layer::create();
+    GameManager::shareGameManager()->addEvent(host, 1, 10);
+    ASSERT_EQ(host->getChildren().size(), 1u);
+    EXPECT_EQ(Scenes::storyEventId(static_cast<eng::Layer*>(host->getChildren().front())), 1);
+}
+
+// Core has no story-event player of its own until the game launches.
+TEST_F(StoryEventIdTest, ALaunchGivesTheSharedStateItsEventPlayer) {
+    GameManager::setEventMaker(nullptr);
+    eng::Layer* host = eng::Layer::create();
+    GameManager::shareGameManager()->addEvent(host, 1, 10);
+    EXPECT_TRUE(host->getChildren().empty());
+    EXPECT_EQ(logCount("no story-event player for event 1"), 1);
+
+    AppDelegate app([] { return eng::Scene::create(); });
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
     GameManager::shareGameManager()->addEvent(host, 1, 10);
     ASSERT_EQ(host->getChildren().size(), 1u);
     EXPECT_EQ(Scenes::storyEventId(static_cast<eng::Layer*>(host->getChildren().front())), 1);

@@ -95,7 +95,7 @@ TEST_F(ScreenshotTest, SceneRendersSpriteRotatedLabelBarAndClip) {
     ASSERT_EQ(image.width, 320);
     ASSERT_EQ(image.height, 240);
 
-    std::filesystem::path shots = std::filesystem::path(PELLOWIN_BUILD_DATA).parent_path() / "screenshots";
+    std::filesystem::path shots = PELLOWIN_SCREENSHOT_DIR;
     std::filesystem::create_directories(shots);
     EXPECT_TRUE(ImageIO::savePng(image, (shots / "engine_scene.png").string()));
 

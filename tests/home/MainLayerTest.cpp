@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,16 +13,21 @@
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/WhyUserDefault.h"
+#include "dressup/ChestLayer.h"
 #include "eng/Director.h"
 #include "eng/Menu.h"
 #include "eng/MenuItemSprite.h"
 #include "eng/RecordingAudio.h"
+#include "eng/Scene.h"
 #include "eng/Sprite.h"
 #include "home/EveryGift.h"
+#include "home/MemoLayer.h"
 #include "home/bolibao.h"
 #include "story/EventLayer.h"
+#include "story/FriendLayer.h"
 #include "story/GoOutLaye.h"
 #include "ui/StoreAlert.h"
+#include "ui/playerModelSprite.h"
 
 namespace {
 
@@ -480,4 +486,145 @@ TEST_F(MainLayerTest, TheLastGuideEventEndsTheOpeningAndSaves) {
         EXPECT_TRUE(button(picture)->isEnabled()) << picture;
     EXPECT_FALSE(pulsing(button("button_memo.png")));
     EXPECT_FLOAT_EQ(button("button_memo.png")->getScale(), 1.0f);
+}
+
+// What the player sees between a tap on the hub and the next scene: the hub leaves the way it came.
+class HubExitTest : public HubFixture {
+protected:
+    template <class Layer>
+    static bool running() {
+        eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+        return scene && !scene->getChildren().empty() && dynamic_cast<Layer*>(scene->getChildren().front());
+    }
+
+    eng::Node* shown(const std::string& picture) const {
+        const auto found = harness->findPicture(picture);
+        return found.empty() ? nullptr : found.front();
+    }
+
+    float xOf(const std::string& picture) const {
+        eng::Node* node = shown(picture);
+        return node ? eng::Harness::centreOf(node).x : NAN;
+    }
+
+    bool clicked() const {
+        const auto& effects = harness->audio().effectsPlayed();
+        return std::any_of(effects.begin(), effects.end(),
+                           [](const std::string& f) { return f.find("sound_1.mp3") != std::string::npos; });
+    }
+};
+
+TEST_F(HubExitTest, GoingOutSlidesEverythingAwayAndDimsBeforeTheMapReplacesTheHub) {
+    player->boPlayermodel.outfit["psuit"] = "78";
+    enterHub();
+    harness->advance(0.5);  // the rank badge has faded in
+    eng::Node* badge = shown("main_rank_1.png");
+    ASSERT_NE(badge, nullptr);
+    ASSERT_EQ(badge->getOpacity(), 255);
+    const float width = eng::Director::getInstance()->getWinSize().width;
+
+    ASSERT_TRUE(harness->tapPicture("button_out.png"));
+    EXPECT_FALSE(hub->getMainMenu()->isEnabled()) << "no second tap while the hub leaves";
+    EXPECT_TRUE(running<MainLayer>());
+
+    harness->advance(0.55);
+    EXPECT_TRUE(running<MainLayer>());
+    EXPECT_LT(xOf("button_out.png"), 0) << "the menu slid out";
+    EXPECT_GT(xOf("button_dress up.png"), width);
+    EXPECT_LT(xOf("button_energy.png"), 0) << "the resource display slid out";
+    EXPECT_GT(xOf("button_coin.png"), width);
+    EXPECT_EQ(badge->getOpacity(), 0);
+
+    harness->advance(0.4);
+    ASSERT_TRUE(running<MainLayer>());
+    EXPECT_GT(hub->getModel()->getPositionX(), BoPoint::spIOS1(316, 450).x + 100) << "the heroine leaves";
+    EXPECT_EQ(hub->getBackground()->getOpacity(), 255) << "the light stays until she has gone";
+
+    harness->advance(0.15);
+    EXPECT_NEAR(hub->getModel()->getPositionX(), BoPoint::spIOS1(width + 316, 450).x, 1);
+
+    harness->advance(0.3);
+    ASSERT_TRUE(running<MainLayer>());
+    EXPECT_LT(hub->getBackground()->getOpacity(), 200) << "the background dims";
+    EXPECT_GT(hub->getBackground()->getOpacity(), 68);
+
+    harness->advance(0.15);
+    EXPECT_TRUE(running<GoOutLaye>()) << "replaced once the exit is over, about 1.5 s after the tap";
+}
+
+TEST_F(HubExitTest, TheWardrobeClosesTheSubMenuAndSlidesTheMenuOutBeforeItOpens) {
+    enterHub();
+    ASSERT_TRUE(harness->tapPicture("button_dress up.png"));
+    harness->advance(0.5);
+    ASSERT_TRUE(harness->tapPicture("button_wardrobe.png"));
+    EXPECT_FALSE(hub->isDressMenuOpen());
+    EXPECT_EQ(hub->getDressItem()->getChildByTag(MainLayer::kDressMenuTag), nullptr);
+    EXPECT_FALSE(hub->getMainMenu()->isEnabled());
+
+    harness->advance(0.3);
+    ASSERT_TRUE(running<MainLayer>());
+    EXPECT_LT(xOf("button_out.png"), 82) << "the menu is on its way out";
+
+    harness->advance(0.15);
+    EXPECT_TRUE(running<ChestLayer>());
+}
+
+TEST_F(HubExitTest, TheDateButtonClicksAsItOpensTheFriends) {
+    enterHub();
+    harness->audio().clearCalls();
+    ASSERT_TRUE(harness->tapPicture("main_btn_date.png"));
+    harness->step();
+    EXPECT_TRUE(clicked());
+    EXPECT_TRUE(running<FriendLayer>());
+}
+
+// A button whose effect takes time starts it once, however quickly it is tapped again.
+class RepeatedTapTest : public HubFixture {
+protected:
+    void SetUp() override {
+        HubFixture::SetUp();
+        DesktopHost::getInstance().setAnswer("c2d_canEveryDay", false);
+    }
+
+    int panelsOnHub() const {
+        const auto& children = hub->getChildren();
+        return static_cast<int>(std::count_if(children.begin(), children.end(),
+                                              [](eng::Node* c) { return dynamic_cast<MemoLayer*>(c) != nullptr; }));
+    }
+
+    // Two taps on the same spot, three frames apart.
+    void doubleTap(const std::string& picture) {
+        const auto found = harness->findPicture(picture);
+        ASSERT_FALSE(found.empty()) << picture;
+        const eng::Vec2 spot = eng::Harness::centreOf(found.front());
+        harness->tap(spot);
+        harness->step();
+        harness->tap(spot);
+    }
+};
+
+TEST_F(RepeatedTapTest, TwoQuickTapsOnStatusOpenOnePanel) {
+    enterHub();
+    harness->advance(1.0);
+    doubleTap("button_status.png");
+    harness->advance(1.5);
+    EXPECT_EQ(panelsOnHub(), 1);
+    ASSERT_TRUE(harness->tapPicture("button_back_m.png"));
+    harness->advance(1.5);
+    EXPECT_EQ(panelsOnHub(), 0) << "a second panel stayed over the hub";
+    // The menu is back, and the button works again.
+    ASSERT_TRUE(harness->tapPicture("button_status.png"));
+    harness->advance(1.5);
+    EXPECT_EQ(panelsOnHub(), 1);
+}
+
+TEST_F(RepeatedTapTest, StatusThenTasksAtOnceOpensOnlyTheFirst) {
+    enterHub();
+    harness->advance(1.0);
+    const eng::Vec2 tasks = eng::Harness::centreOf(harness->findPicture("button_memo.png").front());
+    ASSERT_TRUE(harness->tapPicture("button_status.png"));
+    harness->tap(tasks);
+    harness->advance(1.5);
+    EXPECT_EQ(panelsOnHub(), 1);
+    EXPECT_TRUE(harness->findPicture("bg_staste.png").empty()) << "the task list slid in over the status panel";
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../PanelLayout.h"
 #include "StateLayerFixture.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
@@ -337,6 +338,36 @@ TEST_F(StateLayerSceneTest, ConfirmingAPhoneRewardPaysOnceAndEndsTheTasksOfItsPl
     EXPECT_NE(rowWithText("电话任务530"), nullptr);
 }
 
+// A phone task's reward may reach a level and a popularity rank at once: both are announced on
+// the hub and each is paid once.
+TEST_F(StateLayerFixture, LevelAndRankReachedByAPhoneRewardArePaidOnce) {
+    BoPlayerModel& p = player->boPlayermodel;
+    p.phoneTasksInUse = {"230"};
+    p.popularity = 45;    // +5: rank 1, worth 500 gold and 2 energy
+    p.experience = 0;     // +30: level 2, worth 400 gold and 2 popularity
+    startMission(2, 3600, 6);
+    openList();
+    ASSERT_TRUE(harness->tapText("拍摄杂志封面"));
+    harness->advance(1.5);
+    const int gold = p.gold;
+    ASSERT_TRUE(harness->tapPicture("button_confirm.png"));
+    harness->advance(0.6);
+    EXPECT_EQ(harness->findPicture("pop_newrank.png").size(), 1u);
+    EXPECT_EQ(harness->findPicture("pop_update.png").size(), 1u);
+    for (int tap = 0; tap < 4 && !harness->findPicture("pop_newrank.png").empty(); ++tap) {
+        harness->tapPicture("pop_newrank.png");
+        harness->advance(0.6);
+    }
+    for (int tap = 0; tap < 4 && !harness->findPicture("pop_update.png").empty(); ++tap) {
+        harness->tapPicture("button_confirm.png");
+        harness->advance(0.6);
+    }
+    EXPECT_EQ(p.level, 2);
+    EXPECT_EQ(p.popularityRank, 1);
+    EXPECT_EQ(p.gold, gold + 300 + 500 + 400);
+    EXPECT_EQ(p.popularity, 45 + 5 + 2);
+}
+
 TEST_F(StateLayerSceneTest, FourDrawnPhoneTasksAreCutToTheFirstThreeDistinct) {
     player->boPlayermodel.phoneTasksInUse = {"230", "230", "530", "330", "630"};
     openList();
@@ -400,3 +431,31 @@ TEST_F(StateLayerGuideTest, TheListCannotBeClosedUntilTheFourGuideTasksAreClaime
     playEvents();
     EXPECT_EQ(player->boPlayermodel.tutorialDone, 1);
 }
+
+namespace {
+
+// "bg_pop1.png" draws its frame 18 points wide around the face.
+constexpr float kPanelFrame = 18;
+
+class PhoneRewardPanelTest : public StateLayerFixture {};
+
+// The three stars, the title, the amounts and the confirm button lie on the panel's face.
+TEST_F(PhoneRewardPanelTest, ThePhoneTasksRewardLiesTidilyOnThePanel) {
+    player->boPlayermodel.phoneTasksInUse = {"230"};
+    startMission(2, 3600, 6);
+    openList();
+    eng::MenuItemSprite* row = rowWithText("拍摄杂志封面");
+    ASSERT_NE(row, nullptr);
+    harness->tap(eng::Harness::centreOf(row));
+    harness->advance(1.5);  // the panel pops in and the stars land
+    ASSERT_NE(stateLayer()->getRewardMask(), nullptr);
+    eng::Node* panel = nullptr;
+    for (eng::Node* child : stateLayer()->getRewardMask()->getChildren())
+        if (child->getPictureName() == "bg_pop1.png") panel = child;
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(harness->findPicture("button_star.png").size(), 3u);
+    panel_layout::expectTidy(panel, kPanelFrame);
+    screenshot("phone-reward");
+}
+
+}  // namespace

@@ -4,11 +4,12 @@
 
 #include <string>
 
+#include "HubFixture.h"
 #include "core/BoPoint.h"
 #include "core/Player.h"
+#include "core/WhyUserDefault.h"
 #include "eng/Label.h"
 #include "eng/Sprite.h"
-#include "HubFixture.h"
 
 class talkLayerTest : public HubFixture {
 protected:
@@ -80,4 +81,24 @@ TEST_F(talkLayerTest, TheNextBubbleComesTenSecondsAfterAPop) {
     EXPECT_EQ(talk->getTalkBubble(), nullptr);
     harness->advance(1.1);
     EXPECT_NE(talk->getTalkBubble(), nullptr);
+}
+
+// The chatter bubble's coin is a reward like any other: it is in the save the moment it is paid.
+TEST_F(HubFixture, ChatterGoldIsSavedWhenItIsPaid) {
+    enterHub();
+    talkLayer* talk = nullptr;
+    for (eng::Node* child : hub->getChildren())
+        if (auto* layer = dynamic_cast<talkLayer*>(child)) talk = layer;
+    ASSERT_NE(talk, nullptr);
+    const int gold = player->boPlayermodel.gold;
+    harness->advance(10.0);
+    ASSERT_NE(talk->getTalkBubble(), nullptr);
+    harness->tap(eng::Harness::centreOf(talk->getTalkBubble()));
+    harness->advance(1.5);
+    ASSERT_EQ(player->boPlayermodel.gold, gold + talkLayer::kBubbleGold);
+
+    WhyUserDefault::purgeShared();
+    BoPlayerModel saved;
+    Player::readProfileText(saved, WhyUserDefault::shared()->loadString(Player::kProfileKey));
+    EXPECT_EQ(saved.gold, gold + talkLayer::kBubbleGold) << "a restart now would lose the coin";
 }

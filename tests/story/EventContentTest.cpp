@@ -1,5 +1,5 @@
 #include "EventFixture.h"
-#include "app/FlowStorySteps.h"
+#include "app/flow/FlowStorySteps.h"
 #include "core/BoPoint.h"
 #include "eng/Label.h"
 #include "eng/MenuItemSprite.h"

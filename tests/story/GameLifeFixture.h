@@ -12,6 +12,7 @@
 #include "core/BoPoint.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Scenes.h"
 #include "core/WhyUserDefault.h"
 #include "eng/Director.h"
 #include "eng/FileUtils.h"
@@ -69,7 +70,7 @@ protected:
         manager->currentPlace = place;
         eng::ValueMap request{{"stage", stage}};
         if (kind != "work") request["eventId"] = eventId;
-        eng::Scene* scene = GameLife::createSceneWithType(request);
+        eng::Scene* scene = Scenes::outingDay(request);
         day = dynamic_cast<GameLife*>(scene->getChildren().front());
         harness->runScene(scene);
         harness->advance(settle);

@@ -1,9 +1,12 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
 #include "../SceneFixture.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "eng/NotificationCenter.h"
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
@@ -43,6 +46,46 @@ TEST_F(GoldAndEnergySceneTest, EnergyAboveTheCapShowsBothNumbersOnTheRealPicture
     EXPECT_EQ(harness->findText("7").size(), 1u);
     EXPECT_FALSE(harness->logged("missing picture"));
     saveScreenshot("hud-energy-above-cap");
+}
+
+// Two displays on one scene: only the newest turns experience into levels and popularity into
+// ranks; the older one read its numbers when it was made.
+class NewestDisplayJudgesTest : public GoldAndEnergySceneTest {
+protected:
+    void SetUp() override {
+        GoldAndEnergySceneTest::SetUp();
+        older = GoldAndEnergy::create();
+        scene->addChild(older);
+        newer = GoldAndEnergy::create();
+        scene->addChild(newer);
+    }
+
+    void changeResource() {
+        eng::NotificationCenter::getInstance()->postNotification(GoldAndEnergy::kChangeResource);
+        harness->advance(0.5);
+    }
+
+    GoldAndEnergy* older = nullptr;
+    GoldAndEnergy* newer = nullptr;
+};
+
+TEST_F(NewestDisplayJudgesTest, OnlyTheNewestGivesLevels) {
+    EXPECT_FALSE(older->isJudge());
+    EXPECT_TRUE(newer->isJudge());
+    BoPlayerModel& p = player->boPlayermodel;
+    p.experience = 30;  // level 2 at 30, level 3 at 97
+    changeResource();
+    ASSERT_EQ(p.level, 2);
+    ASSERT_TRUE(harness->tapPicture("button_confirm.png"));
+    harness->advance(0.5);
+    EXPECT_EQ(p.level, 2) << "the older display still thought 30 reached the next level";
+    EXPECT_TRUE(harness->findPicture("pop_update.png").empty());
+}
+
+TEST_F(NewestDisplayJudgesTest, OneRankNoticeWhateverTheDisplays) {
+    player->boPlayermodel.popularity = 50;
+    changeResource();
+    EXPECT_EQ(harness->findPicture("pop_newrank.png").size(), 1u);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "app/FlowRunner.h"
-#include "app/FlowScript.h"
+#include "app/flow/FlowRunner.h"
+#include "app/flow/FlowScript.h"
 #include "app/GamePaths.h"
 #include "app/web/WebGame.h"
 #include "app/web/WebPage.h"

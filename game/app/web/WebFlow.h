@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "app/FlowLaunch.h"
-#include "app/FlowStep.h"
+#include "app/flow/FlowLaunch.h"
+#include "app/flow/FlowStep.h"
 #include "app/LaunchOptions.h"
 
 // `?flow=NAME` in the page: plays tests/flows/NAME.flow on the canvas, headless as on the desktop,

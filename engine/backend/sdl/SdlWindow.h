@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "backend/sdl/SdlWindowDevice.h"
+#include "eng/Geometry.h"
+
+union SDL_Event;
+
+namespace eng {
+
+class Application;
+
+// The game's window on the desktop, resizable, the design letter-boxed in it: the mouse is the
+// finger, the keyboard types into the focused edit box, minimising or leaving the window sends the
+// game to the background; a frame runs when something may have changed, at most one an interval.
+class SdlWindow {
+public:
+    // At `scale` of the design size, or fitted into the screen's usable area when scale is 0.
+    SdlWindow(const std::string& title, Size design, double scale);
+    ~SdlWindow();
+
+    SdlWindowDevice& device() { return *device_; }
+    bool isOpen() const { return device_ && device_->isOpen(); }
+    // False when the display that started draws nowhere (and nobody asked for that one).
+    bool hasScreen() const { return hasScreen_; }
+    // Hands input and frames to the director until the window is closed; `app` hears of background
+    // and foreground.
+    void run(Application& app);
+
+    // The window's starting size: the design size scaled by `scale`, or fitted into the screen's
+    // usable area when scale is 0.
+    static Size initialSize(Size design, double scale, int usableWidth, int usableHeight);
+
+private:
+    static bool displayDrawsSomewhere();
+    void handle(const SDL_Event& event);
+    void handleWindow(const SDL_Event& event);
+    void handleKey(const SDL_Event& event);
+    void setBackground(bool background);
+    void waitForEvent(double seconds);
+    Vec2 toWindowPoint(int x, int y) const;
+
+    std::unique_ptr<SdlWindowDevice> device_;
+    Application* app_ = nullptr;
+    bool hasScreen_ = true;
+    bool running_ = true;
+    bool background_ = false;
+    bool mouseDown_ = false;
+    bool frameDue_ = true;  // the first frame, and one after every event that may change the picture
+    Vec2 lastPoint_;
+};
+
+}  // namespace eng

@@ -1,0 +1,57 @@
+#include "app/desktop/GameLauncher.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/desktop/DesktopGame.h"
+#include "app/desktop/FlowCommand.h"
+#include "app/GamePaths.h"
+#include "app/LaunchOptions.h"
+#include "core/DesktopHost.h"
+#include "eng/FileUtils.h"
+#include "eng/Log.h"
+#include "eng/LogFile.h"
+
+namespace {
+
+// Without its file the game still plays; the terminal says why the log is missing.
+void openLog(eng::LogFile& file) {
+    std::string error;
+    std::string path = eng::FileUtils::getInstance().getWritablePath() + GamePaths::kLogFile;
+    if (file.open(path, eng::LogFile::kDefaultLimit, error)) eng::setLogFile(&file);
+    else eng::logWarning("%s", error.c_str());
+}
+
+}  // namespace
+
+int GameLauncher::main(int argc, const char* const* argv) {
+    LaunchOptions options;
+    std::string error;
+    if (!LaunchOptions::parse(argc, argv, options, error)) {
+        std::fprintf(stderr, "pellowin: %s\n", error.c_str());
+        return kBadUsage;
+    }
+    if (options.showHelp) {
+        std::printf("%s", LaunchOptions::usage("pellowin").c_str());
+        return 0;
+    }
+    if (options.showVersion) {
+        std::printf("pellowin %s\n", PELLOWIN_VERSION);
+        return 0;
+    }
+    if (!DesktopHost::getInstance().configure(options.hostList, error)) {
+        std::fprintf(stderr, "pellowin: %s\n", error.c_str());
+        return kBadUsage;
+    }
+    if (options.verbose) eng::setTerminalLevel(eng::LogLevel::Info);
+    if (!options.flowFile.empty()) return FlowCommand(options).run();
+    if (!GamePaths::apply(options.dataDir, options.saveDir, error)) {
+        std::fprintf(stderr, "pellowin: %s\n", error.c_str());
+        return kCannotStart;
+    }
+    eng::LogFile logFile;
+    openLog(logFile);
+    int code = DesktopGame(options).run();
+    eng::setLogFile(nullptr);
+    return code;
+}

@@ -1,0 +1,88 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/flow/FlowLaunch.h"
+#include "app/flow/FlowStep.h"
+#include "app/LaunchOptions.h"
+
+namespace eng {
+class Harness;
+}
+class AppDelegate;
+class FlowStorySteps;
+
+// Plays one launch of a flow on the headless game: from launch.firstStep to the end, a failing
+// step or a restart.
+class FlowRunner {
+public:
+    FlowRunner(const LaunchOptions& options, const std::vector<FlowStep>& steps, std::string saveDir);
+    ~FlowRunner();
+
+    void setStepStarted(std::function<void(size_t)> callback) { stepStarted_ = std::move(callback); }
+    FlowOutcome run(const FlowLaunch& launch);
+
+    // What a step wanted and what it saw, for "FILE:LINE: <step>: <expected> / <found>".
+    struct Verdict {
+        bool held = true;
+        std::string expected, found;
+    };
+    static Verdict fail(std::string expected, std::string found) { return {false, std::move(expected), std::move(found)}; }
+
+private:
+    using Handler = Verdict (FlowRunner::*)(const FlowStep&);
+    static const std::map<std::string, Handler>& handlers();
+
+    void launchGame(const FlowLaunch& launch);
+    Verdict perform(const FlowStep& step);
+    Verdict missingPictureSince(size_t& checkedLines) const;
+    void report(const FlowStep& step, const Verdict& verdict) const;
+    std::vector<std::string> wholeLog() const;
+
+    Verdict tap(const FlowStep& step);
+    Verdict tapText(const FlowStep& step);
+    Verdict tapAt(const FlowStep& step);
+    Verdict press(const FlowStep& step);
+    Verdict move(const FlowStep& step);
+    Verdict release(const FlowStep& step);
+    Verdict drag(const FlowStep& step);
+    Verdict type(const FlowStep& step);
+    Verdict key(const FlowStep& step);
+    Verdict wait(const FlowStep& step);
+    Verdict waitFor(const FlowStep& step);
+    Verdict waitGone(const FlowStep& step);
+    Verdict clock(const FlowStep& step);
+    Verdict playEvents(const FlowStep& step);
+    Verdict choose(const FlowStep& step);
+    Verdict expect(const FlowStep& step);
+    Verdict expectNot(const FlowStep& step);
+    Verdict expectText(const FlowStep& step);
+    Verdict expectNotText(const FlowStep& step);
+    Verdict expectScene(const FlowStep& step);
+    Verdict expectProfile(const FlowStep& step);
+    Verdict expectStore(const FlowStep& step);
+    Verdict expectFile(const FlowStep& step);
+    Verdict expectLog(const FlowStep& step);
+    Verdict expectMusic(const FlowStep& step);
+    Verdict expectEffect(const FlowStep& step);
+    Verdict screenshot(const FlowStep& step);
+    Verdict host(const FlowStep& step);
+    Verdict hostCall(const FlowStep& step);
+
+    // Runs frames until `present(picture)` holds or `seconds` have passed.
+    bool runUntil(const std::function<bool()>& done, double seconds);
+    std::string screenshotPath(const std::string& name) const;
+
+    const LaunchOptions& options_;
+    const std::vector<FlowStep>& steps_;
+    std::string saveDir_;
+    std::function<void(size_t)> stepStarted_;
+    std::unique_ptr<eng::Harness> harness_;
+    std::unique_ptr<AppDelegate> app_;
+    std::unique_ptr<FlowStorySteps> story_;
+    std::vector<std::string> earlierLog_;
+    size_t effectMark_ = 0;  // effects heard before the last step that was not a check
+};

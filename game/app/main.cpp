@@ -1,3 +1,0 @@
-#include "app/GameLauncher.h"
-
-int main(int argc, char** argv) { return GameLauncher::main(argc, argv); }
