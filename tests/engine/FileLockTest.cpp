@@ -63,6 +63,7 @@ TEST_F(FileLockTest, OneProcessAtATimeUntilTheHolderDies) {
     std::string error;
     EXPECT_FALSE(lock.tryLock(lockFile(), error));
     EXPECT_FALSE(lock.isHeld());
+    EXPECT_TRUE(lock.heldElsewhere());
     EXPECT_EQ(lock.holder(), other.pid()) << "the holder wrote its id";
     EXPECT_NE(error.find("is locked by another process"), std::string::npos) << error;
 
@@ -84,6 +85,7 @@ TEST_F(FileLockTest, ALockLetGoIsFreeForTheNext) {
     FileLock missingFolder;
     EXPECT_FALSE(missingFolder.tryLock((dir / "nowhere" / "pellowin.lock").string(), error));
     EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
+    EXPECT_FALSE(missingFolder.heldElsewhere());
 }
 
 }  // namespace

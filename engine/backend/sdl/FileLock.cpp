@@ -27,6 +27,7 @@ FileLock::~FileLock() {
 
 bool FileLock::tryLock(const std::string& path, std::string& error) {
     if (fd_ >= 0) return true;
+    heldElsewhere_ = false;
     holder_ = 0;
     // Opening does not change the file; only the holder writes into it.
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
@@ -36,8 +37,9 @@ bool FileLock::tryLock(const std::string& path, std::string& error) {
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int err = errno;
-        if (err == EWOULDBLOCK) holder_ = readHolder(fd);
-        error = err == EWOULDBLOCK ? path + " is locked by another process" : "cannot lock " + path + ": " + std::strerror(err);
+        heldElsewhere_ = err == EWOULDBLOCK;
+        if (heldElsewhere_) holder_ = readHolder(fd);
+        error = heldElsewhere_ ? path + " is locked by another process" : "cannot lock " + path + ": " + std::strerror(err);
         close(fd);
         return false;
     }

@@ -14,15 +14,17 @@ public:
     FileLock& operator=(const FileLock&) = delete;
 
     // Takes the lock without waiting, creating the file when it is missing, and writes this
-    // process's id into it. False when another process holds it (holder() then names its id) or
-    // the file cannot be opened, with a one-line reason.
+    // process's id into it. False when another process holds it (heldElsewhere) or the file cannot
+    // be opened, with a one-line reason.
     bool tryLock(const std::string& path, std::string& error);
     bool isHeld() const { return fd_ >= 0; }
-    // The id the holder wrote, 0 when unknown.
+    // After a failed tryLock: another process has the lock, whose id holder() gives (0 unknown).
+    bool heldElsewhere() const { return heldElsewhere_; }
     int holder() const { return holder_; }
 
 private:
     int fd_ = -1;
+    bool heldElsewhere_ = false;
     int holder_ = 0;
 };
 

@@ -5,8 +5,10 @@
 
 #include "app/desktop/DesktopGame.h"
 #include "app/desktop/FlowCommand.h"
+#include "app/desktop/SaveFolderLock.h"
 #include "app/GamePaths.h"
 #include "app/LaunchOptions.h"
+#include "backend/sdl/SdlWindow.h"
 #include "core/DesktopHost.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
@@ -45,6 +47,15 @@ int GameLauncher::main(int argc, const char* const* argv) {
     }
     if (options.verbose) eng::setTerminalLevel(eng::LogLevel::Info);
     if (!options.flowFile.empty()) return FlowCommand(options).run();
+    // Before anything reads or writes the folder, the log file included.
+    SaveFolderLock saveLock;
+    std::string toPlayer;
+    if (!saveLock.take(GamePaths::saveDirectory(options.saveDir), toPlayer, error)) {
+        std::fprintf(stderr, "pellowin: %s\n", toPlayer.c_str());
+        eng::logError("%s", error.c_str());
+        eng::SdlWindow::showMessage(DesktopGame::kWindowName, toPlayer);
+        return kCannotStart;
+    }
     if (!GamePaths::apply(options.dataDir, options.saveDir, error)) {
         std::fprintf(stderr, "pellowin: %s\n", error.c_str());
         return kCannotStart;
