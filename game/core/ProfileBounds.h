@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "core/BoPlayerModel.h"
 
 // What a loaded profile may hold. A store edited by hand, written by a faster clock or damaged in

@@ -12,5 +12,4 @@ public:
     static constexpr int add(int a, int b) { return clamp(static_cast<int64_t>(a) + b); }
     static constexpr int subtract(int a, int b) { return clamp(static_cast<int64_t>(a) - b); }
     static constexpr int multiply(int a, int b) { return clamp(static_cast<int64_t>(a) * b); }
-    static constexpr int negate(int a) { return clamp(-static_cast<int64_t>(a)); }
 };

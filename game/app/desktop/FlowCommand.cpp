@@ -61,9 +61,9 @@ int FlowCommand::run() {
         return kFailed;
     }
     // Held here for the whole flow: the launches this process forks share it.
-    std::string toPlayer;
-    if (!saveLock_.take(saveDir_, toPlayer, error)) {
-        std::printf("%s\n%s\nflow failed at line 0\n", toPlayer.c_str(), error.c_str());
+    if (!saveLock_.take(saveDir_, error)) {
+        if (saveLock_.inUse()) std::printf("%s\n", SaveFolderLock::kInUse);
+        std::printf("%s\nflow failed at line 0\n", error.c_str());
         return kFailed;
     }
     if (!GamePaths::apply(options_.dataDir, saveDir_, error)) {

@@ -49,11 +49,14 @@ int GameLauncher::main(int argc, const char* const* argv) {
     if (!options.flowFile.empty()) return FlowCommand(options).run();
     // Before anything reads or writes the folder, the log file included.
     SaveFolderLock saveLock;
-    std::string toPlayer;
-    if (!saveLock.take(GamePaths::saveDirectory(options.saveDir), toPlayer, error)) {
-        std::fprintf(stderr, "pellowin: %s\n", toPlayer.c_str());
+    if (!saveLock.take(GamePaths::saveDirectory(options.saveDir), error)) {
+        if (!saveLock.inUse()) {
+            std::fprintf(stderr, "pellowin: %s\n", error.c_str());
+            return kCannotStart;
+        }
+        std::fprintf(stderr, "pellowin: %s\n", SaveFolderLock::kInUse);
         eng::logError("%s", error.c_str());
-        eng::SdlWindow::showMessage(DesktopGame::kWindowName, toPlayer);
+        eng::SdlWindow::showMessage(DesktopGame::kWindowName, SaveFolderLock::kInUse);
         return kCannotStart;
     }
     if (!GamePaths::apply(options.dataDir, options.saveDir, error)) {
