@@ -61,7 +61,8 @@ private:
     GoldAndEnergy* hud = nullptr;
     eng::Sprite* categoryPanel = nullptr;
     eng::Menu* categoryMenu = nullptr;
-    ItemListSlide lists{this, 1.3f};
+    // Put aside wholly off the screen (its right edge at 1.3 widths would leave 32 points of it on it).
+    ItemListSlide lists{this, 1.35f};
     TapGuard transitions;  // a list sliding in or out
 
     static MakeUpLayer* m_pInstance;

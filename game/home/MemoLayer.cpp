@@ -36,7 +36,8 @@ constexpr eng::Vec2 kRightMiddle{1, 0.5f};
 constexpr eng::Color3B kNameColour{207, 53, 144};
 constexpr eng::Vec2 kNamePlace{24, 844};
 constexpr float kBorderWidth = 18;  // of the panel picture, from its edge to inside its dashed line
-constexpr eng::Color3B kStarColour{135, 180, 70};
+// A deep green: a light one does not read on the white panel.
+constexpr eng::Color3B kStarColour{70, 110, 30};
 constexpr eng::Color4B kVeil{0, 0, 0, 128};
 
 eng::MenuItemSprite* frameButton(const char* frame, eng::MenuItem::Callback callback, const eng::Vec2& place) {

@@ -41,7 +41,8 @@ namespace {
 constexpr const char* kTickKey = "updatePhone";
 constexpr const char* kFont = "Helvetica";
 constexpr eng::Color3B kTitleColour{207, 53, 144};
-constexpr eng::Color3B kDetailColour{255, 101, 0};
+// A deep orange: a bright one does not read on the white rows.
+constexpr eng::Color3B kDetailColour{190, 70, 0};
 constexpr eng::Color3B kRewardColour{67, 67, 67};
 constexpr eng::Color4B kVeil{0, 0, 0, 128};
 constexpr eng::Vec2 kViewSize{560, 656};
@@ -329,9 +330,10 @@ eng::MenuItemSprite* StateLayer::addRow(eng::Sprite* picture, int tag, float y, 
 void StateLayer::initWithNoramlTask(eng::MenuItemSprite* item, const eng::ValueMap& task) {
     eng::Label* name = addLabel(item, BoPoint::getFromMapV(task, "Name"), 24, kTitleColour, {24, 68});
     addLabel(item, BoPoint::getFromMapV(task, "Detail"), 20, kDetailColour, {24, 36});
-    // A long name pushes the reward to its right instead of running under it.
-    const float rewardX = std::max(kRewardX, name->getPositionX() + name->getContentSize().width + kRewardGap);
-    addLabel(item, "奖励：" + std::to_string(readInt(task, "Gold")) + "金", 20, kRewardColour, {rewardX, 66});
+    // The reward keeps its place; a name too long for the room before it is drawn smaller.
+    const float room = kRewardX - kRewardGap - name->getPositionX();
+    if (name->getContentSize().width > room) name->setScale(room / name->getContentSize().width);
+    addLabel(item, "奖励：" + std::to_string(readInt(task, "Gold")) + "金", 20, kRewardColour, {kRewardX, 66});
     const int success = readInt(task, "success");
     if (success == kClaimable) {
         addStatePicture(item, "button_finish.png");
@@ -459,8 +461,7 @@ void StateLayer::functionGoPhoneTaskSecond(eng::Ref* sender) {
 void StateLayer::showReward(int stars) {
     if (!(rewardMask = MaskLayer::create4b(kVeil))) return;
     addChild(rewardMask, kRewardZ);
-    eng::Sprite* rewardPanel = eng::Sprite::create("bg_pop1.png");
-    if (!rewardPanel) rewardPanel = eng::Sprite::create();
+    eng::Sprite* rewardPanel = ResultPanel::create();
     rewardPanel->setPosition(Layout::windowCentre());
     rewardPanel->setScale(0.1f);
     rewardMask->addChild(rewardPanel);
@@ -474,7 +475,7 @@ void StateLayer::showReward(int stars) {
                                                                {"金币", rewardGold, ResultPanel::kGoldPlace},
                                                                {"人气", rewardPopularity, ResultPanel::kPopularityPlace}};
     for (const auto& [caption, amount, at] : amounts) ResultPanel::addAmount(rewardPanel, caption, amount, at, {0, 0.5f});
-    for (int i = 0; i < stars; ++i) ResultPanel::addStar(rewardPanel, i);
+    for (int i = 0; i < stars; ++i) ResultPanel::addStar(rewardPanel, i, stars);
     eng::MenuItemSprite* confirm = eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName("button_confirm.png"),
                                                                nullptr, [this](eng::Ref* sender) { confirmReward(sender); });
     confirm->setPosition(ResultPanel::kConfirmPlace);

@@ -1,5 +1,6 @@
 #include "minigames/GameAdventure.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/BoPoint.h"
@@ -12,6 +13,7 @@
 #include "eng/Director.h"
 #include "eng/FadeOut.h"
 #include "eng/FileUtils.h"
+#include "eng/FontRenderer.h"
 #include "eng/Label.h"
 #include "eng/Log.h"
 #include "eng/Menu.h"
@@ -26,20 +28,29 @@
 #include "ui/MaskLayer.h"
 #include "ui/SafeSprite.h"
 #include "ui/SceneKit.h"
+#include "ui/StretchedPicture.h"
 
 namespace {
 
 constexpr const char* kStoryFile = "data/writingGame.plist";
-constexpr float kLineHeight = 42.0f;
-constexpr int kBytesPerLine = 51;
-const eng::Size kTextView{476, 600};
+constexpr const char* kTextFont = "Verdana-Bold";
+constexpr float kTextSize = 26;
+constexpr float kTextWidth = 448;
+constexpr float kMaxTextHeight = 600;
+// The text box keeps the top the page's frame always had and grows down with its text, 24 points
+// clear inside its border; 6 points right of the page's old centre, so that it is wide enough for
+// that and its 448-point lines.
+constexpr float kFrameX = 262;
+constexpr float kFrameMargin = 24;
+constexpr float kFrameCap = 40;  // the frame's rounded corners stay whole
 
 struct PictureSlot {
     const char* key;
     eng::Vec2 at;
     int z;
 };
-constexpr PictureSlot kSlots[] = {{"position1", {147, 230}, 7}, {"position2", {500, 530}, 6}, {"position3", {324, 294}, 5}};
+// The third slot stands above the answers rather than behind them.
+constexpr PictureSlot kSlots[] = {{"position1", {147, 230}, 7}, {"position2", {500, 530}, 6}, {"position3", {324, 480}, 5}};
 
 std::string withLineBreaks(const std::string& text) { return BoPoint::m_replace(text, "\n", "S"); }
 
@@ -74,15 +85,11 @@ void GameAdventure::scrollViewDidScroll(eng::ScrollView*) {}
 
 void GameAdventure::scrollViewDidZoom(eng::ScrollView*) { eng::log("zoom"); }
 
-float GameAdventure::textHeight(const std::string& detail) {
-    const std::string text = withLineBreaks(detail);
-    const size_t pieces = BoPoint::split(detail, "S").size();
-    const float height = static_cast<float>(text.size() / kBytesPerLine + pieces) * kLineHeight;
-    return height == 0 ? kLineHeight : height;
-}
+float GameAdventure::frameTop() { return BoPoint::spIOS1(256, 644).y + 320; }
 
 void GameAdventure::gotoLayer(int index) {
     if (page) page->removeFromParentAndCleanup(true);
+    textFrame = nullptr;
     page = eng::Layer::create();
     page->setCascadeOpacityEnabled(true);
     page->setPosition(0, 0);
@@ -99,31 +106,39 @@ void GameAdventure::gotoLayer(int index) {
     eng::Sprite* bg = SafeSprite::fromFile(background);
     bg->setPosition(Layout::windowCentre());
     page->addChild(bg, 1);
-    eng::Sprite* frame = SafeSprite::fromFile("wordLabel.png");
-    frame->setPosition(BoPoint::spIOS1(256, 644));
-    page->addChild(frame, 9);
     addText(BoPoint::getFromMapV(current, "detail"));
     addAnswers(index);
     addPictures();
 }
 
+// The text is as tall as its lines; longer than the page allows, it scrolls in its box.
 void GameAdventure::addText(const std::string& detail) {
-    const float height = textHeight(detail);
-    BoScrollview* view = BoScrollview::create(kTextView);
+    const std::string text = withLineBreaks(detail);
+    const float height = std::max(
+        1.0f, static_cast<float>(eng::FontRenderer::measure(text, {kTextFont, kTextSize, {kTextWidth, 0}}).size.height));
+    const float shown = std::min(height, kMaxTextHeight);
+    const float inset = kFrameBorder + kFrameMargin;
+    textFrame = StretchedPicture::create("wordLabel.png", shown + 2 * inset, kFrameCap);
+    if (textFrame) {
+        textFrame->setAnchorPoint({0.5f, 1});
+        textFrame->setPosition(kFrameX, frameTop());
+        page->addChild(textFrame, 9);
+    }
+    BoScrollview* view = BoScrollview::create({kTextWidth, shown});
     view->setDirection(eng::ScrollView::Direction::VERTICAL);
     view->setTouchEnabled(true);
     view->setDelegate(this);
-    view->setContentSize({kTextView.width, height});
-    view->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE);
+    view->setContentSize({kTextWidth, height});
+    view->setAnchorPoint({0.5f, 1});
     view->setIgnoreAnchorPointForPosition(false);
-    view->setPosition(BoPoint::spIOS1(256, 588));
-    view->setContentOffset({0, kTextView.height - height});
+    view->setPosition(kFrameX, frameTop() - inset);
+    view->setContentOffset({0, shown - height});
     page->addChild(view, 10);
-    eng::Label* label = eng::Label::createWithSystemFont(withLineBreaks(detail), "Verdana-Bold", 26);
+    eng::Label* label = eng::Label::createWithSystemFont(text, kTextFont, kTextSize);
     label->setColor({255, 255, 255});
-    label->setDimensions(448, height);
+    label->setDimensions(kTextWidth, height);
     label->setAnchorPoint({0.5f, 0});
-    label->setPosition(kTextView.width / 2, 0);
+    label->setPosition(kTextWidth / 2, 0);
     view->getContainer()->addChild(label);
 }
 
@@ -188,6 +203,7 @@ void GameAdventure::die() {
 void GameAdventure::showDeath() {
     page->removeFromParentAndCleanup(true);
     page = nullptr;
+    textFrame = nullptr;
     fullWindowButton("gameover1.jpg", [this](eng::Ref*) { showReviveOffer(); }, &gameOverMenu);
     eng::Node* screen = gameOverMenu->getChildren().front();
     screen->addChild(deathLabel(BoPoint::getFromMapV(current, "dead")));
@@ -240,6 +256,7 @@ void GameAdventure::revive() {
 void GameAdventure::showEnd() {
     page->removeFromParentAndCleanup(true);
     page = nullptr;
+    textFrame = nullptr;
     fullWindowButton("gameover2.jpg", [](eng::Ref*) { backToMap(); }, &gameOverMenu);
 }
 

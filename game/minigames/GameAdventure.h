@@ -31,8 +31,10 @@ public:
     void scrollViewDidScroll(eng::ScrollView* view) override;
     void scrollViewDidZoom(eng::ScrollView* view) override;
 
-    // Byte length ÷ 51 plus the number of pieces, in lines of 42 points.
-    static float textHeight(const std::string& detail);
+    // How deep the text box's border is drawn.
+    static constexpr float kFrameBorder = 6;
+    // Where the page's text box begins, in window points.
+    static float frameTop();
     // A node's "dead" text as the death screen prints it.
     static eng::Label* deathLabel(const std::string& dead);
 
@@ -45,6 +47,7 @@ public:
     GameManager* manager = nullptr;
     Player* player = nullptr;
     eng::Layer* page = nullptr;
+    eng::Node* textFrame = nullptr;  // on the page, sized to its text
     eng::ValueVector nodes;
     eng::ValueMap current;
     MaskLayer* reviveMask = nullptr;

@@ -158,6 +158,8 @@ eng::Node* Gamecard::buildFront(const TextList& draw) const {
     front->addChild(placed(number, 388, 60, true));
     front->addChild(placed(suit, 60, 420, false));
     front->addChild(placed(suit, 388, 140, true));
+    // Each card of the deck has an emblem of its own over the fortune.
+    front->addChild(placed(picture("poker_sign_%d.png", BoPoint::toInt(draw[0])), 224, 480, false));
     front->addChild(fortuneLabel(draw[2]));
     return front;
 }

@@ -74,8 +74,9 @@ void PuzzleLayer::onExit() {
     eng::Layer::onExit();
 }
 
+// The grid stands in the middle of the board's visible width, 20 points in from its side and its foot.
 eng::Vec2 PuzzleLayer::centreOf(int p) {
-    return {112.0f + 200.0f * static_cast<float>(p % 3), 512.0f - 200.0f * static_cast<float>(p / 3)};
+    return {kGridLeft + 200.0f * static_cast<float>(p % 3), kGridTop - 200.0f * static_cast<float>(p / 3)};
 }
 
 int PuzzleLayer::getRand(int a, int b) { return a + static_cast<int>(lrand48() % (b - a + 1)); }
@@ -114,7 +115,7 @@ void PuzzleLayer::initBoard() {
     initBoardTexts();
     initClockAndQuit();
     eng::Sprite* grid = SafeSprite::fromFile("button_puzzle_piece.png");
-    grid->setPosition(312, 312);
+    grid->setPosition(kGridLeft + 200, kGridTop - 200);
     board->addChild(grid);
 }
 
@@ -219,7 +220,7 @@ bool PuzzleLayer::getIsComplete() const {
 
 void PuzzleLayer::showNineImgNode() {
     ImgNode* last = tiles[kTiles - 1];
-    last->setPosition(512, 112);
+    last->setPosition(centreOf(kTiles - 1));
     last->setVisible(true);
     unschedule(kClockKey);
     menu->setEnabled(false);

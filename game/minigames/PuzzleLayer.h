@@ -22,6 +22,8 @@ class PuzzleLayer : public eng::Layer {
 public:
     static constexpr int kTiles = 9;
     static constexpr int kPictures = 13;
+    // The centre of the top left tile on the board.
+    static constexpr float kGridLeft = 120, kGridTop = 520;
 
     // The live puzzle; its tiles reach it here.
     static PuzzleLayer* pPuzzle;

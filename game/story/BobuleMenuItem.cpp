@@ -89,7 +89,22 @@ bool BobuleMenuItem::initWithBubble(eng::Node* normal, eng::Node* selected, Call
         record = found->second.asValueMap();
     progress = BoPoint::toInt(BoPoint::getFromMap(player->boPlayermodel.missionState, key + "n"));
     setCascadeOpacityEnabled(true);
+    showTask(getNormalImage());
     return true;
+}
+
+std::string BobuleMenuItem::taskPicture() const {
+    const auto icon = record.find("icon");
+    return "bubble_" + (icon == record.end() ? std::string("sparkle") : icon->second.asString()) + ".png";
+}
+
+void BobuleMenuItem::showTask(eng::Node* closedPicture) const {
+    if (!closedPicture) return;
+    eng::Sprite* task = frame(taskPicture());
+    const eng::Size& size = closedPicture->getContentSize();
+    task->setPosition(size.width / 2, size.height / 2);
+    closedPicture->setCascadeOpacityEnabled(true);
+    closedPicture->addChild(task);
 }
 
 int BobuleMenuItem::power() const {
@@ -121,7 +136,9 @@ void BobuleMenuItem::setOpen() {
 }
 
 void BobuleMenuItem::setClose() {
-    setNormalImage(frame(kClosedPicture));
+    eng::Sprite* picture = frame(kClosedPicture);
+    showTask(picture);
+    setNormalImage(picture);
     progressBar = nullptr;
     remainLabel = nullptr;
 }

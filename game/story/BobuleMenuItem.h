@@ -31,6 +31,8 @@ public:
     void goldAnimation(int coins, int experienceIcons);
     bool isComplete() const;
     int power() const;
+    // The frame of the pictogram a closed bubble shows: its record's "icon", else the sparkle.
+    std::string taskPicture() const;
 
     std::string bubbleId;
     std::string stateKey;
@@ -45,6 +47,7 @@ private:
     BobuleMenuItem() = default;
     bool initWithBubble(eng::Node* normal, eng::Node* selected, Callback handler, const std::string& id,
                         const std::string& key);
+    void showTask(eng::Node* closedPicture) const;
     void spendOne();
     void showProgress();
     void becomeBlank();

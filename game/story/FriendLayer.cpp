@@ -40,6 +40,16 @@ namespace {
 
 constexpr uint8_t kDimmedOpacity = 68;
 constexpr eng::Color4B kDim{0, 0, 0, 128};
+
+// A row of the board, its portrait's centre 136 points above the next one's: the portrait on the
+// left, the hearts beside it, the date button (and a gift when one is due) above them on the right,
+// the whole row centred on the board and clear of its frame.
+constexpr float kFirstRowY = 780, kRowStep = 136;
+constexpr float kPortraitX = 100;
+constexpr float kFirstHeartX = 188, kHeartStep = 36, kHeartDrop = 33;
+constexpr float kDateX = 515, kGiftX = 398, kDateRise = 28;
+
+float rowY(int row) { return kFirstRowY - kRowStep * static_cast<float>(row); }
 constexpr int kNoticeZ = 100;
 constexpr int kDateLayerZ = 98;
 constexpr int kDateBackgroundZ = 99;
@@ -198,14 +208,14 @@ bool FriendLayer::addFriendRow(int row) {
     if (isFriend) {
         eng::MenuItemSprite* date = CCMenuItemSpriteScale::itemFromNormalSprite(
             SafeSprite::fromFrame("friend_btn_date.png"), nullptr, nullptr, [this](eng::Ref* sender) { functionYue(sender); });
-        date->setPosition(488, 800 - 136 * row);
+        date->setPosition(kDateX, rowY(row) + kDateRise);
         date->setTag(dateTag(row));
         dateMenu->addChild(date);
         const int state = BoPoint::toInt(player->boPlayermodel.friendStates[row]);
         if (state >= 0 && state <= 9 && affinity >= affinitySteps[state]) addGiftButton(row);
         eng::Sprite* portrait =
             SafeSprite::fromFrame(Layout::formatted(affinity <= 150 ? "img_npc%d_a.png" : "img_npc%d_b.png", row + 2));
-        portrait->setPosition(163, 772 - 136 * row);
+        portrait->setPosition(kPortraitX, rowY(row));
         addFaded(portrait, friendBoard);
     }
     addHearts(row, isFriend ? affinity : 0);
@@ -215,7 +225,7 @@ bool FriendLayer::addFriendRow(int row) {
 void FriendLayer::addGiftButton(int row) {
     CCMenuItemSpriteScale* gift = CCMenuItemSpriteScale::itemFromNormalSprite(
         SafeSprite::fromFile("button_friend gift.png"), nullptr, nullptr, [this](eng::Ref* sender) { functionGift(sender); });
-    gift->setPosition(320, 790 - 128 * row);
+    gift->setPosition(kGiftX, rowY(row) + kDateRise);
     gift->setTag(row);
     gift->runAction(eng::RepeatForever::create(
         eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.1f), eng::ScaleTo::create(0.2f, 1.0f))));
@@ -227,7 +237,7 @@ void FriendLayer::addGiftButton(int row) {
 void FriendLayer::addHearts(int row, int affinity) {
     const int full = fullHearts(affinity);
     for (int k = 0; k < 10; ++k) {
-        const eng::Vec2 place(218 + 36 * k, 739 - 136 * row);
+        const eng::Vec2 place(kFirstHeartX + kHeartStep * k, rowY(row) - kHeartDrop);
         eng::Sprite* empty = SafeSprite::fromFrame("img_heart_1.png");
         empty->setPosition(place);
         addFaded(empty, friendBoard);

@@ -370,20 +370,21 @@ void GameLife::initEndLayer() {
     const int stars = countGains();
     resultMask = MaskLayer::create4b(kDim);
     addChild(resultMask, kResultZ);
-    eng::Sprite* panel = SafeSprite::fromFile("bg_pop1.png");
+    eng::Sprite* panel = ResultPanel::create();
     panel->setPosition(Layout::windowCentre());
     resultMask->addChild(panel);
-    eng::Sprite* title = SafeSprite::fromFile(isWork() && !isTutorial() ? "pop_work.png" : "pop_task.png");
-    title->setPosition(ResultPanel::kTitlePlace);
+    const bool shift = isWork() && !isTutorial();
+    eng::Sprite* title = SafeSprite::fromFile(shift ? "pop_work.png" : "pop_task.png");
+    title->setPosition(shift ? ResultPanel::kWorkTitlePlace : ResultPanel::kTitlePlace);
     panel->addChild(title);
-    if (isWork() && !isTutorial()) {
-        ResultPanel::addAmount(panel, "经验", gainedExperience, {202, ResultPanel::kUpperRow}, kCentred);
-        ResultPanel::addAmount(panel, "金币", gainedGold, {202, ResultPanel::kLowerRow}, kCentred);
+    if (shift) {
+        ResultPanel::addAmount(panel, "经验", gainedExperience, ResultPanel::kWorkExperiencePlace, kCentred);
+        ResultPanel::addAmount(panel, "金币", gainedGold, ResultPanel::kWorkGoldPlace, kCentred);
     } else {
         ResultPanel::addAmount(panel, "经验", gainedExperience, ResultPanel::kExperiencePlace, kLeftMiddle);
         ResultPanel::addAmount(panel, "金币", gainedGold, ResultPanel::kGoldPlace, kLeftMiddle);
         ResultPanel::addAmount(panel, "人气", gainedPopularity, ResultPanel::kPopularityPlace, kLeftMiddle);
-        for (int i = 0; i < stars; ++i) ResultPanel::addStar(panel, i);
+        for (int i = 0; i < stars; ++i) ResultPanel::addStar(panel, i, stars);
     }
     auto* confirm = CCMenuItemSpriteScale::itemFromNormalSprite(SafeSprite::fromFrame("button_confirm.png"), nullptr,
                                                                 nullptr, [this](eng::Ref*) { confirmResults(); });

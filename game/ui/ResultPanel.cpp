@@ -11,9 +11,11 @@
 #include "eng/Sprite.h"
 #include "ui/SafeSprite.h"
 
+eng::Sprite* ResultPanel::create() { return SafeSprite::fromFile(kPicture); }
+
 namespace {
 
-constexpr float kStarRow = 304;
+constexpr float kStarRow = 368, kStarStep = 84;
 constexpr eng::Color3B kCaptionColour{192, 48, 106};
 constexpr float kCaptionGap = 10;
 
@@ -34,15 +36,18 @@ void ResultPanel::addAmount(eng::Node* panel, const std::string& caption, int am
     panel->addChild(name);
 }
 
-void ResultPanel::addStar(eng::Node* panel, int i) {
+eng::Vec2 ResultPanel::starPlace(int i, int count) {
+    return {kTitlePlace.x + kStarStep * (static_cast<float>(i) - static_cast<float>(count - 1) / 2), kStarRow};
+}
+
+void ResultPanel::addStar(eng::Node* panel, int i, int count) {
     const eng::Size size = panel->getContentSize();
     eng::Sprite* star = SafeSprite::fromFrame("button_star.png");
     star->setPosition(size.width / 2, 0.8f * size.height);
     star->setScale(3);
     star->setOpacity(0);
     panel->addChild(star, kStarZ);
-    const float x = 128.0f + 80.0f * static_cast<float>(i);
     star->runAction(eng::Sequence::create(
         eng::DelayTime::create(0.35f * static_cast<float>(i)), eng::FadeIn::create(0.1f),
-        eng::Spawn::create(eng::MoveTo::create(0.3f, {x, kStarRow}), eng::ScaleTo::create(0.3f, 1.0f))));
+        eng::Spawn::create(eng::MoveTo::create(0.3f, starPlace(i, count)), eng::ScaleTo::create(0.3f, 1.0f))));
 }

@@ -5,25 +5,34 @@
 
 namespace eng {
 class Node;
+class Sprite;
 }  // namespace eng
 
-// How an outing day and a phone task pay out on "bg_pop1.png": up to three stars crown the panel,
-// the title sits under them, the amounts with their names below and the confirm button at the foot,
-// all inside the panel's dashed border.
+// How an outing day and a phone task pay out: a panel roomier than the notices' own, its stars in a
+// row centred at its top, the title under them, the amounts with their names below and the confirm
+// button at the foot, all inside the panel's dashed border.
 class ResultPanel {
 public:
-    static constexpr eng::Vec2 kTitlePlace{208, 234};
-    static constexpr float kUpperRow = 175, kLowerRow = 131;
-    // Experience above; gold and popularity side by side below.
-    static constexpr eng::Vec2 kExperiencePlace{136, kUpperRow};
-    static constexpr eng::Vec2 kGoldPlace{105, kLowerRow};
-    static constexpr eng::Vec2 kPopularityPlace{289, kLowerRow};
-    static constexpr eng::Vec2 kConfirmPlace{208, 66};
+    static constexpr const char* kPicture = "bg_result.png";
+    static constexpr eng::Vec2 kTitlePlace{230, 290};
+    static constexpr float kUpperRow = 212, kLowerRow = 160;
+    // A work shift has no stars: its title stands higher, its two amounts one under the other, centred.
+    static constexpr eng::Vec2 kWorkTitlePlace{230, 320};
+    static constexpr eng::Vec2 kWorkExperiencePlace{230, 238};
+    static constexpr eng::Vec2 kWorkGoldPlace{230, 176};
+    // A mission's experience above; gold and popularity side by side below (anchored at their left).
+    static constexpr eng::Vec2 kExperiencePlace{176, kUpperRow};
+    static constexpr eng::Vec2 kGoldPlace{118, kLowerRow};
+    static constexpr eng::Vec2 kPopularityPlace{306, kLowerRow};
+    static constexpr eng::Vec2 kConfirmPlace{230, 84};
     static constexpr int kStarZ = 10;
 
+    // The panel, empty, at scale 1 (a missing picture gives an empty sprite).
+    static eng::Sprite* create();
     // The amount in the general digits, anchored at `place`, its name in front of it.
     static void addAmount(eng::Node* panel, const std::string& caption, int amount, const eng::Vec2& place,
                           const eng::Vec2& anchor);
-    // Star i (from 0) appears big in the middle and settles into its place in the row.
-    static void addStar(eng::Node* panel, int i);
+    // Star i of `count` appears big in the middle and settles into its place in the centred row.
+    static void addStar(eng::Node* panel, int i, int count);
+    static eng::Vec2 starPlace(int i, int count);
 };

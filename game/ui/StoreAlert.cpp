@@ -26,7 +26,8 @@
 namespace {
 
 constexpr eng::Color3B kTextColour{207, 53, 144};
-constexpr eng::Color3B kWordsColour{142, 142, 142};
+// Deep enough to read on the white panel (a lighter grey does not).
+constexpr eng::Color3B kWordsColour{100, 100, 100};
 constexpr eng::Color3B kPressedTint{190, 190, 190};
 constexpr float kTitleDrop = 60;    // from the panel's top to the title's centre
 constexpr float kCaptionSize = 22;

@@ -398,3 +398,20 @@ TEST_F(ContentPackTest, PuzzleTilesAreCutFromOnePicture) {
             }
     }
 }
+
+// A bust melts away at its cut: the lowest row it reaches is faint, the body above it solid.
+TEST_F(ContentPackTest, AdventureBustsFadeOutAtTheirCut) {
+    for (const char* name : {"adventure_2.png", "adventure_12.png"}) {
+        const eng::PixelImage image = picture(name);
+        ASSERT_GT(image.width, 0) << name;
+        auto rowAlpha = [&image](int y) {
+            int most = 0;
+            for (int x = 0; x < image.width; ++x) most = std::max<int>(most, image.rgba[(static_cast<size_t>(y) * image.width + x) * 4 + 3]);
+            return most;
+        };
+        int lowest = image.height - 1;
+        while (lowest > 0 && rowAlpha(lowest) == 0) --lowest;
+        EXPECT_LT(rowAlpha(lowest), 64) << name << " ends in a hard line";
+        EXPECT_EQ(rowAlpha(lowest * 2 / 3), 255) << name;
+    }
+}

@@ -75,7 +75,7 @@ TEST_F(MakeUpLayerTest, EachCategoryOpensItsListWithoutASound) {
         EXPECT_EQ(list->getPosition(), eng::Vec2(0, 0));
         EXPECT_EQ(makeUp->getListDepth(), 2);
         EXPECT_FALSE(makeUp->getCategoryMenu()->isEnabled());
-        EXPECT_EQ(makeUp->getCategoryPanel()->getPosition(), eng::Vec2(1.3f * 640, 1136 - 506));
+        EXPECT_EQ(makeUp->getCategoryPanel()->getPosition(), eng::Vec2(1.35f * 640, 1136 - 506));
         EXPECT_TRUE(harness->audio().effectsPlayed().empty());
         makeUp->functionBack(nullptr);
         harness->advance(0.4);

@@ -23,6 +23,7 @@
 #include "ui/MaskLayer.h"
 #include "ui/StoreAlert.h"
 #include "ui/playerModelSprite.h"
+#include "ui/ResultPanel.h"
 
 namespace {
 
@@ -434,8 +435,8 @@ TEST_F(StateLayerGuideTest, TheListCannotBeClosedUntilTheFourGuideTasksAreClaime
 
 namespace {
 
-// "bg_pop1.png" draws its frame 18 points wide around the face.
-constexpr float kPanelFrame = 18;
+// The result panel draws its frame and the dashed line inside it within 36 points of its edge.
+constexpr float kPanelFrame = 36;
 
 class PhoneRewardPanelTest : public StateLayerFixture {};
 
@@ -451,7 +452,7 @@ TEST_F(PhoneRewardPanelTest, ThePhoneTasksRewardLiesTidilyOnThePanel) {
     ASSERT_NE(stateLayer()->getRewardMask(), nullptr);
     eng::Node* panel = nullptr;
     for (eng::Node* child : stateLayer()->getRewardMask()->getChildren())
-        if (child->getPictureName() == "bg_pop1.png") panel = child;
+        if (child->getPictureName() == ResultPanel::kPicture) panel = child;
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(harness->findPicture("button_star.png").size(), 3u);
     panel_layout::expectTidy(panel, kPanelFrame);

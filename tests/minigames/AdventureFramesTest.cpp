@@ -14,26 +14,6 @@
 
 namespace {
 
-bool light(const eng::PixelImage& image, int x, int y) {
-    const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
-    return p[3] > 150 && p[0] > 200 && p[1] > 200 && p[2] > 200;
-}
-
-// How deep the white frame and the dashed line inside it reach in from the picture's left edge:
-// the last light column of the second light run met along the rows of its middle third.
-int dashedDepth(const eng::PixelImage& image) {
-    int depth = 0;
-    for (int y = image.height / 3; y < 2 * image.height / 3; ++y) {
-        int x = 0;
-        while (x < image.width / 4 && light(image, x, y)) ++x;  // the frame
-        while (x < image.width / 4 && !light(image, x, y)) ++x;  // the face
-        if (x >= image.width / 4) continue;                      // between two dashes
-        while (x < image.width / 4 && light(image, x, y)) ++x;
-        depth = std::max(depth, x);
-    }
-    return depth;
-}
-
 // The box of the pixels of one colour, in the picture's points with y up; zero when none.
 eng::Rect inkOf(const eng::PixelImage& image, eng::Color3B colour, int tolerance) {
     int x0 = image.width, x1 = -1, y0 = image.height, y1 = -1;
@@ -56,24 +36,28 @@ eng::PixelImage packPicture(const std::string& name) {
 
 class AdventureFramesTest : public MiniGameFixture {};
 
-// The page's text begins inside the dashed line of the frame drawn around it.
-TEST_F(AdventureFramesTest, ThePageTextStartsInsideTheFramesDashedBorder) {
+// The text box's white border is as deep as the page leaves room for, on every side: the margins
+// the page keeps round its text are counted from its inner edge.
+TEST_F(AdventureFramesTest, TheTextBoxsBorderIsAsDeepAsThePageAllowsFor) {
     auto* game = start<GameAdventure>();
-    ASSERT_NE(game->page, nullptr);
-    const auto frames = harness->findPicture("wordLabel.png");
-    ASSERT_EQ(frames.size(), 1u);
-    const std::string detail = BoPoint::getFromMapV(game->current, "detail");
-    eng::Label* text = nullptr;
-    for (eng::Node* node : harness->findText(BoPoint::m_replace(detail, "\n", "S"))) text = dynamic_cast<eng::Label*>(node);
-    ASSERT_NE(text, nullptr);
-    const eng::PixelImage picture = packPicture("wordLabel.png");
-    const int depth = dashedDepth(picture);
-    ASSERT_GT(depth, 4) << "the frame has a dashed line";
-    const eng::Rect frame = panel_layout::worldBox(frames.front());
-    const eng::Rect page = panel_layout::worldBox(text);
-    EXPECT_GE(page.getMinX(), frame.getMinX() + depth);
-    EXPECT_LE(page.getMaxX(), frame.getMaxX() - depth);
-    EXPECT_LE(page.getMaxY(), frame.getMaxY() - depth);
+    ASSERT_NE(game->textFrame, nullptr);
+    const eng::Rect frame = panel_layout::worldBox(game->textFrame);
+    const eng::PixelImage screen = harness->screen();
+    auto white = [&screen](int x, int y) {
+        const uint8_t* p = &screen.rgba[(static_cast<size_t>(screen.height - 1 - y) * screen.width + x) * 4];
+        return p[0] > 235 && p[1] > 235 && p[2] > 235;
+    };
+    const int midX = static_cast<int>(frame.getMidX()), midY = static_cast<int>(frame.getMidY());
+    const int depth = static_cast<int>(GameAdventure::kFrameBorder);
+    const struct {
+        int x, y, dx, dy;
+    } sides[] = {{static_cast<int>(frame.getMinX()) + 1, midY, 1, 0}, {static_cast<int>(frame.getMaxX()) - 2, midY, -1, 0},
+                 {midX, static_cast<int>(frame.getMaxY()) - 2, 0, -1}, {midX, static_cast<int>(frame.getMinY()) + 1, 0, 1}};
+    for (const auto& side : sides) {
+        int run = 0;
+        while (run < 20 && white(side.x + side.dx * run, side.y + side.dy * run)) ++run;
+        EXPECT_NEAR(run, depth - 1, 1) << "side " << side.dx << "," << side.dy;
+    }
     shot("adventure-page");
 }
 

@@ -55,13 +55,6 @@ protected:
 
 }  // namespace
 
-TEST(GameAdventureText, HeightCountsBytesAndPieces) {
-    const std::string a50(50, 'a');
-    EXPECT_EQ(GameAdventure::textHeight(a50 + "S" + a50 + "S"), 210.0f);  // 102 bytes, 3 pieces
-    EXPECT_EQ(GameAdventure::textHeight(""), 42.0f);
-    EXPECT_EQ(GameAdventure::textHeight(std::string(51, 'a')), 84.0f);
-}
-
 TEST_F(GameAdventureTest, AStoryPathWithAChoiceReachesTheEnd) {
     const eng::ValueVector nodes = eng::FileUtils::getInstance().getValueVectorFromFile("data/writingGame.plist");
     ASSERT_GE(nodes.size(), 58u);

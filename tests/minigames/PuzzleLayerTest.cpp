@@ -143,7 +143,7 @@ TEST_F(PuzzleLayerTest, ASolvedPuzzlePaysItsRewardOnceAndReturnsToTheMap) {
     harness->advance(10.2);
     solve();
     EXPECT_TRUE(tile(9)->isVisible());
-    EXPECT_EQ(tile(9)->getPosition(), eng::Vec2(512, 112));
+    EXPECT_EQ(tile(9)->getPosition(), eng::Vec2(520, 120));
     EXPECT_FALSE(puzzle->menu->isEnabled());
     EXPECT_TRUE(harness->findPicture("WhiteEdge.png").empty());
     // Moving a tile out of and back into place would solve it a second time.

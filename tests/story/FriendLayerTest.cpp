@@ -32,11 +32,11 @@ RowView viewOfRow(const FriendLayer* friends, int row) {
         const float y = child->getPosition().y;
         const std::string picture = child->getPictureName();
         if (auto* bar = dynamic_cast<eng::ProgressTimer*>(child)) {
-            if (y == 739 - 136 * row) view.barPercent = bar->getPercentage();
-        } else if (y == 739 - 136 * row) {
+            if (y == 747 - 136 * row) view.barPercent = bar->getPercentage();
+        } else if (y == 747 - 136 * row) {
             view.fullHearts += picture == "img_heart_2.png";
             view.emptyHearts += picture == "img_heart_1.png";
-        } else if (y == 772 - 136 * row) {
+        } else if (y == 780 - 136 * row) {
             view.portrait = picture;
         } else if (y == 0 && dynamic_cast<eng::Menu*>(child) && child != friends->dateMenu) {
             for (eng::Node* item : child->getChildren()) view.giftButtons += item->getTag() == row;

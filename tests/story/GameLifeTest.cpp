@@ -11,6 +11,7 @@
 #include "eng/Scene.h"
 #include "story/GoOutLaye.h"
 #include "ui/MaskLayer.h"
+#include "ui/ResultPanel.h"
 #include "ui/StoreAlert.h"
 
 namespace {
@@ -158,7 +159,7 @@ TEST_F(GameLifeTest, MissionWhoseTimeRanOutWhileAwayOpensTheResultsOnce) {
     open("mission", 5, 1, 231, 2.0);
     ASSERT_NE(day->resultMask, nullptr);
     EXPECT_TRUE(day->ended);
-    EXPECT_EQ(shown("bg_pop1.png"), 1u);
+    EXPECT_EQ(shown(ResultPanel::kPicture), 1u);
     EXPECT_EQ(shown("button_star.png"), 2u);
     EXPECT_EQ(resultNumbers(day->resultMask), (std::vector<std::string>{"70", "350", "5"}));
     EXPECT_FALSE(day->timeFrame->isVisible());
@@ -328,29 +329,43 @@ TEST_F(OutingRewardHandoverTest, RankReachedByAMissionIsAnnouncedOnTheMapAndPaid
 
 namespace {
 
-// "bg_pop1.png" draws its frame 18 points wide around the face.
-constexpr float kPanelFrame = 18;
+// The result panel draws its frame and the dashed line inside it within 36 points of its edge.
+constexpr float kPanelFrame = 36;
 
 class ResultPanelTest : public GameLifeFixture {
 protected:
     eng::Node* resultPanel() const {
         if (!day->resultMask) return nullptr;
         for (eng::Node* child : day->resultMask->getChildren())
-            if (child->getPictureName() == "bg_pop1.png") return child;
+            if (child->getPictureName() == ResultPanel::kPicture) return child;
         return nullptr;
+    }
+
+    // Mission 231 at place 5, its time up, with `bubbles` done.
+    void openMissionResult(int bubbles) {
+        state("MBegan%d", 5) = std::to_string(now() - 31 * 60);
+        state("Mid%d", 5) = "231";
+        state("Mmpao%d", 5) = std::to_string(bubbles);
+        open("mission", 5, 1, 231, 2.0);
+        ASSERT_NE(resultPanel(), nullptr);
     }
 };
 
 // Stars, title, amounts and the confirm button lie on the panel's face, none over another.
 TEST_F(ResultPanelTest, AMissionsResultsLieTidilyOnThePanel) {
-    state("MBegan%d", 5) = std::to_string(now() - 31 * 60);
-    state("Mid%d", 5) = "231";
-    state("Mmpao%d", 5) = "8";
-    open("mission", 5, 1, 231, 2.0);
-    ASSERT_NE(resultPanel(), nullptr);
+    openMissionResult(8);
     ASSERT_EQ(harness->findPicture("button_star.png").size(), 3u);
     panel_layout::expectTidy(resultPanel(), kPanelFrame);
     screenshot("mission-result-panel");
+}
+
+// A single star stands in the middle of the panel, not in a corner.
+TEST_F(ResultPanelTest, AOneStarResultCentresItsStar) {
+    openMissionResult(0);
+    const auto stars = harness->findPicture("button_star.png");
+    ASSERT_EQ(stars.size(), 1u);
+    EXPECT_NEAR(panel_layout::worldBox(stars.front()).getMidX(), panel_layout::worldBox(resultPanel()).getMidX(), 0.5f);
+    panel_layout::expectTidy(resultPanel(), kPanelFrame);
 }
 
 TEST_F(ResultPanelTest, AWorkShiftsResultsLieTidilyOnThePanel) {

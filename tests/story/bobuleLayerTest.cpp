@@ -267,3 +267,32 @@ TEST_F(BubbleTest, IconsLandOnTheirPlates) {
     harness->advance(0.2);  // the first coin
     EXPECT_TRUE(landed("work_img_coin.png", {win.width - 210, win.height - 36}));
 }
+
+// Closed, a bubble shows what it asks for as a pictogram: every bubble of the pack has one.
+TEST_F(BubbleTest, EveryBubbleOfThePackShowsItsTaskWhileClosed) {
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("TBoble_default.plist");
+    std::set<std::string> pictures;
+    for (const auto& [id, record] : player->boStoremodel.missionBubbles) {
+        eng::Sprite* closed = eng::Sprite::createWithSpriteFrameName(BobuleMenuItem::kClosedPicture);
+        eng::RefPtr<BobuleMenuItem> item(BobuleMenuItem::create(closed, nullptr, nullptr, id, "DB2b1"));
+        ASSERT_EQ(closed->getChildren().size(), 1u) << id;
+        const std::string task = closed->getChildren().front()->getPictureName();
+        EXPECT_EQ(task, item->taskPicture()) << id;
+        EXPECT_NE(task, "bubble_sparkle.png") << "bubble " << id << " names no task";
+        EXPECT_NE(eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(task), nullptr) << task;
+        pictures.insert(task);
+    }
+    EXPECT_GT(pictures.size(), 40u);
+}
+
+TEST_F(BubbleTest, AClosedBubbleShowsItsTaskAgainAfterBeingOpen) {
+    openWork(3);
+    tap(bubble(0));
+    harness->step(2);
+    EXPECT_EQ(bubble(0)->getNormalImage()->getChildren().size(), 3u);  // bar, count, text
+    tap(bubble(1));
+    harness->step(2);
+    const auto& closed = bubble(0)->getNormalImage()->getChildren();
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(closed.front()->getPictureName(), "bubble_sparkle.png");  // the test's own bubble names none
+}

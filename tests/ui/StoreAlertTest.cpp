@@ -324,7 +324,7 @@ TEST_F(NoticeTest, PurchaseAsksAndAnswersByNotification) {
     EXPECT_EQ(harness->findText("800").size(), 1u);
     auto words = harness->findText("碎花连衣裙");
     ASSERT_EQ(words.size(), 1u);
-    EXPECT_EQ(words[0]->getColor(), (eng::Color3B{142, 142, 142}));
+    EXPECT_EQ(words[0]->getColor(), (eng::Color3B{100, 100, 100}));
     EXPECT_TRUE(harness->findPicture("dressicon_78.png").empty());
     ASSERT_TRUE(harness->tapPicture("button_confirm.png"));
     EXPECT_FALSE(isOpen());

@@ -6,14 +6,38 @@
 #include "FigurePainter.h"
 #include "HeroinePainter.h"
 #include "ItemPainter.h"
+#include "LandmarkPainter.h"
 #include "NpcPainter.h"
 #include "PuzzlePainter.h"
 #include "RosterPainter.h"
 #include "ScenePainter.h"
+#include "TarotPainter.h"
 #include "UiPainter.h"
 #include "WheelPainter.h"
 
 namespace artgen {
+
+namespace {
+
+// "fadefoot=F": the picture fades out over the lowest F of its height, so a bust cut at the
+// picture's foot melts into what is behind it instead of ending in a straight line.
+void fadeFoot(const Canvas& c, double fraction) {
+    cairo_t* cr = c.cr();
+    const double h = c.height(), from = h * (1 - fraction);
+    cairo_pattern_t* mask = cairo_pattern_create_linear(0, from, 0, h);
+    cairo_pattern_add_color_stop_rgba(mask, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(mask, 1, 0, 0, 0, 1);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);  // a painter may leave its own transform on the picture
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_set_source(cr, mask);
+    cairo_rectangle(cr, 0, from, c.width(), h - from);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_pattern_destroy(mask);
+}
+
+}  // namespace
 
 PainterRegistry::PainterRegistry() {
     UiPainter::registerKinds(*this);
@@ -25,6 +49,8 @@ PainterRegistry::PainterRegistry() {
     PuzzlePainter::registerKinds(*this);
     RosterPainter::registerKinds(*this);
     CgPainter::registerKinds(*this);
+    TarotPainter::registerKinds(*this);
+    LandmarkPainter::registerKinds(*this);
     add("item", ItemPainter::paint);
 }
 
@@ -32,7 +58,10 @@ std::vector<Picture> PainterRegistry::paint(const Recipe& recipe) const {
     auto it = painters_.find(recipe.kind);
     if (it == painters_.end()) throw std::runtime_error(recipe.source + ": unknown kind " + recipe.kind);
     try {
-        return it->second(recipe);
+        std::vector<Picture> pictures = it->second(recipe);
+        if (recipe.has("fadefoot"))
+            for (const Picture& p : pictures) fadeFoot(*p.canvas, recipe.number("fadefoot"));
+        return pictures;
     } catch (const std::exception& e) {
         const std::string what = e.what();
         if (what.starts_with(recipe.source)) throw;

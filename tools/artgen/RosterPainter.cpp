@@ -54,7 +54,9 @@ std::vector<Picture> RosterPainter::roster(const Recipe& r) {
     name.align = -1;
     for (size_t i = 0; i < names.size(); ++i) {
         const double y = c.height() - (rows[1] - rows[2] * i);  // the portrait's centre, from the top
-        c.roundedRect(rows[0] - 76, y - 64, c.width() - 30 - (rows[0] - 76), 128, 24);
+        // The row's band is centred on the board, as far in from its right side as from its left.
+        const double left = rows[0] - 72;
+        c.roundedRect(left, y - 64, c.width() - 2 * left, 128, 24);
         c.setColor(frame.withAlpha(0.12));
         cairo_fill(c.cr());
         silhouette(c, rows[0], y, 116);

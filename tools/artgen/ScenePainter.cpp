@@ -1,8 +1,10 @@
 #include "ScenePainter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 
 #include "AdventureScenes.h"
@@ -238,8 +240,22 @@ void map(const Canvas& c, const Recipe& r) {
         cairo_line_to(c.cr(), c.width() * (x - 0.05), c.height());
     }
     cairo_stroke(c.cr());
+    // Trees keep off the places the scene stands its landmarks on (spots="x:y|...", origin bottom left).
+    std::vector<std::pair<double, double>> spots;
+    std::stringstream list(r.text("spots"));
+    for (std::string spot; std::getline(list, spot, '|');) {
+        const size_t colon = spot.find(':');
+        if (colon == std::string::npos) throw std::runtime_error("spots needs x:y|x:y...: " + spot);
+        spots.emplace_back(std::stod(spot.substr(0, colon)), c.height() - std::stod(spot.substr(colon + 1)));
+    }
     Dice d{5};
-    for (int i = 0; i < 16; ++i) tree(c, d.next() * c.width(), d.next() * c.height(), 40);
+    for (int i = 0; i < 16; ++i) {
+        const double x = d.next() * c.width(), y = d.next() * c.height();
+        const bool free = std::none_of(spots.begin(), spots.end(), [&](const auto& spot) {
+            return std::abs(spot.first - x) < 100 && y - spot.second > -80 && y - spot.second < 120;
+        });
+        if (free) tree(c, x, y, 40);
+    }
 }
 
 // A deeper strip across the picture, so a light line the game lays over it (at bandy from the

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "Pictograms.h"
+
 namespace artgen {
 
 namespace {
@@ -333,7 +335,10 @@ const std::map<std::string, Draw>& table() {
 
 void SymbolPainter::draw(const Canvas& c, const std::string& symbol, double cx, double cy, double size, const Color& fill) {
     auto it = table().find(symbol);
-    if (it == table().end()) throw std::runtime_error("unknown symbol: " + symbol);
+    if (it == table().end()) {
+        if (Pictograms::draw(c, symbol, cx, cy, size, fill)) return;
+        throw std::runtime_error("unknown symbol: " + symbol);
+    }
     cairo_save(c.cr());
     cairo_translate(c.cr(), cx, cy);
     it->second(c, size, fill);

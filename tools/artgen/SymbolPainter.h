@@ -9,7 +9,8 @@ namespace artgen {
 // badges and buttons.
 class SymbolPainter {
 public:
-    // Draws `symbol` centred at (cx, cy) in a box of side `size`. Unknown symbols throw.
+    // Draws `symbol` centred at (cx, cy) in a box of side `size`; a name of the pictograms draws that
+    // pictogram. Unknown symbols throw.
     static void draw(const Canvas& c, const std::string& symbol, double cx, double cy, double size, const Color& fill);
 };
 

@@ -95,23 +95,55 @@ void drawCalendar(const Canvas& c, const Recipe& r, const Color& frame) {
     }
 }
 
+// How a glossy shape is lit: its top lightened by `lift`, its foot darkened by `sink`, and a soft
+// highlight over the top `gloss` of its height. A shape that carries a text the game lays on it
+// keeps the highlight above the letters (gloss=0.2) or goes flat (lift=0 sink=0 gloss=0).
+struct Gloss {
+    double lift = 0.25, sink = 0.08, gloss = 0.42;
+};
+
+Gloss glossOf(const Recipe& r) {
+    const Gloss standard;
+    return {r.number("lift", standard.lift), r.number("sink", standard.sink), r.number("gloss", standard.gloss)};
+}
+
 void glossyShape(const Canvas& c, double x, double y, double w, double h, double radius, const Color& fill,
-                 const Color& border, double borderWidth) {
+                 const Color& border, double borderWidth, const Gloss& gloss = {}) {
     cairo_t* cr = c.cr();
     c.roundedRect(x, y, w, h, radius);
-    c.fillVertical(fill.shade(0.25), fill.shade(-0.08), y, y + h);
+    c.fillVertical(fill.shade(gloss.lift), fill.shade(-gloss.sink), y, y + h);
     c.roundedRect(x, y, w, h, radius);
     c.setColor(border);
     cairo_set_line_width(cr, borderWidth);
     cairo_stroke(cr);
-    // A soft highlight over the upper half, kept inside the shape (a circle is narrower at the top).
+    if (gloss.gloss <= 0) return;
+    // A soft highlight over the upper part, kept inside the shape (a circle is narrower at the top).
     cairo_save(cr);
     c.roundedRect(x + borderWidth, y + borderWidth, w - borderWidth * 2, h - borderWidth * 2, radius);
     cairo_clip(cr);
-    c.roundedRect(x + borderWidth * 1.5, y + borderWidth * 1.2, w - borderWidth * 3, h * 0.42, radius * 0.8);
+    c.roundedRect(x + borderWidth * 1.5, y + borderWidth * 1.2, w - borderWidth * 3, h * gloss.gloss, radius * 0.8);
     c.setColor(Color::rgb(255, 255, 255, 0.35));
     cairo_fill(cr);
     cairo_restore(cr);
+}
+
+// A flat banner with notched ends, for a title the game writes on it.
+void banner(const Canvas& c, double x, double y, double w, double h, const Color& fill, const Color& border) {
+    cairo_t* cr = c.cr();
+    const double notch = h * 0.3;
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + w, y);
+    cairo_line_to(cr, x + w - notch, y + h / 2);
+    cairo_line_to(cr, x + w, y + h);
+    cairo_line_to(cr, x, y + h);
+    cairo_line_to(cr, x + notch, y + h / 2);
+    cairo_close_path(cr);
+    c.setColor(fill);
+    cairo_fill_preserve(cr);
+    c.setColor(border);
+    cairo_set_line_width(cr, 3);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
 }
 
 TextStyle captionStyle(const Recipe& r, double defaultSize, const Color& fill) {
@@ -174,7 +206,7 @@ std::vector<Picture> UiPainter::panel(const Recipe& r) {
     const Color fill = r.color("fill", "#fff6fa");
     const double inset = border, x0 = sides + inset, innerW = bodyW - 2 * inset;
     c->roundedRect(x0, inset, innerW, h - 2 * inset, radius);
-    c->fillVertical(fill, fill.mix(frame, 0.12), inset, h - inset);
+    c->fillVertical(fill, fill.mix(frame, r.number("shade", 0.12)), inset, h - inset);
     const std::string pattern = r.text("pattern", "dots");
     if (pattern == "dots") {
         cairo_save(cr);
@@ -192,13 +224,15 @@ std::vector<Picture> UiPainter::panel(const Recipe& r) {
     c->setColor(frame);
     cairo_set_line_width(cr, border * 2);
     cairo_stroke(cr);
-    c->roundedRect(sides + inset * 3, inset * 3, bodyW - 6 * inset, h - 6 * inset, std::max(2.0, radius - 2 * inset));
-    c->setColor(Color::rgb(255, 255, 255, 0.8));
-    cairo_set_line_width(cr, border * 0.6);
-    const double dash[] = {border * 2, border * 1.5};
-    cairo_set_dash(cr, dash, 2, 0);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    if (r.text("dashes", "yes") == "yes") {
+        c->roundedRect(sides + inset * 3, inset * 3, bodyW - 6 * inset, h - 6 * inset, std::max(2.0, radius - 2 * inset));
+        c->setColor(Color::rgb(255, 255, 255, 0.8));
+        cairo_set_line_width(cr, border * 0.6);
+        const double dash[] = {border * 2, border * 1.5};
+        cairo_set_dash(cr, dash, 2, 0);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+    }
     if (r.has("title")) {
         const double bw = std::min(w * 0.7, r.number("titlewidth", w * 0.6)), bh = r.number("titleheight", 56);
         const double by = r.number("titley", 0);
@@ -226,11 +260,15 @@ std::vector<Picture> UiPainter::button(const Recipe& r) {
     const double margin = r.number("margin", 3);
     const double bw = w - 2 * margin, bh = h - 2 * margin;
     double radius = shape == "pill" ? bh / 2 : shape == "circle" ? std::min(bw, bh) / 2 : r.number("radius", bh * 0.25);
+    const Color border = r.has("edge") ? r.color("edge") : fill.shade(-0.3);
     if (shape == "circle") {
         const double d = std::min(bw, bh);
-        glossyShape(*c, (w - d) / 2, (h - d) / 2, d, d, d / 2, fill, fill.shade(-0.3), 3);
+        glossyShape(*c, (w - d) / 2, (h - d) / 2, d, d, d / 2, fill, border, 3, glossOf(r));
+    } else if (shape == "banner") {
+        banner(*c, margin, margin, bw, bh, fill, border);
+        radius = bh * 0.4;
     } else {
-        glossyShape(*c, margin, margin, bw, bh, radius, fill, fill.shade(-0.3), 3);
+        glossyShape(*c, margin, margin, bw, bh, radius, fill, border, 3, glossOf(r));
     }
     double textX = w / 2, textW = bw - radius;
     double textY = r.number("texty", h / 2);
@@ -395,7 +433,7 @@ std::vector<Picture> UiPainter::title(const Recipe& r) {
     const Color fill = r.color("fill", "#ff5d96");
     if (r.text("ribbon", "yes") == "yes") {
         cairo_t* cr = c->cr();
-        const double rh = h * 0.7, ry = (h - rh) / 2;
+        const double rh = h * r.number("face", 0.7), ry = (h - rh) / 2;
         for (int side : {-1, 1}) {  // ribbon tails
             const double x0 = side < 0 ? 2 : w - 2;
             cairo_move_to(cr, x0, ry + rh * 0.25);

@@ -34,7 +34,7 @@ void WebGame::launch() {
     std::string error;
     if (!GamePaths::apply(kDataDir, kSaveDir, error)) {
         eng::logError("%s", error.c_str());
-        WebPage::showProblem(error);
+        WebPage::showProblem("游戏无法启动：" + error);
         return;
     }
     eng::FileUtils::getInstance().setWriteListener([](const std::string& path) {
@@ -42,7 +42,7 @@ void WebGame::launch() {
     });
     window_ = std::make_unique<eng::WebWindow>("#canvas", AppDelegate::kDesignWidth, AppDelegate::kDesignHeight);
     if (!window_->isOpen()) {
-        WebPage::showProblem("this browser cannot draw the game (no WebGL)");
+        WebPage::showProblem("这个浏览器无法显示游戏（不支持 WebGL），请换用其他浏览器。");
         return;
     }
     if (WebPage::query("mute") != "1") {

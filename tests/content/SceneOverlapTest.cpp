@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "../PanelLayout.h"
+#include "ScreensFixture.h"
+#include "core/BoPoint.h"
+#include "dressup/MakeUpLayer.h"
+#include "eng/Director.h"
+#include "eng/FileUtils.h"
+#include "eng/Label.h"
+#include "eng/Menu.h"
+#include "eng/MenuItemSprite.h"
+#include "eng/Scene.h"
+#include "home/StateLayer.h"
+#include "minigames/GameAdventure.h"
+#include "minigames/ImgNode.h"
+#include "minigames/PuzzleLayer.h"
+#include "story/FriendLayer.h"
+#include "ui/BoMenu.h"
+#include "story/GameLife.h"
+#include "ui/BoScrollview.h"
+
+// What must never lie on top of what, scene by scene: the resource display, the place's ribbon
+// and the clock of the working day; the friends' hearts and portraits, their rows inside the
+// board; the puzzle's tiles inside theirs; the task rows inside their list; the adventure's
+// pictures and its answers; and no panel left half on the screen when it is put aside.
+namespace {
+
+using panel_layout::contains;
+using panel_layout::inset;
+using panel_layout::overlaps;
+using panel_layout::worldBox;
+
+struct Named {
+    std::string name;
+    eng::Rect box;
+};
+
+void expectApart(const std::vector<Named>& pieces, const std::string& where) {
+    for (size_t i = 0; i < pieces.size(); ++i)
+        for (size_t j = i + 1; j < pieces.size(); ++j)
+            EXPECT_FALSE(overlaps(pieces[i].box, pieces[j].box))
+                << where << ": " << pieces[i].name << " lies over " << pieces[j].name;
+}
+
+void expectWithin(const eng::Rect& outer, const Named& piece, const std::string& where) {
+    EXPECT_TRUE(contains(outer, piece.box)) << where << ": " << piece.name << " leaves its panel";
+}
+
+class SceneOverlapTest : public ScreensFixture {
+protected:
+    void SetUp() override {
+        ScreensFixture::SetUp();
+        player->boPlayermodel.firstTimeFlags["fistbouble"] = "1";
+        player->boPlayermodel.firstTimeFlags["fisttyue"] = "1";
+    }
+
+    Named the(const std::string& picture, int nth = 1) const {
+        const auto found = harness->findPicture(picture);
+        if (static_cast<int>(found.size()) < nth) {
+            ADD_FAILURE() << "no " << picture << " on the screen";
+            return {picture, eng::Rect::ZERO};
+        }
+        return {picture, worldBox(found[nth - 1])};
+    }
+
+    std::vector<Named> all(const std::string& picture) const {
+        std::vector<Named> found;
+        for (eng::Node* node : harness->findPicture(picture)) found.push_back({picture, worldBox(node)});
+        return found;
+    }
+
+    // The face of a panel as drawn on the screen: from each side's middle inward, the first light
+    // pixel past the panel's frame.
+    eng::Rect face(const eng::Node* panel) const {
+        const eng::PixelImage screen = harness->screen();
+        const eng::Rect box = worldBox(panel);
+        const int x0 = std::max(0, static_cast<int>(box.getMinX())), x1 = std::min(screen.width, static_cast<int>(box.getMaxX()));
+        const int y0 = std::max(0, static_cast<int>(box.getMinY())), y1 = std::min(screen.height, static_cast<int>(box.getMaxY()));
+        auto light = [&screen](int x, int y) {
+            const uint8_t* p = &screen.rgba[(static_cast<size_t>(screen.height - 1 - y) * screen.width + x) * 4];
+            return std::min({p[0], p[1], p[2]}) >= 220;
+        };
+        const int midX = (x0 + x1) / 2, midY = (y0 + y1) / 2;
+        int left = x0, right = x1 - 1, bottom = y0, top = y1 - 1;
+        while (left < midX && !light(left, midY)) ++left;
+        while (right > midX && !light(right, midY)) --right;
+        while (bottom < midY && !light(midX, bottom)) ++bottom;
+        while (top > midY && !light(midX, top)) --top;
+        return {static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(right - left + 1),
+                static_cast<float>(top - bottom + 1)};
+    }
+
+    std::vector<Named> resourceDisplay() const {
+        return {the("button_energy.png"), the("button_level.png"), the("button_coin.png")};
+    }
+};
+
+TEST_F(SceneOverlapTest, TheWorkingDaysResourceDisplayPlaceAndClock) {
+    manager->outingKind = "work";
+    manager->currentPlace = 5;
+    run(GameLife::createSceneWithType(eng::ValueMap{{"stage", 0}}), 2);
+    std::vector<Named> top = resourceDisplay();
+    top.push_back(the("main_work_5.png"));
+    top.push_back(the("button_work time2.png"));
+    expectApart(top, "working day");
+
+    reopenMissionDay(4);
+    top = resourceDisplay();
+    top.push_back(the("out_tips.png"));
+    top.push_back(the("button_work time2.png"));
+    expectApart(top, "mission day");
+}
+
+// Every friend a friend: a portrait, ten hearts and a date button on each of the six rows.
+TEST_F(SceneOverlapTest, TheFriendsHeartsPortraitsAndRows) {
+    player->boPlayermodel.npcAffinity.assign(6, "200");
+    eng::Scene* scene = run(FriendLayer::createScene(), 2.5);
+    auto* friends = dynamic_cast<FriendLayer*>(scene->getChildren().front());
+    ASSERT_NE(friends, nullptr);
+    std::vector<Named> portraits;
+    for (int npc = 2; npc <= 7; ++npc)
+        for (const Named& p : all("img_npc" + std::to_string(npc) + "_b.png")) portraits.push_back(p);
+    ASSERT_EQ(portraits.size(), 6u);
+    const std::vector<Named> hearts = all("img_heart_1.png");
+    ASSERT_EQ(hearts.size(), 60u);
+    const std::vector<Named> dates = all("friend_btn_date.png");
+    ASSERT_EQ(dates.size(), 6u);
+    for (const Named& portrait : portraits)
+        for (const Named& heart : hearts) EXPECT_FALSE(overlaps(portrait.box, heart.box)) << "a heart lies over a portrait";
+    for (const Named& date : dates)
+        for (const Named& heart : hearts) EXPECT_FALSE(overlaps(date.box, heart.box)) << "a heart lies under a date button";
+
+    // The rows sit inside the board's frame, as far from its left side as from its right, and the
+    // last one clear of its foot.
+    const eng::Rect board = face(friends->friendBoard);
+    float left = 1e9f, right = -1e9f, bottom = 1e9f;
+    for (const std::vector<Named>* pieces : std::initializer_list<const std::vector<Named>*>{&portraits, &hearts, &dates})
+        for (const Named& piece : *pieces) {
+            expectWithin(board, piece, "friends");
+            left = std::min(left, piece.box.getMinX());
+            right = std::max(right, piece.box.getMaxX());
+            bottom = std::min(bottom, piece.box.getMinY());
+        }
+    EXPECT_NEAR(left - board.getMinX(), board.getMaxX() - right, 12) << "the rows lean to one side";
+    EXPECT_GE(bottom - board.getMinY(), 12) << "the last row touches the board's foot";
+}
+
+TEST_F(SceneOverlapTest, ThePuzzleTilesInsideTheBoard) {
+    run(PuzzleLayer::createScene(), 0.6);
+    PuzzleLayer* puzzle = PuzzleLayer::pPuzzle;
+    ASSERT_NE(puzzle, nullptr);
+    // Solved, with its last tile shown: every tile at its own place.
+    for (ImgNode* tile : puzzle->tiles) tile->setPosition(PuzzleLayer::centreOf(tile->correctIndex - 1));
+    puzzle->tiles.back()->setVisible(true);
+    const eng::Rect board = face(puzzle->board);
+    float left = 1e9f, right = -1e9f;
+    std::vector<Named> tiles;
+    for (ImgNode* tile : puzzle->tiles) {
+        ASSERT_NE(tile->picture, nullptr);
+        tiles.push_back({"tile " + std::to_string(tile->correctIndex), worldBox(tile->picture)});
+        expectWithin(board, tiles.back(), "puzzle");
+        left = std::min(left, tiles.back().box.getMinX());
+        right = std::max(right, tiles.back().box.getMaxX());
+    }
+    expectApart(tiles, "puzzle");
+    EXPECT_NEAR(left - board.getMinX(), board.getMaxX() - right, 1) << "the grid is off the board's centre";
+}
+
+TEST_F(SceneOverlapTest, TheTaskRowsInsideTheirListWithTheRewardInItsPlace) {
+    player->boStoremodel.taskList = eng::FileUtils::getInstance().getValueVectorFromFile("data/taskplist.plist");
+    enterHub();
+    ASSERT_TRUE(harness->tapPicture("button_memo.png"));
+    harness->advance(1.5);
+    StateLayer* tasks = hub->getStateLayer();
+    ASSERT_NE(tasks, nullptr);
+    const eng::Rect panel = face(harness->findPicture("bg_staste.png").at(0));
+    const eng::Rect list = worldBox(tasks->getScrollView());
+    EXPECT_TRUE(contains(panel, list)) << "the list leaves the panel: " << list.origin.x << "," << list.origin.y << " "
+                                        << list.size.width << "x" << list.size.height << " in " << panel.origin.x << ","
+                                        << panel.origin.y << " " << panel.size.width << "x" << panel.size.height;
+    const std::vector<Named> rows = all("staste_btn_general.png");
+    ASSERT_FALSE(rows.empty());
+    for (const Named& row : rows) expectWithin(list, row, "tasks");
+    for (eng::Node* item : tasks->getListMenu()->getChildren()) {
+        std::vector<Named> texts;
+        auto* row = dynamic_cast<eng::MenuItemSprite*>(item);
+        ASSERT_NE(row, nullptr);
+        for (eng::Node* child : item->getChildren()) {
+            if (child == row->getNormalImage() || child == row->getSelectedImage()) continue;
+            const std::string what = child->getPictureName().empty() ? "a text" : child->getPictureName();
+            expectWithin(inset(worldBox(item), 4), {what, worldBox(child)}, "task row");
+            auto* label = dynamic_cast<eng::Label*>(child);
+            if (!label) continue;
+            texts.push_back({label->getString(), worldBox(label)});
+            if (label->getString().starts_with("奖励：")) {
+                EXPECT_EQ(label->getPosition(), eng::Vec2(200, 66)) << label->getString();
+                EXPECT_EQ(label->getAnchorPoint(), eng::Vec2(0, 0.5f));
+            }
+        }
+        expectApart(texts, "task row");
+    }
+}
+
+TEST_F(SceneOverlapTest, TheAdventuresPicturesAnswersAndText) {
+    eng::Scene* scene = run(GameAdventure::createScene(), 0.6);
+    auto* game = static_cast<GameAdventure*>(scene->getChildren().front());
+    for (int i = 0; i < static_cast<int>(game->nodes.size()); ++i) {
+        SCOPED_TRACE("node " + std::to_string(i));
+        game->gotoLayer(i);
+        harness->step();
+        std::vector<Named> pictures, answers;
+        eng::Label* text = nullptr;
+        for (eng::Node* child : game->page->getChildren()) {
+            if (child->getPictureName().starts_with("adventure_")) pictures.push_back({child->getPictureName(), worldBox(child)});
+            if (auto* menu = dynamic_cast<eng::Menu*>(child))
+                for (eng::Node* item : menu->getChildren()) answers.push_back({"answer", worldBox(item)});
+            if (auto* view = dynamic_cast<BoScrollview*>(child))
+                for (eng::Node* label : view->getContainer()->getChildren()) text = dynamic_cast<eng::Label*>(label);
+        }
+        for (const Named& picture : pictures)
+            for (const Named& answer : answers)
+                EXPECT_FALSE(overlaps(picture.box, answer.box)) << picture.name << " lies behind an answer";
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(game->textFrame, nullptr);
+        // The box fits its text: at least 24 points clear inside its border, and no more than that
+        // and a line's spare below it.
+        const eng::Rect frame = inset(worldBox(game->textFrame), GameAdventure::kFrameBorder);
+        const eng::Rect lines = worldBox(text);
+        EXPECT_TRUE(contains(inset(frame, 24), lines)) << "the text is closer than 24 points to the box";
+        EXPECT_LE(frame.size.height, lines.size.height + 2 * 24 + 8) << "the box is taller than its text";
+        for (const Named& picture : pictures)
+            EXPECT_FALSE(overlaps(picture.box, worldBox(game->textFrame))) << picture.name << " lies behind the text";
+    }
+}
+
+// A panel put aside while a list is open leaves the screen whole.
+TEST_F(SceneOverlapTest, TheMakeupPanelLeavesTheScreenWhileAListIsOpen) {
+    eng::Scene* scene = run(MakeUpLayer::createScene(), 0.6);
+    auto* makeup = dynamic_cast<MakeUpLayer*>(scene->getChildren().front());
+    ASSERT_NE(makeup, nullptr);
+    ASSERT_TRUE(harness->tapPicture("button_choose before.png"));
+    harness->advance(0.6);
+    const float width = eng::Director::getInstance()->getWinSize().width;
+    EXPECT_GE(worldBox(makeup->getCategoryPanel()).getMinX(), width);
+}
+
+// The two buttons that rise from the dress-up button stand clear of it and of each other.
+TEST_F(SceneOverlapTest, TheDressUpButtonsStandApart) {
+    enterHub();
+    ASSERT_TRUE(harness->tapPicture("button_dress up.png"));
+    harness->advance(1);
+    expectApart({the("button_dress up.png"), the("button_wardrobe.png"), the("button_make up.png")}, "hub");
+}
+
+}  // namespace
