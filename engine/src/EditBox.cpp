@@ -5,6 +5,7 @@
 #include "eng/EventDispatcher.h"
 #include "eng/EventListenerTouchOneByOne.h"
 #include "eng/Label.h"
+#include "eng/LayerColor.h"
 #include "eng/RefPtr.h"
 #include "eng/Touch.h"
 #include "eng/Utf8.h"
@@ -13,6 +14,9 @@ namespace eng {
 namespace {
 EditBox* focused = nullptr;
 constexpr float kTextPadding = 10;
+constexpr float kCaretWidth = 3, kCaretHeight = 0.6f;  // of the box's height
+constexpr float kCaretBlink = 0.5f;                    // seconds shown, then hidden
+const char* const kCaretKey = "EditBox.caret";
 
 size_t countCharacters(const std::string& s) {
     size_t n = 0;
@@ -48,8 +52,30 @@ bool EditBox::initWithSizeAndBackground(const Size& size, Node* background) {
     label_->setAnchorPoint(Vec2(0, 0.5f));
     label_->setPosition(kTextPadding, size.height / 2);
     addChild(label_);
+    caret_ = LayerColor::create(Color4B{fontColor_.r, fontColor_.g, fontColor_.b, 255}, kCaretWidth,
+                                size.height * kCaretHeight);
+    if (!caret_) return false;
+    caret_->setVisible(false);
+    addChild(caret_, 1);
     listenForTaps();
     return true;
+}
+
+// A blinking bar after the text shows where typing goes while the box has the focus. It blinks on
+// a timer, not an action, so that an idle window can still sleep between blinks.
+void EditBox::showCaret(bool shown) {
+    unschedule(kCaretKey);
+    caret_->setVisible(shown);
+    if (!shown) return;
+    placeCaret();
+    schedule([this](float) { caret_->setVisible(!caret_->isVisible()); }, kCaretBlink, kCaretKey);
+}
+
+void EditBox::placeCaret() {
+    const float textWidth = text_.empty() ? 0 : label_->getContentSize().width * label_->getScaleX();
+    caret_->setPosition(label_->getPositionX() + textWidth + 1,
+                        (contentSize_.height - caret_->getContentSize().height) / 2);
+    caret_->setVisible(isEditing());
 }
 
 EditBox::~EditBox() {
@@ -77,6 +103,7 @@ void EditBox::refreshLabel() {
     bool empty = text_.empty();
     label_->setString(empty ? placeholder_ : text_);
     label_->setColor(empty ? placeholderColor_ : fontColor_);
+    if (caret_) placeCaret();
 }
 
 void EditBox::setText(const std::string& text) {
@@ -96,6 +123,7 @@ void EditBox::setFont(const std::string& name, float size) {
 
 void EditBox::setFontColor(const Color3B& color) {
     fontColor_ = color;
+    caret_->setColor(color);
     refreshLabel();
 }
 
@@ -111,16 +139,20 @@ void EditBox::setEnabled(bool enabled) {
 
 EditBox* EditBox::getFocused() { return focused; }
 
+Node* EditBox::getCaret() const { return caret_; }
+
 void EditBox::beginEditing() {
     if (isEditing() || !enabled_) return;
     if (focused) focused->endEditing();
     focused = this;
+    showCaret(true);
     if (delegate_) delegate_->editBoxEditingDidBegin(this);
 }
 
 void EditBox::endEditing() {
     if (!isEditing()) return;
     focused = nullptr;
+    showCaret(false);
     RefPtr<EditBox> keep(this);
     if (delegate_) delegate_->editBoxEditingDidEnd(this);
 }

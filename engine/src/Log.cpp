@@ -61,6 +61,14 @@ void logError(const char* pattern, ...) {
     va_end(args);
 }
 
+void logDetail(const char* pattern, ...) {
+    if (state().terminalLevel != LogLevel::Info) return;
+    va_list args;
+    va_start(args, pattern);
+    emit(LogLevel::Info, format(pattern, args));
+    va_end(args);
+}
+
 const char* levelPrefix(LogLevel level) {
     switch (level) {
         case LogLevel::Warning: return "warning: ";

@@ -201,6 +201,8 @@ bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
         return false;
     if (!hasTouch(touch)) touches_.push_back(touch);
     if (touches_.size() == 1) {
+        // The finger holds the list where it is, even while it was settling back.
+        container_->stopActionByTag(kAnimatedScrollTag);
         touchPoint_ = convertTouchToNodeSpace(touch);
         touchMoved_ = false;
         dragging_ = true;
@@ -241,15 +243,23 @@ void ScrollView::onTouchMoved(Touch* touch, Event* event) {
 
 void ScrollView::onTouchEnded(Touch* touch, Event* event) {
     if (!hasTouch(touch)) return;
-    if (touches_.size() == 1 && touchMoved_) startGliding();
+    const bool glides = touches_.size() == 1 && touchMoved_;
+    if (glides) startGliding();
     removeTouch(touch);
-    if (touches_.empty()) dragging_ = touchMoved_ = false;
+    if (touches_.empty()) lastTouchGone(glides);
 }
 
 void ScrollView::onTouchCancelled(Touch* touch, Event* event) {
     if (!hasTouch(touch)) return;
     removeTouch(touch);
-    if (touches_.empty()) dragging_ = touchMoved_ = false;
+    if (touches_.empty()) lastTouchGone(false);
+}
+
+// With no finger left the list must come back into range: a glide ends by settling, and a finger
+// that stopped a glide, or was lifted without dragging, or was taken away, leaves it to settle now.
+void ScrollView::lastTouchGone(bool glides) {
+    dragging_ = touchMoved_ = false;
+    if (!glides) relocateContainer(true);
 }
 
 void ScrollView::startGliding() { schedule([this](float dt) { deaccelerateScrolling(dt); }, 0, kGlideKey); }

@@ -121,6 +121,11 @@ void Harness::release(const Vec2& point) {
     step();
 }
 
+void Harness::cancel(const Vec2& point) {
+    Director::getInstance()->touchCancelled(touchId_, point);
+    step();
+}
+
 void Harness::tap(const Vec2& point) {
     press(point);
     release(point);

@@ -45,6 +45,8 @@ public:
     void press(const Vec2& point);
     void move(const Vec2& point);
     void release(const Vec2& point);
+    // The system takes the finger away (the window loses the focus mid-drag).
+    void cancel(const Vec2& point);
     void tap(const Vec2& point);
     // Taps the centre of the n-th (from 1) match in reading order; false when there is none.
     bool tapPicture(const std::string& picture, int nth = 1);

@@ -66,7 +66,8 @@ bool LaunchOptions::parse(int argc, const char* const* argv, LaunchOptions& opti
 }
 
 std::string LaunchOptions::usage(const std::string& program) {
-    return "usage: " + program + " [options]\n"
+    return "usage: " + program +
+           " [options]\n"
            "  --data DIR            read the content pack from DIR first\n"
            "                        (then $PELLOWIN_DATA, then the data folder beside the game)\n"
            "  --save-dir DIR        keep the save store in DIR\n"
@@ -76,7 +77,8 @@ std::string LaunchOptions::usage(const std::string& program) {
            "                        =absent makes the method unknown)\n"
            "  --mute                play no sound\n"
            "  --verbose             print every log line, not only warnings and errors\n"
-           "                        (the whole log is pellowin.log in the save directory)\n"
+           "                        and log the whole profile at each save (the whole log\n"
+           "                        is pellowin.log in the save directory)\n"
            "  --window-scale S      window size as a fraction of 640 x 1136 (default: fit the screen)\n"
            "  --flow FILE           play a scripted flow headless and exit 0 when it held\n"
            "  --screenshot-dir DIR  where a flow saves its screenshots\n"

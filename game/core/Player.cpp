@@ -206,25 +206,31 @@ bool Player::saveProfile() {
     WhyUserDefault* store = WhyUserDefault::shared();
     store->saveBool("playerInfo", true);
     std::string text = profileText(boPlayermodel);
-    eng::log("游戏的存档是%s", text.c_str());
+    eng::logDetail("游戏的存档是%s", text.c_str());
     store->saveString(kProfileKey, text);
-    if (!store->flush()) {
+    const std::optional<size_t> written = store->write();
+    if (!written) {
         eng::logError("游戏的存档失败");
         return false;
     }
-    eng::log("游戏的存档完成");
-    eng::log("save proflie");
+    // One line a save: the whole profile in every line grew the log by kilobytes a minute.
+    const std::string changed =
+        storedModel ? ProfileSchema::changes(*storedModel, boPlayermodel) : std::string("a new profile");
+    eng::log("save proflie: %zu bytes to %s, changed %s", *written, WhyUserDefault::kDefaultCategory,
+             changed.empty() ? "nothing" : changed.c_str());
+    storedModel = boPlayermodel;
     return true;
 }
 
 void Player::loadProfile() {
     std::string text = WhyUserDefault::shared()->loadString(kProfileKey);
-    eng::log("游戏的读档是%s", text.c_str());
+    eng::logDetail("游戏的读档是%s", text.c_str());
     readProfileText(boPlayermodel, text);
     fixAndroidProfile();
     ProfileBounds::apply(boPlayermodel, BoPoint::getNowTime());
     // The save does not hold every score (nor, from older versions, always their sum).
     StyleScores::recount(boPlayermodel, boStoremodel.clothingTables);
+    if (!text.empty()) storedModel = boPlayermodel;
 }
 
 void Player::fixAndroidProfile() { repairProfile(boPlayermodel); }

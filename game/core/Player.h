@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "core/BoPlayerModel.h"
@@ -53,4 +54,8 @@ public:
     static constexpr const char* kProfileKey = "0FileString";
     // Posted when a save could not be written.
     static constexpr const char* kSaveFailed = WhyUserDefault::kSaveFailed;
+
+private:
+    // The profile as the store holds it: a save's log line names what differs from it.
+    std::optional<BoPlayerModel> storedModel;
 };

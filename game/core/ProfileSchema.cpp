@@ -110,3 +110,17 @@ std::string ProfileSchema::valueText(const BoPlayerModel& model, const ProfileFi
     };
     return std::visit(Visitor{model}, field.member);
 }
+
+std::string ProfileSchema::changes(const BoPlayerModel& before, const BoPlayerModel& after) {
+    constexpr size_t kShortValue = 24;
+    std::string text;
+    for (const ProfileField& field : fields()) {
+        if (field.token < 0) continue;
+        const bool same = std::visit([&](auto member) { return before.*member == after.*member; }, field.member);
+        if (same) continue;
+        text += (text.empty() ? "" : ", ") + std::string(field.name);
+        const std::string value = valueText(after, field);
+        if (!isMap(field) && value.size() <= kShortValue) text += "=" + value;
+    }
+    return text;
+}

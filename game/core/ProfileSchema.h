@@ -27,4 +27,7 @@ public:
     static bool isMap(const ProfileField& field);
     // Ints in decimal, texts as they are, lists joined by ",". Empty for a map.
     static std::string valueText(const BoPlayerModel& model, const ProfileField& field);
+    // The saved fields that differ, in token order, each with its new value when that is short:
+    // "gold=12045, ownedShoe=6,83, missionState". Empty when none does.
+    static std::string changes(const BoPlayerModel& before, const BoPlayerModel& after);
 };

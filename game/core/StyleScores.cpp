@@ -50,3 +50,17 @@ void StyleScores::recount(BoPlayerModel& profile, const std::vector<Table>& clot
         applyItem(profile, clothingTables[table], number, false);
     }
 }
+
+StyleScores::Six StyleScores::of(const BoPlayerModel& p) {
+    return {p.styleNoble, p.styleSexy, p.styleArt, p.styleSports, p.styleFashion, p.styleLeisure};
+}
+
+std::string StyleScores::changeText(const Six& before, const Six& after) {
+    std::string text;
+    for (size_t i = 0; i < kNames.size(); ++i) {
+        const int change = after[i] - before[i];
+        if (change == 0) continue;
+        text += (text.empty() ? "" : " ") + std::string(kNames[i]) + (change > 0 ? "+" : "") + std::to_string(change);
+    }
+    return text;
+}

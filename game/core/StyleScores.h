@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <string>
 #include <vector>
 
 #include "core/TextTypes.h"
@@ -15,4 +17,11 @@ public:
     static void recount(BoPlayerModel& profile, const std::vector<Table>& clothingTables);
 
     static constexpr int kStyleMax = 99;
+
+    // The six styles as the game names them to the player, in the tables' order.
+    static constexpr std::array<const char*, 6> kNames = {"高贵", "性感", "文艺", "运动", "时尚", "休闲"};
+    using Six = std::array<int, 6>;
+    static Six of(const BoPlayerModel& profile);
+    // "高贵+5 时尚-2": the styles that differ, or empty when none does.
+    static std::string changeText(const Six& before, const Six& after);
 };

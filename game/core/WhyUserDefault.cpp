@@ -216,15 +216,21 @@ void WhyUserDefault::saveInt(const std::string& key, int value, const std::strin
 bool WhyUserDefault::flush() { return flush(currentCategory); }
 
 bool WhyUserDefault::flush(const std::string& category) {
+    auto written = writeCategory(category);
+    if (written) eng::log("save to %s %i", category.c_str(), static_cast<int>(*written));
+    return written.has_value();
+}
+
+std::optional<size_t> WhyUserDefault::write() { return writeCategory(currentCategory); }
+
+std::optional<size_t> WhyUserDefault::writeCategory(const std::string& category) {
     std::string text = CategoryFile::jsonText(getCategoryNode(category));
     auto written = CategoryFile::write(getLocalFile(category), text);
     if (!written) {
         eng::logError("save to %s failed: the file on disk is kept as it was", category.c_str());
         eng::NotificationCenter::getInstance()->postNotification(kSaveFailed);
-        return false;
     }
-    eng::log("save to %s %i", category.c_str(), static_cast<int>(*written));
-    return true;
+    return written;
 }
 
 void WhyUserDefault::printf(const std::string& category) {

@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "core/CategoryFile.h"
@@ -49,6 +50,9 @@ public:
     // kSaveFailed is posted.
     bool flush();
     bool flush(const std::string& category);
+    // flush() without its log line, for a caller that says more in its own: the bytes written,
+    // none when the write failed (which is logged, and kSaveFailed posted).
+    std::optional<size_t> write();
 
     // The category was damaged beyond repair in this run, its backup too (or missing), and
     // started over empty; the damaged files are kept aside.
@@ -68,6 +72,7 @@ private:
     void restoreFromBackup(const std::string& name, Object object);
     void restoreMissing(const std::string& name);
     void recoverCategory(const std::string& name, CategoryFile::Parsed damaged);
+    std::optional<size_t> writeCategory(const std::string& category);
 
     std::map<std::string, Object> categories;
     std::string currentCategory;

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/Scenes.h"
+#include "core/StyleScores.h"
 #include "core/Tandrel_android.h"
 #include "dressup/finalyScrollviewLayer.h"
 #include "eng/Action.h"
@@ -14,6 +15,7 @@
 #include "eng/EaseBackInOut.h"
 #include "eng/FadeOut.h"
 #include "eng/FileUtils.h"
+#include "eng/Label.h"
 #include "eng/LayerColor.h"
 #include "eng/Log.h"
 #include "eng/Menu.h"
@@ -32,14 +34,17 @@
 #include "ui/GoldAndEnergy.h"
 #include "ui/Layout.h"
 #include "ui/MaskLayer.h"
-#include "ui/playerModelSprite.h"
 #include "ui/PopPanel.h"
 #include "ui/SafeSprite.h"
 #include "ui/SceneKit.h"
+#include "ui/playerModelSprite.h"
 
 namespace {
 
 constexpr float kSlideSeconds = 0.4f;
+constexpr eng::Color3B kStyleChangeColour{207, 53, 144};
+constexpr float kStyleChangeRise = 440;  // above her anchor: over her head
+constexpr int kStyleChangeZ = 1;         // under the item list and its notices
 constexpr float kPulseSeconds = 0.4f;
 constexpr float kLeftMenuOut = -200;
 constexpr float kBackgroundShift = 60;
@@ -276,7 +281,25 @@ void ChestLayer::leaveAfterTutorial() {
 }
 
 void ChestLayer::dressOneCloth(int number, TargetClassify category, bool wear) {
-    if (model) model->dressSomeCloth(number, category, wear);
+    if (!model) return;
+    const StyleScores::Six before = model->shownScores();
+    model->dressSomeCloth(number, category, wear);
+    showStyleChange(StyleScores::changeText(before, model->shownScores()));
+}
+
+// What the item just put on does to the scores a friend judges, shown over her head.
+void ChestLayer::showStyleChange(const std::string& change) {
+    if (styleChange) styleChange->removeFromParentAndCleanup(true);
+    styleChange = eng::Label::createWithSystemFont(change.empty() ? "风格不变" : change, "Helvetica-Bold", 26);
+    styleChange->setColor(kStyleChangeColour);
+    const eng::Vec2 at = model->getPosition();
+    styleChange->setPosition(at.x, at.y + kStyleChangeRise);
+    addChild(styleChange, kStyleChangeZ);
+    styleChange->runAction(
+        eng::Sequence::create(eng::DelayTime::create(1.2f), eng::FadeOut::create(0.6f), eng::CallFunc::create([this] {
+                                  styleChange->removeFromParentAndCleanup(true);
+                                  styleChange = nullptr;
+                              })));
 }
 
 void ChestLayer::dressRefreshAll() {

@@ -16,6 +16,7 @@ class Player;
 class finalyScrollviewLayer;
 class playerModelSprite;
 namespace eng {
+class Label;
 class LayerColor;
 class Menu;
 class Ref;
@@ -72,6 +73,7 @@ public:
     MaskLayer* getShareMask() const { return shareMask; }
 
 private:
+    void showStyleChange(const std::string& change);
     ChestLayer() = default;
 
     void initBackground();
@@ -92,6 +94,7 @@ private:
     GameManager* manager = nullptr;
     Player* player = nullptr;
     playerModelSprite* model = nullptr;
+    eng::Label* styleChange = nullptr;
     eng::Sprite* background = nullptr;
     GoldAndEnergy* hud = nullptr;
     eng::Sprite* categoryPanel = nullptr;

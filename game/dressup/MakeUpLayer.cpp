@@ -61,6 +61,7 @@ bool MakeUpLayer::init() {
     player = manager->player;
     SceneKit::loadAtlas(kAtlas);
     m_pInstance = this;
+    manager->newMakeupBadge = false;
     lists.backOnTouchBeside([this] { functionBack(nullptr); });
     eng::Sprite* background = SafeSprite::fromFile("bg_1.jpg");
     background->setPosition(Layout::windowCentre());

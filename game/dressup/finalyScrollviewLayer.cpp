@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/Saturating.h"
+#include "core/TaskFlags.h"
 #include "dressup/ChestLayer.h"
 #include "dressup/DressMenuItemSprite.h"
 #include "dressup/MakeUpLayer.h"
@@ -255,6 +256,9 @@ Table finalyScrollviewLayer::initData(int value) {
     Table result = group(isOwned);
     Table buyable = group([&](const TableRow& r) { return !isOwned(r) && levelOf(r) <= level; });
     Table locked = group([&](const TableRow& r) { return !isOwned(r) && levelOf(r) > level; });
+    // What unlocks first comes first.
+    std::stable_sort(locked.begin(), locked.end(),
+                     [&](const TableRow& a, const TableRow& b) { return levelOf(a) < levelOf(b); });
     result.insert(result.end(), buyable.begin(), buyable.end());
     result.insert(result.end(), locked.begin(), locked.end());
     return result;
@@ -392,8 +396,8 @@ void finalyScrollviewLayer::clipMenuFunciton(eng::Ref* sender) {
     const TargetClassify category = button->getClassify();
     int number = BoPoint::toInt(BoPoint::getFromMap(row, "number"));
     if (alwaysWorn(category)) {
-        if (category == kClassEye && number != 1) appendTaskFlag("8");
-        if (category == kClassHair && number != 1) appendTaskFlag("2");
+        if (category == kClassEye && number != 1) appendTaskFlag(TaskFlags::kEyesChanged);
+        if (category == kClassHair && number != 1) appendTaskFlag(TaskFlags::kHairChanged);
         unmarkCategory(category, false);
         mark(button);
     } else if (BoPoint::toInt(BoPoint::getFromMap(player->boPlayermodel.outfit, row.at("keyName"))) == number) {
@@ -433,16 +437,16 @@ void finalyScrollviewLayer::functionUnlock(eng::Ref*) {
 
 void finalyScrollviewLayer::addPurchaseTaskFlags(TargetClassify category) {
     switch (category) {
-        case kClassUnder: appendTaskFlag("1"); break;
-        case kClassShoe: appendTaskFlag("5"); break;
+        case kClassUnder: appendTaskFlag(TaskFlags::kUnderBought); break;
+        case kClassShoe: appendTaskFlag(TaskFlags::kShoesBought); break;
         case kClassEar:
         case kClassHand:
         case kClassNeck:
         case kClassHead:
-        case kClassBag: appendTaskFlag("6"); break;
+        case kClassBag: appendTaskFlag(TaskFlags::kOrnamentBought); break;
         case kClassBody:
-            appendTaskFlag("13");
-            appendTaskFlag("6");
+            appendTaskFlag(TaskFlags::kBodyOrnamentBought);
+            appendTaskFlag(TaskFlags::kOrnamentBought);
             break;
         default: break;
     }

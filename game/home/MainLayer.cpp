@@ -332,8 +332,9 @@ void MainLayer::addFriendHeart() {
 
 void MainLayer::update(float) { keepTaskMark(); }
 
+// The mark sits on the button that opens the claimable task: the tasks button, not the status one.
 void MainLayer::keepTaskMark() {
-    eng::Node* mark = statusItem->getChildByTag(kMarkerTag);
+    eng::Node* mark = taskItem->getChildByTag(kMarkerTag);
     if (manager->taskDoneBadge == (mark != nullptr)) return;
     if (mark) {
         mark->removeFromParentAndCleanup(true);
@@ -341,7 +342,7 @@ void MainLayer::keepTaskMark() {
     }
     if (eng::Sprite* added = eng::Sprite::createWithSpriteFrameName("img_mark.png")) {
         added->setPosition(96, 88);
-        statusItem->addChild(added, 0, kMarkerTag);
+        taskItem->addChild(added, 0, kMarkerTag);
         pulse(added, 1.2f);
     }
 }
@@ -424,8 +425,8 @@ void MainLayer::functionBeauty(eng::Ref*) {
     openDressSubMenu();
     if (guided)
         leadToWardrobe();
-    else if (manager->newClothesBadge)
-        addNewClothesBadge();
+    else
+        addNewBadges();
 }
 
 void MainLayer::openDressSubMenu() {
@@ -443,10 +444,15 @@ void MainLayer::openDressSubMenu() {
         eng::Spawn::create(eng::EaseBackInOut::create(eng::MoveTo::create(0.32f, {x, 176})), eng::ScaleTo::create(0.42f, 1.0f))));
 }
 
-void MainLayer::addNewClothesBadge() {
-    if (eng::Sprite* badge = eng::Sprite::createWithSpriteFrameName("img_new.png")) {
-        badge->setPosition(Layout::middleOf(wardrobeItem));
-        wardrobeItem->addChild(badge, 1, kNewBadgeTag);
+// NEW on the scene that holds what a friend gave; that scene clears it once she has looked.
+void MainLayer::addNewBadges() {
+    for (auto [shown, item] :
+         {std::pair{manager->newClothesBadge, wardrobeItem}, {manager->newMakeupBadge, makeUpItem}}) {
+        if (!shown) continue;
+        if (eng::Sprite* badge = eng::Sprite::createWithSpriteFrameName("img_new.png")) {
+            badge->setPosition(Layout::middleOf(item));
+            item->addChild(badge, 1, kNewBadgeTag);
+        }
     }
 }
 

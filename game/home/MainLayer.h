@@ -108,7 +108,7 @@ private:
     void moveGoOutScene();
     void VisbDress();
     void openDressSubMenu();
-    void addNewClothesBadge();
+    void addNewBadges();
     void leadToWardrobe();
     eng::MenuItemSprite* addDressItem(eng::Menu* menu, const std::string& frame,
                                       void (MainLayer::*handler)(eng::Ref*));

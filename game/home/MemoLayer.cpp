@@ -7,11 +7,13 @@
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/StyleScores.h"
 #include "core/WhyUserDefault.h"
 #include "eng/CallFunc.h"
 #include "eng/Director.h"
 #include "eng/Label.h"
 #include "eng/LabelAtlas.h"
+#include "eng/LayerColor.h"
 #include "eng/Menu.h"
 #include "eng/MenuItemSprite.h"
 #include "eng/MoveTo.h"
@@ -39,6 +41,11 @@ constexpr float kBorderWidth = 18;  // of the panel picture, from its edge to in
 // A deep green: a light one does not read on the white panel.
 constexpr eng::Color3B kStarColour{70, 110, 30};
 constexpr eng::Color4B kVeil{0, 0, 0, 128};
+constexpr eng::Color4B kCardColour{255, 255, 255, 250};
+constexpr eng::Color3B kCardTitleColour{180, 40, 120};
+constexpr eng::Color3B kScoreColour{67, 67, 67};
+constexpr eng::Size kCardSize{372, 140};
+constexpr eng::Vec2 kCardPlace{254, 110};
 
 eng::MenuItemSprite* frameButton(const char* frame, eng::MenuItem::Callback callback, const eng::Vec2& place) {
     eng::MenuItemSprite* item =
@@ -75,6 +82,29 @@ void MemoLayer::initlayer() {
     addPopularity();
     addNumber(player->boPlayermodel.rankNumber, 356);
     addButtons();
+    addStyleCard();
+}
+
+// Beside the panel, at her feet: the six scores a friend judges on a date, which the panel's own
+// picture has no room for.
+void MemoLayer::addStyleCard() {
+    eng::LayerColor* card = eng::LayerColor::create(kCardColour, kCardSize.width, kCardSize.height);
+    card->setPosition(kCardPlace);
+    addChild(card);
+    eng::Label* title = eng::Label::createWithSystemFont("她的风格（约会时好友会看）", "Helvetica-Bold", 22);
+    title->setColor(kCardTitleColour);
+    title->setAnchorPoint({0, 0.5f});
+    title->setPosition(16, kCardSize.height - 24);
+    card->addChild(title);
+    const StyleScores::Six scores = StyleScores::of(player->boPlayermodel);
+    for (size_t i = 0; i < scores.size(); ++i) {
+        const std::string text = std::string(StyleScores::kNames[i]) + " " + std::to_string(scores[i]);
+        eng::Label* cell = eng::Label::createWithSystemFont(text, "Helvetica", 24);
+        cell->setColor(kScoreColour);
+        cell->setAnchorPoint({0, 0.5f});
+        cell->setPosition(16 + kCardSize.width / 3 * (i % 3), kCardSize.height - 66 - 40 * (i / 3));
+        card->addChild(cell);
+    }
 }
 
 std::string MemoLayer::monthGlyph(int month) { return std::string(1, static_cast<char>('0' + month)); }

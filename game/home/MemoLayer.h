@@ -52,6 +52,7 @@ private:
     void addLevel();
     void addPopularity();
     void addButtons();
+    void addStyleCard();
     void addNumber(int value, float y);
     void addRightTag(eng::Node* tag, float y, int valueBelowTen);
     void closeAbout(eng::Ref* sender);

@@ -1,6 +1,7 @@
 #include "home/StateLayer.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <tuple>
 
@@ -69,11 +70,13 @@ struct PopularityTask {
 };
 constexpr PopularityTask kPopularityTasks[] = {{11, 9}, {14, 29}, {17, 49}, {20, 99}, {31, 299}, {36, 599}, {46, 999}};
 
+// Normal tasks done once taskFlags holds one of their flags.
 struct FlagTask {
     int id;
-    const char* flag;
+    std::array<const char*, 2> flags;  // the second may be null
 };
-constexpr FlagTask kFlagTasks[] = {{6, "1"}, {7, "2"}, {8, "3"}, {26, "4"}, {27, "5"}, {33, "13"}, {30, "8"}};
+constexpr FlagTask kFlagTasks[] = {{6, {"1"}},  {7, {"2"}},   {8, {"3"}},       {26, {"4"}},
+                                   {27, {"5"}}, {33, {"13"}}, {28, {"6", "8"}}, {30, {"8"}}};
 
 // Normal tasks done once an owned-clothes list holds more than a number of items.
 struct CollectionTask {
@@ -91,6 +94,10 @@ constexpr CollectionTask kCollectionTasks[] = {
     {56, &BoPlayerModel::ownedHair, 49},
 };
 constexpr int kGuideTaskIds[] = {57, 58, 59, 60};
+
+bool isGuideTask(int id) {
+    return std::find(std::begin(kGuideTaskIds), std::end(kGuideTaskIds), id) != std::end(kGuideTaskIds);
+}
 
 template <class Task, size_t N>
 const Task* findTask(const Task (&tasks)[N], int id) {
@@ -210,14 +217,27 @@ bool StateLayer::isTaskDone(int id) {
     if (id == 4) return true;
     if (const AffinityTask* task = findTask(kAffinityTasks, id)) return affinity(task->friendIndex) > task->above;
     if (const PopularityTask* task = findTask(kPopularityTasks, id)) return profile.popularity > task->above;
-    if (const FlagTask* task = findTask(kFlagTasks, id)) return hasFlag(task->flag);
-    if (id == 28) return hasFlag("6") || hasFlag("8");
+    if (const FlagTask* task = findTask(kFlagTasks, id))
+        return std::any_of(task->flags.begin(), task->flags.end(), [this](const char* f) { return f && hasFlag(f); });
     if (id == 32) return BoPoint::toInt(BoPoint::getFromMap(profile.packFlags, "cos")) == 1;
     if (id == 37) return profile.ownedSock.size() > 19 || profile.rankNumber > 99999;
     if (const CollectionTask* task = findTask(kCollectionTasks, id)) return (profile.*(task->list)).size() > task->above;
-    if (std::find(std::begin(kGuideTaskIds), std::end(kGuideTaskIds), id) != std::end(kGuideTaskIds))
-        return BoPoint::containWithVector("guide6", manager->guideSteps);
+    if (isGuideTask(id)) return BoPoint::containWithVector("guide6", manager->guideSteps);
     return false;
+}
+
+bool StateLayer::knowsTask(int id) {
+    return id == kShareTask || id == kFollowTask || id == kRecommendTask || id == 4 || id == 32 || id == 37 ||
+           findTask(kAffinityTasks, id) || findTask(kPopularityTasks, id) || findTask(kFlagTasks, id) ||
+           findTask(kCollectionTasks, id) || isGuideTask(id);
+}
+
+std::vector<std::string> StateLayer::flagsAwaited(int id) {
+    std::vector<std::string> flags;
+    if (const FlagTask* task = findTask(kFlagTasks, id))
+        for (const char* flag : task->flags)
+            if (flag) flags.push_back(flag);
+    return flags;
 }
 
 // ---- the panel ----------------------------------------------------------------------------------
@@ -424,8 +444,11 @@ void StateLayer::markFinished(eng::MenuItemSprite* item) {
 
 // ---- phone tasks --------------------------------------------------------------------------------
 
-void StateLayer::functionGoPhoneTask(eng::Ref*) {
+void StateLayer::functionGoPhoneTask(eng::Ref* sender) {
     if (MainLayer::isDressed(player->boPlayermodel.outfit)) {
+        const size_t row = static_cast<size_t>(static_cast<eng::Node*>(sender)->getTag() - kPhoneTagBase);
+        const TextList& inUse = player->boPlayermodel.phoneTasksInUse;
+        manager->phoneTaskPlace = row < inUse.size() ? slotOf(inUse[row]) : 0;
         eng::Director::getInstance()->replaceScene(Scenes::goingOut());
         return;
     }

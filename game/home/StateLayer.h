@@ -49,6 +49,10 @@ public:
     // Sets each listed row's "success"; whether any can be claimed, also kept in taskDoneBadge.
     bool chickMission();
     bool isTaskDone(int id);
+    // Whether isTaskDone has a condition for the task; without one it is never done.
+    static bool knowsTask(int id);
+    // The taskFlags entries any one of which completes the task; empty when it tests no flag.
+    static std::vector<std::string> flagsAwaited(int id);
     void showWithAnimation(bool slide);
     void initUI();
 

@@ -29,7 +29,10 @@ struct BubbleSpot {
     int x, y;  // design point
 };
 constexpr BubbleSpot kSpots[] = {
-    {"bg_bubble1.png", 512, 809}, {"bg_bubble2.png", 458, 528}, {"bg_bubble3.png", 152, 481}};
+    // The third stands right of the hub's column of buttons: further left it covered 任务.
+    {"bg_bubble1.png", 512, 809},
+    {"bg_bubble2.png", 458, 528},
+    {"bg_bubble3.png", 250, 481}};
 
 constexpr eng::Color3B kLineColour{100, 100, 100};
 

@@ -3,6 +3,8 @@
 #include <iterator>
 #include <string>
 
+#include "core/BoPoint.h"
+#include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/Saturating.h"
@@ -81,6 +83,7 @@ bool Gameturntable::init() {
     winSize = eng::Director::getInstance()->getWinSize();
     addWheel();
     addToggle();
+    addBackButton();
     GoldAndEnergy* hud = GoldAndEnergy::create();
     if (hud) {
         hud->setPosition(0, 0);
@@ -118,8 +121,33 @@ void Gameturntable::addToggle() {
     pointer->addChild(menu);
 }
 
+void Gameturntable::addBackButton() {
+    backItem = eng::MenuItemSprite::create(SafeSprite::fromFrame("button_back_m.png"), nullptr,
+                                           [this](eng::Ref* s) { functionBack(s); });
+    backItem->setPosition(112, BoPoint::addHeight() + 68);
+    eng::Menu* menu = eng::Menu::create(backItem);
+    menu->setPosition(0, 0);
+    addChild(menu);
+}
+
+void Gameturntable::showBack(bool shown) {
+    backItem->setVisible(shown);
+    backItem->setEnabled(shown);
+}
+
+void Gameturntable::functionBack(eng::Ref* sender) {
+    manager->audio->playEffect(1);
+    if (spinPaid) {
+        player->boPlayermodel.gold += kSpinPrice;
+        player->saveProfile();
+        eng::log("转盘没转就走了，退回%d金币", kSpinPrice);
+    }
+    exit_callback(sender);
+}
+
 void Gameturntable::began(eng::Ref*) {
     if (toggle->getSelectedIndex() == 1) {
+        showBack(false);
         speed = kStartSpeed;
         scheduleUpdate();
         spinning = true;
@@ -258,8 +286,11 @@ void Gameturntable::alertButton(eng::Ref*) {
     disc->setRotation(0);
     toggle->setVisible(true);
     toggle->setEnabled(true);
+    showBack(true);
+    spinPaid = false;
     if (lastPrize == 0) return blinkToggle();
     if (player->boPlayermodel.gold < kSpinPrice) return;
+    spinPaid = true;
     player->boPlayermodel.gold -= kSpinPrice;
     eng::NotificationCenter::getInstance()->postNotification(GoldAndEnergy::kChangeResource);
     player->saveProfile();

@@ -9,6 +9,7 @@ class GameManager;
 class Player;
 class StoreAlert;
 namespace eng {
+class MenuItemSprite;
 class MenuItemToggle;
 class Ref;
 class Scene;
@@ -34,6 +35,8 @@ public:
     void alertinit();
     void alertButton(eng::Ref* sender);
     void exit_callback(eng::Ref* sender);
+    // The way back while the wheel stands still: a spin paid for and not used is paid back.
+    void functionBack(eng::Ref* sender);
 
     // Where a disc stopped at `rotation` settles on the table's segments, and the prize id found
     // there (kNoPrize when the table has no segment for it).
@@ -47,6 +50,7 @@ public:
 
     eng::Sprite* getDisc() const { return disc; }
     eng::MenuItemToggle* getToggle() const { return toggle; }
+    eng::MenuItemSprite* getBackItem() const { return backItem; }
     StoreAlert* getAlert() const { return alert; }
     bool isSpinning() const { return spinning; }
     int getLastPrize() const { return lastPrize; }
@@ -61,6 +65,8 @@ private:
     void showPrize(eng::Sprite* picture);
     void payPrize();
     void blinkToggle();
+    void addBackButton();
+    void showBack(bool shown);
 
     GameManager* manager = nullptr;
     Player* player = nullptr;
@@ -71,6 +77,8 @@ private:
     eng::Sprite* highlight = nullptr;
     eng::MenuItemToggle* toggle = nullptr;
     StoreAlert* alert = nullptr;
+    eng::MenuItemSprite* backItem = nullptr;
+    bool spinPaid = true;  // the going-out map charged the first spin
     bool spinning = false;
     int lastPrize = 0;
     float speed = 0;

@@ -11,6 +11,7 @@
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/Saturating.h"
+#include "core/TaskFlags.h"
 #include "eng/BezierTo.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
@@ -33,8 +34,8 @@
 #include "eng/Sprite.h"
 #include "eng/Utf8.h"
 #include "story/NpcSprite.h"
-#include "ui/playerModelSprite.h"
 #include "ui/SceneKit.h"
+#include "ui/playerModelSprite.h"
 
 namespace {
 
@@ -377,7 +378,8 @@ void EventLayer::doHeart() {
     const size_t index = static_cast<size_t>(friendNumber - 2);
     affinity[index] = std::to_string(boundedChange(BoPoint::toInt(affinity[index]), amount));
     TextList& flags = player->boPlayermodel.taskFlags;
-    if (amount >= 0 && !BoPoint::containWithVector("10", flags)) flags.push_back("10");
+    if (amount >= 0 && !BoPoint::containWithVector(TaskFlags::kHeartsGained, flags))
+        flags.push_back(TaskFlags::kHeartsGained);
     flyReward(heartIcon, amount);
 }
 
@@ -448,8 +450,8 @@ void EventLayer::useTextArea(bool narrow) {
 }
 
 void EventLayer::sayNew() {
-    textLabel->setString(
-        BoPoint::m_replace(sentences[sentenceIndex], player->boPlayermodel.name, "$myname"));
+    lastSaid = BoPoint::m_replace(sentences[sentenceIndex], player->boPlayermodel.name, "$myname");
+    textLabel->setString(lastSaid);
 }
 
 void EventLayer::onClickTextField(eng::Ref* sender) {
@@ -588,6 +590,12 @@ void EventLayer::doCgout() {
 bool EventLayer::isOption(int i) const { return options(column(4 + i)).size() == 3; }
 
 void EventLayer::doChoose() {
+    // The choices answer what was said last: the box keeps it rather than standing empty, and an
+    // event that opens with a choice shows no box at all.
+    if (lastSaid.empty())
+        textBox->setVisible(false);
+    else
+        textLabel->setString(lastSaid);
     eng::Sprite* board = orBlank(eng::Sprite::create("bg_tchoosen.png"));
     board->setPosition(design(370, 410));
     addChild(board, 4, kChoiceBoardTag);

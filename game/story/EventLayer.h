@@ -70,6 +70,7 @@ public:
     int cursor = 0;
     eng::MenuItemSprite* textBox = nullptr;
     eng::Label* textLabel = nullptr;
+    std::string lastSaid;  // the sentence shown last, kept up while choices answer it
     eng::Label* nameLabel1 = nullptr;
     eng::Label* nameLabel2 = nullptr;
     eng::Sprite* background = nullptr;

@@ -279,7 +279,11 @@ void FriendLayer::replaceWithHub() { eng::Director::getInstance()->replaceScene(
 void FriendLayer::functionYue(eng::Ref* sender) {
     manager->audio->playEffect(1);
     if (player->boPlayermodel.energy < kDateEnergy) {
-        addNotice(this, [](StoreAlert* alert) { alert->initWithNoMoneyOrPower(2); });
+        const int energy = player->boPlayermodel.energy;
+        addNotice(this, [energy](StoreAlert* alert) {
+            alert->initWithNoMoneyOrPower(2);
+            alert->addNote("约会要" + std::to_string(kDateEnergy) + "点体力，现在只有" + std::to_string(energy) + "点");
+        });
         eng::log("没体力约会呗");
         return;
     }
@@ -457,7 +461,9 @@ void FriendLayer::functionGift(eng::Ref* sender) {
     const Gift& gift = kGifts[state][row];
     giftList(gift.list)->push_back(std::to_string(gift.item));
     player->boPlayermodel.friendStates[row] = std::to_string(state + 1);
-    manager->newClothesBadge = true;
+    const std::string list = gift.list;
+    const bool makeup = list == "lip" || list == "shadow" || list == "brow" || list == "colored";
+    (makeup ? manager->newMakeupBadge : manager->newClothesBadge) = true;
     player->saveProfile();
     const std::string picture = Layout::formatted("fgift%d.png", 10 * row + state + 1);
     addNotice(this, [&picture](StoreAlert* alert) { alert->initWithPicName(picture); });

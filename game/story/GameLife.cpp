@@ -16,6 +16,7 @@
 #include "eng/EventDispatcher.h"
 #include "eng/EventListenerTouchOneByOne.h"
 #include "eng/Label.h"
+#include "eng/LayerColor.h"
 #include "eng/Log.h"
 #include "eng/Menu.h"
 #include "eng/MoveTo.h"
@@ -37,6 +38,10 @@
 #include "ui/StoreAlert.h"
 
 namespace {
+
+constexpr eng::Color4B kStarPlateColour{255, 255, 255, 235};
+constexpr eng::Color3B kStarProgressColour{180, 40, 120};
+constexpr float kStarPlateHeight = 36;
 
 constexpr const char* kFont = "Helvetica-Bold";
 constexpr const char* kTimerKey = "timeUpdate";
@@ -255,6 +260,30 @@ void GameLife::initBobuleLayer() {
     }
     addBackButton(buttonPicture);
     addCountdown();
+    if (!isWork()) addStarProgress();
+}
+
+// Under the countdown, how many bubbles are done and how many two and three stars ask for.
+void GameLife::addStarProgress() {
+    starPlate = eng::LayerColor::create(kStarPlateColour, 0, kStarPlateHeight);
+    addChild(starPlate);
+    starProgress = label("", 22, kStarProgressColour);
+    starPlate->addChild(starProgress);
+    showStarProgress();
+    starPlate->setVisible(!ended);
+}
+
+void GameLife::showStarProgress() {
+    if (!starProgress) return;
+    starProgress->setString("完成" + std::to_string(stateValue("Mmpao%d")) + "个泡泡 | " +
+                            std::to_string(data["star2"].asInt()) + "个两星 · " +
+                            std::to_string(data["star3"].asInt()) + "个三星");
+    // A plate as wide as the text, right-aligned under the countdown.
+    const eng::Size win = Layout::winSize();
+    const float width = starProgress->getContentSize().width + 24;
+    starPlate->setContentSize({width, kStarPlateHeight});
+    starPlate->setPosition(win.width - 20 - width, win.height - 184 - kStarPlateHeight / 2);
+    starProgress->setPosition(width / 2, kStarPlateHeight / 2);
 }
 
 void GameLife::startOuting() {
@@ -349,10 +378,12 @@ bool GameLife::checkEndTime() {
     const bool allBubblesDone = !isWork() && stateValue("Mmpao%d") >= data["star3"].asInt();
     if (left > 0 && !allBubblesDone) {
         showCountdown(left, countdown.total);
+        showStarProgress();
         return false;
     }
     finish();
     if (timeFrame) timeFrame->setVisible(false);
+    if (starPlate) starPlate->setVisible(false);
     if (isWork())
         manager->addEvent(this, workEndingEvent(manager->currentPlace), kEventZ);
     else

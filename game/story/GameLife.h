@@ -12,6 +12,7 @@ class MaskLayer;
 class Player;
 class bobuleLayer;
 namespace eng {
+class LayerColor;
 class Event;
 class Label;
 class Node;
@@ -71,6 +72,8 @@ public:
     eng::ProgressTimer* timeBar = nullptr;
     eng::Label* timeLabel = nullptr;
     eng::Sprite* timeFrame = nullptr;
+    eng::Label* starProgress = nullptr;    // missions: bubbles done against the star thresholds
+    eng::LayerColor* starPlate = nullptr;  // behind starProgress
     int gainedExperience = 0, gainedGold = 0, gainedPopularity = 0;
     GoldAndEnergy* hud = nullptr;
     bobuleLayer* bubbleLayer = nullptr;
@@ -101,6 +104,8 @@ private:
     void addBubbleLayer();
     void addBackButton(const std::string& picture);
     void addCountdown();
+    void addStarProgress();
+    void showStarProgress();
     Countdown currentCountdown() const;
     void showCountdown(int left, int total);
     void finish();

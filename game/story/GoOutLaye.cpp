@@ -18,9 +18,11 @@
 #include "eng/FadeIn.h"
 #include "eng/FadeOut.h"
 #include "eng/FadeTo.h"
+#include "eng/Label.h"
 #include "eng/LayerColor.h"
 #include "eng/Log.h"
 #include "eng/Menu.h"
+#include "eng/MoveBy.h"
 #include "eng/MoveTo.h"
 #include "eng/RepeatForever.h"
 #include "eng/ScaleTo.h"
@@ -151,7 +153,21 @@ void GoOutLaye::addPlaceButtons() {
             guardGuideButton(item, tag);
         else if (tag <= 6)
             addBadge(item, tag);
+        if (tag == manager->phoneTaskPlace) markPhoneTaskPlace(item);
     }
+}
+
+// The place a phone task's 前往 sent her to: a finger points at it until she picks a place.
+void GoOutLaye::markPhoneTaskPlace(eng::MenuItem* item) {
+    eng::Sprite* finger = eng::Sprite::createWithSpriteFrameName("button_finger.png");
+    if (!finger) return;
+    const eng::Size& size = item->getContentSize();
+    finger->setPosition(size.width / 2, size.height + 30);
+    finger->setScale(1.3f);
+    finger->setRotation(180);  // the picture points up
+    item->addChild(finger, 1, kPhoneTaskMarkTag);
+    finger->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::MoveBy::create(0.4f, {0, 16}), eng::MoveBy::create(0.4f, {0, -16}))));
 }
 
 // During the tutorial only the guided place can be pressed, and only before "guide4".
@@ -199,6 +215,7 @@ void GoOutLaye::functionGOOutt(eng::Ref* sender) {
     manager->audio->playEffect(1);
     const int tag = static_cast<eng::Node*>(sender)->getTag();
     selectedPlace = manager->currentPlace = tag;
+    manager->phoneTaskPlace = 0;
     if (player->boPlayermodel.tutorialDone == 0 && guideBeforeStep("guide4")) return playEvent(4, kEventZ);
     if (tag == kHomeButton) return moveToMainLayer();
     if (tag == kSidePanelButton) return openSidePanel();
@@ -371,6 +388,7 @@ void GoOutLaye::openSidePanel() {
         item->setTag(tag);
         item->setAnchorPoint({1, 0.5f});
         item->setPosition(win.width, 60 + 120 * k + BoPoint::addHeight());
+        if (tag != kSidePanelBack) addFeeLabel(item, miniGameFee(tag));
         moreMenu->addChild(item);
     }
     moreMenu->runAction(eng::Sequence::create(eng::EaseBounceIn::create(eng::MoveTo::create(0.5f, {0, 0})),
@@ -396,12 +414,32 @@ void GoOutLaye::functionGoOutSecond(eng::Ref* sender) {
     manager->audio->playEffect(1);
     switch (static_cast<eng::Node*>(sender)->getTag()) {
         case kSidePanelBack: return closeSidePanel();
-        case 5: return buyMiniGame(300, &Scenes::turntable);
-        case 6: return buyMiniGame(100, &Scenes::cardGame);
-        case 7: return buyMiniGame(200, &Scenes::puzzle);
-        case 8: return buyMiniGame(0, &Scenes::adventure);
+        case 5: return buyMiniGame(miniGameFee(5), &Scenes::turntable);
+        case 6: return buyMiniGame(miniGameFee(6), &Scenes::cardGame);
+        case 7: return buyMiniGame(miniGameFee(7), &Scenes::puzzle);
+        case 8: return buyMiniGame(miniGameFee(8), &Scenes::adventure);
         default: return;
     }
+}
+
+// The gold each mini-game's button takes: the wheel, the cards, the puzzle, the adventure.
+int GoOutLaye::miniGameFee(int tag) {
+    switch (tag) {
+        case 5: return 300;
+        case 6: return 100;
+        case 7: return 200;
+        default: return 0;
+    }
+}
+
+// Beside the button, what pressing it takes, so that no fee comes as a surprise.
+void GoOutLaye::addFeeLabel(eng::Node* button, int fee) {
+    const std::string text = fee > 0 ? std::to_string(fee) + "金币" : "免费";
+    eng::Label* label = eng::Label::createWithSystemFont(text, "Helvetica-Bold", 28);
+    label->setColor({255, 255, 255});
+    label->setAnchorPoint({1, 0.5f});
+    label->setPosition(-12, button->getContentSize().height / 2);
+    button->addChild(label);
 }
 
 void GoOutLaye::buyMiniGame(int price, eng::Scene* (*open)()) {

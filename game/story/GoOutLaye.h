@@ -25,6 +25,7 @@ class GoOutLaye : public ELayer {
 public:
     static constexpr const char* kAtlas = "Tgoout_default";
     static constexpr int kWorkGap = 3600;  // seconds after a shift before the place offers work again
+    static constexpr int kPhoneTaskMarkTag = 77;
     static constexpr int kEventZ = 100;
     static constexpr int kGuideEventZ = 101;
 
@@ -66,6 +67,7 @@ private:
     void addPlaceButtons();
     void guardGuideButton(eng::MenuItem* item, int tag) const;
     void addBadge(eng::MenuItem* item, int place);
+    void markPhoneTaskPlace(eng::MenuItem* item);
     bool offersWork(int place) const;
     bool guideBeforeStep(const char* step) const;
     std::string missionValue(const char* format, int place) const;
@@ -77,6 +79,8 @@ private:
     void startMission(int place);
     void openSidePanel();
     void closeSidePanel();
+    static int miniGameFee(int tag);
+    static void addFeeLabel(eng::Node* button, int fee);
     void buyMiniGame(int price, eng::Scene* (*open)());
     void openOutingDay(const eng::ValueMap& request);
 };

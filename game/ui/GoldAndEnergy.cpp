@@ -8,10 +8,15 @@
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/Saturating.h"
+#include "eng/DelayTime.h"
 #include "eng/Director.h"
 #include "eng/EaseBackInOut.h"
+#include "eng/FadeOut.h"
 #include "eng/FileUtils.h"
+#include "eng/Hide.h"
+#include "eng/Label.h"
 #include "eng/LabelAtlas.h"
+#include "eng/LayerColor.h"
 #include "eng/Log.h"
 #include "eng/MoveTo.h"
 #include "eng/NotificationCenter.h"
@@ -27,6 +32,12 @@
 namespace {
 
 constexpr float kSlideSeconds = 0.5f;
+constexpr const char* kExtraEnergyHint = "“+”后面是超出上限的体力，一样能用哦~";
+constexpr eng::Color4B kHintColour{255, 255, 255, 235};
+constexpr eng::Color3B kHintTextColour{207, 53, 144};
+constexpr eng::Size kHintSize{400, 40};
+constexpr float kHintSeconds = 5;
+constexpr float kHintDrop = -88;  // under the rank badge, above the status button
 constexpr float kPlateTopGap = 36;
 constexpr eng::Vec2 kBarPlace{112, 28};
 constexpr eng::Vec2 kGoldLabelPlace{48, 28};
@@ -291,12 +302,31 @@ void GoldAndEnergy::fixEnergy(bool catchUp) {
         endIntervalAboveCap();
         energyBar->setPercentage(100);
         energyLabel->setString(number(p.maxEnergy) + ";" + number(p.energy - p.maxEnergy));
+        explainExtraEnergy();
     } else {
         stopEnergyTick();
         showEnergy();
         fillEnergyBar();
         startEnergyTick();
     }
+}
+
+// The first time the bar shows energy above the cap ("12+2"), a line under it says what the part
+// after the sign is; it fades by itself and never comes again.
+void GoldAndEnergy::explainExtraEnergy() {
+    TextMap& flags = player->boPlayermodel.firstTimeFlags;
+    if (BoPoint::getFromMap(flags, kExtraEnergyHintKey) != "0" || extraEnergyHint) return;
+    flags[kExtraEnergyHintKey] = "1";
+    player->saveProfile();
+    extraEnergyHint = eng::LayerColor::create(kHintColour, kHintSize.width, kHintSize.height);
+    extraEnergyHint->setPosition(0, kHintDrop);
+    energyButton->addChild(extraEnergyHint);
+    eng::Label* text = eng::Label::createWithSystemFont(kExtraEnergyHint, "Helvetica-Bold", 20);
+    text->setColor(kHintTextColour);
+    text->setPosition(kHintSize.width / 2, kHintSize.height / 2);
+    extraEnergyHint->addChild(text);
+    extraEnergyHint->runAction(
+        eng::Sequence::create(eng::DelayTime::create(kHintSeconds), eng::FadeOut::create(0.5f), eng::Hide::create()));
 }
 
 void GoldAndEnergy::updateEnergy(float) {

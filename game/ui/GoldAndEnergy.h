@@ -11,6 +11,7 @@
 class GameManager;
 class Player;
 namespace eng {
+class LayerColor;
 class LabelAtlas;
 class ProgressTimer;
 class Ref;
@@ -22,6 +23,7 @@ class Sprite;
 class GoldAndEnergy : public ELayer {
 public:
     static constexpr int kEnergyInterval = 180;  // seconds per energy point
+    static constexpr const char* kExtraEnergyHintKey = "fistextra";  // in firstTimeFlags
     static constexpr int kGoldCap = ProfileBounds::kMostGold;
     static constexpr int kTopLevel = ProfileBounds::kTopLevel;
     static constexpr const char* kLevelFile = "data/Levelplist.plist";
@@ -41,6 +43,7 @@ public:
     void moveAllOut();
     void onlyEnergy();
     void fixEnergy(bool catchUp);
+    void explainExtraEnergy();
     void updateEnergy(float dt);
     void refreshLevel();
     void checkPopularName();
@@ -100,6 +103,7 @@ private:
     GameManager* manager = nullptr;
     Player* player = nullptr;
     eng::Sprite* energyButton = nullptr;
+    eng::LayerColor* extraEnergyHint = nullptr;  // shown once, the first time energy passes the cap
     eng::Sprite* levelButton = nullptr;
     eng::Sprite* coinButton = nullptr;
     eng::LabelAtlas* goldLabel = nullptr;

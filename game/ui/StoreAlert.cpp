@@ -31,6 +31,7 @@ constexpr eng::Color3B kWordsColour{100, 100, 100};
 constexpr eng::Color3B kPressedTint{190, 190, 190};
 constexpr float kTitleDrop = 60;    // from the panel's top to the title's centre
 constexpr float kCaptionSize = 22;
+constexpr float kNoteSize = 24, kNoteWidth = 340, kNoteHeight = 164;  // a note's line, above the button
 constexpr float kButtonHeight = 88;  // of a button's centre above the panel's foot
 
 struct CharMap {
@@ -316,6 +317,13 @@ void StoreAlert::initWithNoMoneyOrPower(int kind) {
         eng::logWarning("initWithNoMoneyOrPower: unknown kind %d", kind);
     addConfirm([this](eng::Ref* s) { functionClickClose(s); });
     showPanel();
+}
+
+void StoreAlert::addNote(const std::string& text) {
+    if (!panel) return;
+    const float middle = panel->getContentSize().width / 2;
+    addText(panel, text, "Helvetica-Bold", kNoteSize, {kNoteWidth, 60}, eng::TextHAlignment::CENTER,
+            {middle, kNoteHeight}, kTextColour);
 }
 
 void StoreAlert::initWithtype(const std::string& kind) {

@@ -47,6 +47,9 @@ public:
                                   const std::string& words);
     // 1: not enough gold, 2: not enough energy.
     void initWithNoMoneyOrPower(int kind);
+    // One more line on a notice built above, between its title and its button: what the notice's
+    // picture cannot say (the energy a date needs).
+    void addNote(const std::string& text);
     // "success", "nomoney" or "nomoneygo".
     void initWithtype(const std::string& kind);
     void initWihtWork(int amount);

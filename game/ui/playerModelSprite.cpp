@@ -287,6 +287,13 @@ std::string playerModelSprite::layerPicture(LayerId id) const {
     return name;
 }
 
+StyleScores::Six playerModelSprite::shownScores() const {
+    BoPlayerModel shown = player->boPlayermodel;
+    for (size_t i = 0; i < kOutfitSlotKeys.size(); ++i) shown.outfit[kOutfitSlotKeys[i]] = std::to_string(slots_[i]);
+    StyleScores::recount(shown, player->boStoremodel.clothingTables);
+    return StyleScores::of(shown);
+}
+
 void playerModelSprite::writeOutfit() {
     TextMap& outfit = player->boPlayermodel.outfit;
     for (size_t i = 0; i < kOutfitSlotKeys.size(); ++i) outfit[kOutfitSlotKeys[i]] = std::to_string(slots_[i]);

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "core/StyleScores.h"
 #include "core/TargetClassify.h"
 #include "core/TextTypes.h"
 #include "eng/Sprite.h"
@@ -21,6 +22,8 @@ public:
     void RefreshClothes();
     // With wear false only the pictures and slot numbers change (a try-on).
     void dressSomeCloth(int number, TargetClassify category, bool wear);
+    // The style scores of what the model shows, try-ons included.
+    StyleScores::Six shownScores() const;
     void minusProperty(int number, TargetClassify category, bool remove);
     int theGoodsZorder(TargetClassify category, int number, bool front) const;
     Table initData(TargetClassify category) const;

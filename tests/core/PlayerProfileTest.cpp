@@ -131,8 +131,6 @@ TEST_F(PlayerProfileTest, SaveThenLoadReproducesEveryFieldAndSumsTheScoresOfTheO
     saver->boPlayermodel.missionState = {{"MBegan2", "1700000000"}, {"Mid2", "14"}, {"DEnd3", "0"}};
     saver->boPlayermodel.outfit = {{"psuit", "78"}, {"phair", "3"}};
     saver->saveProfile();
-    EXPECT_TRUE(eng::LogCapture::contains("游戏的存档是0>"));
-    EXPECT_TRUE(eng::LogCapture::contains("游戏的存档完成"));
     EXPECT_TRUE(eng::LogCapture::contains("save proflie"));
 
     WhyUserDefault::purgeShared();
@@ -149,7 +147,79 @@ TEST_F(PlayerProfileTest, SaveThenLoadReproducesEveryFieldAndSumsTheScoresOfTheO
     EXPECT_EQ(p.styleNoble, 4);
     EXPECT_EQ(p.styleSexy, 99);
     EXPECT_EQ(p.styleArt, 0);
-    EXPECT_TRUE(eng::LogCapture::contains("游戏的读档是0>"));
+}
+
+// A save is one line of the log: its size and the fields that changed since the store last held the
+// profile. The whole profile is logged only for a player who asked for every line.
+TEST_F(PlayerProfileTest, EachSaveLogsOneLineOfItsSizeAndWhatChanged) {
+    auto saveLines = [] {
+        std::vector<std::string> lines;
+        for (const std::string& line : eng::LogCapture::lines())
+            if (line.find("save") != std::string::npos || line.find("存档") != std::string::npos) lines.push_back(line);
+        return lines;
+    };
+    Player* player = newPlayer();
+    player->newGameFile();
+    player->boPlayermodel.tutorialDone = 1;
+    eng::LogCapture::start();
+    ASSERT_TRUE(player->saveProfile());
+    const size_t size = readBytes(savePath("WUD_Default.bin")).size();
+    EXPECT_EQ(saveLines(), std::vector<std::string>{"save proflie: " + std::to_string(size) +
+                                                    " bytes to WUD_Default.bin, changed a new profile"});
+
+    struct Case {
+        const char* label;
+        void (*change)(BoPlayerModel&);
+        const char* changed;
+    };
+    const Case cases[] = {
+        {"nothing", [](BoPlayerModel&) {}, "nothing"},
+        {"a number", [](BoPlayerModel& p) { p.gold = 12045; }, "gold=12045"},
+        {"a list and a number",
+         [](BoPlayerModel& p) {
+             p.ownedShoe.push_back("83");
+             p.taskFlags = {"5"};
+             p.gold = 1;
+         },
+         "gold=1, taskFlags=5, ownedShoe=6,83"},
+        {"a map, named without its long value", [](BoPlayerModel& p) { p.missionState["MBegan2"] = "1700000000"; },
+         "missionState"},
+        {"a long list, named alone",
+         [](BoPlayerModel& p) { p.seenEvents = {"100", "200", "300", "400", "500", "600", "700", "800"}; },
+         "seenEvents"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        eng::LogCapture::start();
+        c.change(player->boPlayermodel);
+        ASSERT_TRUE(player->saveProfile());
+        const std::string expected = "save proflie: " + std::to_string(readBytes(savePath("WUD_Default.bin")).size()) +
+                                     " bytes to WUD_Default.bin, changed " + c.changed;
+        EXPECT_EQ(saveLines(), std::vector<std::string>{expected});
+    }
+
+    eng::setTerminalLevel(eng::LogLevel::Info);
+    eng::LogCapture::setQuiet(true);
+    eng::LogCapture::start();
+    player->saveProfile();
+    eng::setTerminalLevel(eng::LogLevel::Warning);
+    eng::LogCapture::setQuiet(false);
+    EXPECT_TRUE(eng::LogCapture::contains("游戏的存档是0>")) << "with --verbose the whole profile as well";
+}
+
+TEST_F(PlayerProfileTest, ALoadedProfileIsWhatTheNextSaveIsComparedWith) {
+    Player* saver = newPlayer();
+    saver->newGameFile();
+    saver->boPlayermodel.tutorialDone = 1;
+    ASSERT_TRUE(saver->saveProfile());
+    WhyUserDefault::purgeShared();
+    Player* loader = newPlayer();
+    loader->loadProfile();
+    eng::LogCapture::start();
+    loader->boPlayermodel.energy = 3;
+    ASSERT_TRUE(loader->saveProfile());
+    EXPECT_TRUE(eng::LogCapture::contains(" bytes to WUD_Default.bin, changed energy=3"));
+    EXPECT_FALSE(eng::LogCapture::contains("游戏的读档是")) << "the loaded profile is not logged whole";
 }
 
 // A store edited by hand or written by a faster clock: what cannot be is brought back in range,

@@ -56,14 +56,16 @@ TEST(finalyScrollviewLayerRules, ClassTypeNamesTurnIntoCategories) {
 using finalyScrollviewLayerData = WardrobeFixture;
 
 TEST_F(finalyScrollviewLayerData, OwnedComeFirstInReverseThenBuyableThenLocked) {
-    player->boStoremodel.clothingTables[kClassUnder - 1] = {item("1", "1"), item("2", "5"), item("3", "-1"),
-                                                           item("4", "-1"), item("5", "2"), item("9", "3")};
+    player->boStoremodel.clothingTables[kClassUnder - 1] = {item("1", "1"),  item("2", "5"), item("3", "-1"),
+                                                            item("4", "-1"), item("5", "2"), item("9", "3"),
+                                                            item("6", "10"), item("7", "4"), item("8", "5")};
     player->boPlayermodel.level = 3;
     player->boPlayermodel.ownedUnder = {"9", "4"};
     finalyScrollviewLayer* list = finalyScrollviewLayer::create();
     Table rows = list->initData(1);
-    // 3 is never offered and not owned; 4 is owned although never offered.
-    EXPECT_EQ(numbersOf(rows), (std::vector<std::string>{"9", "4", "1", "5", "2"}));
+    // 3 is never offered and not owned; 4 is owned although never offered. The locked ones come in
+    // the order they unlock, the table's order among equal levels.
+    EXPECT_EQ(numbersOf(rows), (std::vector<std::string>{"9", "4", "1", "5", "7", "2", "8", "6"}));
     EXPECT_EQ(rows[0].at("isDone"), "yes");
     EXPECT_EQ(rows[2].at("isDone"), "no");
     EXPECT_EQ(rows[2].at("iconName"), "undericon_");

@@ -77,3 +77,28 @@ TEST_F(EngineEditBoxTest, LabelShowsPlaceholderUntilThereIsText) {
     box->setText("");
     EXPECT_EQ(box->getLabel()->getString(), "小美");
 }
+
+// While the box has the focus a bar after the text shows where typing goes, blinking every half
+// second; without the focus there is none.
+TEST_F(EngineEditBoxTest, ACaretAfterTheTextBlinksWhileEditing) {
+    Node* caret = box->getCaret();
+    ASSERT_NE(caret, nullptr);
+    EXPECT_FALSE(caret->isVisible());
+    tap({280, 528});
+    EXPECT_TRUE(caret->isVisible());
+    const float empty = caret->getPositionX();
+    EXPECT_NEAR(empty, box->getLabel()->getPositionX(), 2) << "at the start, over the placeholder";
+    box->insertText("小美");
+    const Label* label = box->getLabel();
+    EXPECT_NEAR(caret->getPositionX(), label->getPositionX() + label->getContentSize().width, 2) << "after the text";
+    EXPECT_GT(caret->getPositionX(), empty + 20);
+    std::vector<bool> shown;
+    for (int half = 0; half < 4; ++half) {
+        frames(30);
+        shown.push_back(caret->isVisible());
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{false, true, false, true}));
+    box->endEditing();
+    frames(60);
+    EXPECT_FALSE(caret->isVisible());
+}

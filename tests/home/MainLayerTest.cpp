@@ -126,6 +126,23 @@ INSTANTIATE_TEST_SUITE_P(Outfits, GoOutTest,
 
 // ---- dressing up ------------------------------------------------------------------------------
 
+// A gift of makeup is NEW on the makeup button, and looking at the makeup scene clears it.
+TEST_F(MainLayerTest, NewMakeupIsMarkedOnItsButtonUntilTheMakeupSceneIsSeen) {
+    manager->newMakeupBadge = true;
+    enterHub();
+    ASSERT_TRUE(harness->tapPicture("button_dress up.png"));
+    harness->advance(0.6);
+    const auto badges = harness->findPicture("img_new.png");
+    ASSERT_EQ(badges.size(), 1u);
+    const auto makeUp = harness->findPicture("button_make up.png");
+    ASSERT_FALSE(makeUp.empty());
+    EXPECT_LT(eng::Harness::centreOf(badges[0]).distance(eng::Harness::centreOf(makeUp[0])), 2)
+        << "on the makeup button";
+    ASSERT_TRUE(harness->tapPicture("button_make up.png"));
+    harness->advance(0.5);
+    EXPECT_FALSE(manager->newMakeupBadge) << "seen";
+}
+
 TEST_F(MainLayerTest, ASecondTapOnDressUpClosesTheSubMenu) {
     manager->newClothesBadge = true;
     enterHub();

@@ -171,18 +171,21 @@ TEST_F(StateLayerSceneTest, AClaimedTaskPaysItsGoldOnceAndLeavesTheList) {
     EXPECT_EQ(saved.gold, gold + 500);
 }
 
-TEST_F(StateLayerSceneTest, TheHubMarksItsStatusButtonWhileATaskCanBeClaimed) {
+TEST_F(StateLayerSceneTest, TheHubMarksItsTasksButtonWhileATaskCanBeClaimed) {
     addTask(4, 500, 1, "欢迎礼物");
     addTask(11, 800, 1, "小有名气");
     openList();
     EXPECT_TRUE(manager->taskDoneBadge);
     harness->step();
-    const auto marked = [this] {
+    // The tasks button is the one without a tag; the status button has tag 3.
+    const auto markedWithTag = [this](int tag) {
         for (eng::Node* child : hub->getMainMenu()->getChildren())
-            if (child->getTag() == 3 && child->getChildByTag(MainLayer::kMarkerTag)) return true;
+            if (child->getTag() == tag && child->getChildByTag(MainLayer::kMarkerTag)) return true;
         return false;
     };
+    const auto marked = [&] { return markedWithTag(-1); };
     EXPECT_TRUE(marked());
+    EXPECT_FALSE(markedWithTag(3)) << "not the status button";
     ASSERT_TRUE(tapRow(rowWithText("欢迎礼物")));
     harness->step();
     EXPECT_FALSE(manager->taskDoneBadge) << "nothing left to claim";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "HubFixture.h"
@@ -9,6 +10,7 @@
 #include "core/Player.h"
 #include "core/WhyUserDefault.h"
 #include "eng/Label.h"
+#include "eng/Menu.h"
 #include "eng/Sprite.h"
 
 class talkLayerTest : public HubFixture {
@@ -24,7 +26,7 @@ protected:
     }
 
     void touchEveryBubbleSpot() {
-        for (auto [x, y] : {std::pair{512, 809}, {458, 528}, {152, 481}}) harness->tap(BoPoint::spIOS1(x, y));
+        for (auto [x, y] : {std::pair{512, 809}, {458, 528}, {250, 481}}) harness->tap(BoPoint::spIOS1(x, y));
     }
 
     eng::Vec2 bubbleCentre() const { return eng::Harness::centreOf(talk->getTalkBubble()); }
@@ -81,6 +83,33 @@ TEST_F(talkLayerTest, TheNextBubbleComesTenSecondsAfterAPop) {
     EXPECT_EQ(talk->getTalkBubble(), nullptr);
     harness->advance(1.1);
     EXPECT_NE(talk->getTalkBubble(), nullptr);
+}
+
+// Wherever a bubble opens, every button of the hub stays in sight and under the finger.
+TEST_F(talkLayerTest, NoBubbleCoversAButtonOfTheHub) {
+    harness->advance(1.5);  // the buttons have slid in
+    const auto worldBox = [](const eng::Node* node) {
+        const eng::Vec2 low = node->getParent()->convertToWorldSpace(node->getBoundingBox().origin);
+        return eng::Rect(low, node->getBoundingBox().size);
+    };
+    std::set<std::string> spots;
+    for (long seed = 0; seed < 40 && spots.size() < 3; ++seed) {
+        srand48(seed);
+        talk->openAlert();
+        eng::Sprite* bubble = talk->getTalkBubble();
+        ASSERT_NE(bubble, nullptr);
+        const eng::Rect box = worldBox(bubble);
+        spots.insert(std::to_string(static_cast<int>(box.origin.x)) + "," +
+                     std::to_string(static_cast<int>(box.origin.y)));
+        for (eng::Node* button : hub->getMainMenu()->getChildren()) {
+            if (!button->isVisibleOnStage()) continue;
+            EXPECT_FALSE(box.intersectsRect(worldBox(button)))
+                << "a bubble at " << box.origin.x << "," << box.origin.y << " covers the button at "
+                << button->getPositionX() << "," << button->getPositionY();
+        }
+        bubble->removeFromParent();
+    }
+    EXPECT_EQ(spots.size(), 3u) << "all three spots were tried";
 }
 
 // The chatter bubble's coin is a reward like any other: it is in the save the moment it is paid.

@@ -205,6 +205,22 @@ TEST_F(EventLayerTest, RewardsAtTheEndsOfIntNeitherWrapNorReachNobody) {
     EXPECT_EQ(p.gold, INT_MIN);
 }
 
+// The question stays in the speech box while its answers are offered; a choice with nothing said
+// before it shows no empty box.
+TEST_F(EventLayerTest, ChoicesKeepTheirQuestionInTheSpeechBox) {
+    EventLayer* event = start(9011, {"1,say,,,2,周末想去哪里？", "2,choose,,,a||去公园||3,b||回家||3", "3,fin"});
+    ASSERT_NE(event, nullptr);
+    tap(event->textBox);
+    ASSERT_NE(event->choiceMenu, nullptr);
+    EXPECT_TRUE(event->textBox->isVisible());
+    EXPECT_EQ(event->textLabel->getString(), "周末想去哪里？");
+
+    EventLayer* opening = start(9012, {"1,choose,,,a||去公园||2,b||回家||2", "2,fin"});
+    ASSERT_NE(opening, nullptr);
+    ASSERT_NE(opening->choiceMenu, nullptr);
+    EXPECT_FALSE(opening->textBox->isVisible() && opening->textLabel->getString().empty()) << "no empty box";
+}
+
 // What a story's reward row pays lasts: it is in the save the moment it is paid, before the
 // event goes on.
 namespace {

@@ -141,6 +141,12 @@ TEST_F(GameLifeTest, ResumedMissionKeepsItsTimeAndEndsEarlyWithThreeStars) {
     ASSERT_NE(day->bubbleLayer, nullptr);
     for (int k = 0; k < 3; ++k) EXPECT_EQ(bubble(k)->bubbleId, std::to_string(k + 5));
     EXPECT_EQ(day->resultMask, nullptr);
+    const eng::Label* progress = day->starProgress;
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->getString(), "完成0个泡泡 | " + day->data["star2"].asString() + "个两星 · 8个三星");
+    state("Mmpao%d", 5) = "5";
+    harness->advance(1.05);
+    EXPECT_EQ(progress->getString().substr(0, progress->getString().find(' ')), "完成5个泡泡") << "within a second";
 
     state("Mmpao%d", 5) = "8";  // star3 of mission 231
     harness->advance(1.05);

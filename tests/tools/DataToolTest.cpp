@@ -244,25 +244,34 @@ INSTANTIATE_TEST_SUITE_P(
                                    "<key>ID</key><integer>1</integer></dict></dict>"),
                  "the last range must be 360"},
         Breakage{"adventureNodeNobodyReaches", "data/writingGame.plist",
-                 SamplePack::plist("<array>" + [] {
-                     std::string nodes;
-                     for (int n = 0; n <= 57; ++n) nodes += SamplePack::adventureNode(n, n == 3 ? 6 : n + 2, 0);
-                     return nodes;
-                 }() + "</array>"),
+                 SamplePack::plist("<array>" +
+                                   [] {
+                                       std::string nodes;
+                                       for (int n = 0; n <= 57; ++n)
+                                           nodes += SamplePack::adventureNode(n, n == 3 ? 6 : n + 2, 0);
+                                       return nodes;
+                                   }() +
+                                   "</array>"),
                  "data/writingGame.plist: node 4 is reached by no answer"},
         Breakage{"adventureEndOutOfReach", "data/writingGame.plist",
-                 SamplePack::plist("<array>" + [] {
-                     std::string nodes;
-                     for (int n = 0; n <= 57; ++n) nodes += SamplePack::adventureNode(n, n == 56 ? 56 : n + 2, 0);
-                     return nodes;
-                 }() + "</array>"),
+                 SamplePack::plist("<array>" +
+                                   [] {
+                                       std::string nodes;
+                                       for (int n = 0; n <= 57; ++n)
+                                           nodes += SamplePack::adventureNode(n, n == 56 ? 56 : n + 2, 0);
+                                       return nodes;
+                                   }() +
+                                   "</array>"),
                  "data/writingGame.plist: node 57 is reached by no answer"},
         Breakage{"adventureSilentDeath", "data/writingGame.plist",
-                 SamplePack::plist("<array>" + [] {
-                     std::string nodes;
-                     for (int n = 0; n <= 57; ++n) nodes += SamplePack::adventureNode(n, n + 2, 0, n == 9 ? "" : "你失败了。");
-                     return nodes;
-                 }() + "</array>"),
+                 SamplePack::plist("<array>" +
+                                   [] {
+                                       std::string nodes;
+                                       for (int n = 0; n <= 57; ++n)
+                                           nodes += SamplePack::adventureNode(n, n + 2, 0, n == 9 ? "" : "你失败了。");
+                                       return nodes;
+                                   }() +
+                                   "</array>"),
                  "data/writingGame.plist: node 9: an answer dies but \"dead\" says nothing"},
         Breakage{"adventureTooShort", "data/writingGame.plist",
                  SamplePack::plist("<array>" + SamplePack::adventureNode(0, 0, 0) + "</array>"),
@@ -288,7 +297,12 @@ INSTANTIATE_TEST_SUITE_P(
                  }()),
                  "data/Levelplist.plist: level 2 needs 0 experience, no more than level 1"},
         Breakage{"plistTooDeep", "data/RBS.plist", SamplePack::plist(deeplyNested("<array>", "</array>", 50000)),
-                 "RBS.plist is refused: nested deeper than 64 elements"}),
+                 "RBS.plist is refused: nested deeper than 64 elements"},
+        Breakage{
+            "taskFlagNothingSets", "data/taskplist.plist", SamplePack::task(26, "买双新鞋"),
+            "data/taskplist.plist: task 26 (买双新鞋) waits for the task flag \"4\", which nothing in the game sets"},
+        Breakage{"taskWithoutCondition", "data/taskplist.plist", SamplePack::task(3, "神秘任务"),
+                 "data/taskplist.plist: task 3 (神秘任务) has no condition the game tests, so it is never done"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // A drawn pack (one with the frame list artgen writes) is checked picture by picture too.

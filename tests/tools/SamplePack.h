@@ -28,10 +28,7 @@ public:
         std::string notices;
         for (int n = 0; n < 17; ++n) notices += "<string>提示" + std::to_string(n) + "</string>";
         put(src / "data/RBS.plist", plist("<dict><key>ch</key><array>" + notices + "</array></dict>"));
-        put(src / "data/taskplist.plist",
-            plist("<array><dict><key>ID</key><integer>1</integer><key>Name</key><string>任务</string>"
-                  "<key>Detail</key><string>说明</string><key>Gold</key><integer>50</integer>"
-                  "<key>only</key><integer>1</integer></dict></array>"));
+        put(src / "data/taskplist.plist", task(4, "任务"));
         put(src / "data/SerchMissionPlist.plist",
             plist("<dict><key>1</key><dict><key>100</key><integer>1</integer></dict></dict>"));
         put(src / "data/MissionBubblePlist.plist",
@@ -79,6 +76,14 @@ public:
 
     static std::string plist(const std::string& body) {
         return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">" + body + "</plist>\n";
+    }
+
+    // A task list of one task paying 50 gold once.
+    static std::string task(int id, const std::string& name) {
+        return plist("<array><dict><key>ID</key><integer>" + std::to_string(id) + "</integer><key>Name</key><string>" +
+                     name +
+                     "</string><key>Detail</key><string>说明</string><key>Gold</key><integer>50</integer>"
+                     "<key>only</key><integer>1</integer></dict></array>");
     }
 
     static void put(const std::filesystem::path& file, const std::string& bytes) {

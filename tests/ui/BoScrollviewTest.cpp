@@ -1,6 +1,9 @@
 #include "ui/BoScrollview.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "ListFixture.h"
@@ -188,6 +191,73 @@ TEST_F(BoScrollviewTest, DisablingTouchesForgetsTheDrag) {
     harness.move(rowPoint(3) + eng::Vec2(0, 80));
     harness.release(rowPoint(3) + eng::Vec2(0, 80));
     EXPECT_FLOAT_EQ(offsetY(), kTopOffset) << "the threshold move only started the drag";
+}
+
+// However the finger leaves a list it has dragged past an end, the list comes back into range.
+enum class Leaving { Lifted, LiftedThenTappedWhileGliding, TakenAway };
+
+struct Flick {
+    float speed;     // points a frame
+    float distance;  // points the finger travels, beyond the end the list starts at
+    Leaving leaving;
+};
+
+std::string flickName(const ::testing::TestParamInfo<std::tuple<float, float, Leaving, bool>>& info) {
+    const auto [speed, distance, leaving, top] = info.param;
+    const char* how[] = {"Lifted", "TappedWhileGliding", "TakenAway"};
+    return std::string(top ? "Top" : "Bottom") + std::to_string(static_cast<int>(speed)) + "PerFrame" +
+           std::to_string(static_cast<int>(distance)) + how[static_cast<int>(leaving)];
+}
+
+class BoScrollviewFlick : public BoScrollviewTest,
+                          public ::testing::WithParamInterface<std::tuple<float, float, Leaving, bool>> {};
+
+TEST_P(BoScrollviewFlick, EndsBackInRange) {
+    const auto [speed, distance, leaving, top] = GetParam();
+    // At the top the finger pulls the list down, at the bottom it pushes it up.
+    const float way = top ? -1 : 1;
+    view->setContentOffset({0, top ? kTopOffset : 0});
+    harness.step();
+    const eng::Vec2 from{200, top ? 780.0f : 220.0f};
+    const eng::Vec2 to = from + eng::Vec2(0, way * distance);
+    harness.press(from);
+    slide(from, to, std::max(1, static_cast<int>(std::lround(distance / speed))));
+    if (leaving == Leaving::TakenAway) {
+        harness.cancel(to);
+    } else {
+        harness.release(to);
+        if (leaving == Leaving::LiftedThenTappedWhileGliding) {
+            harness.step(2);
+            harness.tap({200, 500});
+        }
+    }
+    harness.advance(3);
+    EXPECT_GE(offsetY(), kTopOffset - 0.01f);
+    EXPECT_LE(offsetY(), 0.01f);
+    const float settled = offsetY();
+    harness.advance(1);
+    EXPECT_FLOAT_EQ(offsetY(), settled) << "it stays where it settled";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpeedsAndDistances, BoScrollviewFlick,
+    ::testing::Combine(::testing::Values(5.0f, 20.0f, 60.0f, 150.0f, 400.0f), ::testing::Values(60.0f, 200.0f, 600.0f),
+                       ::testing::Values(Leaving::Lifted, Leaving::LiftedThenTappedWhileGliding, Leaving::TakenAway),
+                       ::testing::Bool()),
+    flickName);
+
+TEST_F(BoScrollviewTest, AFingerThatCatchesTheListSettlingBackHoldsIt) {
+    view->setContentOffset({0, 100});
+    view->relocateContainer(true);
+    harness.step(2);
+    const float caught = offsetY();
+    ASSERT_GT(caught, 0);
+    harness.press({200, 500});
+    harness.step(20);
+    EXPECT_FLOAT_EQ(offsetY(), caught) << "the finger holds it";
+    harness.release({200, 500});
+    harness.advance(1);
+    EXPECT_FLOAT_EQ(offsetY(), 0) << "and lets it settle once lifted";
 }
 
 }  // namespace

@@ -203,6 +203,24 @@ TEST_F(GoldAndEnergyTest, EnergyAboveTheCapShowsCapAndExcess) {
     EXPECT_EQ(profile().energy, 15);
 }
 
+// "12+2" is explained under the bar the first time it shows, and never again, even after a restart.
+TEST_F(GoldAndEnergyTest, TheFirstEnergyAboveTheCapIsExplainedOnce) {
+    const std::string hint = "“+”后面是超出上限的体力，一样能用哦~";
+    profile().tutorialDone = 1;
+    profile().energy = 12;
+    show();
+    EXPECT_TRUE(harness.findText(hint).empty()) << "nothing to explain at the cap";
+    profile().energy = 14;
+    postChange();
+    EXPECT_EQ(harness.findText(hint).size(), 1u);
+    EXPECT_EQ(savedProfile().firstTimeFlags["fistextra"], "1") << "remembered at once";
+    harness.advance(6);
+    EXPECT_TRUE(harness.findText(hint).empty()) << "it fades by itself";
+    postChange();
+    show();
+    EXPECT_TRUE(harness.findText(hint).empty()) << "once only";
+}
+
 TEST_F(GoldAndEnergyTest, EnergyGrantedAboveTheCapIsNotCutByARunningInterval) {
     profile().energy = 10;
     profile().energyTimerStart = BoPoint::getNowTime();

@@ -7,8 +7,10 @@
 #include <set>
 
 #include "core/BoPoint.h"
+#include "core/TaskFlags.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
+#include "home/StateLayer.h"
 #include "minigames/GameAdventure.h"
 
 namespace fs = std::filesystem;
@@ -241,7 +243,25 @@ void PackChecker::checkTaskList(const eng::ValueVector& root, const std::string&
         std::string where = "entry " + std::to_string(n);
         requireIntegers(root[n].asValueMap(), {"ID", "Gold", "only"}, file, where);
         requireKeys(root[n].asValueMap(), {"Name", "Detail"}, file, where);
+        checkTaskCanBeDone(root[n].asValueMap(), file);
     }
+}
+
+// A task the game never completes holds one of the list's few places for ever.
+void PackChecker::checkTaskCanBeDone(const eng::ValueMap& task, const std::string& file) {
+    if (!task.contains("ID") || !isInteger(task.at("ID"))) return;
+    const int id = task.at("ID").asInt();
+    const std::string name = task.contains("Name") ? " (" + task.at("Name").asString() + ")" : "";
+    const std::string where = "task " + std::to_string(id) + name;
+    if (!StateLayer::knowsTask(id)) {
+        problem(file, where + " has no condition the game tests, so it is never done");
+        return;
+    }
+    const std::vector<std::string> flags = StateLayer::flagsAwaited(id);
+    if (flags.empty() || std::any_of(flags.begin(), flags.end(), TaskFlags::isSetByTheGame)) return;
+    std::string awaited;
+    for (const std::string& flag : flags) awaited += (awaited.empty() ? "" : " or ") + inQuotes(flag);
+    problem(file, where + " waits for the task flag " + awaited + ", which nothing in the game sets");
 }
 
 void PackChecker::checkMissionSearch(const eng::ValueMap& root, const std::string& file) {

@@ -9,7 +9,8 @@
 #include "eng/Value.h"
 
 // Validates a built data folder against what the game reads: every table decodes and has the
-// columns the game looks up, every property list has the shape the game walks. Each check adds
+// columns the game looks up, every property list has the shape the game walks, every task is one
+// the game can complete. Each check adds
 // problems as "<file>: <what is wrong>"; an empty list means the pack is sound.
 class PackChecker {
 public:
@@ -34,6 +35,7 @@ private:
 
     void checkNotices(const eng::ValueMap& root, const std::string& file);
     void checkTaskList(const eng::ValueVector& root, const std::string& file);
+    void checkTaskCanBeDone(const eng::ValueMap& task, const std::string& file);
     void checkMissionSearch(const eng::ValueMap& root, const std::string& file);
     void checkMissions(const eng::ValueMap& root, const eng::ValueMap& bubbles, const std::string& file);
     void checkBubblePositions(const eng::ValueVector& root, const std::string& file);

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
@@ -12,9 +15,21 @@
 namespace eng {
 namespace {
 constexpr int kChannels = 16;
+
+// The sound library prints its complaints (eight lines on a machine without a sound card) on the
+// terminal unless given a handler: they belong in the log, beside the one warning the game gives.
+void alsaToLog(const char* file, int line, const char* function, int error, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    char text[512];
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    log("ALSA lib %s:%d:(%s) %s%s%s", file, line, function, text, error ? ": " : "", error ? snd_strerror(error) : "");
 }
+}  // namespace
 
 SdlAudio::SdlAudio() {
+    snd_lib_error_set_handler(alsaToLog);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logWarning("no audio (%s): sound stays off", SDL_GetError());
         return;

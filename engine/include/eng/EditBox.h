@@ -8,6 +8,7 @@ namespace eng {
 class EditBoxDelegate;
 class EventListenerTouchOneByOne;
 class Label;
+class LayerColor;
 
 // A one-line text field on a stretched background. A tap on it gives it the focus; the platform's
 // keyboard then types into the focused box through insertText / deleteBackward / sendReturn.
@@ -40,6 +41,8 @@ public:
     bool isEnabled() const { return enabled_; }
     // The label showing the text, or the placeholder while the text is empty.
     Label* getLabel() const { return label_; }
+    // The blinking bar after the text while the box has the focus.
+    Node* getCaret() const;
 
     // --- the platform's side ---
     static EditBox* getFocused();
@@ -59,6 +62,8 @@ protected:
 private:
     void refreshLabel();
     void listenForTaps();
+    void showCaret(bool shown);
+    void placeCaret();
 
     std::string text_, placeholder_;
     Color3B fontColor_ = Color3B::WHITE, placeholderColor_ = Color3B::GRAY;
@@ -69,6 +74,7 @@ private:
     bool enabled_ = true;
     Node* background_ = nullptr;
     Label* label_ = nullptr;
+    LayerColor* caret_ = nullptr;
 };
 
 }  // namespace eng

@@ -14,6 +14,9 @@ enum class LogLevel { Info, Warning, Error };
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void logWarning(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void logError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// An info line too long or too frequent for every run (a whole saved profile): written only while
+// the terminal shows every line, that is when the player asked for them.
+void logDetail(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // The lowest level echoed to standard error (Warning unless the player asks for every line).
 void setTerminalLevel(LogLevel level);

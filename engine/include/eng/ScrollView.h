@@ -10,7 +10,8 @@ class ScrollViewDelegate;
 
 // A clipped window (the view size) onto a larger container that the finger drags. A drag starts
 // once the finger has travelled MOVE_INCH; after release the container glides, slowing down, and
-// is then moved back into range. With bounce on it may be dragged up to a fifth of the view beyond
+// is then moved back into range; it is moved back too whenever the last finger leaves without a
+// glide. With bounce on it may be dragged up to a fifth of the view beyond
 // its ends. Two fingers zoom between the minimum and maximum scale.
 class ScrollView : public Layer {
 public:
@@ -86,6 +87,7 @@ protected:
     void stopGliding();
     bool hasTouch(const Touch* touch) const;
     void removeTouch(const Touch* touch);
+    void lastTouchGone(bool glides);
     void notifyScrolled();
 
     Node* container_ = nullptr;

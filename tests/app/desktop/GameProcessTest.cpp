@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -36,15 +37,20 @@ protected:
     void SetUp() override { dir = freshScratchFolder("pellowin-process"); }
     void TearDown() override { fs::remove_all(dir); }
 
-    // Starts the game with `args`, its standard output and error going to dir/<name>.txt.
-    pid_t start(std::vector<std::string> args, const std::string& name = "stderr") {
+    // Starts the game with `args`, its standard error going to dir/stderr.txt, or its output and
+    // error both to dir/<name>.txt; `audio` is the sound setting of its environment.
+    pid_t start(std::vector<std::string> args, std::vector<std::string> audio = {"SDL_AUDIODRIVER=dummy"},
+                const std::string& name = "stderr") {
         args.insert(args.begin(), PELLOWIN_GAME);
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
-        std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "PELLOWIN_DATA="};
+        std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "PELLOWIN_DATA="};
+        env.insert(env.end(), audio.begin(), audio.end());
         for (char** e = environ; *e; ++e)
-            if (std::string(*e).rfind("SDL_", 0) != 0 && std::string(*e).rfind("PELLOWIN_", 0) != 0) env.push_back(*e);
+            if (std::string(*e).rfind("SDL_", 0) != 0 && std::string(*e).rfind("PELLOWIN_", 0) != 0 &&
+                std::string(*e).rfind("AUDIODEV=", 0) != 0)
+                env.push_back(*e);
         std::vector<char*> envp;
         for (auto& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
@@ -78,16 +84,18 @@ protected:
     }
 
     // Plays until the log holds `line`, then closes the game as the window's close button does.
-    int playUntilLogged(const std::vector<std::string>& args, const std::string& line) {
-        pid_t pid = startAndWaitFor(args, line);
+    int playUntilLogged(const std::vector<std::string>& args, const std::string& line,
+                        std::vector<std::string> audio = {"SDL_AUDIODRIVER=dummy"}) {
+        pid_t pid = startAndWaitFor(args, line, std::move(audio));
         if (pid < 0) return -1;
         kill(pid, SIGTERM);
         return exitCode(pid);
     }
 
     // A game that runs until the test ends it, once its log holds `line`.
-    pid_t startAndWaitFor(const std::vector<std::string>& args, const std::string& line) {
-        pid_t pid = start(args);
+    pid_t startAndWaitFor(const std::vector<std::string>& args, const std::string& line,
+                          std::vector<std::string> audio = {"SDL_AUDIODRIVER=dummy"}) {
+        pid_t pid = start(args, std::move(audio));
         if (pid < 0) return -1;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (readText(log()).find(line) == std::string::npos && std::chrono::steady_clock::now() < deadline)
@@ -133,6 +141,19 @@ TEST_F(GameProcessTest, VerboseShowsEveryLineOnTheTerminal) {
         << terminal();
 }
 
+// The sound library's own complaints about a device that is not there go to the log; the terminal
+// shows the game's one warning.
+TEST_F(GameProcessTest, WithoutASoundDeviceTheTerminalShowsOneWarning) {
+    std::vector<std::string> args = game();
+    args.erase(std::find(args.begin(), args.end(), "--mute"));
+    ASSERT_EQ(playUntilLogged(args, "no audio device", {"SDL_AUDIODRIVER=alsa", "AUDIODEV=pellowin-no-such-device"}), 0)
+        << terminal();
+    const std::string shown = terminal();
+    EXPECT_EQ(shown.rfind("warning: no audio device (", 0), 0u) << shown;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 1) << shown;
+    EXPECT_NE(readText(log()).find("ALSA lib "), std::string::npos) << readText(log());
+}
+
 TEST_F(GameProcessTest, AFolderWithoutAPackIsRefusedInOneLine) {
     fs::create_directories(dir / "empty");
     pid_t pid = start({"--data", (dir / "empty").string(), "--save-dir", save().string(), "--mute"});
@@ -152,7 +173,7 @@ TEST_F(GameProcessTest, ASecondGameOnTheSameSaveFolderTellsAndTouchesNothing) {
     const auto before = saveFolderNow();
     ASSERT_TRUE(before.contains("WUD_Default.bin")) << terminal();
 
-    pid_t second = start(game(), "second");
+    pid_t second = start(game(), {"SDL_AUDIODRIVER=dummy"}, "second");
     ASSERT_GT(second, 0);
     EXPECT_EQ(exitCode(second), 1);
     const std::string told = readText(dir / "second.txt");
@@ -178,14 +199,14 @@ TEST_F(GameProcessTest, AFlowOnTheFolderOfARunningGameIsRefused) {
         args.insert(args.end(), shots.begin(), shots.end());
         return args;
     };
-    pid_t refused = start(flowArgs(save()), "flow");
+    pid_t refused = start(flowArgs(save()), {"SDL_AUDIODRIVER=dummy"}, "flow");
     ASSERT_GT(refused, 0);
     EXPECT_EQ(exitCode(refused), 1);
     const std::string said = readText(dir / "flow.txt");
     EXPECT_NE(said.find(SaveFolderLock::kInUse), std::string::npos) << said;
     EXPECT_NE(said.find("flow failed at line 0"), std::string::npos) << said;
 
-    pid_t own = start(flowArgs(dir / "flow-save"), "own");
+    pid_t own = start(flowArgs(dir / "flow-save"), {"SDL_AUDIODRIVER=dummy"}, "own");
     ASSERT_GT(own, 0);
     EXPECT_EQ(exitCode(own), 0) << readText(dir / "own.txt");
     kill(playing, SIGTERM);
