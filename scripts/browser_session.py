@@ -40,6 +40,8 @@ class BrowserSession:
         os.close(from_browser_w)
         self._buffer = b""
         self._next_id = 0
+        self._kept = set()  # events the caller listens to
+        self.events = []
         targets = self._call("Target.getTargets")["targetInfos"]
         page = next(t for t in targets if t["type"] == "page")
         self._session = self._call("Target.attachToTarget", targetId=page["targetId"], flatten=True)["sessionId"]
@@ -92,6 +94,8 @@ class BrowserSession:
         self._send(message)
         while True:
             answer = self._receive(timeout)
+            if answer.get("method") in self._kept:
+                self.events.append(answer)
             if answer.get("id") == self._next_id:
                 if "error" in answer:
                     raise RuntimeError(f"{method}: {answer['error'].get('message')}")
@@ -99,6 +103,15 @@ class BrowserSession:
 
     def call(self, method, timeout=60, **params):
         return self._call(method, session=self._session, timeout=timeout, **params)
+
+    def browser_call(self, method, **params):
+        """A command to the browser itself rather than the page (Browser.*)."""
+        return self._call(method, **params)
+
+    def keep_events(self, *methods):
+        """From now on the page's events of these methods are kept in self.events (as they arrive
+        while calls wait for their answers)."""
+        self._kept.update(methods)
 
     # ---- page ----
     def open(self, url):
@@ -146,11 +159,21 @@ class BrowserSession:
         with open(path, "wb") as out:
             out.write(base64.b64decode(data))
 
-    def click_canvas(self, design_x, design_y, design_width=640, design_height=1136):
-        """A mouse click at a design point of the game (origin bottom left) on the page's canvas."""
+    def canvas_point(self, design_x, design_y, design_width=640, design_height=1136):
+        """Where a design point of the game (origin bottom left) lies on the page."""
         box = self.evaluate("(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
                             " return [r.left, r.top, r.width, r.height]; })()")
-        x = box[0] + design_x * box[2] / design_width
-        y = box[1] + (design_height - design_y) * box[3] / design_height
+        return (box[0] + design_x * box[2] / design_width,
+                box[1] + (design_height - design_y) * box[3] / design_height)
+
+    def click_canvas(self, design_x, design_y):
+        """A mouse click at a design point of the game on the page's canvas."""
+        x, y = self.canvas_point(design_x, design_y)
         for kind in ("mousePressed", "mouseReleased"):
             self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+
+    def tap_canvas(self, design_x, design_y):
+        """A finger's tap at a design point of the game (touch emulation must be on)."""
+        x, y = self.canvas_point(design_x, design_y)
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])

@@ -12,7 +12,7 @@ packages=(build-essential cmake ninja-build pkg-config
   fontconfig fonts-wqy-microhei nlohmann-json3-dev libpugixml-dev
   libcairo2-dev libpango1.0-dev lame libgtest-dev libbenchmark-dev)
 if [ "${1:-}" = "--web" ]; then
-  packages+=(emscripten libstb-dev chromium)
+  packages+=(emscripten libstb-dev chromium webp)
   shift
 fi
 # what a caller needs beyond the game's own build (./test --sanitize: clang and its runtimes)

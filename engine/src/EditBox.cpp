@@ -10,9 +10,16 @@
 #include "eng/Touch.h"
 #include "eng/Utf8.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace eng {
 namespace {
 EditBox* focused = nullptr;
+std::vector<EditBox*>& liveBoxes() {
+    static std::vector<EditBox*> boxes;
+    return boxes;
+}
 constexpr float kTextPadding = 10;
 constexpr float kCaretWidth = 3, kCaretHeight = 0.6f;  // of the box's height
 constexpr float kCaretBlink = 0.5f;                    // seconds shown, then hidden
@@ -58,6 +65,7 @@ bool EditBox::initWithSizeAndBackground(const Size& size, Node* background) {
     caret_->setVisible(false);
     addChild(caret_, 1);
     listenForTaps();
+    liveBoxes().push_back(this);
     return true;
 }
 
@@ -80,6 +88,15 @@ void EditBox::placeCaret() {
 
 EditBox::~EditBox() {
     if (focused == this) focused = nullptr;
+    std::erase(liveBoxes(), this);
+}
+
+EditBox* EditBox::shownAt(const Vec2& windowPoint) {
+    for (EditBox* box : liveBoxes())
+        if (box->enabled_ && box->isVisibleOnStage() &&
+            Rect(Vec2::ZERO, box->contentSize_).containsPoint(box->convertToNodeSpace(windowPoint)))
+            return box;
+    return nullptr;
 }
 
 void EditBox::listenForTaps() {

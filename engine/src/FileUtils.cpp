@@ -145,10 +145,18 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return {};
     bool taken = name.front() == '/' ||
                  (!writablePath_.empty() && name.compare(0, writablePath_.size(), writablePath_) == 0);
-    if (taken || searchPaths_.empty()) return isRegularFile(name) ? name : std::string();
+    if (taken || searchPaths_.empty()) return isFile(name) ? name : std::string();
     for (const auto& dir : searchPaths_)
-        if (isRegularFile(dir + name)) return dir + name;
+        if (isFile(dir + name)) return dir + name;
     return {};
+}
+
+bool FileUtils::isFile(const std::string& path) const { return isRegularFile(path) || remoteFile(path); }
+
+const FileUtils::RemoteFile* FileUtils::remoteFile(const std::string& fullPath) const {
+    if (remoteFiles_.empty()) return nullptr;
+    auto it = remoteFiles_.find(fullPath);
+    return it == remoteFiles_.end() ? nullptr : &it->second;
 }
 
 bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }

@@ -73,12 +73,14 @@ bool PictureHeader::admit(const std::string& bytes, const std::string& name, Pic
         return false;
     }
     // Decoders allocate and clear what the header declares before they read a single row.
-    if (!header.withinLimits()) {
-        logWarning("cannot decode picture %s: it declares %dx%d pixels, more than %dx%d", name.c_str(), header.width,
-            header.height, MAX_SIDE, MAX_SIDE);
-        return false;
-    }
-    return true;
+    return admitSize(header.width, header.height, name);
+}
+
+bool PictureHeader::admitSize(int width, int height, const std::string& name) {
+    if (withinLimits(width, height)) return true;
+    logWarning("cannot decode picture %s: it declares %dx%d pixels, more than %dx%d", name.c_str(), width, height,
+        MAX_SIDE, MAX_SIDE);
+    return false;
 }
 
 }  // namespace eng

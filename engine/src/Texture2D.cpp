@@ -27,6 +27,13 @@ Texture2D* Texture2D::createUndecoded(std::string encoded, int width, int height
     return texture;
 }
 
+Texture2D* Texture2D::createRemote(int width, int height, const std::string& name, const std::string& path) {
+    auto* texture = new Texture2D(PixelImage{width, height, {}}, name, path);
+    texture->remote_ = true;
+    texture->autorelease();
+    return texture;
+}
+
 Texture2D::Texture2D(PixelImage image, std::string name, std::string path)
     : image_(std::move(image)),
       width_(image_.width),
@@ -36,6 +43,7 @@ Texture2D::Texture2D(PixelImage image, std::string name, std::string path)
 
 Texture2D::~Texture2D() {
     if (decoding_) PictureLoader::abandon(decoding_);
+    if (image_.platformPicture) PictureLoader::release(image_);
     releaseUpload();
 }
 
@@ -47,6 +55,12 @@ void Texture2D::releaseUpload() {
 }
 
 void Texture2D::loadPixels() {
+    if (remote_ && !decoding_) {
+        // Its bytes are elsewhere and only the picture loader fetches them.
+        logWarning("picture %s is drawn before it was asked for", path_.c_str());
+        prepare();
+        return;
+    }
     if (decoding_)
         image_ = PictureLoader::getInstance().take(std::exchange(decoding_, nullptr));
     else
@@ -60,7 +74,8 @@ void Texture2D::loadPixels() {
 }
 
 void Texture2D::prepare() {
-    if (id_ != 0 || encoded_.empty() || decoding_ || !PictureLoader::decodesAhead()) return;
+    const bool pending = !encoded_.empty() || (remote_ && !image_.hasPixels());
+    if (id_ != 0 || !pending || decoding_ || !PictureLoader::decodesAhead()) return;
     decoding_ = PictureLoader::getInstance().submit(std::move(encoded_), path_);
     encoded_.clear();
 }
@@ -78,14 +93,14 @@ bool Texture2D::isDecoded() const { return !decoding_ || PictureLoader::getInsta
 
 bool Texture2D::awaitsUploadTo(const RenderDevice& device) const {
     const bool uploaded = id_ != 0 && deviceSerial_ == device.serial();
-    return !uploaded && (!image_.rgba.empty() || decoding_);
+    return !uploaded && (image_.hasPixels() || decoding_);
 }
 
 TextureId Texture2D::idOn(RenderDevice& device) {
     if (id_ != 0 && deviceSerial_ == device.serial()) return id_;
     releaseUpload();
     if (unreadable_) return 0;
-    if (image_.rgba.empty() && !path_.empty()) loadPixels();
+    if (!image_.hasPixels() && !path_.empty()) loadPixels();
     id_ = device.createTexture(image_);
     deviceSerial_ = device.serial();
     if (id_ != 0 && !path_.empty()) image_ = PixelImage{width_, height_, {}};

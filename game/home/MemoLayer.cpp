@@ -83,6 +83,7 @@ void MemoLayer::initlayer() {
     addNumber(player->boPlayermodel.rankNumber, 356);
     addButtons();
     addStyleCard();
+    if (extras()) extras()(this);
 }
 
 // Beside the panel, at her feet: the six scores a friend judges on a date, which the panel's own
@@ -106,6 +107,13 @@ void MemoLayer::addStyleCard() {
         card->addChild(cell);
     }
 }
+
+MemoLayer::Extras& MemoLayer::extras() {
+    static Extras added;
+    return added;
+}
+
+void MemoLayer::setExtras(Extras extras) { MemoLayer::extras() = std::move(extras); }
 
 std::string MemoLayer::monthGlyph(int month) { return std::string(1, static_cast<char>('0' + month)); }
 

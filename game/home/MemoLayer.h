@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "eng/Geometry.h"
@@ -32,6 +33,11 @@ public:
     static MemoLayer* create4b(const eng::Color4B& colour);
     void initlayer();
 
+    // What a platform adds beside the panel (the browser: whether it keeps the saves, and taking a
+    // save out or bringing one in), given the built layer. None by default.
+    using Extras = std::function<void(MemoLayer*)>;
+    static void setExtras(Extras extras);
+
     void functionMusic(eng::Ref* sender);
     void functionOurs(eng::Ref* sender);
     void functionBack(eng::Ref* sender);
@@ -45,6 +51,7 @@ public:
 
 private:
     MemoLayer() = default;
+    static Extras& extras();
 
     void addName();
     void addBirthday();

@@ -102,3 +102,20 @@ TEST_F(EngineEditBoxTest, ACaretAfterTheTextBlinksWhileEditing) {
     frames(60);
     EXPECT_FALSE(caret->isVisible());
 }
+
+// What a tap at a point will focus, asked before the tap is dispatched (the browser raises the
+// keyboard from inside the tap's handler).
+TEST_F(EngineEditBoxTest, ShownAtFindsTheBoxATapThereWouldFocus) {
+    EXPECT_EQ(EditBox::shownAt({100, 528}), box);
+    EXPECT_EQ(EditBox::shownAt({479, 559}), box);
+    EXPECT_EQ(EditBox::shownAt({481, 528}), nullptr);  // beside it
+    EXPECT_EQ(EditBox::shownAt({280, 600}), nullptr);  // above it
+    box->setEnabled(false);
+    EXPECT_EQ(EditBox::shownAt({280, 528}), nullptr);
+    box->setEnabled(true);
+    layer->setVisible(false);
+    EXPECT_EQ(EditBox::shownAt({280, 528}), nullptr);
+    layer->setVisible(true);
+    box->removeFromParent();
+    EXPECT_EQ(EditBox::shownAt({280, 528}), nullptr);
+}

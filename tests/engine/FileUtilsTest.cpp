@@ -9,6 +9,8 @@
 #include "../ScratchFolder.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
+#include "eng/PictureHeader.h"
+#include "eng/TextureCache.h"
 #include "eng/XmlReader.h"
 
 namespace fs = std::filesystem;
@@ -273,6 +275,40 @@ TEST_F(FileUtilsTest, ReadListenerHearsTheFullPathOfEveryFileRead) {
     fu.setReadListener(nullptr);
     fu.getStringFromFile("x.txt");
     EXPECT_EQ(heard, (std::vector<std::string>{(dir_ / "b/x.txt").string(), (dir_ / "a/list.plist").string()}));
+}
+
+// The browser's streamed pack: its pictures are found by name from the start and laid out at the
+// size the index gives, without a byte of them read here.
+TEST_F(FileUtilsTest, RemoteFilesAreFoundInSearchOrderAndPicturesTakeTheirListedSize) {
+    auto& fu = FileUtils::getInstance();
+    put("b/near.png", "here");
+    const std::string far = (dir_ / "a/far.png").string(), shadowed = (dir_ / "b/near.png").string();
+    fu.setRemoteFiles({{far, {30, 20}}, {(dir_ / "a/near.png").string(), {5, 5}}});
+    std::vector<std::string> read;
+    fu.setReadListener([&](const std::string& path) { read.push_back(path); });
+    EXPECT_EQ(fu.fullPathForFilename("far.png"), far);
+    EXPECT_TRUE(fu.isFileExist(far));
+    EXPECT_EQ(fu.fullPathForFilename("near.png"), (dir_ / "a/near.png").string()) << "the first search path wins";
+    EXPECT_EQ(fu.remoteFile(shadowed), nullptr);
+    Texture2D* texture = TextureCache::getInstance()->addImage("far.png", TextureCache::Decoding::WHEN_USED);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelsWide(), 30);
+    EXPECT_EQ(texture->getPixelsHigh(), 20);
+    EXPECT_TRUE(read.empty());
+    TextureCache::getInstance()->removeTexture(texture);
+    fu.setReadListener(nullptr);
+    fu.setRemoteFiles({});
+    EXPECT_EQ(fu.fullPathForFilename("far.png"), "");
+}
+
+// The listed size is what the module will hold: the limit of pictures read here holds for it too.
+TEST_F(FileUtilsTest, RemotePicturesListedLargerThanTheLimitAreRefused) {
+    auto& fu = FileUtils::getInstance();
+    const std::string wide = (dir_ / "a/wide.png").string();
+    fu.setRemoteFiles({{wide, {PictureHeader::MAX_SIDE + 1, 20}}});
+    EXPECT_EQ(TextureCache::getInstance()->addImage("wide.png", TextureCache::Decoding::WHEN_USED), nullptr);
+    EXPECT_TRUE(LogCapture::contains("cannot decode picture " + wide + ": it declares 4097x20 pixels, more than 4096x4096"));
+    fu.setRemoteFiles({});
 }
 
 }  // namespace

@@ -238,6 +238,25 @@ TEST_F(MemoLayerTest, TheHubSlidesThePanelInAndBackOut) {
     EXPECT_TRUE(harness->tapPicture("button_status.png")) << "the hub's menu is back";
 }
 
+// A platform's additions (the browser's save card) come after the panel is built, into the layer;
+// with none, the layer holds only the panel.
+TEST_F(MemoLayerTest, ExtrasAreAddedToTheBuiltLayer) {
+    const size_t built = open()->getChildren().size();
+    memo->removeFromParent();
+    std::vector<size_t> childrenSeen;
+    MemoLayer::setExtras([&](MemoLayer* layer) {
+        childrenSeen.push_back(layer->getChildren().size());
+        layer->addChild(eng::Label::createWithSystemFont("存档", "Helvetica", 20));
+    });
+    open();
+    MemoLayer::setExtras(nullptr);
+    EXPECT_EQ(childrenSeen, std::vector<size_t>{built}) << "called once, with the whole layer built";
+    EXPECT_TRUE(harness->findText("存档").size() == 1);
+    memo->removeFromParent();
+    open();
+    EXPECT_EQ(memo->getChildren().size(), built);
+}
+
 // "status_pop_bg.png" is framed by a border and a dashed line 18 points deep.
 constexpr float kPanelBorder = 18;
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "../DeepNesting.h"
@@ -333,6 +334,32 @@ TEST_F(DataToolTest, UndecodableTableInThePack) {
     ASSERT_EQ(tool("pack " + at("src") + " " + at("dst")).status, 0);
     SamplePack::put(dir / "dst/csv/200.csv", "abcd,efgh\r\n12,34\r\n");
     EXPECT_NE(tool("check " + at("dst")).out.find("csv/200.csv: does not decode with the data key"), std::string::npos);
+}
+
+// The browser ships the title's files first and streams the rest in this order.
+TEST_F(DataToolTest, SceneFilesListTheTitlesLaunchFirstAndEachFileOnce) {
+    ToolRun run = tool(std::string("scene-files ") + PELLOWIN_BUILD_DATA);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::vector<std::string> scenes;
+    std::set<std::string> files;
+    bool titleHasItsAtlas = false;
+    for (std::string line; std::getline(lines, line);) {
+        auto tab = line.find('\t');
+        ASSERT_NE(tab, std::string::npos) << line;
+        std::string scene = line.substr(0, tab), file = line.substr(tab + 1);
+        EXPECT_TRUE(files.insert(file).second) << file << " listed twice";
+        EXPECT_TRUE(fs::is_regular_file(fs::path(PELLOWIN_BUILD_DATA) / file)) << file;
+        if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
+        titleHasItsAtlas = titleHasItsAtlas || (scene == "title" && file == "Tcomon_default.png");
+    }
+    EXPECT_TRUE(titleHasItsAtlas);
+    ASSERT_GE(scenes.size(), 3u);
+    EXPECT_EQ(scenes[0], "title");
+    EXPECT_EQ(scenes[1], "setup");
+    EXPECT_EQ(scenes[2], "hub");
+    EXPECT_EQ(std::set<std::string>(scenes.begin(), scenes.end()).size(), scenes.size()) << "each scene in one run";
+    EXPECT_EQ(tool("scene-files " + at("nowhere")).status, 1);
 }
 
 TEST_F(DataToolTest, CommandLineErrors) {

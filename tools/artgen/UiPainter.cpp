@@ -361,7 +361,12 @@ std::vector<Picture> UiPainter::icon(const Recipe& r) {
     auto c = canvasFor(r);
     cairo_t* cr = c->cr();
     const double w = r.width, h = r.height, s = std::min(w, h);
-    if (r.has("bg")) {
+    if (r.has("bg") && r.text("shape", "round") == "square") {
+        // Full bleed: the platform cuts its own shape out of it.
+        const Color bg = r.color("bg");
+        cairo_rectangle(cr, 0, 0, w, h);
+        c->fillVertical(bg.shade(0.2), bg.shade(-0.05), 0, h);
+    } else if (r.has("bg")) {
         const Color bg = r.color("bg");
         cairo_arc(cr, w / 2, h / 2, s / 2 - 3, 0, 2 * M_PI);
         c->fillVertical(bg.shade(0.2), bg.shade(-0.05), 0, h);

@@ -6,6 +6,7 @@
 #include "PackBuilder.h"
 #include "ContentChecker.h"
 #include "PackChecker.h"
+#include "SceneFiles.h"
 #include "StoreCommand.h"
 #include "TableCommand.h"
 #include "ToolError.h"
@@ -48,6 +49,8 @@ std::string DataTool::usage() {
            "  pack SRC DST                build a data folder: SRC/csv/*.csv encrypted into DST/csv,\n"
            "                              every other file copied, SRC/art left out\n"
            "  check DIR                   validate a data folder; lists every problem\n"
+           "  scene-files DIR             list the files of a data folder each scene reads first,\n"
+           "                              as SCENE<TAB>FILE lines, the title's launch first\n"
            "\n"
            "--verbose shows the game's own log lines. Exit status: 0 done, 1 failed, 2 wrong usage.\n";
 }
@@ -80,6 +83,11 @@ void DataTool::dispatch(const std::vector<std::string>& all) {
     if (command == "pack") {
         expectArguments(args, 3);
         PackBuilder(args[1], args[2], out).build();
+        return;
+    }
+    if (command == "scene-files") {
+        expectArguments(args, 2);
+        SceneFiles(args[1], out).list();
         return;
     }
     if (command != "table" && command != "store") throw ToolError("unknown command \"" + command + "\"", 2);

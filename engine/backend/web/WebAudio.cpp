@@ -80,12 +80,20 @@ EM_JS(void, openSound, (), {
     };
 });
 
-EM_JS(void, decodeSound, (const char* path), {
+// A sound preloaded waits its turn in the pack's stream; one about to play is fetched at once.
+EM_JS(void, decodeSound, (const char* path, int now), {
     var sound = Module.pellowinSound, name = UTF8ToString(path);
-    if (!sound.context || sound.buffers[name]) return;
+    if (!sound.context) return;
+    var local = FS.analyzePath(name).exists;
+    if (sound.buffers[name]) {
+        if (now && sound.buffers[name] === "decoding" && !local) Module.pellowinPack.fetch(name, "soon");
+        return;
+    }
     sound.buffers[name] = "decoding";
-    var bytes = FS.readFile(name);
-    sound.context.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength))
+    // The pack's sounds are fetched by the page; others are files here.
+    var bytes = local ? Promise.resolve(FS.readFile(name).slice().buffer)
+                      : Module.pellowinPack.fetch(name, now ? "soon" : "later").then(function(blob) { return blob.arrayBuffer(); });
+    bytes.then(function(buffer) { return sound.context.decodeAudioData(buffer); })
         .then(function(buffer) {
             if (sound.buffers[name] !== "decoding") return;  // unloaded meanwhile
             sound.buffers[name] = buffer;
@@ -138,20 +146,20 @@ WebAudio::~WebAudio() {
     stopVoice(kMusic);
 }
 
-std::string WebAudio::load(const std::string& file, const char* kind) {
+std::string WebAudio::load(const std::string& file, const char* kind, bool toPlay) {
     std::string path = FileUtils::getInstance().fullPathForFilename(file);
     if (path.empty()) {
         if (missing_.insert(file).second) logWarning("cannot load %s %s: missing file", kind, file.c_str());
         return {};
     }
-    decodeSound(path.c_str());
+    decodeSound(path.c_str(), toPlay ? 1 : 0);
     return path;
 }
 
-void WebAudio::preloadBackgroundMusic(const std::string& file) { load(file, "music"); }
+void WebAudio::preloadBackgroundMusic(const std::string& file) { load(file, "music", false); }
 
 void WebAudio::playBackgroundMusic(const std::string& file, bool loop) {
-    std::string path = load(file, "music");
+    std::string path = load(file, "music", true);
     if (path.empty()) return;
     startVoice(kMusic, path.c_str(), loop, 1, 0, 1);
     currentMusic_ = file;
@@ -170,10 +178,10 @@ void WebAudio::pauseBackgroundMusic() { pauseVoice(kMusic); }
 void WebAudio::resumeBackgroundMusic() { resumeVoice(kMusic); }
 bool WebAudio::isBackgroundMusicPlaying() const { return voicePlaying(kMusic) != 0; }
 
-void WebAudio::preloadEffect(const std::string& file) { load(file, "sound"); }
+void WebAudio::preloadEffect(const std::string& file) { load(file, "sound", false); }
 
 unsigned WebAudio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
-    std::string path = load(file, "sound");
+    std::string path = load(file, "sound", true);
     if (path.empty()) return 0;
     startVoice(++lastEffectId_, path.c_str(), loop, pitch, std::clamp(pan, -1.0f, 1.0f), std::clamp(gain, 0.0f, 1.0f));
     return lastEffectId_;

@@ -36,7 +36,8 @@ private:
     static constexpr unsigned kMusic = 0;  // the voice of the music; effects count from 1
 
     // The file's path once its decoding has started; empty (logged once) when it is missing.
-    std::string load(const std::string& file, const char* kind);
+    // The full path, its decoding under way; `toPlay`: wanted now, not only preloaded.
+    std::string load(const std::string& file, const char* kind, bool toPlay);
 
     std::set<std::string> missing_;
     std::string currentMusic_;

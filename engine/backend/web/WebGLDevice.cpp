@@ -1,6 +1,7 @@
 #include "backend/web/WebGLDevice.h"
 
 #include <GLES2/gl2.h>
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -50,7 +51,18 @@ GLuint compile(GLenum kind, const char* source) {
     return shader;
 }
 
-GLuint uploadTexture(int width, int height, const void* rgba) {
+// clang-format off
+// A picture the browser decoded goes to WebGL straight from the page, then the page lets go of it.
+EM_JS(void, uploadPagePicture, (unsigned texture, uint32_t picture), {
+    var bitmap = Module.pellowinPictures.take(picture);
+    if (!bitmap) return;
+    GLctx.bindTexture(GLctx.TEXTURE_2D, GL.textures[texture]);
+    GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, bitmap);
+    bitmap.close();
+});
+// clang-format on
+
+GLuint uploadTexture(int width, int height, const void* rgba, uint32_t pagePicture = 0) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -59,7 +71,10 @@ GLuint uploadTexture(int width, int height, const void* rgba) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (pagePicture)
+        uploadPagePicture(texture, pagePicture);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     return texture;
 }
 
@@ -142,7 +157,7 @@ int WebGLDevice::pixelHeight() const {
 TextureId WebGLDevice::createTexture(const PixelImage& image) {
     if (!isOpen() || image.width <= 0 || image.height <= 0) return 0;
     makeCurrent();
-    GLuint texture = uploadTexture(image.width, image.height, image.rgba.data());
+    GLuint texture = uploadTexture(image.width, image.height, image.rgba.data(), image.platformPicture);
     if (GLenum error = glGetError(); error != GL_NO_ERROR) {
         logError("cannot create a %dx%d texture: WebGL error 0x%x", image.width, image.height, error);
         glDeleteTextures(1, &texture);

@@ -17,8 +17,10 @@ WebWindow* current = nullptr;
 // clang-format off
 EM_JS(void, fitCanvas, (const char* selector, float designWidth, float designHeight), {
     var canvas = document.querySelector(UTF8ToString(selector));
+    // The canvas's parent is the part of the screen inside the safe-area insets.
+    var area = canvas.parentElement;
     var fit = function() {
-        var scale = Math.min(window.innerWidth / designWidth, window.innerHeight / designHeight);
+        var scale = Math.min(area.clientWidth / designWidth, area.clientHeight / designHeight);
         var width = Math.max(1, Math.floor(designWidth * scale)), height = Math.max(1, Math.floor(designHeight * scale));
         canvas.style.width = width + "px";
         canvas.style.height = height + "px";
@@ -28,6 +30,7 @@ EM_JS(void, fitCanvas, (const char* selector, float designWidth, float designHei
     };
     fit();
     window.addEventListener("resize", fit);
+    window.addEventListener("orientationchange", fit);
 });
 
 EM_JS(void, listenToPage, (const char* selector), {
@@ -55,13 +58,27 @@ EM_JS(void, listenToPage, (const char* selector), {
             send(phase, event);
         };
     };
-    canvas.addEventListener("pointerup", end(2));
+    canvas.addEventListener("pointerup", function(event) {
+        var ours = event.pointerId === finger;
+        end(2)(event);
+        // A phone raises its keyboard only for a field focused inside the tap's own handler.
+        if (ours && _pellowinTapFocuses()) field.focus({preventScroll: true});
+    });
+    // Older iPhones count only the touch events as the tap's own.
+    canvas.addEventListener("touchend", function() {
+        if (Module.pellowinTextWanted && document.activeElement !== field) field.focus({preventScroll: true});
+    });
     canvas.addEventListener("pointercancel", end(3));
 
     // What the keyboard and the input method type arrives in this field, out of sight.
     var field = document.createElement("input");
     field.type = "text";
     field.setAttribute("autocomplete", "off");
+    field.setAttribute("autocorrect", "off");
+    field.setAttribute("autocapitalize", "off");
+    field.setAttribute("spellcheck", "false");
+    field.setAttribute("enterkeyhint", "done");
+    field.setAttribute("inputmode", "text");
     field.style.cssText = "position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;border:0;padding:0";
     document.body.appendChild(field);
     Module.pellowinTextField = field;
@@ -84,8 +101,14 @@ EM_JS(void, listenToPage, (const char* selector), {
     document.addEventListener("visibilitychange", function() { _pellowinVisibility(document.hidden ? 1 : 0); });
 });
 
-// Benchmarks read when the first frame was drawn, in the page's own clock.
-EM_JS(void, markFirstFrame, (), { Module.pellowinFirstFrameAt = performance.now(); });
+// Benchmarks read when the first frame was drawn, in the page's own clock; the page takes its
+// loading bar away then.
+EM_JS(void, markFirstFrame, (), {
+    Module.pellowinFirstFrameAt = performance.now();
+    if (Module.pellowinFirstFrame) Module.pellowinFirstFrame();
+});
+
+EM_JS(void, setTextWanted, (int wanted), { Module.pellowinTextWanted = !!wanted; });
 
 EM_JS(void, focusTextField, (int focused), {
     var field = Module.pellowinTextField;
@@ -124,10 +147,25 @@ void WebWindow::frame() {
     double now = emscripten_get_now();
     double elapsed = (now - lastFrame_) / 1000;
     lastFrame_ = now;
-    Director::getInstance()->mainLoop(static_cast<float>(std::clamp(elapsed, 0.0, 0.25)));
-    if (!drawnOnce_) markFirstFrame();
-    drawnOnce_ = true;
-    followEditBoxFocus();
+    Director* director = Director::getInstance();
+    const uint64_t frames = director->getTotalFrames();
+    director->mainLoop(static_cast<float>(std::clamp(elapsed, 0.0, 0.25)));
+    const bool ran = director->getTotalFrames() != frames;  // not a frame waiting for pictures
+    // A frame that waits for its pictures draws nothing.
+    if (!drawnOnce_ && !director->isWaitingForPictures()) {
+        markFirstFrame();
+        drawnOnce_ = true;
+    }
+    // A waiting frame has not taken the queued taps yet.
+    if (ran) followEditBoxFocus();
+}
+
+bool WebWindow::tapFocuses() {
+    if (hidden_ || !EditBox::shownAt(lastPoint_)) return false;
+    // The frame that takes the tap finds the box focused, or blurs the field again.
+    textFocused_ = true;
+    setTextWanted(true);
+    return true;
 }
 
 void WebWindow::touch(int phase, float pixelX, float pixelY) {
@@ -200,6 +238,7 @@ EMSCRIPTEN_KEEPALIVE void pellowinText(const char* utf8) {
 EMSCRIPTEN_KEEPALIVE void pellowinKey(int which) {
     if (eng::current) eng::current->key(which);
 }
+EMSCRIPTEN_KEEPALIVE int pellowinTapFocuses() { return eng::current && eng::current->tapFocuses() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE void pellowinVisibility(int hidden) {
     if (eng::current) eng::current->visibility(hidden != 0);
 }

@@ -28,6 +28,9 @@ public:
     void key(int which);
     void visibility(bool hidden);
     void frame();
+    // After the tap that just ended: whether it lands on an edit box, so that the page focuses its
+    // text field right away.
+    bool tapFocuses();
 
     static constexpr int kTouchBegan = 0, kTouchMoved = 1, kTouchEnded = 2, kTouchCancelled = 3;
     static constexpr int kBackspace = 0, kReturn = 1, kEscape = 2;

@@ -46,6 +46,10 @@ public:
 
     // --- the platform's side ---
     static EditBox* getFocused();
+    // The enabled edit box shown at this window point, if any: a tap there will focus it. (The
+    // browser raises a phone's keyboard only from inside the tap's own handler, before the frame
+    // that takes the tap.)
+    static EditBox* shownAt(const Vec2& windowPoint);
     void beginEditing();
     void endEditing();
     bool isEditing() const { return getFocused() == this; }

@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "eng/Value.h"
@@ -21,6 +22,15 @@ public:
     // holding the file wins. Empty when nowhere.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
+
+    // Files of the read-only pack that are not on this file system but arrive when asked for (the
+    // browser streams its pack), by full path: found like the files here, but only the picture loader
+    // and the audio fetch them. A picture's size is known ahead; 0 x 0 for other files.
+    struct RemoteFile {
+        int width = 0, height = 0;
+    };
+    void setRemoteFiles(std::unordered_map<std::string, RemoteFile> files) { remoteFiles_ = std::move(files); }
+    const RemoteFile* remoteFile(const std::string& fullPath) const;
 
     // Missing files log one line and give nullopt / an empty result.
     std::optional<std::string> getDataFromFile(const std::string& name) const;
@@ -47,8 +57,11 @@ public:
     void setReadListener(std::function<void(const std::string&)> listener) { readListener_ = std::move(listener); }
 
 private:
+    bool isFile(const std::string& path) const;
+
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    std::unordered_map<std::string, RemoteFile> remoteFiles_;
     std::function<void(const std::string&)> writeListener_;
     std::function<void(const std::string&)> readListener_;
 };

@@ -8,9 +8,9 @@
 
 namespace eng {
 
-// Decodes pictures away from the frame: on worker threads, or, in a build without threads, a slice
-// at a time on the frame loop's thread between frames (work()). Results are taken on the thread
-// that asked for them; a job nobody wants any more is skipped.
+// Decodes pictures away from the frame: on the desktop on worker threads, in the browser by the
+// browser's own decoders (which also fetch the pictures of the pack that have not arrived yet).
+// Results are taken on the thread that asked for them; a job nobody wants any more is skipped.
 class PictureLoader {
 public:
     struct Job;
@@ -24,17 +24,20 @@ public:
     static void setDecodesAhead(bool on);
     static bool decodesAhead();
 
-    // `name` labels the log line if the bytes do not decode.
+    // `name` labels the log line if the bytes do not decode. Without bytes, `name` is the full path
+    // of a remote file of the pack (FileUtils::remoteFile), fetched first.
     Ticket submit(std::string encoded, std::string name);
     // The pixels, once: waits for a worker that is decoding them, else decodes them on this thread.
     PixelImage take(const Ticket& ticket);
     bool isDone(const Ticket& ticket) const;
     // The job will not be taken: a worker that has not started it skips it.
     static void abandon(const Ticket& ticket);
+    // Lets go of the pixels the platform holds for a picture that was taken but never uploaded.
+    static void release(const PixelImage& image);
 
     // True while a submitted job is queued or being decoded.
     bool busy() const;
-    // Without workers: decodes queued jobs on this thread for up to `seconds` (at least one).
+    // Without workers of its own: decodes queued jobs on this thread for up to `seconds` (at least one).
     void work(double seconds);
     // Waits up to `seconds` for the queue to empty; true when it has.
     bool waitUntilIdle(double seconds);
@@ -45,6 +48,8 @@ public:
 
 private:
     struct State;
+    // What hands the answers of a platform decoder that answers later (the browser's) to its jobs.
+    friend struct PlatformDecoder;
     PictureLoader();
     State& state() const;
     void startWorkers(State& s);

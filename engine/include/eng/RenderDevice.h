@@ -18,6 +18,11 @@ struct Vertex {
 struct PixelImage {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;  // rows top to bottom, straight (not premultiplied) alpha
+    // Pixels the platform holds in place of rgba (a picture the browser decoded), by its number;
+    // the device uploads them from there, and PictureLoader::release lets go of those never uploaded.
+    uint32_t platformPicture = 0;
+
+    bool hasPixels() const { return !rgba.empty() || platformPicture != 0; }
 };
 
 // All drawing goes through this so that another backend can be added without touching nodes.

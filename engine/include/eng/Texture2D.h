@@ -22,6 +22,9 @@ public:
     // `encoded`: the file's bytes, decoded by prepare() or the first draw.
     static Texture2D* createUndecoded(std::string encoded, int width, int height, const std::string& name,
                                       const std::string& path);
+    // A picture of the pack that is not here yet (FileUtils::remoteFile): the picture loader fetches
+    // and decodes it once prepare() asks for it.
+    static Texture2D* createRemote(int width, int height, const std::string& name, const std::string& path);
     ~Texture2D() override;
 
     int getPixelsWide() const { return width_; }
@@ -56,6 +59,7 @@ private:
     PictureLoader::Ticket decoding_;
     TextureId id_ = 0;
     bool unreadable_ = false;
+    bool remote_ = false;
     uint64_t deviceSerial_ = 0;
 };
 

@@ -107,25 +107,35 @@ const std::map<std::string, FlowRunner::Handler>& FlowRunner::handlers() {
 }
 
 FlowOutcome FlowRunner::run(const FlowLaunch& launch) {
+    begin(launch);
+    for (;;)
+        if (auto outcome = next()) return *outcome;
+}
+
+void FlowRunner::begin(const FlowLaunch& launch) {
     earlierLog_ = launch.earlierLog;
     // The host lives outside the game: what the flow told it before a restart still holds.
     for (size_t i = 0; i < launch.firstStep && i < steps_.size(); ++i)
         if (steps_[i].name == "host") host(steps_[i]);
     launchGame(launch);
-    size_t checkedLines = 0;
-    for (size_t i = launch.firstStep; i < steps_.size(); ++i) {
-        const FlowStep& step = steps_[i];
-        if (stepStarted_) stepStarted_(i);
-        if (step.name == "restart")
-            return {FlowOutcome::Kind::Restart, i + 1, eng::Clock::nowMicroseconds(), wholeLog()};
-        Verdict verdict = perform(step);
-        if (verdict.held) verdict = missingPictureSince(checkedLines);
-        if (!verdict.held) {
-            report(step, verdict);
-            return {FlowOutcome::Kind::Failed, i, 0, {}};
-        }
+    next_ = launch.firstStep;
+    checkedLines_ = 0;
+}
+
+std::optional<FlowOutcome> FlowRunner::next() {
+    if (next_ >= steps_.size()) return FlowOutcome{FlowOutcome::Kind::Passed, steps_.size(), 0, {}};
+    const size_t i = next_++;
+    const FlowStep& step = steps_[i];
+    if (stepStarted_) stepStarted_(i);
+    if (step.name == "restart")
+        return FlowOutcome{FlowOutcome::Kind::Restart, i + 1, eng::Clock::nowMicroseconds(), wholeLog()};
+    Verdict verdict = perform(step);
+    if (verdict.held) verdict = missingPictureSince(checkedLines_);
+    if (!verdict.held) {
+        report(step, verdict);
+        return FlowOutcome{FlowOutcome::Kind::Failed, i, 0, {}};
     }
-    return {FlowOutcome::Kind::Passed, steps_.size(), 0, {}};
+    return std::nullopt;
 }
 
 void FlowRunner::launchGame(const FlowLaunch& launch) {

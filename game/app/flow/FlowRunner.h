@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,12 @@ public:
 
     void setStepStarted(std::function<void(size_t)> callback) { stepStarted_ = std::move(callback); }
     FlowOutcome run(const FlowLaunch& launch);
+    // The same a step at a time, for a caller that must let other work run between steps: begin
+    // launches the game, each next() plays one step and gives the outcome once there is one.
+    void begin(const FlowLaunch& launch);
+    std::optional<FlowOutcome> next();
+    // The step next() plays; none once all have been played.
+    const FlowStep* upcoming() const { return next_ < steps_.size() ? &steps_[next_] : nullptr; }
 
     // What a step wanted and what it saw, for "FILE:LINE: <step>: <expected> / <found>".
     struct Verdict {
@@ -85,4 +92,6 @@ private:
     std::unique_ptr<FlowStorySteps> story_;
     std::vector<std::string> earlierLog_;
     size_t effectMark_ = 0;  // effects heard before the last step that was not a check
+    size_t next_ = 0;
+    size_t checkedLines_ = 0;  // log lines already looked through for missing pictures
 };

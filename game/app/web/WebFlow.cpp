@@ -13,10 +13,12 @@
 #include "app/GamePaths.h"
 #include "app/web/WebGame.h"
 #include "app/web/WebPage.h"
+#include "backend/web/WebPack.h"
 #include "backend/web/WebStorage.h"
 #include "eng/Clock.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
+#include "eng/PictureLoader.h"
 
 namespace fs = std::filesystem;
 
@@ -24,6 +26,8 @@ namespace {
 constexpr const char* kFlowDir = "/flows/";
 constexpr const char* kSaveDir = "/flow-save/";
 constexpr const char* kShotDir = "/tmp/flow-screenshots/";
+// Steps played before the page gets its turn (to decode, to draw the page).
+constexpr double kStepsPerTaskMs = 40;
 
 // clang-format off
 EM_JS(char*, takePendingLaunch, (const char* flow), {
@@ -57,6 +61,8 @@ std::string pendingLaunch(const std::string& flow) {
 }  // namespace
 
 WebFlow::WebFlow(std::string name) : name_(std::move(name)) {}
+
+WebFlow::~WebFlow() = default;
 
 bool WebFlow::isValidName(const std::string& name) {
     if (name.empty() || name.size() > 100) return false;
@@ -107,12 +113,28 @@ void WebFlow::play() {
     std::string error;
     std::error_code ec;
     fs::create_directories(options_.screenshotDir, ec);
+    eng::WebPack::announceRemoteFiles();
     if ((!resumed_ && !freshSaveDirectory(error)) || !GamePaths::apply(WebGame::kDataDir, kSaveDir, error)) {
         std::printf("%s\n", error.c_str());
         return finish(false, "flow failed at line 0");
     }
-    FlowRunner runner(options_, steps_, kSaveDir);
-    FlowOutcome outcome = runner.run(launch_);
+    runner_ = std::make_unique<FlowRunner>(options_, steps_, kSaveDir);
+    runner_->begin(launch_);
+    playSteps();
+}
+
+void WebFlow::playSteps() {
+    const double until = emscripten_get_now() + kStepsPerTaskMs;
+    while (emscripten_get_now() < until) {
+        // The browser decodes between tasks: a screenshot waits for what the screen shows.
+        const FlowStep* step = runner_->upcoming();
+        if (step && step->name == "screenshot" && eng::PictureLoader::getInstance().busy()) break;
+        if (std::optional<FlowOutcome> outcome = runner_->next()) return conclude(*outcome);
+    }
+    emscripten_async_call([](void* flow) { static_cast<WebFlow*>(flow)->playSteps(); }, this, 0);
+}
+
+void WebFlow::conclude(const FlowOutcome& outcome) {
     if (outcome.kind == FlowOutcome::Kind::Restart) {
         nlohmann::json next = {{"flow", name_}, {"step", outcome.step}, {"clock", outcome.clockMicros},
                                {"log", outcome.log}};

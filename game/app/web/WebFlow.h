@@ -1,10 +1,13 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/flow/FlowLaunch.h"
 #include "app/flow/FlowStep.h"
 #include "app/LaunchOptions.h"
+
+class FlowRunner;
 
 // `?flow=NAME` in the page: plays tests/flows/NAME.flow on the canvas, headless as on the desktop,
 // and writes its verdict into the page. A flow starts from the store tests/flows/stores/NAME.json
@@ -13,6 +16,7 @@
 class WebFlow {
 public:
     explicit WebFlow(std::string name);
+    ~WebFlow();
     // Checks the flow, then plays it once the save folder has loaded.
     void start();
 
@@ -20,6 +24,9 @@ public:
 
 private:
     void play();
+    // Plays steps for a while, then lets the page run before it goes on.
+    void playSteps();
+    void conclude(const FlowOutcome& outcome);
     void finish(bool passed, const std::string& line);
     bool freshSaveDirectory(std::string& error) const;
 
@@ -27,5 +34,6 @@ private:
     LaunchOptions options_;
     std::vector<FlowStep> steps_;
     FlowLaunch launch_;
+    std::unique_ptr<FlowRunner> runner_;
     bool resumed_ = false;  // this page is a restart of the flow
 };

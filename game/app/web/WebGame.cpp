@@ -5,7 +5,9 @@
 #include "app/GamePaths.h"
 #include "app/web/WebPage.h"
 #include "app/web/WebSaveLock.h"
+#include "app/web/WebSaves.h"
 #include "backend/web/WebAudio.h"
+#include "backend/web/WebPack.h"
 #include "backend/web/WebStorage.h"
 #include "backend/web/WebWindow.h"
 #include "eng/Director.h"
@@ -23,7 +25,7 @@ void WebGame::start() {
     WebSaveLock::take(std::string("pellowin-saves:") + kSaveDir, [this](bool held) {
         if (!held) {
             eng::logError("the saves are in use by another tab: this one does not start");
-            WebPage::showProblem(WebSaveLock::kInUse);
+            WebPage::showProblem("inUse");
             return;
         }
         eng::WebStorage::open(kSaveDir, [this] { launch(); });
@@ -32,9 +34,10 @@ void WebGame::start() {
 
 void WebGame::launch() {
     std::string error;
+    eng::WebPack::announceRemoteFiles();
     if (!GamePaths::apply(kDataDir, kSaveDir, error)) {
         eng::logError("%s", error.c_str());
-        WebPage::showProblem("游戏无法启动：" + error);
+        WebPage::showProblem("cannotStart", error);
         return;
     }
     eng::FileUtils::getInstance().setWriteListener([](const std::string& path) {
@@ -42,7 +45,7 @@ void WebGame::launch() {
     });
     window_ = std::make_unique<eng::WebWindow>("#canvas", AppDelegate::kDesignWidth, AppDelegate::kDesignHeight);
     if (!window_->isOpen()) {
-        WebPage::showProblem("这个浏览器无法显示游戏（不支持 WebGL），请换用其他浏览器。");
+        WebPage::showProblem("noWebGL");
         return;
     }
     if (WebPage::query("mute") != "1") {
@@ -50,7 +53,7 @@ void WebGame::launch() {
         eng::Audio::setInstance(audio_.get());
     }
     eng::Director::getInstance()->setDevice(&window_->device());
+    WebSaves::install();
     if (!app_.applicationDidFinishLaunching()) return;
     window_->run(app_);
-    WebPage::gameStarted();
 }

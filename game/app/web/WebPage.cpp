@@ -15,9 +15,9 @@ EM_JS(char*, readQuery, (const char* name), {
     return out;
 });
 
-EM_JS(void, tellStarted, (), { if (Module.pellowinStarted) Module.pellowinStarted(); });
-
-EM_JS(void, tellProblem, (const char* text), { Module.pellowinProblem(UTF8ToString(text)); });
+EM_JS(void, tellProblem, (const char* kind, const char* detail), {
+    Module.pellowinProblem(UTF8ToString(kind), UTF8ToString(detail));
+});
 
 EM_JS(void, tellFlowResult, (const char* status, const char* line), {
     Module.pellowinFlowResult(UTF8ToString(status), UTF8ToString(line));
@@ -33,9 +33,9 @@ std::string WebPage::query(const std::string& name) {
     return text;
 }
 
-void WebPage::gameStarted() { tellStarted(); }
-
-void WebPage::showProblem(const std::string& text) { tellProblem(text.c_str()); }
+void WebPage::showProblem(const std::string& kind, const std::string& detail) {
+    tellProblem(kind.c_str(), detail.c_str());
+}
 
 void WebPage::showFlowResult(const std::string& status, const std::string& line) {
     tellFlowResult(status.c_str(), line.c_str());

@@ -7,8 +7,6 @@
 class WebSaveLock {
 public:
     // Asks for the lock named `name` without waiting; `answer` hears whether this page has it.
+    // A page that has not got it starts nothing and shows the page's "inUse" text.
     static void take(const std::string& name, std::function<void(bool held)> answer);
-
-    static constexpr const char* kInUse =
-        "Pellowin 已在另一个标签页或窗口中打开。请回到那里继续游戏，或关闭它之后重新载入本页。";
 };

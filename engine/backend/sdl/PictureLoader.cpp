@@ -15,11 +15,7 @@
 namespace eng {
 namespace {
 
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr unsigned kMaxWorkers = 0;
-#else
 constexpr unsigned kMaxWorkers = 3;
-#endif
 
 std::atomic<bool> aheadFlag{true};
 
@@ -28,8 +24,6 @@ unsigned workerCount() {
     const unsigned cores = std::thread::hardware_concurrency();
     return std::min(kMaxWorkers, std::max(1u, cores > 1 ? cores - 1 : 1u));
 }
-
-using Clock = std::chrono::steady_clock;
 
 }  // namespace
 
@@ -166,6 +160,8 @@ bool PictureLoader::isDone(const Ticket& ticket) const {
 
 void PictureLoader::abandon(const Ticket& ticket) { ticket->abandoned = true; }
 
+void PictureLoader::release(const PixelImage&) {}  // the desktop's pixels are all in memory
+
 bool PictureLoader::idle(const State& s) {
     return s.decoding == 0 &&
            std::none_of(s.queue.begin(), s.queue.end(), [](const Ticket& job) { return !job->abandoned; });
@@ -177,27 +173,11 @@ bool PictureLoader::busy() const {
     return !idle(s);
 }
 
-void PictureLoader::work(double seconds) {
-    if (kMaxWorkers > 0) return;  // called every frame; the workers do it
-    State& s = state();
-    const auto until = Clock::now() + std::chrono::duration<double>(seconds);
-    std::unique_lock<std::mutex> guard(s.lock);
-    do {
-        if (s.queue.empty()) return;
-        Ticket job = std::move(s.queue.front());
-        s.queue.pop_front();
-        if (job->abandoned) continue;
-        guard.unlock();
-        decode(*job);
-        guard.lock();
-        job->stage = Job::Stage::DONE;
-    } while (Clock::now() < until);
-}
+void PictureLoader::work(double) {}  // called every frame; the workers do it
 
 bool PictureLoader::waitUntilIdle(double seconds) {
     State& s = state();
     std::unique_lock<std::mutex> guard(s.lock);
-    if (kMaxWorkers == 0) return idle(s);
     return s.decoded.wait_for(guard, std::chrono::duration<double>(seconds), [&s] { return idle(s); });
 }
 
