@@ -1,9 +1,5 @@
 # Every tests/flows/*.flow plays the real game headless with the built content pack. The flows in
 # tests/flows/runner check the runner itself: how it fails and what it prints.
-if(NOT TARGET pellowin)
-  return()
-endif()
-
 set(flow_env "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;PELLOWIN_DATA=")
 set(flow_shots ${CMAKE_BINARY_DIR}/flow-screenshots)
 
@@ -13,7 +9,7 @@ file(GLOB store_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/flows/stores/*
 foreach(flow ${flow_files})
   get_filename_component(name ${flow} NAME_WE)
   set(store ${CMAKE_SOURCE_DIR}/tests/flows/stores/${name}.json)
-  if(store IN_LIST store_files AND TARGET pellowin-data)
+  if(store IN_LIST store_files)
     add_test(NAME flow.${name}
       COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:pellowin> -DDATA_TOOL=$<TARGET_FILE:pellowin-data>
         -DFLOW=${flow} -DSTORE=${store} -DDATA=${CMAKE_BINARY_DIR}/data -DSHOTS=${flow_shots}/${name}

@@ -2,7 +2,7 @@
 # serves it on 127.0.0.1 and plays every tests/flows/*.flow in the page, then the page itself.
 # Skipped when emscripten or chromium is missing.
 option(PELLOWIN_WEB_TEST "build the browser version and play it in headless Chromium as a test" ON)
-if(NOT PELLOWIN_WEB_TEST OR NOT TARGET pellowin-data)
+if(NOT PELLOWIN_WEB_TEST)
   return()
 endif()
 file(GLOB flow_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/flows/*.flow)

@@ -9,7 +9,7 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 if [ ! -f "$web/build.ninja" ]; then
   launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-  emcmake cmake -S "$root/web" -B "$web" -G Ninja "${launcher[@]}" \
+  emcmake cmake -S "$root/web" --preset web -B "$web" "${launcher[@]}" \
     -DPELLOWIN_DATA_DIR="$desktop/data" -DPELLOWIN_DATA_TOOL="$desktop/pellowin-data" >/dev/null
 fi
 jobs=$(nproc)

@@ -7,12 +7,11 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 sanitize="${PELLOWIN_SANITIZE_BUILD:-$root/build-sanitize}"
 
-PELLOWIN_EXTRA_PACKAGES="clang-14 libclang-rt-14-dev ccache" "$root/scripts/setup.sh"
+PELLOWIN_EXTRA_PACKAGES="clang-14 libclang-rt-14-dev ccache" "$root/scripts/setup.sh" --tests
 if [ ! -f "$sanitize/build.ninja" ]; then
   launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-  CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DPELLOWIN_SANITIZE=ON "${launcher[@]}"
+  cmake -S "$root" --preset sanitize -B "$sanitize" "${launcher[@]}"
 fi
 cmake --build "$sanitize" -j "$(nproc)"
 

@@ -1,6 +1,8 @@
 #include "app/GamePaths.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -24,11 +26,13 @@ protected:
         savedWritable = eng::FileUtils::getInstance().getWritablePath();
         keep("PELLOWIN_DATA", oldData);
         keep("XDG_DATA_HOME", oldXdg);
+        keep("XDG_STATE_HOME", oldState);
         keep("HOME", oldHome);
     }
     void TearDown() override {
         restore("PELLOWIN_DATA", oldData);
         restore("XDG_DATA_HOME", oldXdg);
+        restore("XDG_STATE_HOME", oldState);
         restore("HOME", oldHome);
         eng::FileUtils::getInstance().setSearchPaths(saved);
         eng::FileUtils::getInstance().setWritablePath(savedWritable);
@@ -45,7 +49,7 @@ protected:
     fs::path root;
     std::vector<std::string> saved;
     std::string savedWritable;
-    std::optional<std::string> oldData, oldXdg, oldHome;
+    std::optional<std::string> oldData, oldXdg, oldState, oldHome;
 };
 
 TEST_F(GamePathsTest, SearchesTheOptionThenTheEnvironmentThenBesideTheGame) {
@@ -57,6 +61,9 @@ TEST_F(GamePathsTest, SearchesTheOptionThenTheEnvironmentThenBesideTheGame) {
     setenv("PELLOWIN_DATA", (root / "nowhere").c_str(), 1);
     paths = GamePaths::dataSearchPaths("");
     for (const auto& p : paths) EXPECT_EQ(p.find("nowhere"), std::string::npos) << p;
+    // A build tree's pack beside the game, then the installed one found from the game's folder.
+    const std::string exe = GamePaths::executableDirectory();
+    EXPECT_EQ(GamePaths::packFolders(), (std::vector<std::string>{exe + "/data", exe + "/../share/pellowin"}));
 }
 
 TEST_F(GamePathsTest, SaveDirectoryFollowsOptionThenXdgThenHome) {
@@ -68,11 +75,63 @@ TEST_F(GamePathsTest, SaveDirectoryFollowsOptionThenXdgThenHome) {
     EXPECT_EQ(GamePaths::saveDirectory(""), "/home/p/.local/share/pellowin/");
 }
 
+// A value that is not an absolute path is ignored, as the XDG rules ask; the log goes to the state
+// folder unless a save folder is given by hand.
+TEST_F(GamePathsTest, RelativeXdgFoldersAreIgnoredAndTheLogGoesToTheStateFolder) {
+    setenv("HOME", "/home/p", 1);
+    struct Case {
+        const char *data, *state, *saveOption, *save, *log;
+    } cases[] = {
+        {"/x/share", "/x/state", "", "/x/share/pellowin/", "/x/state/pellowin/"},
+        {"share", "state", "", "/home/p/.local/share/pellowin/", "/home/p/.local/state/pellowin/"},
+        {"", "", "", "/home/p/.local/share/pellowin/", "/home/p/.local/state/pellowin/"},
+        {"/x/share", "/x/state", "/mine", "/mine/", "/mine/"},
+    };
+    for (const auto& c : cases) {
+        setenv("XDG_DATA_HOME", c.data, 1);
+        setenv("XDG_STATE_HOME", c.state, 1);
+        EXPECT_EQ(GamePaths::saveDirectory(c.saveOption), c.save) << c.data << " " << c.saveOption;
+        EXPECT_EQ(GamePaths::logDirectory(c.saveOption), c.log) << c.state << " " << c.saveOption;
+    }
+}
+
+// Without HOME the password database gives the home: the saves never land under the current folder.
+TEST_F(GamePathsTest, WithoutHomeThePasswordDatabaseGivesIt) {
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("XDG_STATE_HOME");
+    const passwd* entry = getpwuid(getuid());
+    ASSERT_NE(entry, nullptr);
+    const std::string home = entry->pw_dir;
+    EXPECT_EQ(GamePaths::homeDirectory(), home);
+    EXPECT_EQ(GamePaths::saveDirectory(""), home + "/.local/share/pellowin/");
+    EXPECT_EQ(GamePaths::logDirectory(""), home + "/.local/state/pellowin/");
+    setenv("HOME", "", 1);
+    EXPECT_EQ(GamePaths::homeDirectory(), home);
+}
+
+TEST_F(GamePathsTest, TheLogFileIsMadeInAPrivateStateFolder) {
+    setenv("XDG_STATE_HOME", (root / "state").c_str(), 1);
+    std::string error;
+    EXPECT_EQ(GamePaths::logFile("", error), (root / "state" / "pellowin" / GamePaths::kLogFile).string()) << error;
+    for (const auto& dir : {root / "state", root / "state" / "pellowin"})
+        EXPECT_EQ(fs::status(dir).permissions(), fs::perms::owner_all) << dir;
+
+    std::ofstream(root / "file") << "x";
+    setenv("XDG_STATE_HOME", (root / "file").c_str(), 1);
+    EXPECT_EQ(GamePaths::logFile("", error), "");
+    EXPECT_NE(error.find("cannot use the log directory " + (root / "file").string() + "/pellowin/"), std::string::npos)
+        << error;
+}
+
 TEST_F(GamePathsTest, AppliesAPackAndCreatesTheSaveDirectory) {
     std::string error;
     fs::path save = root / "deep" / "save";
     ASSERT_TRUE(GamePaths::apply((root / "pack").string(), save.string(), error)) << error;
     EXPECT_TRUE(fs::is_directory(save));
+    // Made for this player alone; a folder that was there keeps its own mode.
+    EXPECT_EQ(fs::status(root / "deep").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(save).permissions(), fs::perms::owner_all);
     EXPECT_EQ(eng::FileUtils::getInstance().getWritablePath(), save.string() + "/");
     EXPECT_EQ(eng::FileUtils::getInstance().getSearchPaths().front(), (root / "pack").string() + "/");
 }

@@ -241,7 +241,8 @@ TEST_F(MemoLayerTest, TheHubSlidesThePanelInAndBackOut) {
 // A platform's additions (the browser's save card) come after the panel is built, into the layer;
 // with none, the layer holds only the panel.
 TEST_F(MemoLayerTest, ExtrasAreAddedToTheBuiltLayer) {
-    const size_t built = open()->getChildren().size();
+    open();
+    const size_t built = memo->getChildren().size();
     memo->removeFromParent();
     std::vector<size_t> childrenSeen;
     MemoLayer::setExtras([&](MemoLayer* layer) {
@@ -250,7 +251,7 @@ TEST_F(MemoLayerTest, ExtrasAreAddedToTheBuiltLayer) {
     });
     open();
     MemoLayer::setExtras(nullptr);
-    EXPECT_EQ(childrenSeen, std::vector<size_t>{built}) << "called once, with the whole layer built";
+    EXPECT_EQ(childrenSeen, std::vector<size_t>{built}) << "called once, with the panel in place";
     EXPECT_TRUE(harness->findText("存档").size() == 1);
     memo->removeFromParent();
     open();

@@ -380,4 +380,29 @@ TEST_F(DataToolTest, CommandLineErrors) {
     EXPECT_EQ(tool("check " + at("nowhere")).status, 1);
 }
 
+TEST_F(DataToolTest, VersionAndEachCommandsOwnHelp) {
+    ToolRun version = tool("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("pellowin-data ") + PELLOWIN_VERSION + "\n");
+    // The command's lines and none of another's, however the help is asked for.
+    const struct {
+        const char *args, *has, *hasNot;
+    } cases[] = {
+        {"store --help", "store encode JSON OUT", "table decrypt"},
+        {"store decode -h", "store profile FILE", "pack SRC DST"},
+        {"help table", "table rows FILE [--key K]", "store decode"},
+        {"pack --help", "pack SRC DST", "check DIR"},
+        {"check --help", "check DIR", "table encrypt"},
+    };
+    for (const auto& c : cases) {
+        ToolRun help = tool(c.args);
+        EXPECT_EQ(help.status, 0) << c.args;
+        EXPECT_NE(help.out.find(c.has), std::string::npos) << c.args << ":\n" << help.out;
+        EXPECT_EQ(help.out.find(c.hasNot), std::string::npos) << c.args << ":\n" << help.out;
+    }
+    ToolRun unknown = tool("tables --help");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("unknown command \"tables\""), std::string::npos);
+}
+
 }  // namespace

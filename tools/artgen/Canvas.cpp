@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <cairo-svg.h>
 #include <pango/pangocairo.h>
 #include <png.h>
 
@@ -13,11 +14,21 @@
 namespace artgen {
 
 Canvas::Canvas(int width, int height)
-    : width_(width), height_(height),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-      cr_(cairo_create(surface_)) {
-    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
+    : Canvas(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), width, height) {}
+
+Canvas::Canvas(cairo_surface_t* surface, int width, int height)
+    : width_(width), height_(height), surface_(surface), cr_(cairo_create(surface_)) {
+    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
+        cairo_destroy(cr_);
+        cairo_surface_destroy(surface_);
         throw std::runtime_error("cannot create a " + std::to_string(width) + "x" + std::to_string(height) + " picture");
+    }
+}
+
+std::unique_ptr<Canvas> Canvas::svg(const std::string& path, int width, int height) {
+    cairo_surface_t* surface = cairo_svg_surface_create(path.c_str(), width, height);
+    cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
+    return std::unique_ptr<Canvas>(new Canvas(surface, width, height));
 }
 
 Canvas::~Canvas() {
@@ -143,6 +154,13 @@ void Canvas::savePng(const std::string& path) const {
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     if (std::fclose(file) != 0) throw std::runtime_error("cannot write " + path);
+}
+
+void Canvas::saveSvg() const {
+    cairo_surface_finish(surface_);
+    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(std::string("cannot write an SVG picture: ") +
+                                 cairo_status_to_string(cairo_surface_status(surface_)));
 }
 
 void Canvas::saveJpeg(const std::string& path, int quality) const {

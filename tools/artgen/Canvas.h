@@ -1,6 +1,7 @@
 #pragma once
 #include <cairo.h>
 
+#include <memory>
 #include <string>
 
 #include "Color.h"
@@ -21,6 +22,8 @@ struct TextStyle {
 class Canvas {
 public:
     Canvas(int width, int height);
+    // A canvas whose drawing becomes the SVG file at path (in pixels), written by saveSvg.
+    static std::unique_ptr<Canvas> svg(const std::string& path, int width, int height);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -39,8 +42,11 @@ public:
 
     void savePng(const std::string& path) const;
     void saveJpeg(const std::string& path, int quality) const;
+    void saveSvg() const;
 
 private:
+    Canvas(cairo_surface_t* surface, int width, int height);
+
     int width_, height_;
     cairo_surface_t* surface_;
     cairo_t* cr_;

@@ -7,7 +7,7 @@
 namespace artgen {
 
 // Synthesises the music loops ("music" kind: tempo, melody, bass) and effects ("effect" kind) as
-// 22050 Hz mono PCM and encodes them as MP3 with lame.
+// 22050 Hz mono PCM and encodes them as MP3.
 class SoundSynth {
 public:
     static constexpr int kRate = 22050;

@@ -359,19 +359,24 @@ std::vector<Picture> UiPainter::badge(const Recipe& r) {
 
 std::vector<Picture> UiPainter::icon(const Recipe& r) {
     auto c = canvasFor(r);
-    cairo_t* cr = c->cr();
+    drawIcon(*c, r);
+    return one(r, c);
+}
+
+void UiPainter::drawIcon(const Canvas& c, const Recipe& r) {
+    cairo_t* cr = c.cr();
     const double w = r.width, h = r.height, s = std::min(w, h);
     if (r.has("bg") && r.text("shape", "round") == "square") {
         // Full bleed: the platform cuts its own shape out of it.
         const Color bg = r.color("bg");
         cairo_rectangle(cr, 0, 0, w, h);
-        c->fillVertical(bg.shade(0.2), bg.shade(-0.05), 0, h);
+        c.fillVertical(bg.shade(0.2), bg.shade(-0.05), 0, h);
     } else if (r.has("bg")) {
         const Color bg = r.color("bg");
         cairo_arc(cr, w / 2, h / 2, s / 2 - 3, 0, 2 * M_PI);
-        c->fillVertical(bg.shade(0.2), bg.shade(-0.05), 0, h);
+        c.fillVertical(bg.shade(0.2), bg.shade(-0.05), 0, h);
         cairo_arc(cr, w / 2, h / 2, s / 2 - 3, 0, 2 * M_PI);
-        c->setColor(Color::rgb(255, 255, 255));
+        c.setColor(Color::rgb(255, 255, 255));
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
     }
@@ -379,7 +384,7 @@ std::vector<Picture> UiPainter::icon(const Recipe& r) {
         cairo_save(cr);
         cairo_translate(cr, w / 2, h / 2);
         cairo_rotate(cr, r.number("turn", 0) * M_PI / 180);  // clockwise, as the game turns nodes
-        SymbolPainter::draw(*c, r.text("symbol"), 0, 0, s * r.number("scale", r.has("bg") ? 0.62 : 0.92),
+        SymbolPainter::draw(c, r.text("symbol"), 0, 0, s * r.number("scale", r.has("bg") ? 0.62 : 0.92),
                             r.color("fill", "#ff6fa5"));
         cairo_restore(cr);
     }
@@ -389,9 +394,8 @@ std::vector<Picture> UiPainter::icon(const Recipe& r) {
         t.fill = r.color("textcolor", "#ffffff");
         t.outline = r.color("textoutline", "#c03070");
         t.outlineWidth = t.size * 0.1;
-        fittedText(*c, r.text("text"), r.number("textx", w / 2), r.number("texty", h / 2), w * 0.95, t);
+        fittedText(c, r.text("text"), r.number("textx", w / 2), r.number("texty", h / 2), w * 0.95, t);
     }
-    return one(r, c);
 }
 
 std::vector<Picture> UiPainter::bar(const Recipe& r) {

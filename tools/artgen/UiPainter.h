@@ -15,6 +15,8 @@ public:
     static std::vector<Picture> button(const Recipe& r);
     static std::vector<Picture> badge(const Recipe& r);
     static std::vector<Picture> icon(const Recipe& r);
+    // The icon's drawing on a canvas of the recipe's size (the desktop's icons use it too).
+    static void drawIcon(const Canvas& c, const Recipe& r);
     static std::vector<Picture> bar(const Recipe& r);
     static std::vector<Picture> glow(const Recipe& r);
     static std::vector<Picture> title(const Recipe& r);

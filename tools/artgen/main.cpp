@@ -1,5 +1,6 @@
 // artgen CONTENT_DIR OUT_DIR: draws the pictures, atlases and sounds of the content pack.
 // artgen sheet OUT.png NAME=FILE.png ...: lays screenshots out as one contact sheet.
+// artgen icons CONTENT_DIR OUT_DIR: draws the desktop's icons of the game (OUT_DIR/hicolor/...).
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -7,6 +8,7 @@
 
 #include "ArtGenerator.h"
 #include "ContactSheet.h"
+#include "DesktopIcons.h"
 
 namespace {
 
@@ -35,15 +37,24 @@ int sheet(int count, char** args) {
     return 0;
 }
 
+int icons(const char* content, const char* out) {
+    std::printf("artgen: %zu desktop icons in %s\n", artgen::DesktopIcons::write(content, out), out);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const bool isSheet = argc >= 3 && std::strcmp(argv[1], "sheet") == 0;
-    if (!isSheet && argc != 3) {
-        std::fprintf(stderr, "usage: artgen CONTENT_DIR OUT_DIR\n       artgen sheet OUT.png NAME=FILE.png ...\n");
+    const bool isIcons = argc == 4 && std::strcmp(argv[1], "icons") == 0;
+    if (!isSheet && !isIcons && argc != 3) {
+        std::fprintf(stderr,
+                     "usage: artgen CONTENT_DIR OUT_DIR\n       artgen sheet OUT.png NAME=FILE.png ...\n"
+                     "       artgen icons CONTENT_DIR OUT_DIR\n");
         return 2;
     }
     try {
+        if (isIcons) return icons(argv[2], argv[3]);
         return isSheet ? sheet(argc - 2, argv + 2) : generate(argv[1], argv[2]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "artgen: %s\n", e.what());

@@ -35,24 +35,49 @@ bool takeFlag(std::vector<std::string>& args, const std::string& name) {
 }
 }  // namespace
 
+namespace {
+// Each command's lines of the help, in the order the full help lists them.
+struct CommandHelp {
+    const char* command;
+    const char* lines;
+};
+const CommandHelp kCommands[] = {
+    {"table",
+     "  table encrypt IN OUT        encrypt a plain table (UTF-8 CSV) with the data key\n"
+     "  table decrypt IN            print the plain text of an encrypted table\n"
+     "  table rows FILE [--key K]   print the rows the game loads, one JSON object a line;\n"
+     "                              K is the key column (default: number, bg for feihua.csv,\n"
+     "                              phone for renwu1.csv)\n"},
+    {"store",
+     "  store decode FILE           print the JSON text of a settings store file\n"
+     "  store encode JSON OUT       write OUT and OUT.bac exactly as the game saves them\n"
+     "  store profile FILE          print the profile in a store, one field a line\n"},
+    {"pack",
+     "  pack SRC DST                build a data folder: SRC/csv/*.csv encrypted into DST/csv,\n"
+     "                              every other file copied, SRC/art left out\n"},
+    {"check", "  check DIR                   validate a data folder; lists every problem\n"},
+    {"scene-files",
+     "  scene-files DIR             list the files of a data folder each scene reads first,\n"
+     "                              as SCENE<TAB>FILE lines, the title's launch first\n"},
+};
+const char* kFooter = "--verbose shows the game's own log lines. Exit status: 0 done, 1 failed, 2 wrong usage.\n";
+
+bool isHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+}  // namespace
+
 std::string DataTool::usage() {
-    return "usage: pellowin-data [--verbose] COMMAND ...\n"
-           "\n"
-           "  table encrypt IN OUT        encrypt a plain table (UTF-8 CSV) with the data key\n"
-           "  table decrypt IN            print the plain text of an encrypted table\n"
-           "  table rows FILE [--key K]   print the rows the game loads, one JSON object a line;\n"
-           "                              K is the key column (default: number, bg for feihua.csv,\n"
-           "                              phone for renwu1.csv)\n"
-           "  store decode FILE           print the JSON text of a settings store file\n"
-           "  store encode JSON OUT       write OUT and OUT.bac exactly as the game saves them\n"
-           "  store profile FILE          print the profile in a store, one field a line\n"
-           "  pack SRC DST                build a data folder: SRC/csv/*.csv encrypted into DST/csv,\n"
-           "                              every other file copied, SRC/art left out\n"
-           "  check DIR                   validate a data folder; lists every problem\n"
-           "  scene-files DIR             list the files of a data folder each scene reads first,\n"
-           "                              as SCENE<TAB>FILE lines, the title's launch first\n"
-           "\n"
-           "--verbose shows the game's own log lines. Exit status: 0 done, 1 failed, 2 wrong usage.\n";
+    std::string text =
+        "usage: pellowin-data [--verbose] COMMAND ...\n       pellowin-data --version\n"
+        "       pellowin-data COMMAND --help\n\n";
+    for (const auto& c : kCommands) text += c.lines;
+    return text + "\n" + kFooter;
+}
+
+std::string DataTool::commandUsage(const std::string& command) {
+    for (const auto& c : kCommands)
+        if (command == c.command)
+            return "usage: pellowin-data [--verbose] " + command + " ...\n\n" + c.lines + "\n" + kFooter;
+    throw ToolError("unknown command \"" + command + "\"", 2);
 }
 
 int DataTool::run(std::vector<std::string> args) {
@@ -60,7 +85,20 @@ int DataTool::run(std::vector<std::string> args) {
         bool verbose = takeFlag(args, "--verbose");
         eng::LogCapture::setQuiet(!verbose);
         if (verbose) eng::setTerminalLevel(eng::LogLevel::Info);
-        if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        if (args.size() == 1 && args[0] == "--version") {
+            out << "pellowin-data " << PELLOWIN_VERSION << "\n";
+            return 0;
+        }
+        // "COMMAND ... --help" and "help COMMAND" print that command's help.
+        if (args.size() == 2 && args[0] == "help") {
+            out << commandUsage(args[1]);
+            return 0;
+        }
+        if (args.size() > 1 && std::any_of(args.begin() + 1, args.end(), isHelp)) {
+            out << commandUsage(args[0]);
+            return 0;
+        }
+        if (args.empty() || isHelp(args[0]) || args[0] == "help") {
             (args.empty() ? err : out) << usage();
             return args.empty() ? 2 : 0;
         }

@@ -12,6 +12,8 @@ public:
     int run(std::vector<std::string> args);
 
     static std::string usage();
+    // One command's part of the help; a ToolError (status 2) for an unknown command.
+    static std::string commandUsage(const std::string& command);
 
 private:
     void dispatch(const std::vector<std::string>& args);

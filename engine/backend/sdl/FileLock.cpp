@@ -30,7 +30,7 @@ bool FileLock::tryLock(const std::string& path, std::string& error) {
     heldElsewhere_ = false;
     holder_ = 0;
     // Opening does not change the file; only the holder writes into it.
-    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = "cannot open " + path + ": " + std::strerror(errno);
         return false;

@@ -3,24 +3,24 @@
 #include <cstdio>
 #include <string>
 
+#include "app/GamePaths.h"
+#include "app/LaunchOptions.h"
 #include "app/desktop/DesktopGame.h"
 #include "app/desktop/FlowCommand.h"
 #include "app/desktop/SaveFolderLock.h"
-#include "app/GamePaths.h"
-#include "app/LaunchOptions.h"
 #include "backend/sdl/SdlWindow.h"
 #include "core/DesktopHost.h"
-#include "eng/FileUtils.h"
 #include "eng/Log.h"
 #include "eng/LogFile.h"
 
 namespace {
 
 // Without its file the game still plays; the terminal says why the log is missing.
-void openLog(eng::LogFile& file) {
+void openLog(eng::LogFile& file, const std::string& saveOption) {
     std::string error;
-    std::string path = eng::FileUtils::getInstance().getWritablePath() + GamePaths::kLogFile;
-    if (file.open(path, eng::LogFile::kDefaultLimit, error)) eng::setLogFile(&file);
+    const std::string path = GamePaths::logFile(saveOption, error);
+    if (!path.empty() && file.open(path, eng::LogFile::kDefaultLimit, error))
+        eng::setLogFile(&file);
     else eng::logWarning("%s", error.c_str());
 }
 
@@ -47,9 +47,11 @@ int GameLauncher::main(int argc, const char* const* argv) {
     }
     if (options.verbose) eng::setTerminalLevel(eng::LogLevel::Info);
     if (!options.flowFile.empty()) return FlowCommand(options).run();
-    // Before anything reads or writes the folder, the log file included.
+    // Before anything reads or writes the folder, the log file included. Without a folder at all
+    // the paths below say why.
     SaveFolderLock saveLock;
-    if (!saveLock.take(GamePaths::saveDirectory(options.saveDir), error)) {
+    const std::string saveDir = GamePaths::saveDirectory(options.saveDir);
+    if (!saveDir.empty() && !saveLock.take(saveDir, error)) {
         if (!saveLock.inUse()) {
             std::fprintf(stderr, "pellowin: %s\n", error.c_str());
             return kCannotStart;
@@ -64,7 +66,7 @@ int GameLauncher::main(int argc, const char* const* argv) {
         return kCannotStart;
     }
     eng::LogFile logFile;
-    openLog(logFile);
+    openLog(logFile, options.saveDir);
     int code = DesktopGame(options).run();
     eng::setLogFile(nullptr);
     return code;

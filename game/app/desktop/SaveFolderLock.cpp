@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
+#include "app/GamePaths.h"
+
 bool SaveFolderLock::take(const std::string& dir, std::string& error) {
     std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
+    GamePaths::makePrivateDirectories(dir, ec);
     if (!ec && lock_.tryLock((std::filesystem::path(dir) / kLockFile).string(), error)) return true;
     if (!inUse()) {
         error = "cannot use the save directory " + dir + ": " + (ec ? ec.message() : error);

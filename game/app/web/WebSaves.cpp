@@ -19,13 +19,12 @@
 
 namespace {
 
-// Beside the panel, on the floor under the heroine.
-const eng::Vec2 kCardPlace{262, 60};
-const eng::Size kCardSize{360, 210};
+// Beside the panel, on the floor under the style card (which ends 10 pt above it).
+const eng::Vec2 kCardPlace{254, 8};
+const eng::Size kCardSize{372, 92};
 const eng::Color4B kCardColour{255, 244, 248, 235};
 const eng::Color3B kTitleColour{207, 53, 144};
-const eng::Color3B kTextColour{120, 90, 110};
-const eng::Size kButtonSize{156, 54};
+const eng::Size kButtonSize{156, 44};
 const eng::Color4B kButtonColour{245, 154, 192, 255};
 const eng::Color4B kPressedColour{222, 110, 160, 255};
 
@@ -78,14 +77,11 @@ void addCard(MemoLayer* layer) {
     eng::LayerColor* card = eng::LayerColor::create(kCardColour, kCardSize.width, kCardSize.height);
     card->setPosition(kCardPlace);
     const int kept = storageKept();
-    eng::Label* title = text("存档", 26, kTitleColour);
-    title->setPosition(kCardSize.width / 2, 180);
-    card->addChild(title);
-    eng::Label* state = text(kept == 1   ? "浏览器会一直保留存档"
-                             : kept == 0 ? "浏览器空间不足时可能清除存档，\n请及时导出备份"
-                                         : "这个浏览器不能保证保留存档，\n请及时导出备份",
-                             20, kTextColour);
-    state->setPosition(kCardSize.width / 2, 130);
+    eng::Label* state = text(kept == 1   ? "存档：浏览器会一直保留"
+                             : kept == 0 ? "存档：浏览器可能清除，请导出备份"
+                                         : "存档：此浏览器不保证保留，请导出备份",
+                             18, kTitleColour);
+    state->setPosition(kCardSize.width / 2, 72);
     card->addChild(state);
     eng::MenuItemSprite* out = button("导出存档", [](eng::Ref*) {
         GameManager::shareGameManager()->audio->playEffect(MemoLayer::kClickEffect);
@@ -95,8 +91,8 @@ void addCard(MemoLayer* layer) {
         GameManager::shareGameManager()->audio->playEffect(MemoLayer::kClickEffect);
         askForFile();
     });
-    out->setPosition(kCardSize.width / 4 + 4, 50);
-    in->setPosition(kCardSize.width * 3 / 4 - 4, 50);
+    out->setPosition(kCardSize.width / 4 + 4, 30);
+    in->setPosition(kCardSize.width * 3 / 4 - 4, 30);
     eng::Menu* menu = eng::Menu::create(out, in);
     menu->setPosition(0, 0);
     card->addChild(menu);

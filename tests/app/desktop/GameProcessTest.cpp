@@ -47,10 +47,13 @@ protected:
         argv.push_back(nullptr);
         std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "PELLOWIN_DATA="};
         env.insert(env.end(), audio.begin(), audio.end());
+        env.insert(env.end(), home.begin(), home.end());
+        auto ours = [&](const std::string& e) {
+            return e.rfind("SDL_", 0) == 0 || e.rfind("PELLOWIN_", 0) == 0 || e.rfind("AUDIODEV=", 0) == 0 ||
+                   (!home.empty() && (e.rfind("HOME=", 0) == 0 || e.rfind("XDG_", 0) == 0));
+        };
         for (char** e = environ; *e; ++e)
-            if (std::string(*e).rfind("SDL_", 0) != 0 && std::string(*e).rfind("PELLOWIN_", 0) != 0 &&
-                std::string(*e).rfind("AUDIODEV=", 0) != 0)
-                env.push_back(*e);
+            if (!ours(*e)) env.push_back(*e);
         std::vector<char*> envp;
         for (auto& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
@@ -117,10 +120,12 @@ protected:
         return args;
     }
     fs::path save() const { return dir / "save"; }
-    fs::path log() const { return save() / GamePaths::kLogFile; }
+    fs::path log() const { return logAt.empty() ? save() / GamePaths::kLogFile : logAt; }
     std::string terminal() const { return readText(dir / "stderr.txt"); }
 
     fs::path dir;
+    std::vector<std::string> home;  // HOME and XDG_* for the game, in place of this process's
+    fs::path logAt;                 // where the log is awaited, when not in the save folder
 };
 
 TEST_F(GameProcessTest, TheTerminalStaysQuietAndTheLogKeepsTwoRuns) {
@@ -139,6 +144,24 @@ TEST_F(GameProcessTest, VerboseShowsEveryLineOnTheTerminal) {
     ASSERT_EQ(playUntilLogged(game({"--verbose"}), "save to WUD_Default.bin"), 0) << terminal();
     EXPECT_NE(terminal().find("Category:WUD_Default.bin dosen't exist, create file\n"), std::string::npos)
         << terminal();
+}
+
+// A player's own start: saves in the data folder, the log in the state folder, both private.
+TEST_F(GameProcessTest, WithoutASaveFolderTheGameFollowsTheXdgFolders) {
+    // A short home: with a long one, fontconfig's start leaks a few bytes, which the sanitizer build
+    // would report as the game's.
+    const fs::path at = fs::temp_directory_path() / ("pw-" + std::to_string(getpid()));
+    fs::remove_all(at);
+    home = {"HOME=" + at.string(), "XDG_DATA_HOME=relative/is/ignored"};
+    logAt = at / ".local/state/pellowin" / GamePaths::kLogFile;
+    const int code = playUntilLogged({"--data", PELLOWIN_BUILD_DATA, "--mute"}, "save to WUD_Default.bin");
+    EXPECT_EQ(code, 0) << terminal();
+    EXPECT_EQ(terminal(), "");
+    EXPECT_TRUE(fs::exists(at / ".local/share/pellowin/WUD_Default.bin"));
+    EXPECT_FALSE(fs::exists(at / ".local/share/pellowin" / GamePaths::kLogFile));
+    for (const char* made : {"", ".local", ".local/share/pellowin", ".local/state/pellowin"})
+        EXPECT_EQ(fs::status(at / made).permissions(), fs::perms::owner_all) << made;
+    fs::remove_all(at);
 }
 
 // The sound library's own complaints about a device that is not there go to the log; the terminal
