@@ -7,6 +7,7 @@
 
 #include "../DeepNesting.h"
 #include "../ScratchFolder.h"
+#include "eng/AutoreleasePool.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
 #include "eng/PictureHeader.h"
@@ -296,6 +297,7 @@ TEST_F(FileUtilsTest, RemoteFilesAreFoundInSearchOrderAndPicturesTakeTheirListed
     EXPECT_EQ(texture->getPixelsHigh(), 20);
     EXPECT_TRUE(read.empty());
     TextureCache::getInstance()->removeTexture(texture);
+    AutoreleasePool::getInstance().drain();
     fu.setReadListener(nullptr);
     fu.setRemoteFiles({});
     EXPECT_EQ(fu.fullPathForFilename("far.png"), "");
