@@ -35,6 +35,7 @@
 #include "ui/SafeSprite.h"
 #include "ui/SceneKit.h"
 #include "ui/StoreAlert.h"
+#include "ui/playerModelSprite.h"
 
 namespace {
 
@@ -55,6 +56,9 @@ constexpr int kDateLayerZ = 98;
 constexpr int kDateBackgroundZ = 99;
 constexpr int kEventZ = 100;
 constexpr int kPopularityByStars[] = {0, 2, 6, 12};
+// The date offer's frame for the heroine, right of the friend's portrait ("friend_pop_%d.png").
+constexpr float kOfferHeroineScale = 0.36f;
+constexpr eng::Vec2 kOfferHeroinePlace{434, 500};
 
 struct Style {
     const char* column;
@@ -297,6 +301,12 @@ void FriendLayer::openDatePopup(int tag) {
     eng::Sprite* picture = SafeSprite::fromFile(Layout::formatted("friend_pop_%d.png", tag));
     picture->setPosition(Layout::windowCentre());
     datePopup->addChild(picture);
+    // She stands in the lit frame beside his portrait, in what she wears today.
+    if (playerModelSprite* heroine = playerModelSprite::newWithMap(player->boPlayermodel.outfit)) {
+        heroine->setScale(kOfferHeroineScale);
+        heroine->setPosition(kOfferHeroinePlace);
+        picture->addChild(heroine);
+    }
     eng::MenuItemSprite* date =
         plainButton("friend_btn_date.png", {436, 80}, [this](eng::Ref* sender) { functionMaskGoon(sender); });
     date->setTag(tag);

@@ -36,6 +36,7 @@
 #include "ui/SafeSprite.h"
 #include "ui/SceneKit.h"
 #include "ui/StoreAlert.h"
+#include "ui/playerModelSprite.h"
 
 namespace {
 
@@ -49,6 +50,11 @@ constexpr eng::Color4B kDim{0, 0, 0, 128};
 constexpr eng::Vec2 kCentred{0.5f, 0.5f};
 constexpr eng::Vec2 kLeftMiddle{0, 0.5f};
 constexpr int kTutorialBubbles = 3;
+// The heroine on the working day: three quarters of her hub size, her feet near the foot of the
+// screen, under the bubbles (z-order 10).
+constexpr float kWorkerScale = 0.78f;
+constexpr float kWorkerY = 430;
+constexpr int kWorkerZ = 1;
 struct Work {
     int place, background, firstBubble, lastBubble, endingEvent;
 };
@@ -201,9 +207,23 @@ void GameLife::initBg() {
     eng::Sprite* background = SafeSprite::fromFile(Layout::formatted("bg_%d.jpg", data["bg"].asInt()));
     background->setPosition(Layout::windowCentre());
     addChild(background);
+    if (isWork()) initWorker();
     hud = GoldAndEnergy::create();
     hud->setPosition(eng::Vec2::ZERO);
     addChild(hud);
+}
+
+// She works the shift in what she wears, standing in the place behind the bubbles.
+void GameLife::initWorker() {
+    playerModelSprite* heroine = playerModelSprite::newWithMap(player->boPlayermodel.outfit);
+    if (!heroine) {
+        eng::logWarning("GameLife: the heroine could not be drawn for the working day");
+        return;
+    }
+    heroine->setScale(kWorkerScale);
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    heroine->setPosition(win.width / 2, kWorkerY);
+    addChild(heroine, kWorkerZ);
 }
 
 eng::Label* GameLife::hintLabel() {

@@ -49,6 +49,7 @@ public:
     void initData();
     void initBobule();
     void initBg();
+    void initWorker();
     void initBobuleLayer();
     void missionTaskAnimationIn();
     void timeUpdate(float dt);

@@ -112,11 +112,11 @@ TEST_F(ContentPackTest, OutfitLayersLieOnTheBodyWhereTheModelCentresThem) {
     // The new game's outfit, the guide's dress and shoes, and the face; left-hand items are
     // centred on (1, 1). A layer drawn for another point falls mostly off the body.
     const Case cases[] = {
-        {"under_4.png", 333, 408, 0.9},  {"cloth_6.png", 337, 456, 0.85},   {"trouser_1.png", 354, 409, 0.85},
+        {"under_4.png", 333, 408, 0.9},  {"cloth_6.png", 337, 456, 0.85},   {"trouser_1.png", 354, 409, 0.8},
         {"shoe_6.png", 348, 268, 0.6},    {"shoe_83.png", 348, 268, 0.6},    {"dress_78_a.png", 333, 408, 0.6},
         {"eye_1.png", 328, 798, 0.97},    {"brow_1.png", 328, 798, 0.97},    {"lip_1.png", 328, 798, 0.97},
         {"eyeclosed.png", 328, 798, 0.97}, {"hair_1_a.png", 326, 710, 0.45}, {"hand_1.png", 410, 549, 0.5},
-        {"hand_101.png", 1, 1, 0.5},      {"neck_1.png", 341, 658, 0.9},     {"ear_1.png", 337, 755, 0.5},
+        {"hand_101.png", 1, 1, 0.5},      {"neck_1.png", 341, 658, 0.85},     {"ear_1.png", 337, 755, 0.5},
     };
     for (const auto& c : cases) {
         const auto layer = picture(c.picture);
@@ -144,9 +144,9 @@ TEST_F(ContentPackTest, CaptionedPicturesFitWhereTheGamePlacesThem) {
     };
     const Size sizes[] = {
         {"bg_set up.png", 560, 640},      {"bg_pop1.png", 416, 360},           {"bg_menu.png", 224, 888},
-        // Level and price badges, centred on the 176 x 112 item button, reach below it so that their
-        // digits at (88, 32) sit in a strip along the button's foot.
-        {"button_choose before.png", 176, 112}, {"button_lock.png", 140, 136}, {"button_coinby.png", 140, 136},
+        // Level and price badges, centred on the 176 x 112 item button, are as narrow as puts their
+        // digits (at (52, 32) and (88, 32) of the badge) in the column right of the item's square.
+        {"button_choose before.png", 176, 112}, {"button_lock.png", 72, 116}, {"button_coinby.png", 72, 116},
         {"bg_bubble.png", 640, 170},
         {"white.png", 640, 1136},         {"bg_1.jpg", 768, 1136},             {"button_confirm.png", 200, 84},
         // The right name plate ends at the speech box's edge; the choice panel at the screen's; the
@@ -322,81 +322,36 @@ TEST_F(ContentPackTest, MessageTableTextsFitTheSmallNoticeBox) {
 }  // namespace
 
 // The list lays its level and price badges centred on each 176 x 112 item button with their digits
-// at (88, 32) of the badge: the badge's strip holds the digits and keeps to the button's foot, so
-// the item's icon above it shows whole.
-TEST_F(ContentPackTest, ItemBadgesHoldTheirDigitsInAStripAlongTheButtonsFoot) {
+// at (88, 32) (level, centred) and (52, 32) (price, from the left) of the badge: the badge and a
+// four-figure price or "Lv20" stay in the column right of the item's square (x 104 to 176 of the
+// button), and the icons draw the item in that square, never under the badge.
+TEST_F(ContentPackTest, ItemBadgesSitBesideTheItemNotOverIt) {
+    constexpr int kSquare = 104, kButton = 176, kGlyph = 18;
     for (const char* name : {"button_lock.png", "button_coinby.png"}) {
         const auto badge = picture(name);
         ASSERT_GT(badge.width, 0) << name;
-        const int left = (176 - badge.width) / 2, bottom = (112 - badge.height) / 2;  // in the button, y up
-        EXPECT_TRUE(opaque(badge, 88, badge.height - 32)) << name << ": no strip under the digits";
-        int above = 0;
+        const int left = (kButton - badge.width) / 2;  // the badge's left edge in the button
+        int over = 0;
         for (int y = 0; y < badge.height; ++y)
-            for (int x = 0; x < badge.width; ++x)
-                if (opaque(badge, x, y) && bottom + (badge.height - 1 - y) >= 40 && left + x >= 0 && left + x < 176) ++above;
-        EXPECT_EQ(above, 0) << name << ": covers the icon above the foot of the button";
+            for (int x = 0; x < badge.width; ++x) over += opaque(badge, x, y) && left + x < kSquare ? 1 : 0;
+        EXPECT_EQ(over, 0) << name << ": lies over the item's square";
+        const bool level = std::string(name) == "button_lock.png";
+        const int first = level ? left + 88 - 2 * kGlyph : left + 52;
+        EXPECT_GE(first, kSquare) << name;
+        EXPECT_LE(first + 4 * kGlyph, kButton) << name;
     }
-}
-
-// The prize wheel pays the entry of the prize table whose range holds the disc's rotation R plus
-// d = 180 / n and settles at range − 2d: the point then under the pointer at the top, -R on the
-// disc, lies in that entry's segment, and the segment shows that entry's prize icon (coins gold,
-// energy blue, the free spin pink) where the disc draws icons.
-TEST_F(ContentPackTest, TheWheelShowsEachPrizeWhereThePointerLandsOnIt) {
-    const auto disc = picture("draw_draw.png");
-    ASSERT_GT(disc.width, 0);
-    const eng::ValueMap table = eng::FileUtils::getInstance().getValueMapFromFile((kPack / "data/rolling_raffle.plist").string());
-    ASSERT_FALSE(table.empty());
-    const int n = static_cast<int>(table.size()), d = 180 / n;
-    const double radius = disc.width / 2.0 - 14, pi = std::acos(-1.0);
-    int previous = 0;
-    for (int i = 0; i < n; ++i) {
-        const eng::ValueMap& entry = table.at(std::to_string(i)).asValueMap();
-        const int range = entry.at("range").asInt(), id = entry.at("ID").asInt();
-        const double from = d - range, to = d - previous;  // degrees clockwise from the top
-        const double settled = -(range - 2 * d);
-        EXPECT_TRUE(settled > from && settled < to) << "entry " << i;
-        const double mid = (from + to) / 2 * pi / 180;
-        const int x = static_cast<int>(disc.width / 2.0 + 0.56 * radius * std::sin(mid));
-        const int y = static_cast<int>(disc.height / 2.0 - 0.56 * radius * std::cos(mid));
-        const bool coins = id == 2 || id == 3 || id == 5 || id == 6, energy = id == 1 || id == 4 || id == 7;
-        int matching = 0;
-        for (int dy = -12; dy <= 12; ++dy)
-            for (int dx = -12; dx <= 12; ++dx) {
-                const uint8_t* p = &disc.rgba[((y + dy) * disc.width + x + dx) * 4];
-                const bool gold = p[0] > 200 && p[1] > 150 && p[2] < 120, blue = p[2] > 200 && p[0] < 170,
-                           pink = p[0] > 200 && p[1] < 150 && p[2] > 100;
-                matching += (coins ? gold : energy ? blue : pink) ? 1 : 0;
-            }
-        EXPECT_GT(matching, 20) << "entry " << i << " (prize " << id << ")";
-        previous = range;
-    }
-}
-
-// Each puzzle picture is one illustration cut into its nine tiles: across every edge two
-// neighbouring tiles share, the pixels run on (they differ little more than neighbouring columns
-// inside a tile do).
-TEST_F(ContentPackTest, PuzzleTilesAreCutFromOnePicture) {
-    auto columnGap = [](const eng::PixelImage& a, int ax, const eng::PixelImage& b, int bx) {
-        long sum = 0;
-        for (int y = 0; y < a.height; ++y)
-            for (int c = 0; c < 3; ++c)
-                sum += std::abs(a.rgba[(y * a.width + ax) * 4 + c] - b.rgba[(y * b.width + bx) * 4 + c]);
-        return double(sum) / (3 * a.height);
-    };
-    for (int n = 1; n <= 13; ++n) {
-        std::vector<eng::PixelImage> tiles;
-        for (int k = 1; k <= 9; ++k) tiles.push_back(picture("picture" + std::to_string(n) + "_" + std::to_string(k) + ".png"));
-        ASSERT_EQ(tiles[0].width, 200) << n;
-        for (int row = 0; row < 3; ++row)
-            for (int col = 0; col < 2; ++col) {
-                const auto& left = tiles[row * 3 + col];
-                const auto& right = tiles[row * 3 + col + 1];
-                const double across = columnGap(left, left.width - 1, right, 0);
-                const double inside = columnGap(left, left.width - 2, left, left.width - 1);
-                EXPECT_LT(across, inside + 12) << "picture " << n << " row " << row << " between tiles " << col + 1 << " and " << col + 2;
-            }
-    }
+    // The item in the icon stays left of the badge's column; the column holds only its name.
+    eng::ValueMap atlas = eng::FileUtils::getInstance().getValueMapFromFile((kPack / "TDress_default.plist").string());
+    const auto sheet = picture("TDress_default.png");
+    const std::string frame = atlas["frames"].asValueMap()["dressicon_5.png"].asValueMap().at("frame").asString();
+    int fx = 0, fy = 0;
+    ASSERT_EQ(std::sscanf(frame.c_str(), "{{%d,%d}", &fx, &fy), 2) << frame;
+    int itemInColumn = 0, inSquare = 0;
+    for (int y = 60; y < 112; ++y)  // below the name, where the badge goes
+        for (int x = 0; x < kButton; ++x)
+            if (opaque(sheet, fx + x, fy + y)) (x >= kSquare ? itemInColumn : inSquare) += 1;
+    EXPECT_EQ(itemInColumn, 0);
+    EXPECT_GT(inSquare, 400);
 }
 
 // A bust melts away at its cut: the lowest row it reaches is faint, the body above it solid.

@@ -75,11 +75,14 @@ TEST_F(HeroineLookTest, NewGameOutfit) {
                  "hair_1_b.png", "eye_1.png", "brow_1.png", "lip_1.png", "shadow_1.png"});
     EXPECT_TRUE(noPictureMissing());
     screenshot("heroine-newgame");
-    const eng::Color4B top = atBody(356, 580), jeans = atBody(356, 400), shoe = atBody(347, 236);
-    EXPECT_TRUE(top.b > 220 && top.r < 190) << "light blue T-shirt on the waist";
-    EXPECT_TRUE(jeans.b > 150 && jeans.r < 130) << "denim on the right knee";
-    EXPECT_TRUE(shoe.r > 220 && shoe.g > 220 && shoe.b > 220) << "white sneaker on the right foot";
-    EXPECT_TRUE(skin(atBody(350, 775))) << "bare cheek between the eye and the mouth";
+    const eng::Color4B top = atBody(356, 640), jeans = atBody(364, 380), shoe = atBody(378, 114);
+    EXPECT_TRUE(top.b > 220 && top.r < 190) << "light blue T-shirt on the chest";
+    EXPECT_TRUE(jeans.b > 150 && jeans.r < 130) << "denim over the left knee";
+    EXPECT_TRUE(shoe.r > 220 && shoe.g > 220 && shoe.b > 220) << "white sneaker on the left foot";
+    {
+        const eng::Color4B c = atBody(306, 792);
+        EXPECT_TRUE(skin(c)) << "bare cheek between the eye and the mouth " << int(c.r) << "," << int(c.g) << "," << int(c.b);
+    }
 }
 
 TEST_F(HeroineLookTest, GuideDressAndShoes) {
@@ -91,10 +94,10 @@ TEST_F(HeroineLookTest, GuideDressAndShoes) {
     EXPECT_TRUE(harness->findPicture("trouser_1.png").empty());
     EXPECT_TRUE(noPictureMissing());
     screenshot("heroine-dress78-shoe83");
-    const eng::Color4B skirt = atBody(312, 470), shoe = atBody(347, 236);
+    const eng::Color4B skirt = atBody(312, 470), shoe = atBody(378, 114);
     EXPECT_TRUE(skirt.r > 220 && skirt.g < 200 && skirt.b > 150) << "pink skirt over the hips";
-    EXPECT_TRUE(shoe.r > 180 && shoe.g < 120) << "red Mary Jane on the right foot";
-    EXPECT_TRUE(skin(atBody(352, 370))) << "bare knee below the hem";
+    EXPECT_TRUE(shoe.r > 180 && shoe.g < 120) << "red Mary Jane on the left foot " << int(shoe.r) << "," << int(shoe.g) << "," << int(shoe.b);
+    EXPECT_TRUE(skin(atBody(366, 330))) << "bare knee below the hem";
 }
 
 TEST_F(HeroineLookTest, NoticePanelWithChineseCaption) {

@@ -220,10 +220,12 @@ TEST_F(FriendFixture, PopupCloseAndGoHome) {
     enterFriends();
     tapNode(dateButton(5));
     ASSERT_TRUE(shows("friend_pop_1.png"));
+    EXPECT_TRUE(shows("player.png")) << "she stands beside the friend in the offer";
     EXPECT_FALSE(friends->dateMenu->isEnabled());
     screenshot("popup");
     ASSERT_TRUE(harness->tapPicture("button_close.png"));
     EXPECT_FALSE(shows("friend_pop_1.png"));
+    EXPECT_FALSE(shows("player.png"));
     EXPECT_TRUE(friends->dateMenu->isEnabled());
 
     tapNode(dateButton(5));

@@ -48,6 +48,7 @@ TEST_F(GameLifeTest, WorkShiftEndsAtSixHundredSecondsAndNotBefore) {
     EXPECT_TRUE(harness->logged("进入gamelife"));
     EXPECT_EQ(shown("main_work_2.png"), 1u);
     EXPECT_EQ(shown("btn_endwork.png"), 1u);
+    EXPECT_EQ(shown("player.png"), 1u) << "she works the shift in the place";
 
     clockAt(began, 599);
     EXPECT_FALSE(day->checkEndTime());
@@ -120,6 +121,7 @@ TEST_F(GameLifeTest, NewMissionPlaysItsStoryThenStartsTheClock) {
     EXPECT_EQ(state("Mid%d", 5), "231");
     EXPECT_EQ(shown("out_tips.png"), 1u);
     EXPECT_EQ(shown("button_quit.png"), 1u);
+    EXPECT_EQ(shown("player.png"), 0u) << "a mission's day shows the place, not her at work";
     ASSERT_NE(day->missionBanner, nullptr);
     EXPECT_EQ(day->timeLabel->getString(), "00:30:00");
     // The banner crosses the window, then the bubbles come.

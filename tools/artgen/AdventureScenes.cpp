@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "BodyShape.h"
+#include "CgPainter.h"
+
 #include "SymbolPainter.h"
 
 namespace artgen {
@@ -217,6 +220,16 @@ void adventureEnd(const Canvas& c, const Recipe& r) {
             SymbolPainter::draw(c, "sparkle", x + 60 * std::cos(a), y + 60 * std::sin(a), 16,
                                 i % 2 ? Color::rgb(255, 220, 120) : Color::rgb(255, 160, 210));
         }
+    }
+    if (r.has("dress")) {  // she has found the starlight gown and wears it to the ball
+        cairo_t* cr = c.cr();
+        cairo_save(cr);
+        const double scale = r.number("zoom", 0.95);
+        cairo_translate(cr, w / 2, h * 0.13 + BodyShape::kCrownY * scale);
+        cairo_scale(cr, scale, -scale);
+        cairo_translate(cr, -BodyShape::kCentreX, 0);
+        CgPainter::heroine(cr, r);
+        cairo_restore(cr);
     }
     c.roundedRect(w / 2 - 290, h * 0.64, 580, 200, 40);
     c.setColor(Color::rgb(255, 255, 255, 0.75));

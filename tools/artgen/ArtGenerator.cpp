@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "AtlasPacker.h"
+#include "ItemPainter.h"
 #include "JobPool.h"
 #include "PainterRegistry.h"
 #include "RecipeReader.h"
@@ -33,7 +34,7 @@ GenerationSummary ArtGenerator::run() const {
     warmUpFonts();
     std::vector<const Recipe*> pictureRecipes, soundRecipes, copyRecipes;
     for (const auto& r : recipes)
-        (isSound(r) ? soundRecipes : r.kind == "copy" ? copyRecipes : pictureRecipes).push_back(&r);
+        (isSound(r) ? soundRecipes : r.kind == "copy" || r.kind == "tab" || r.kind == "itemof" ? copyRecipes : pictureRecipes).push_back(&r);
 
     const auto painted = paint(pictureRecipes, copyRecipes);
     const Output output = sortOut(painted, pictureRecipes, copyRecipes);
@@ -60,7 +61,8 @@ std::vector<std::vector<Picture>> ArtGenerator::paint(const std::vector<const Re
     const PainterRegistry registry;
     std::vector<std::vector<Picture>> painted(pictureRecipes.size());
     JobPool::run(pictureRecipes.size(), [&](size_t i) { painted[i] = registry.paint(*pictureRecipes[i]); });
-    for (const auto* r : copyRecipes) painted.push_back({copyOf(painted, *r)});
+    for (const auto* r : copyRecipes)
+        painted.push_back({r->kind == "tab" ? tabOf(painted, *r) : r->kind == "itemof" ? itemOf(painted, *r) : copyOf(painted, *r)});
     return painted;
 }
 
@@ -88,11 +90,49 @@ void ArtGenerator::writeFile(const Picture& p) const {
     else p.canvas->savePng(path);
 }
 
-Picture ArtGenerator::copyOf(const std::vector<std::vector<Picture>>& painted, const Recipe& r) {
+const Picture& ArtGenerator::find(const std::vector<std::vector<Picture>>& painted, const Recipe& r) {
     for (const auto& list : painted)
         for (const auto& p : list)
-            if (p.name == r.text("of")) return {r.name, r.atlas, p.canvas};
+            if (p.name == r.text("of")) return p;
     throw std::runtime_error(r.source + ": nothing draws " + r.text("of"));
+}
+
+Picture ArtGenerator::copyOf(const std::vector<std::vector<Picture>>& painted, const Recipe& r) {
+    return {r.name, r.atlas, find(painted, r).canvas};
+}
+
+Picture ArtGenerator::itemOf(const std::vector<std::vector<Picture>>& painted, const Recipe& r) {
+    const Picture& source = find(painted, r);
+    const int size = int(ItemPainter::kItemBox) + 4;
+    auto c = std::make_shared<Canvas>(size, ItemPainter::kIconHeight);
+    cairo_set_source_surface(c->cr(), source.canvas->surface(), 0, 0);
+    cairo_rectangle(c->cr(), 0, 0, size, ItemPainter::kIconHeight);
+    cairo_fill(c->cr());
+    return {r.name, r.atlas, c};
+}
+
+Picture ArtGenerator::tabOf(const std::vector<std::vector<Picture>>& painted, const Recipe& r) {
+    const Picture& source = find(painted, r);
+    auto c = std::make_shared<Canvas>(r.width, r.height);
+    cairo_t* cr = c->cr();
+    // The item's square at the left of its list icon, as a pictogram.
+    const double box = ItemPainter::kItemBox + 4, scale = (r.height - 4) / box;
+    cairo_save(cr);
+    cairo_translate(cr, 2, 2);
+    cairo_scale(cr, scale, scale);
+    cairo_rectangle(cr, 0, 0, box, box);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, source.canvas->surface(), 0, -(ItemPainter::kIconHeight - box) / 2);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    TextStyle t;
+    t.size = r.number("textsize", 26);
+    t.fill = r.color("textcolor", "#ff5d96");
+    t.outline = r.color("textoutline", "#ffffff");
+    t.outlineWidth = 2.5;
+    const double left = r.height;
+    c->text(r.text("text"), left + (r.width - left) / 2, r.height / 2.0, t);
+    return {r.name, r.atlas, c};
 }
 
 void ArtGenerator::writeFrameList(const AtlasList& atlases) const {

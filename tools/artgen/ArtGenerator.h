@@ -34,6 +34,11 @@ private:
     void writeFile(const Picture& p) const;
     // "NAME copy of=OTHER": the same picture under a second name (and atlas).
     static Picture copyOf(const std::vector<std::vector<Picture>>& painted, const Recipe& r);
+    // "NAME tab WxH of=ICON text=...": a category caption, the item of a list icon beside its name.
+    static Picture tabOf(const std::vector<std::vector<Picture>>& painted, const Recipe& r);
+    // "NAME itemof of=ICON": the item of a list icon alone, without its name (a gift's picture).
+    static Picture itemOf(const std::vector<std::vector<Picture>>& painted, const Recipe& r);
+    static const Picture& find(const std::vector<std::vector<Picture>>& painted, const Recipe& r);
     void removeStale(const std::vector<std::string>& written) const;
     void writeFrameList(const AtlasList& atlases) const;
 

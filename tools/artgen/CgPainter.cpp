@@ -1,6 +1,7 @@
 #include "CgPainter.h"
 
 #include <cmath>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -38,22 +39,6 @@ void drawLayers(cairo_t* cr, const std::vector<ItemLayer>& layers, const std::st
         }
 }
 
-// Her reflection in body coordinates (y up), dressed as the model stacks her: hair and hat backs,
-// the body, the dress, the face, then the fronts.
-void heroine(cairo_t* cr, const Recipe& r) {
-    const auto hair = item(r, "hair", 1), dress = item(r, "dress", 1), head = item(r, "head", 1);
-    for (const auto* layers : {&hair, &dress, &head}) drawLayers(cr, *layers, "_b");
-    cairo_save(cr);
-    HeroinePainter::drawBody(cr);
-    cairo_restore(cr);
-    drawLayers(cr, dress, "_a");
-    FaceFeatures::brows(cr, Color::rgb(107, 64, 48), 4, 4);
-    FaceFeatures::eyes(cr, Color::rgb(122, 74, 42), "sparkle");
-    FaceFeatures::lips(cr, Color::rgb(240, 120, 144), "");
-    FaceFeatures::blush(cr, Color::rgb(255, 158, 176), "");
-    for (const auto* layers : {&hair, &head}) drawLayers(cr, *layers, "_a");
-}
-
 void mirror(const Canvas& c, const Recipe& r) {
     using S = SceneShapes;
     const double w = c.width(), h = c.height(), mx = w / 2, my = h * 0.4, rx = w * 0.36, ry = h * 0.3;
@@ -79,7 +64,7 @@ void mirror(const Canvas& c, const Recipe& r) {
     cairo_translate(cr, mx, my - ry * 0.25);
     cairo_scale(cr, scale, -scale);
     cairo_translate(cr, -BodyShape::kFaceX, -BodyShape::kFaceY);
-    heroine(cr, r);
+    CgPainter::heroine(cr, r);
     cairo_restore(cr);
     // A sheen across the glass.
     cairo_move_to(cr, mx - rx, my - ry * 0.2);
@@ -98,14 +83,108 @@ void mirror(const Canvas& c, const Recipe& r) {
     }
 }
 
+// The title's key art: a stage of soft lights, her in a showcase gown in the middle, a satin
+// ribbon across the skirt where the game lays its white "tap" line (at bandy from the bottom).
+void title(const Canvas& c, const Recipe& r) {
+    using S = SceneShapes;
+    const double w = c.width(), h = c.height();
+    cairo_t* cr = c.cr();
+    cairo_rectangle(cr, 0, 0, w, h);
+    c.fillVertical(Color::rgb(206, 186, 255), Color::rgb(255, 196, 222), 0, h);
+    for (int i = 0; i < 5; ++i) {  // spotlights from above
+        const double x = w * (0.1 + i * 0.2);
+        cairo_move_to(cr, x - 14, 0);
+        cairo_line_to(cr, x + 14, 0);
+        cairo_line_to(cr, w / 2 + (x - w / 2) * 0.25 + 90, h * 0.8);
+        cairo_line_to(cr, w / 2 + (x - w / 2) * 0.25 - 90, h * 0.8);
+        cairo_close_path(cr);
+        c.setColor(Color::rgb(255, 255, 255, 0.09));
+        cairo_fill(cr);
+    }
+    // Bokeh and the light behind her in flat, stepped tones: soft to the eye, and a picture the
+    // title decodes quickly (smooth radial gradients would make it several times larger).
+    Dice d{static_cast<unsigned>(r.number("seed", 4))};
+    for (int i = 0; i < 16; ++i) {
+        const double x = d.next() * w, y = d.next() * h, rad = 16 + d.next() * 40;
+        S::ellipse(c, x, y, rad, rad, i % 2 ? Color::rgb(255, 255, 255, 0.22) : Color::rgb(255, 226, 244, 0.3));
+    }
+    for (int k = 0; k < 4; ++k) S::ellipse(c, w / 2, h * 0.4, w * (0.56 - k * 0.1), h * (0.34 - k * 0.06), Color::rgb(255, 250, 236, 0.16));
+    S::ellipse(c, w / 2, h * 0.9, w * 0.42, 40, Color::rgb(255, 255, 255, 0.35));
+    cairo_save(cr);
+    const double scale = r.number("zoom", 1.2);
+    cairo_translate(cr, w / 2, r.number("crown", 120) + BodyShape::kCrownY * scale);
+    cairo_scale(cr, scale, -scale);
+    cairo_translate(cr, -BodyShape::kCentreX, 0);
+    CgPainter::heroine(cr, r);
+    cairo_restore(cr);
+    for (int i = 0; i < 30; ++i)
+        SymbolPainter::draw(c, i % 4 ? "sparkle" : "twinkle", d.next() * w, d.next() * h * 0.85, 12 + d.next() * 24,
+                            i % 3 ? Color::rgb(255, 255, 255) : Color::rgb(255, 236, 150));
+    // The ribbon under the tap line: satin with folded ends.
+    const double y = h - r.number("bandy", 400), half = r.number("bandh", 76) / 2;
+    for (int side : {-1, 1}) {
+        const double x0 = side < 0 ? 0 : w, x1 = side < 0 ? 70 : w - 70;
+        cairo_move_to(cr, x0, y - half + 12);
+        cairo_line_to(cr, x1, y - half + 6);
+        cairo_line_to(cr, x1, y + half + 6);
+        cairo_line_to(cr, x0, y + half + 12);
+        cairo_line_to(cr, x0 + side * -22, y + 6);
+        cairo_close_path(cr);
+        c.setColor(Color::rgb(176, 40, 110));
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, 40, y - half);
+    cairo_curve_to(cr, w * 0.35, y - half - 10, w * 0.65, y - half - 10, w - 40, y - half);
+    cairo_line_to(cr, w - 40, y + half);
+    cairo_curve_to(cr, w * 0.65, y + half - 10, w * 0.35, y + half - 10, 40, y + half);
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y - half, 0, y + half);
+    // Deep enough that the game's white line reads on it at 4.5 : 1.
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.74, 0.2, 0.46, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0.45, 0.64, 0.14, 0.38, 1);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.54, 0.1, 0.32, 1);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    c.setColor(Color::rgb(255, 220, 236));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+}
+
 }  // namespace
+
+void CgPainter::heroine(cairo_t* cr, const Recipe& r) {
+    // Backs of the hair, dress and hat behind her, the body, her clothes as the model stacks them,
+    // a made-up face, then hair and ornaments in front.
+    static const char* order[] = {"shoe", "dress", "cloth", "neck", "hand", "bag"};
+    std::map<std::string, std::vector<ItemLayer>> items;
+    for (const char* category : {"hair", "dress", "head", "shoe", "cloth", "neck", "ear", "hand", "bag"})
+        if (r.has(category)) items[category] = item(r, category, int(r.number(std::string(category) + "number", 1)));
+    for (const char* back : {"hair", "dress", "head"})
+        if (items.count(back)) drawLayers(cr, items[back], "_b");
+    cairo_save(cr);
+    HeroinePainter::drawBody(cr);
+    cairo_restore(cr);
+    for (const char* category : order)
+        if (items.count(category)) drawLayers(cr, items[category], category == std::string("dress") ? "_a" : "");
+    FaceFeatures::eyeShadow(cr, Color::rgb(236, 150, 170), 0.4, "soft");
+    FaceFeatures::brows(cr, Color::rgb(107, 64, 48), 3.4, 3.5);
+    FaceFeatures::eyes(cr, r.color("eyes", "#7a4a2a"), "sparkle");
+    FaceFeatures::lips(cr, Color::rgb(236, 100, 130), "smile");
+    FaceFeatures::blush(cr, Color::rgb(255, 150, 170), "");
+    for (const char* front : {"hair", "head"})
+        if (items.count(front)) drawLayers(cr, items[front], "_a");
+    if (items.count("ear")) drawLayers(cr, items["ear"], "");
+}
 
 void CgPainter::registerKinds(PainterRegistry& registry) { registry.add("cg", cg); }
 
 std::vector<Picture> CgPainter::cg(const Recipe& r) {
-    if (r.text("scene") != "mirror") throw std::runtime_error("unknown story picture " + r.text("scene"));
     auto c = std::make_shared<Canvas>(r.width, r.height);
-    mirror(*c, r);
+    const std::string scene = r.text("scene");
+    if (scene == "mirror") mirror(*c, r);
+    else if (scene == "title") title(*c, r);
+    else throw std::runtime_error("unknown story picture " + scene);
     return {Picture{r.name, r.atlas, c}};
 }
 

@@ -20,6 +20,12 @@ Fabric Fabric::withMain(const Color& c) const {
     return f;
 }
 
+Fabric Fabric::plain() const {
+    Fabric f = *this;
+    f.pattern = "plain";
+    return f;
+}
+
 namespace {
 
 void set(cairo_t* cr, const Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
@@ -72,6 +78,16 @@ void drawPattern(cairo_t* cr, const Fabric& f, double x0, double y0, double x1, 
                 cairo_close_path(cr);
                 cairo_fill(cr);
             }
+    } else if (f.pattern == "plaid") {
+        // Tartan: broad bands of the accent both ways, a thin dark line through each.
+        set(cr, f.accent.withAlpha(0.38));
+        for (double y = y0; y < y1; y += 28) cairo_rectangle(cr, x0, y, x1 - x0, 10);
+        for (double x = x0; x < x1; x += 28) cairo_rectangle(cr, x, y0, 10, y1 - y0);
+        cairo_fill(cr);
+        set(cr, f.main.shade(-0.45).withAlpha(0.5));
+        for (double y = y0 + 18; y < y1; y += 28) cairo_rectangle(cr, x0, y, x1 - x0, 1.5);
+        for (double x = x0 + 18; x < x1; x += 28) cairo_rectangle(cr, x, y0, 1.5, y1 - y0);
+        cairo_fill(cr);
     } else if (f.pattern == "lace") {
         cairo_set_line_width(cr, 1.2);
         for (double y = y0; y < y1; y += 12)
@@ -84,20 +100,45 @@ void drawPattern(cairo_t* cr, const Fabric& f, double x0, double y0, double x1, 
 
 }  // namespace
 
+void Fabric::shade(cairo_t* cr, const Color& base, double strength) {
+    cairo_path_t* path = cairo_copy_path(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    // What the shape leaves uncovered when moved towards the light is its far rim: a wide soft
+    // shadow band, a narrower darker one inside it, and a highlight on the lit rim.
+    struct Band {
+        double dx, dy;
+        Color colour;
+    };
+    const Band bands[] = {{-13, 10, base.shade(-0.16).withAlpha(0.55 * strength)},
+                          {-6, 4, base.shade(-0.24).withAlpha(0.6 * strength)},
+                          {7, -6, base.shade(0.35).withAlpha(0.5 * strength)}};
+    for (const Band& b : bands) {
+        // The band's colour over the whole shape, then erased wherever the moved shape covers it.
+        cairo_push_group(cr);
+        set(cr, b.colour);
+        cairo_paint(cr);
+        cairo_new_path(cr);
+        cairo_translate(cr, b.dx, b.dy);
+        cairo_append_path(cr, path);
+        cairo_translate(cr, -b.dx, -b.dy);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+        cairo_set_source_rgba(cr, 0, 0, 0, 1);
+        cairo_fill(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_paint(cr);
+    }
+    cairo_restore(cr);
+    cairo_path_destroy(path);
+    cairo_new_path(cr);
+}
+
 void Fabric::fill(cairo_t* cr, double outline) const {
     double x0, y0, x1, y1;
     cairo_path_extents(cr, &x0, &y0, &x1, &y1);
     cairo_path_t* path = cairo_copy_path(cr);
-    // Lighter in the middle of the figure, darker towards its sides: a little volume.
-    const double cx = BodyShape::kCentreX;
-    cairo_pattern_t* p = cairo_pattern_create_linear(cx - 120, 0, cx + 120, 0);
-    const Color edge = main.shade(-0.12), mid = main.shade(0.12);
-    cairo_pattern_add_color_stop_rgba(p, 0, edge.r, edge.g, edge.b, edge.a);
-    cairo_pattern_add_color_stop_rgba(p, 0.45, mid.r, mid.g, mid.b, mid.a);
-    cairo_pattern_add_color_stop_rgba(p, 1, edge.r, edge.g, edge.b, edge.a);
-    cairo_set_source(cr, p);
+    set(cr, main);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     if (pattern != "plain") {
         cairo_save(cr);
         cairo_clip_preserve(cr);
@@ -105,23 +146,21 @@ void Fabric::fill(cairo_t* cr, double outline) const {
         drawPattern(cr, *this, x0, y0, x1, y1);
         cairo_restore(cr);
     }
+    if (shaded) shade(cr, main);
     cairo_new_path(cr);
     cairo_append_path(cr, path);
     cairo_path_destroy(path);
-    if (outline > 0) outlineOnly(cr, main.shade(-0.42), outline);
+    if (outline > 0) outlineOnly(cr, main.shade(-0.45), outline);
     else cairo_new_path(cr);
 }
 
 void Fabric::fillUnion(cairo_t* cr, const std::vector<std::vector<Pt>>& parts, double outline) const {
     for (const auto& part : parts) {
         BodyShape::smooth(cr, part);
-        outlineOnly(cr, main.shade(-0.42), outline * 2);
+        outlineOnly(cr, main.shade(-0.45), outline * 2);
     }
-    Fabric inner = *this;
-    for (const auto& part : parts) {
-        BodyShape::smooth(cr, part);
-        inner.fill(cr, 0);
-    }
+    for (const auto& part : parts) BodyShape::smooth(cr, part);
+    fill(cr, 0);
 }
 
 void Fabric::outlineOnly(cairo_t* cr, const Color& c, double width) {

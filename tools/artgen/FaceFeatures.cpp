@@ -1,7 +1,6 @@
 #include "FaceFeatures.h"
 
 #include <cmath>
-#include <string>
 
 #include "BodyShape.h"
 
@@ -13,12 +12,21 @@ constexpr double kX = BodyShape::kFaceX, kY = BodyShape::kFaceY;
 
 void set(cairo_t* cr, const Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
+void stroke(cairo_t* cr, const Color& c, double width) {
+    set(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
 void radialSpot(cairo_t* cr, double x, double y, double rx, double ry, const Color& c) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, rx, ry);
     cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
     cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, c.a);
+    cairo_pattern_add_color_stop_rgba(p, 0.55, c.r, c.g, c.b, c.a * 0.75);
     cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
     cairo_set_source(cr, p);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
@@ -27,9 +35,9 @@ void radialSpot(cairo_t* cr, double x, double y, double rx, double ry, const Col
     cairo_restore(cr);
 }
 
-void star(cairo_t* cr, double x, double y, double r) {
-    for (int i = 0; i < 10; ++i) {
-        const double rr = i % 2 ? r * 0.42 : r, a = M_PI / 2 + i * M_PI / 5;
+void star(cairo_t* cr, double x, double y, double r, int points = 5) {
+    for (int i = 0; i < points * 2; ++i) {
+        const double rr = i % 2 ? r * 0.42 : r, a = M_PI / 2 + i * M_PI / points;
         if (i == 0) cairo_move_to(cr, x + rr * std::cos(a), y + rr * std::sin(a));
         else cairo_line_to(cr, x + rr * std::cos(a), y + rr * std::sin(a));
     }
@@ -43,135 +51,263 @@ void heart(cairo_t* cr, double x, double y, double s) {
     cairo_close_path(cr);
 }
 
+struct EyeShape {
+    double top, bottom, outerLift, inner, outer;  // lid heights above / below the centre, corner lift, half-widths
+};
+
+EyeShape shapeOf(const std::string& style) {
+    if (style == "cat") return {8.5, 7, 5, 10, 13};
+    if (style == "sleepy") return {5.5, 7, 0, 10, 12};
+    if (style == "male") return {6, 5.5, 1.5, 10, 12};
+    if (style == "malesharp") return {4.8, 4.6, 3.2, 10, 13};  // narrow, lifted at the corner
+    if (style == "malesoft") return {7.2, 6.2, 0.6, 10, 12};   // round and open
+    return {9.5, 8, 2, 10, 12};
+}
+
+// The eye's opening: inner corner, over the upper lid to the outer corner, back under the lower lid.
+void opening(cairo_t* cr, double ex, double ey, int s, const EyeShape& e) {
+    const double ix = ex - s * e.inner, ox = ex + s * e.outer, oy = ey + e.outerLift;
+    cairo_move_to(cr, ix, ey - 1);
+    cairo_curve_to(cr, ex - s * 6, ey + e.top + 1, ex + s * 6, ey + e.top + 1, ox, oy);
+    cairo_curve_to(cr, ex + s * 8, ey - e.bottom + 1, ex - s * 4, ey - e.bottom, ix, ey - 1);
+    cairo_close_path(cr);
+}
+
+void upperLid(cairo_t* cr, double ex, double ey, int s, const EyeShape& e) {
+    cairo_move_to(cr, ex - s * e.inner, ey - 1);
+    cairo_curve_to(cr, ex - s * 6, ey + e.top + 1, ex + s * 6, ey + e.top + 1, ex + s * e.outer, ey + e.outerLift);
+}
+
+void oneEye(cairo_t* cr, const Color& iris, const std::string& style, int s) {
+    const double ex = kX + s * FaceFeatures::kEyeDx, ey = kY;
+    const EyeShape e = shapeOf(style);
+    const bool male = style.rfind("male", 0) == 0;
+    const Color lash = male ? Color::rgb(70, 50, 45) : Color::rgb(52, 30, 36);
+    opening(cr, ex, ey, s, e);
+    set(cr, Color::rgb(252, 250, 255));
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    // Iris: dark under the lid, light towards the bottom; the pupil; a ring round it.
+    const double rx = male ? 6.5 : 7.6, ry = male ? 7.5 : 9.6, iy = ey - 0.5;
+    cairo_save(cr);
+    cairo_translate(cr, ex, iy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, iy + ry, 0, iy - ry);
+    const Color top = iris.shade(-0.6), mid = iris, low = iris.shade(0.45);
+    cairo_pattern_add_color_stop_rgba(g, 0, top.r, top.g, top.b, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0.5, mid.r, mid.g, mid.b, 1);
+    cairo_pattern_add_color_stop_rgba(g, 1, low.r, low.g, low.b, 1);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    set(cr, iris.shade(-0.65));
+    cairo_set_line_width(cr, 1.1);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, ex, iy + 0.5);
+    cairo_scale(cr, male ? 2.6 : 3.2, male ? 3.4 : 4.4);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    set(cr, iris.shade(-0.8));
+    cairo_fill(cr);
+    // The lid's shadow across the top of the eye.
+    cairo_rectangle(cr, ex - 16, ey + e.top - 3.5, 32, 8);
+    set(cr, Color::rgb(60, 30, 50, 0.22));
+    cairo_fill(cr);
+    // Catch lights: a large one towards the light, a small one opposite, a glow at the bottom.
+    set(cr, Color::rgb(255, 255, 255, 0.95));
+    cairo_save(cr);
+    cairo_translate(cr, ex - 2.8, ey + 3.2);
+    cairo_scale(cr, male ? 2.0 : 2.7, male ? 2.4 : 3.2);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_fill(cr);
+    cairo_arc(cr, ex + 3.2, ey - 4.2, 1.3, 0, 2 * M_PI);
+    cairo_fill(cr);
+    if (!male) {
+        cairo_save(cr);
+        cairo_translate(cr, ex, iy - ry * 0.6);
+        cairo_scale(cr, rx * 0.6, 2.2);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        set(cr, iris.shade(0.6).withAlpha(0.55));
+        cairo_fill(cr);
+    }
+    if (style == "sparkle") {
+        set(cr, Color::rgb(255, 255, 255));
+        star(cr, ex + 2.5, ey + 0.5, 3.4, 4);
+        cairo_fill(cr);
+        cairo_arc(cr, ex - 3.5, ey - 4, 0.9, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    // Upper lash line, heavier towards the outer corner, flicked past it; a few lashes; the crease.
+    upperLid(cr, ex, ey, s, e);
+    stroke(cr, lash, male ? 2.2 : 2.6);
+    const double ox = ex + s * e.outer, oy = ey + e.outerLift;
+    cairo_move_to(cr, ex + s * 3, ey + e.top + 0.5);
+    cairo_curve_to(cr, ex + s * 8, ey + e.top - 0.5, ox - s * 1, oy + 2, ox, oy);
+    stroke(cr, lash, male ? 2.6 : 3.6);
+    if (!male) {
+        const double wing = style == "cat" ? 8 : 4.5;
+        cairo_move_to(cr, ox - s * 2, oy + 1);
+        cairo_line_to(cr, ox + s * wing, oy + (style == "cat" ? 5 : 3));
+        stroke(cr, lash, 2.2);
+        for (int k = 0; k < 3; ++k) {  // outer lashes
+            const double bx = ex + s * (5 + k * 3.2), by = ey + e.top - 0.5 - k * 1.6 + (k == 2 ? e.outerLift * 0.5 : 0);
+            cairo_move_to(cr, bx, by);
+            cairo_line_to(cr, bx + s * (2.5 + k), by + 3.2 - k * 0.4);
+        }
+        stroke(cr, lash, 1.2);
+        // Lower lashes: a fine line along the outer half, a couple of strokes for the sparkle eye.
+        cairo_move_to(cr, ox - s * 1, oy - 2.5);
+        cairo_curve_to(cr, ex + s * 8, ey - e.bottom + 0.5, ex + s * 2, ey - e.bottom, ex - s * 3, ey - e.bottom + 0.8);
+        stroke(cr, lash.withAlpha(0.55), 1.0);
+        if (style == "sparkle")
+            for (int k = 0; k < 2; ++k) {
+                const double bx = ex + s * (3 + k * 4), by = ey - e.bottom + 0.5 + k * 0.8;
+                cairo_move_to(cr, bx, by);
+                cairo_line_to(cr, bx + s * 1.2, by - 2.6);
+                stroke(cr, lash.withAlpha(0.7), 0.9);
+            }
+    }
+    cairo_move_to(cr, ex - s * 7, ey + e.top + 2.5);
+    cairo_curve_to(cr, ex - s * 2, ey + e.top + 5.5, ex + s * 6, ey + e.top + 5, ex + s * 10, ey + e.top + 1.5);
+    stroke(cr, lash.withAlpha(style == "sleepy" ? 0.6 : 0.3), style == "sleepy" ? 1.6 : 1.0);
+}
+
 }  // namespace
 
 void FaceFeatures::eyes(cairo_t* cr, const Color& iris, const std::string& style) {
-    const double ry = style == "sleepy" ? 8 : 11.5;
-    for (int side : {-1, 1}) {
-        const double cx = kX + side * kEyeDx;
-        cairo_save(cr);
-        cairo_translate(cr, cx, kY);
-        // White of the eye, clipped for the iris.
-        cairo_save(cr);
-        cairo_scale(cr, 14, ry);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
-        set(cr, Color::rgb(255, 255, 255));
-        cairo_fill_preserve(cr);
-        cairo_save(cr);
-        cairo_clip(cr);
-        set(cr, iris);
-        cairo_arc(cr, 0, -1, 9.5, 0, 2 * M_PI);
-        cairo_fill(cr);
-        set(cr, iris.shade(-0.5));
-        cairo_arc(cr, 0, -0.5, 4.5, 0, 2 * M_PI);
-        cairo_fill(cr);
-        set(cr, iris.shade(0.45));
-        cairo_arc(cr, 0, -5, 5, M_PI, 2 * M_PI);
-        cairo_fill(cr);
-        cairo_restore(cr);
-        set(cr, Color::rgb(255, 255, 255));
-        cairo_arc(cr, side * -3.5, 4, 3, 0, 2 * M_PI);
-        cairo_fill(cr);
-        cairo_arc(cr, side * 3.5, -4.5, 1.5, 0, 2 * M_PI);
-        cairo_fill(cr);
-        if (style == "sparkle") {
-            star(cr, side * 2, 1, 3);
-            cairo_fill(cr);
-        }
-        // Upper lash line, thicker to the outside; a flick for the cat style.
-        const Color lash = Color::rgb(60, 35, 40);
-        set(cr, lash);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_width(cr, 3.4);
-        cairo_move_to(cr, -side * 15, ry * 0.2);
-        cairo_curve_to(cr, -side * 9, ry + 3, side * 9, ry + 3, side * 16, ry * 0.4);
-        cairo_stroke(cr);
-        cairo_move_to(cr, side * 15, ry * 0.35);
-        cairo_line_to(cr, side * (style == "cat" ? 23 : 19), ry * (style == "cat" ? 1.1 : 0.75));
-        cairo_stroke(cr);
-        cairo_set_line_width(cr, 1.3);
-        cairo_move_to(cr, -side * 9, -ry - 0.5);
-        cairo_curve_to(cr, -side * 3, -ry - 2, side * 5, -ry - 2, side * 10, -ry + 0.5);
-        cairo_stroke(cr);
-        cairo_restore(cr);
-    }
+    for (int side : {-1, 1}) oneEye(cr, iris, style, side);
 }
 
 void FaceFeatures::closedEyes(cairo_t* cr, const Color& lash) {
-    set(cr, lash);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, 3.2);
-    for (int side : {-1, 1}) {
-        const double cx = kX + side * kEyeDx;
-        cairo_move_to(cr, cx - 14, kY + 1);
-        cairo_curve_to(cr, cx - 6, kY - 7, cx + 6, kY - 7, cx + 14, kY + 1);
-        cairo_stroke(cr);
-        cairo_move_to(cr, cx + side * 13, kY);
-        cairo_line_to(cr, cx + side * 18, kY + 3);
-        cairo_stroke(cr);
+    for (int s : {-1, 1}) {
+        const double ex = kX + s * kEyeDx, ey = kY;
+        cairo_move_to(cr, ex - s * 10, ey + 1);
+        cairo_curve_to(cr, ex - s * 4, ey - 5, ex + s * 6, ey - 5, ex + s * 12, ey + 1);
+        stroke(cr, lash, 2.6);
+        for (int k = 0; k < 3; ++k) {
+            const double bx = ex + s * (2 + k * 4), by = ey - 3.5 + k * 0.8;
+            cairo_move_to(cr, bx, by);
+            cairo_line_to(cr, bx + s * 1.5, by - 3);
+        }
+        stroke(cr, lash, 1.1);
     }
 }
 
-void FaceFeatures::brows(cairo_t* cr, const Color& colour, double thickness, double arch) {
-    set(cr, colour);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int side : {-1, 1}) {
-        const double cx = kX + side * kEyeDx;
-        cairo_move_to(cr, cx - side * 13, kY + 22);
-        cairo_curve_to(cr, cx - side * 4, kY + 24 + arch, cx + side * 8, kY + 24 + arch, cx + side * 15, kY + 21);
-        cairo_line_to(cr, cx + side * 15, kY + 21 - thickness * 0.4);
-        cairo_curve_to(cr, cx + side * 8, kY + 24 + arch - thickness, cx - side * 4, kY + 24 + arch - thickness,
-                       cx - side * 13, kY + 22 - thickness);
+void FaceFeatures::brows(cairo_t* cr, const Color& colour, double thickness, double arch, const std::string& style) {
+    for (int s : {-1, 1}) {
+        const double ex = kX + s * kEyeDx, y = kY + 19;
+        // From the thick inner head to a fine tail; "straight" keeps the arch low and long.
+        const double tailX = ex + s * (style == "straight" ? 15 : 13), tailY = y + (style == "straight" ? 1 : -1);
+        cairo_move_to(cr, ex - s * 11, y - 0.5);
+        cairo_curve_to(cr, ex - s * 5, y + arch + thickness * 0.7, ex + s * 5, y + arch + thickness * 0.6, tailX, tailY);
+        cairo_curve_to(cr, ex + s * 5, y + arch - 0.3, ex - s * 5, y + arch - 1, ex - s * 11, y - thickness);
         cairo_close_path(cr);
-        cairo_fill(cr);
+        set(cr, colour);
+        cairo_fill_preserve(cr);
+        set(cr, colour.shade(-0.3).withAlpha(0.6));
+        cairo_set_line_width(cr, 0.6);
+        cairo_stroke(cr);
     }
 }
 
 void FaceFeatures::lips(cairo_t* cr, const Color& colour, const std::string& style) {
-    const double y = 758, w = style == "small" ? 7 : 10;
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    if (style == "smile") {
-        cairo_move_to(cr, kX - w - 2, y + 3);
-        cairo_curve_to(cr, kX - 5, y - 6, kX + 5, y - 6, kX + w + 2, y + 3);
-        cairo_curve_to(cr, kX + 4, y - 1, kX - 4, y - 1, kX - w - 2, y + 3);
-    } else {
-        cairo_move_to(cr, kX - w, y);
-        cairo_curve_to(cr, kX - w / 2, y + 4, kX - 2, y + 4, kX, y + 2.5);
-        cairo_curve_to(cr, kX + 2, y + 4, kX + w / 2, y + 4, kX + w, y);
-        cairo_curve_to(cr, kX + w / 2, y - 5, kX - w / 2, y - 5, kX - w, y);
-    }
+    const double y = 779;
+    const double w = style == "small" ? 5 : style == "full" ? 10 : 8.5;
+    const double upper = style == "full" ? 3.6 : 2.8, lower = style == "small" ? 4.2 : style == "full" ? 5.4 : 4.2;
+    const double lift = style == "smile" ? 2.5 : 0;
+    // Upper lip with its bow, the lower one fuller, a gloss on it.
+    cairo_move_to(cr, kX - w, y + lift);
+    cairo_curve_to(cr, kX - w * 0.6, y + upper * 0.6, kX - w * 0.35, y + upper, kX - 1.2, y + upper * 0.8);
+    cairo_line_to(cr, kX, y + upper * 0.55);
+    cairo_line_to(cr, kX + 1.2, y + upper * 0.8);
+    cairo_curve_to(cr, kX + w * 0.35, y + upper, kX + w * 0.6, y + upper * 0.6, kX + w, y + lift);
+    cairo_curve_to(cr, kX + w * 0.6, y - lower, kX - w * 0.6, y - lower, kX - w, y + lift);
     cairo_close_path(cr);
     set(cr, colour);
     cairo_fill_preserve(cr);
     set(cr, colour.shade(-0.35));
-    cairo_set_line_width(cr, 1.1);
+    cairo_set_line_width(cr, 0.9);
     cairo_stroke(cr);
-    set(cr, Color::rgb(255, 255, 255, 0.6));
-    cairo_arc(cr, kX + 3, y - 1.5, 1.3, 0, 2 * M_PI);
-    cairo_fill(cr);
+    // The parting line, curved up at the corners for the smile.
+    cairo_move_to(cr, kX - w + 0.5, y + lift);
+    cairo_curve_to(cr, kX - w * 0.4, y - 0.5 + lift * 0.2, kX + w * 0.4, y - 0.5 + lift * 0.2, kX + w - 0.5, y + lift);
+    stroke(cr, colour.shade(-0.5), 1.0);
+    if (style != "matte") {
+        cairo_save(cr);
+        cairo_translate(cr, kX + 2, y - lower * 0.5);
+        cairo_scale(cr, w * 0.3, 1.1);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        set(cr, Color::rgb(255, 255, 255, 0.7));
+        cairo_fill(cr);
+    }
 }
 
-void FaceFeatures::eyeShadow(cairo_t* cr, const Color& colour, double strength) {
-    for (int side : {-1, 1}) radialSpot(cr, kX + side * (kEyeDx + 2), kY + 9, 19, 11, colour.withAlpha(strength));
+void FaceFeatures::eyeShadow(cairo_t* cr, const Color& colour, double strength, const std::string& style) {
+    for (int s : {-1, 1}) {
+        const double ex = kX + s * kEyeDx, ey = kY;
+        if (style == "smoky") {
+            // Dark on the lid, winged out past the corner and smudged under the eye.
+            cairo_move_to(cr, ex - s * 11, ey);
+            cairo_curve_to(cr, ex - s * 8, ey + 16, ex + s * 8, ey + 17, ex + s * 20, ey + 6);
+            cairo_curve_to(cr, ex + s * 16, ey - 2, ex + s * 12, ey - 6, ex + s * 4, ey - 9);
+            cairo_curve_to(cr, ex + s * 10, ey - 2, ex - s * 2, ey + 2, ex - s * 11, ey);
+            cairo_close_path(cr);
+            cairo_pattern_t* g = cairo_pattern_create_linear(ex - s * 11, 0, ex + s * 20, 0);
+            cairo_pattern_add_color_stop_rgba(g, 0, colour.r, colour.g, colour.b, strength * 0.35);
+            cairo_pattern_add_color_stop_rgba(g, 0.6, colour.r, colour.g, colour.b, strength);
+            cairo_pattern_add_color_stop_rgba(g, 1, colour.r, colour.g, colour.b, strength * 0.7);
+            cairo_set_source(cr, g);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+            continue;
+        }
+        if (style == "halo") {
+            radialSpot(cr, ex + s * 2, ey + 9, 20, 14, colour.withAlpha(strength));
+            radialSpot(cr, ex + s * 8, ey - 6, 10, 5, colour.withAlpha(strength * 0.7));
+            continue;
+        }
+        radialSpot(cr, ex + s * 2, ey + 8, 15, 8.5, colour.withAlpha(strength));
+        if (style == "shimmer" || style == "glitter") {
+            radialSpot(cr, ex, ey + 7, 8, 4, Color::rgb(255, 250, 225, 0.7));
+            const double dots[6][2] = {{-6, 9}, {-1, 12}, {4, 10}, {8, 13}, {11, 8}, {1, 6}};
+            for (const auto& d : dots) {
+                set(cr, style == "glitter" ? Color::rgb(255, 255, 255, 0.95) : Color::rgb(255, 244, 190, 0.95));
+                if (style == "glitter") star(cr, ex + s * d[0], ey + d[1], 2.2, 4);
+                else cairo_arc(cr, ex + s * d[0], ey + d[1], 1.1, 0, 2 * M_PI);
+                cairo_fill(cr);
+            }
+        }
+    }
 }
 
 void FaceFeatures::blush(cairo_t* cr, const Color& colour, const std::string& style) {
-    for (int side : {-1, 1}) {
-        const double cx = kX + side * 40, cy = kY - 20;
-        radialSpot(cr, cx, cy, 15, 9, colour.withAlpha(0.55));
+    if (style == "peach") {  // one warm band over both cheeks and the bridge of the nose
+        for (int s : {-1, 1}) radialSpot(cr, kX + s * 24, kY - 17, 17, 9, colour.withAlpha(0.7));
+        radialSpot(cr, kX, kY - 15, 12, 5, colour.withAlpha(0.45));
+        return;
+    }
+    for (int s : {-1, 1}) {
+        const double cx = kX + s * 27, cy = kY - 18;
+        radialSpot(cr, cx, cy, style == "lines" ? 13 : 12, 7.5, colour.withAlpha(style == "freckles" ? 0.35 : 0.6));
         if (style == "lines") {
-            set(cr, colour.shade(-0.2).withAlpha(0.8));
-            cairo_set_line_width(cr, 1.4);
             for (int k = -1; k <= 1; ++k) {
-                cairo_move_to(cr, cx + k * 5 - 2, cy - 3);
-                cairo_line_to(cr, cx + k * 5 + 2, cy + 3);
+                cairo_move_to(cr, cx + k * 4.5 - 2, cy - 3);
+                cairo_line_to(cr, cx + k * 4.5 + 2, cy + 3);
             }
-            cairo_stroke(cr);
+            stroke(cr, colour.shade(-0.3).withAlpha(0.85), 1.3);
         } else if (style == "freckles") {
-            set(cr, Color::rgb(180, 110, 80, 0.7));
-            for (int k = 0; k < 4; ++k) {
-                cairo_arc(cr, cx - 6 + k * 4, cy + 2 + (k % 2) * 3, 1.2, 0, 2 * M_PI);
+            const double spots[7][2] = {{-8, 2}, {-4, -2}, {0, 3}, {3, -1}, {7, 2}, {-2, 6}, {5, 6}};
+            for (const auto& p : spots) {
+                cairo_arc(cr, cx - s * 6 + p[0], cy + p[1], 1.15, 0, 2 * M_PI);
+                set(cr, Color::rgb(170, 100, 70, 0.75));
                 cairo_fill(cr);
             }
         }
@@ -181,37 +317,61 @@ void FaceFeatures::blush(cairo_t* cr, const Color& colour, const std::string& st
 void FaceFeatures::facePaint(cairo_t* cr, const Color& colour, const std::string& style) {
     set(cr, colour);
     if (style == "star") {
-        star(cr, kX + 42, kY - 12, 6);
+        star(cr, kX + 34, kY - 8, 6);
         cairo_fill(cr);
-        star(cr, kX + 50, kY - 2, 3);
+        star(cr, kX + 40, kY + 2, 3);
+        cairo_fill(cr);
+        cairo_arc(cr, kX + 29, kY + 4, 1.5, 0, 2 * M_PI);
         cairo_fill(cr);
     } else if (style == "heart") {
-        heart(cr, kX - 42, kY - 16, 5);
-        cairo_fill(cr);
-    } else if (style == "flower") {
+        heart(cr, kX - 32, kY - 12, 5.5);
+        cairo_fill_preserve(cr);
+        set(cr, colour.shade(-0.3));
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+    } else if (style == "flower") {  // a little blossom at the corner of the eye
         for (int k = 0; k < 5; ++k) {
-            const double a = k * 2 * M_PI / 5;
-            cairo_arc(cr, kX + 4 * std::cos(a), kY + 52 + 4 * std::sin(a), 3, 0, 2 * M_PI);
+            const double a = k * 2 * M_PI / 5 + 0.3;
+            cairo_arc(cr, kX + 38 + 4 * std::cos(a), kY + 6 + 4 * std::sin(a), 3, 0, 2 * M_PI);
             cairo_fill(cr);
         }
-    } else {  // tear drops under the eyes
-        for (int side : {-1, 1}) {
-            const double x = kX + side * (kEyeDx + 8), y = kY - 18;
-            cairo_move_to(cr, x, y + 6);
-            cairo_curve_to(cr, x - 4, y, x - 3, y - 4, x, y - 4);
-            cairo_curve_to(cr, x + 3, y - 4, x + 4, y, x, y + 6);
+        set(cr, Color::rgb(255, 230, 120));
+        cairo_arc(cr, kX + 38, kY + 6, 1.8, 0, 2 * M_PI);
+        cairo_fill(cr);
+        set(cr, colour);
+        for (int k = 0; k < 3; ++k) {
+            cairo_arc(cr, kX + 33 - k * 3, kY - 2 - k * 4, 1.2 - k * 0.25, 0, 2 * M_PI);
             cairo_fill(cr);
         }
+    } else {  // a beauty mark under her left eye, with a tiny painted tear
+        cairo_arc(cr, kX - kEyeDx - 7, kY - 13, 1.8, 0, 2 * M_PI);
+        set(cr, Color::rgb(90, 50, 50));
+        cairo_fill(cr);
+        const double x = kX + kEyeDx + 9, y = kY - 14;
+        cairo_move_to(cr, x, y + 5);
+        cairo_curve_to(cr, x - 3.5, y, x - 2.5, y - 3.5, x, y - 3.5);
+        cairo_curve_to(cr, x + 2.5, y - 3.5, x + 3.5, y, x, y + 5);
+        set(cr, colour);
+        cairo_fill_preserve(cr);
+        set(cr, colour.shade(-0.35));
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
     }
 }
 
 void FaceFeatures::nose(cairo_t* cr, const Color& skinLine) {
-    set(cr, skinLine);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, 1.6);
-    cairo_move_to(cr, kX + 1, 782);
-    cairo_line_to(cr, kX - 1.5, 775);
-    cairo_stroke(cr);
+    cairo_move_to(cr, kX + 2.5, 796);
+    cairo_curve_to(cr, kX + 4, 793, kX + 2, 791, kX - 1, 791.5);
+    stroke(cr, skinLine.withAlpha(0.8), 1.4);
+    cairo_move_to(cr, kX + 3, 806);
+    cairo_line_to(cr, kX + 3.5, 798);
+    stroke(cr, skinLine.withAlpha(0.25), 1.2);
+}
+
+void FaceFeatures::mouthLine(cairo_t* cr, const Color& skinLine) {
+    cairo_move_to(cr, kX - 5, 779.5);
+    cairo_curve_to(cr, kX - 2, 778.5, kX + 2, 778.5, kX + 5, 779.5);
+    stroke(cr, skinLine.withAlpha(0.6), 1.1);
 }
 
 }  // namespace artgen

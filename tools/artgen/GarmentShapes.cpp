@@ -8,98 +8,123 @@ namespace artgen {
 namespace {
 constexpr double cx = BodyShape::kCentreX;
 
-std::vector<Pt> neckline(const std::string& neck) {  // right to left, across the front
-    if (neck == "v") return {{cx + 16, 712}, {cx, 664}, {cx - 16, 712}};
-    if (neck == "scoop") return {{cx + 20, 710}, {cx + 12, 688}, {cx, 684}, {cx - 12, 688}, {cx - 20, 710}};
-    if (neck == "high") return {{cx + 16, 728}, {cx, 724}, {cx - 16, 728}};
-    if (neck == "strap" || neck == "off") return {};
-    return {{cx + 17, 713}, {cx + 9, 703}, {cx, 701}, {cx - 9, 703}, {cx - 17, 713}};  // crew
+// The front of the neckline from the left shoulder seam to the right one.
+Shape neckline(const std::string& neck) {
+    if (neck == "v") return {{cx - 16, 737}, {cx - 8, 712}, {cx, 690}, {cx + 8, 712}, {cx + 16, 737}};
+    if (neck == "scoop") return {{cx - 22, 735}, {cx - 16, 714}, {cx, 706}, {cx + 16, 714}, {cx + 22, 735}};
+    if (neck == "square") return {{cx - 24, 733}, {cx - 23, 706}, {cx, 704}, {cx + 23, 706}, {cx + 24, 733}};
+    if (neck == "high") return {{cx - 14, 756}, {cx, 752}, {cx + 14, 756}};
+    if (neck == "wrap") return {{cx - 16, 737}, {cx - 4, 700}, {cx + 6, 676}, {cx + 16, 737}};
+    return {{cx - 16, 738}, {cx - 9, 730}, {cx, 727}, {cx + 9, 730}, {cx + 16, 738}};  // crew
 }
+
+double shoulderY(int side) { return side > 0 ? 724 : 718; }
 }  // namespace
 
-std::vector<Pt> GarmentShapes::top(const std::string& neck, double hemY, double grow) {
-    std::vector<Pt> right;
-    if (neck == "strap" || neck == "off") {
-        const double topY = neck == "off" ? 652 : 640;
-        right.push_back({cx + 14, topY - 4});
-        right.push_back({cx + 38, topY + 4});
-        right.push_back({cx + BodyShape::torsoHalf(topY) + grow, topY});
-        for (double y = topY - 18; y > hemY; y -= 16) right.push_back({cx + BodyShape::torsoHalf(y) + grow, y});
-    } else {
-        right.push_back({cx + 40, 707 + grow * 0.3});
-        right.push_back({cx + 62 + grow, 694});
-        for (double y = 672; y > hemY; y -= 16) right.push_back({cx + BodyShape::torsoHalf(y) + grow, y});
+Shape GarmentShapes::top(const std::string& neck, double hemY, double grow) {
+    Shape right, left;  // each from the top down to the hem
+    const bool bare = neck == "strap" || neck == "off" || neck == "halter" || neck == "strapless";
+    for (int side : {-1, 1}) {
+        Shape& s = side > 0 ? right : left;
+        const double from = bare ? (neck == "off" ? 690 : 676) : shoulderY(side);
+        for (double y = from; y > hemY; y -= 12) s.push_back({BodyShape::torsoEdge(side, y) + side * grow, y});
+        s.push_back({BodyShape::torsoEdge(side, hemY) + side * grow, hemY});
     }
-    right.push_back({cx + BodyShape::torsoHalf(hemY) + grow, hemY});
-    std::vector<Pt> result(right);  // right side, top to hem
-    for (auto it = right.rbegin(); it != right.rend(); ++it) result.push_back({2 * cx - it->x, it->y});  // left, back up
-    const auto line = neckline(neck);  // runs right to left; walk it left to right to close the shape
-    for (auto it = line.rbegin(); it != line.rend(); ++it) result.push_back(*it);
-    return result;
-}
-
-std::vector<Pt> GarmentShapes::trousers(double waistY, double hemY, double grow, double flare) {
-    std::vector<Pt> right;  // outer edge down, then inner edge up
-    right.push_back({cx + BodyShape::torsoHalf(waistY) + grow, waistY});
-    right.push_back({cx + BodyShape::torsoHalf(540) + grow, 540});
-    const double span = std::max(1.0, 505 - hemY);
-    for (double y = 505; y > hemY; y -= 14) right.push_back({BodyShape::legOuter(y) + grow + flare * (505 - y) / span, y});
-    right.push_back({BodyShape::legOuter(hemY) + grow + flare, hemY});
-    right.push_back({BodyShape::legInner(hemY) - grow - flare * 0.4, hemY});
-    for (double y = hemY + 14; y < 478; y += 14)
-        right.push_back({std::max(cx + 4, BodyShape::legInner(y) - grow - flare * 0.4 * (505 - y) / span), y});
-    right.push_back({cx + 3, 468});
-    std::vector<Pt> pts(right);
-    for (auto it = right.rbegin(); it != right.rend(); ++it) pts.push_back({2 * cx - it->x, it->y});
+    Shape pts;
+    // Up the left side, across the top, down the right side; the hem closes the shape.
+    for (auto it = left.rbegin(); it != left.rend(); ++it) pts.push_back(*it);
+    if (neck == "off") {
+        pts.push_back({cx - 30, 686});
+        pts.push_back({cx, 680});
+        pts.push_back({cx + 30, 686});
+    } else if (neck == "strap" || neck == "halter" || neck == "strapless") {
+        // A bust line across the top; the straps are drawn as separate parts by the garment.
+        pts.push_back({cx - 30, 678});
+        pts.push_back({cx - 12, 672});
+        pts.push_back({cx, 666});
+        pts.push_back({cx + 12, 672});
+        pts.push_back({cx + 30, 678});
+    } else {
+        pts.push_back({BodyShape::torsoEdge(-1, shoulderY(-1) + 4) - grow * 0.6, shoulderY(-1) + 4});
+        for (const Pt& p : neckline(neck)) pts.push_back(p);
+        pts.push_back({BodyShape::torsoEdge(1, shoulderY(1) + 4) + grow * 0.6, shoulderY(1) + 4});
+    }
+    for (const Pt& p : right) pts.push_back(p);
+    // Points along the hem keep the curve from bulging past its corners.
+    const double l = BodyShape::torsoEdge(-1, hemY) - grow, r = BodyShape::torsoEdge(1, hemY) + grow;
+    for (int i = 1; i < 6; ++i) pts.push_back({r + (l - r) * i / 6, hemY});
     return pts;
 }
 
-std::vector<Pt> GarmentShapes::skirt(double waistY, double hemY, double flare, double wave) {
-    std::vector<Pt> pts;
-    const double hipHalf = BodyShape::torsoHalf(BodyShape::kHipY) + 4;
-    const double waistHalf = BodyShape::torsoHalf(waistY) + 3;
-    pts.push_back({cx + waistHalf, waistY});
-    if (hemY < 530) pts.push_back({cx + BodyShape::torsoHalf(540) + 4, 540});
-    if (hemY < BodyShape::kHipY) pts.push_back({cx + hipHalf + flare * 0.15, BodyShape::kHipY});
-    const double hemHalf = hipHalf + flare;
-    const int scallops = wave > 0 ? 8 : 4;
+std::vector<Shape> GarmentShapes::trousers(double waistY, double hemY, double grow, double flare) {
+    Shape seat = BodyShape::torso(waistY, BodyShape::kCrotchY, grow);
+    seat.insert(seat.begin() + seat.size() / 2, {{cx + 22, 452 - grow}, {cx + 2, 444 - grow}, {cx - 22, 452 - grow}});
+    std::vector<Shape> parts = {seat};
+    for (int side : {-1, 1}) {
+        const double t = BodyShape::legT(side, hemY);
+        parts.push_back(BodyShape::leg(side, 0, t, grow, flare));
+    }
+    return parts;
+}
+
+Shape GarmentShapes::skirt(double waistY, double hemY, double flare, double wave, double slant) {
+    const double mid = (BodyShape::torsoEdge(-1, BodyShape::kHipY) + BodyShape::torsoEdge(1, BodyShape::kHipY)) / 2;
+    const double hipY = std::max(hemY + 4, std::min(waistY - 10, BodyShape::kHipY));
+    auto hipX = [&](int s) { return BodyShape::torsoEdge(s, hipY) + s * 5; };
+    auto hemX = [&](int s) { return mid + s * (std::abs(hipX(s) - mid) + flare); };
+    auto side = [&](int s) {
+        Shape part;  // top down: waist, hip, then a gentle curve out to the hem
+        part.push_back({BodyShape::torsoEdge(s, waistY) + s * 3, waistY});
+        if (hipY < waistY - 30) part.push_back({hipX(s), hipY});
+        const double hemAt = hemY - (s > 0 ? slant : 0);
+        for (double f : {0.35, 0.7}) {
+            const double e = 0.6 * f + 0.4 * f * f;
+            part.push_back({hipX(s) + (hemX(s) - hipX(s)) * e, hipY + (hemAt - hipY) * f});
+        }
+        return part;
+    };
+    Shape pts;
+    // Along the waist, left to right, so that the curve keeps to the waistline.
+    const double wl = BodyShape::torsoEdge(-1, waistY) - 3, wr = BodyShape::torsoEdge(1, waistY) + 3;
+    for (int i = 1; i < 5; ++i) pts.push_back({wl + (wr - wl) * i / 5, waistY});
+    for (const Pt& p : side(1)) pts.push_back(p);
+    const int scallops = wave > 0 ? 10 : 6;
     for (int i = 0; i <= scallops; ++i) {
         const double t = double(i) / scallops;
-        const double x = cx + hemHalf - 2 * hemHalf * t;
+        const double x = hemX(1) + (hemX(-1) - hemX(1)) * t;
         const double dip = wave > 0 && i % 2 ? wave : 0;
-        const double curve = -6 * std::sin(t * M_PI);  // hem bows down towards the middle
-        pts.push_back({x, hemY + curve + dip});
+        const double curve = -7 * std::sin(t * M_PI);  // the hem bows towards the viewer
+        pts.push_back({x, hemY - slant * (1 - t) + curve + dip});
     }
-    if (hemY < BodyShape::kHipY) pts.push_back({cx - hipHalf - flare * 0.15, BodyShape::kHipY});
-    if (hemY < 530) pts.push_back({cx - BodyShape::torsoHalf(540) - 4, 540});
-    pts.push_back({cx - waistHalf, waistY});
+    const Shape left = side(-1);
+    for (auto it = left.rbegin(); it != left.rend(); ++it) pts.push_back(*it);
     return pts;
 }
 
-std::vector<Pt> GarmentShapes::legwear(int side, double topY, double grow) {
-    auto leg = BodyShape::leg(side, topY, BodyShape::kAnkleY, grow);
-    auto foot = BodyShape::foot(side, grow);
-    // Outer edge down the leg, around the foot, inner edge back up.
-    const size_t half = leg.size() / 2;
-    std::vector<Pt> pts(leg.begin(), leg.begin() + half);
-    pts.insert(pts.end(), foot.rbegin(), foot.rend());
-    pts.insert(pts.end(), leg.begin() + half, leg.end());
+std::vector<Shape> GarmentShapes::legwear(int side, double topY, double grow) {
+    return {BodyShape::leg(side, BodyShape::legT(side, topY), 1, grow), BodyShape::foot(side, grow)};
+}
+
+Shape GarmentShapes::briefs(double topY, double cut) {
+    Shape pts;
+    const double legY = 490 + cut;  // where the leg openings leave the sides
+    for (double y = topY; y > legY; y -= 10) pts.push_back({BodyShape::torsoEdge(1, y) - 3, y});
+    pts.push_back({BodyShape::torsoEdge(1, legY) - 4, legY});
+    pts.push_back({cx + 30, 470 + cut * 0.5});
+    pts.push_back({cx + 14, 454});
+    pts.push_back({cx + 2, 448});
+    pts.push_back({cx - 12, 454});
+    pts.push_back({cx - 30, 472 + cut * 0.5});
+    pts.push_back({BodyShape::torsoEdge(-1, legY + 4) + 4, legY + 4});
+    for (double y = legY + 10; y < topY; y += 10) pts.push_back({BodyShape::torsoEdge(-1, y) + 3, y});
+    pts.push_back({BodyShape::torsoEdge(-1, topY) + 3, topY});
     return pts;
 }
 
-std::vector<Pt> GarmentShapes::shoe(int side, double topY, double grow) {
-    if (topY > 280) return legwear(side, topY, grow);
-    auto pts = BodyShape::foot(side, grow);
-    pts.front().y = topY;
-    pts.back().y = topY;
-    return pts;
-}
-
-std::vector<Pt> GarmentShapes::ellipse(double x, double y, double rx, double ry, int steps) {
-    std::vector<Pt> pts;
+Shape GarmentShapes::ellipse(double x, double y, double rx, double ry, int steps) {
+    Shape pts;
     for (int i = 0; i < steps; ++i) pts.push_back({x + rx * std::cos(i * 2 * M_PI / steps), y + ry * std::sin(i * 2 * M_PI / steps)});
     return pts;
 }
-
 
 }  // namespace artgen

@@ -1,5 +1,8 @@
 #include "ItemPainter.h"
 
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <stdexcept>
 
 #include "ClothingPainter.h"
@@ -24,6 +27,22 @@ const std::vector<ItemPainter::Category>& ItemPainter::categories() {
     return all;
 }
 
+std::string ItemPainter::itemName(const Recipe& r, const std::string& category, const std::string& number) {
+    // The tables' "number,name,..." rows under a caption line and a header line.
+    const std::string file = r.contentDir + "/csv/" + category + ".csv";
+    std::ifstream in(file);
+    std::string line;
+    for (int row = 0; std::getline(in, line); ++row) {
+        if (row < 2) continue;
+        std::stringstream cells(line);
+        std::string id, name;
+        std::getline(cells, id, ',');
+        std::getline(cells, name, ',');
+        if (id == number) return name;
+    }
+    throw std::runtime_error(file + " has no item " + number);
+}
+
 std::vector<Picture> ItemPainter::paint(const Recipe& r) {
     const Category* category = nullptr;
     for (const auto& c : categories())
@@ -43,12 +62,25 @@ std::vector<Picture> ItemPainter::paint(const Recipe& r) {
     if (!category->icon.empty()) {
         // The back picture goes first so that the icon stacks like the model.
         if (iconDraws.size() == 2 && layers.size() == 2 && layers[0].suffix == "_a") std::swap(iconDraws[0], iconDraws[1]);
+        const bool listed = !category->atlas.empty();
+        IconFit fit;
+        // Small things are not blown up past what still reads as the thing itself.
+        static const std::map<std::string, double> largest = {{"ear", 4}, {"neck", 2.6}, {"hand", 2.2}, {"bag", 2}, {"head", 1.8},
+                                                               {"body", 1.4}, {"shoe", 2.4}};
+        if (auto it = largest.find(r.name); it != largest.end()) fit.maxScale = it->second;
+        fit.x = 2, fit.y = (kIconHeight - kItemBox) / 2, fit.w = kItemBox, fit.h = kItemBox;
+        auto canvas = LayerRenderer::icon(iconDraws, kIconWidth, kIconHeight, 3, fit);
+        if (listed) {
+            TextStyle name;
+            name.size = 15;
+            name.fill = Color::rgb(150, 50, 100);
+            name.outline = Color::rgb(255, 255, 255);
+            name.outlineWidth = 1.5;
+            name.wrapWidth = kIconWidth - kItemBox - 6;
+            canvas->text(itemName(r, r.name, numberText), kItemBox + 4 + name.wrapWidth / 2, 30, name);
+        }
         // Coats have no list: their icon is a file, for the gift notice of a friend's coat.
-        Picture icon{category->icon + numberText + ".png", category->atlas,
-                     LayerRenderer::icon(iconDraws, kIconWidth, kIconHeight, 5,
-                                         {r.name == "shoe" ? kShoeIconScale : 0, kBadgeCover}),
-                     category->atlas.empty()};
-        out.push_back(icon);
+        out.push_back({category->icon + numberText + ".png", category->atlas, canvas, !listed});
     }
     return out;
 }

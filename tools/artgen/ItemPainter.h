@@ -18,12 +18,12 @@ public:
     };
     static const std::vector<Category>& categories();
     static std::vector<Picture> paint(const Recipe& r);
-    static constexpr int kIconWidth = 170, kIconHeight = 112;  // the item button's size, less its rim
-    // The list lays its price or level badge over the foot of the button (see the badge recipes):
-    // the item is drawn above it.
-    static constexpr double kBadgeCover = 34;
-    // Shoes are small beside a dress: their icons are not blown up to fill the box.
-    static constexpr double kShoeIconScale = 1.4;
+    // The item button is 176 x 112: the item is drawn in a square at its left, its name at the top
+    // of the column to the right, above the price or level that the list lays in that column.
+    static constexpr int kIconWidth = 176, kIconHeight = 112;
+    static constexpr double kItemBox = 104;
+    // Coats have no list: their icon is a file of the item alone, for a friend's gift notice.
+    static std::string itemName(const Recipe& r, const std::string& category, const std::string& number);
 };
 
 }  // namespace artgen

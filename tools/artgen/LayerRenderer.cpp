@@ -56,16 +56,19 @@ std::shared_ptr<Canvas> LayerRenderer::icon(const std::vector<BodyDraw>& draws, 
                                              const IconFit& fit) {
     Recorded r = record(draws);
     auto c = std::make_shared<Canvas>(width, height);
-    const double w = r.x1 - r.x0, h = r.y1 - r.y0, room = height - fit.freeBottom;
+    const double w = r.x1 - r.x0, h = r.y1 - r.y0;
+    const double bx = fit.w > 0 ? fit.x : 0, by = fit.w > 0 ? fit.y : 0, bw = fit.w > 0 ? fit.w : width, bh = fit.w > 0 ? fit.h : height;
     if (w > 0 && h > 0) {
-        double scale = std::min((width - 2 * margin) / w, (room - 2 * margin) / h);
+        double scale = std::min((bw - 2 * margin) / w, (bh - 2 * margin) / h);
         if (fit.maxScale > 0) scale = std::min(scale, fit.maxScale);
         cairo_t* cr = c->cr();
-        cairo_translate(cr, width / 2.0, room / 2.0);
+        cairo_save(cr);
+        cairo_translate(cr, bx + bw / 2.0, by + bh / 2.0);
         cairo_scale(cr, scale, scale);
         cairo_translate(cr, -(r.x0 + r.x1) / 2, -(r.y0 + r.y1) / 2);
         cairo_set_source_surface(cr, r.surface, 0, 0);
         cairo_paint(cr);
+        cairo_restore(cr);
     }
     cairo_surface_destroy(r.surface);
     return c;

@@ -15,11 +15,11 @@ using BodyDraw = std::function<void(cairo_t*)>;
 // Turns drawings in body coordinates into pictures: a layer centred on its anchor point (so the
 // body model, which centres every layer on its point, puts the drawing back where it was drawn),
 // the whole body picture, or an icon fitted into a box.
-// How an icon fits its drawing: at most maxScale times its body size (0: as large as fits), and
-// above a strip of freeBottom pixels the game covers with a badge.
+// How an icon fits its drawing: at most maxScale times its body size (0: as large as fits), into
+// the box (x, y from the top left, w, h) of the picture; a box of width 0 is the whole picture.
 struct IconFit {
     double maxScale = 0;
-    double freeBottom = 0;
+    double x = 0, y = 0, w = 0, h = 0;
 };
 
 class LayerRenderer {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cairo.h>
+
 #include "PainterRegistry.h"
 
 namespace artgen {
@@ -9,6 +11,8 @@ namespace artgen {
 class NpcPainter {
 public:
     static void registerKinds(PainterRegistry& registry);
+    // The whole figure of a friend in body coordinates, face on the heroine's face point.
+    static void drawFriend(cairo_t* cr, const Recipe& r);
 };
 
 }  // namespace artgen

@@ -7,6 +7,7 @@
 #include "HeroinePainter.h"
 #include "ItemPainter.h"
 #include "LandmarkPainter.h"
+#include "LogoPainter.h"
 #include "NpcPainter.h"
 #include "PuzzlePainter.h"
 #include "RosterPainter.h"
@@ -49,6 +50,7 @@ PainterRegistry::PainterRegistry() {
     PuzzlePainter::registerKinds(*this);
     RosterPainter::registerKinds(*this);
     CgPainter::registerKinds(*this);
+    LogoPainter::registerKinds(*this);
     TarotPainter::registerKinds(*this);
     LandmarkPainter::registerKinds(*this);
     add("item", ItemPainter::paint);

@@ -317,6 +317,16 @@ std::vector<Picture> UiPainter::badge(const Recipe& r) {
         cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
         cairo_restore(cr);
+    } else if (shape == "mark") {
+        // Only a symbol on a white disc: the list lays the digits beside it, in the item's column.
+        const double x = r.number("symbolx", w / 2), y = r.number("symboly", h / 2), size = r.number("symbolsize", 22);
+        cairo_arc(cr, x, y, size * 0.56, 0, 2 * M_PI);
+        c->setColor(Color::rgb(255, 255, 255, 0.95));
+        cairo_fill_preserve(cr);
+        c->setColor(fill);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        SymbolPainter::draw(*c, r.text("symbol"), x, y, size, r.color("symbolfill", "#ffd23f"));
     } else if (shape == "strip") {
         // A strip along the foot of an item button: price or level.
         const double sh = r.number("striph", h * 0.4), sy = h - sh - r.number("stripbottom", 4);
@@ -338,7 +348,7 @@ std::vector<Picture> UiPainter::badge(const Recipe& r) {
         th = std::stod(tag.substr(tag.find('x') + 1));
     }
     const double tx = w - 2 - tw, ty = 2;
-    if (shape != "burst" && shape != "strip") {
+    if (shape != "burst" && shape != "strip" && shape != "mark") {
         c->roundedRect(tx, ty, tw, th, std::min(tw, th) / 2);
         c->setColor(fill);
         cairo_fill_preserve(cr);
