@@ -46,7 +46,10 @@ pellowin_flow_runner_test(missing-picture missing-picture.flow beganBg.png 1
   "missing-picture.flow:2: expect-music 1: no missing picture / missing picture: beganBg.png\n"
   "flow failed at line 2\n$")
 pellowin_flow_runner_test(restart restart.flow "" 0
-  "flow passed: 9 steps\n$")
+  "flow passed: 15 steps\n$")
+pellowin_flow_runner_test(unwanted-log unwanted-log.flow "" 1
+  "unwanted-log.flow:4: expect-no-log \"dosen't exist\": no log line with \"dosen't exist\" / \"Category:WUD_Default.bin dosen't exist, create file\"\n"
+  "flow failed at line 4\n$")
 pellowin_flow_runner_test(no-steps no-steps.flow "" 2
   "no-steps.flow:0: the flow has no steps\n"
   "flow failed at line 0\n$")

@@ -3,6 +3,8 @@
 #include "core/GameManager.h"
 #include "core/Scenes.h"
 #include "eng/Director.h"
+#include "eng/Log.h"
+#include "eng/Random.h"
 #include "story/EventLayer.h"
 #include "ui/SaveFailureNotice.h"
 
@@ -15,6 +17,9 @@ void AppDelegate::installStoryEvents() {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    const uint64_t seed = seed_.value_or(eng::Random::seedFromClock());
+    eng::Random::seed(seed);
+    eng::log("random seed %llu", static_cast<unsigned long long>(seed));
     installStoryEvents();
     eng::Director* director = eng::Director::getInstance();
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight, eng::ResolutionPolicy::SHOW_ALL);

@@ -1,6 +1,8 @@
 #include "app/LaunchOptions.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <limits>
 #include <map>
 
 namespace {
@@ -9,6 +11,18 @@ bool parseScale(const std::string& text, double& scale) {
     char* end = nullptr;
     scale = std::strtod(text.c_str(), &end);
     return !text.empty() && *end == '\0' && scale >= 0.1 && scale <= 4;
+}
+
+// A decimal whole number from 0 to the type's largest, nothing else.
+template <class Whole>
+bool parseWhole(const std::string& text, std::optional<Whole>& value) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long read = std::strtoull(text.c_str(), &end, 10);
+    if (errno == ERANGE || read > static_cast<unsigned long long>(std::numeric_limits<Whole>::max())) return false;
+    value = static_cast<Whole>(read);
+    return true;
 }
 
 }  // namespace
@@ -47,6 +61,19 @@ bool LaunchOptions::parse(int argc, const char* const* argv, LaunchOptions& opti
                 error = "--window-scale needs a number from 0.1 to 4, not \"" + value + "\"";
                 return false;
             }
+        } else if (arg == "--seed") {
+            if (!needValue()) return false;
+            if (!parseWhole(value, options.seed)) {
+                error = "--seed needs a whole number from 0 to 18446744073709551615, not \"" + value + "\"";
+                return false;
+            }
+        } else if (arg == "--start-time") {
+            if (!needValue()) return false;
+            if (!parseWhole(value, options.startTime)) {
+                error =
+                    "--start-time needs seconds since 1970 (a whole number up to 2147483647), not \"" + value + "\"";
+                return false;
+            }
         } else if (arg == "--mute" && !inlineValue) {
             options.mute = true;
         } else if (arg == "--verbose" && !inlineValue) {
@@ -61,6 +88,10 @@ bool LaunchOptions::parse(int argc, const char* const* argv, LaunchOptions& opti
             error = "unknown option \"" + std::string(argv[i]) + "\" (try --help)";
             return false;
         }
+    }
+    if (options.startTime && options.flowFile.empty()) {
+        error = "--start-time sets a flow's clock; it needs --flow FILE";
+        return false;
     }
     return true;
 }
@@ -82,8 +113,11 @@ std::string LaunchOptions::usage(const std::string& program) {
            "                        pellowin.log in $XDG_STATE_HOME/pellowin, i.e.\n"
            "                        ~/.local/state/pellowin, or in the --save-dir DIR)\n"
            "  --window-scale S      window size as a fraction of 640 x 1136 (default: fit the screen)\n"
+           "  --seed N              draw every chance of the game from seed N (default: the clock;\n"
+           "                        the log names the seed of every launch)\n"
            "  --flow FILE           play a scripted flow headless and exit 0 when it held\n"
            "  --screenshot-dir DIR  where a flow saves its screenshots\n"
+           "  --start-time S        a flow's wall clock starts at S seconds since 1970, not now\n"
            "  --draw-frames         a flow draws every frame, as the window does (slower; for\n"
            "                        measuring frames)\n"
            "  --version             print the version\n"

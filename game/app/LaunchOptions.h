@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 
 // The command line of the desktop game.
@@ -9,6 +11,8 @@ struct LaunchOptions {
     std::string flowFile;       // --flow
     std::string screenshotDir;  // --screenshot-dir
     double windowScale = 0;     // --window-scale; 0 = fit the screen's height
+    std::optional<uint64_t> seed;      // --seed; none = from the clock at launch
+    std::optional<int32_t> startTime;  // --start-time, a flow's first wall-clock second (the save keeps 32-bit times)
     bool mute = false;
     bool verbose = false;       // every log line on the terminal, not only warnings and errors
     bool drawFrames = false;    // a flow draws every frame (and decodes pictures ahead)

@@ -13,6 +13,7 @@
 #include "core/Saturating.h"
 #include "core/StyleScores.h"
 #include "core/WhyUserDefault.h"
+#include "core/WornOutfit.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
 
@@ -228,7 +229,9 @@ void Player::loadProfile() {
     readProfileText(boPlayermodel, text);
     fixAndroidProfile();
     ProfileBounds::apply(boPlayermodel, BoPoint::getNowTime());
-    // The save does not hold every score (nor, from older versions, always their sum).
+    // The figure never shows what a dress excludes (nor a saved coat): neither does the outfit,
+    // so the scores, which the save does not all hold, count what she is seen to wear.
+    if (WornOutfit::wear(boPlayermodel.outfit)) eng::log("loadProfile: the outfit drops what the figure does not show");
     StyleScores::recount(boPlayermodel, boStoremodel.clothingTables);
     if (!text.empty()) storedModel = boPlayermodel;
 }

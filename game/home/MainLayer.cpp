@@ -1,7 +1,6 @@
 #include "home/MainLayer.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 #include "core/BoPoint.h"
@@ -25,6 +24,7 @@
 #include "eng/MoveTo.h"
 #include "eng/ProgressTimer.h"
 #include "eng/ProgressTo.h"
+#include "eng/Random.h"
 #include "eng/Repeat.h"
 #include "eng/RepeatForever.h"
 #include "eng/RotateTo.h"
@@ -33,20 +33,20 @@
 #include "eng/Sequence.h"
 #include "eng/Spawn.h"
 #include "eng/Sprite.h"
-#include "home/bolibao.h"
 #include "home/EveryGift.h"
 #include "home/MemoLayer.h"
 #include "home/StateLayer.h"
+#include "home/bolibao.h"
 #include "home/talkLayer.h"
 #include "ui/CCMenuItemSpriteScale.h"
 #include "ui/DisabledLook.h"
 #include "ui/GoldAndEnergy.h"
 #include "ui/Layout.h"
 #include "ui/MaskLayer.h"
-#include "ui/playerModelSprite.h"
 #include "ui/PopPanel.h"
 #include "ui/SceneKit.h"
 #include "ui/StoreAlert.h"
+#include "ui/playerModelSprite.h"
 
 namespace {
 
@@ -550,7 +550,8 @@ bool MainLayer::checkPhoneTask() {
     if (manager->phoneNoticeShown || profile.phoneTasksInUse.size() >= kMaxPhoneTasks) return false;
     const std::vector<std::string> candidates = phoneCandidates();
     if (candidates.empty()) return false;
-    pendingPhoneEvent = BoPoint::toInt(candidates[lrand48() % candidates.size()]);
+    pendingPhoneEvent =
+        BoPoint::toInt(candidates[static_cast<size_t>(eng::Random::below(static_cast<int>(candidates.size())))]);
     profile.phoneTasksInUse.push_back(std::to_string(pendingPhoneEvent));
     manager->phoneNoticeShown = true;
     player->saveProfile();

@@ -1,7 +1,5 @@
 #include "home/talkLayer.h"
 
-#include <cstdlib>
-
 #include "core/BoPoint.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
@@ -16,6 +14,7 @@
 #include "eng/Label.h"
 #include "eng/Log.h"
 #include "eng/NotificationCenter.h"
+#include "eng/Random.h"
 #include "eng/ScaleTo.h"
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
@@ -65,7 +64,7 @@ void talkLayer::talkUpdate(float) {
 }
 
 void talkLayer::openAlert() {
-    const BubbleSpot& spot = kSpots[lrand48() % 3];
+    const BubbleSpot& spot = kSpots[eng::Random::below(3)];
     eng::Sprite* bubble = eng::Sprite::createWithSpriteFrameName(spot.frame);
     if (!bubble) return;
     bubble->setPosition(BoPoint::spIOS1(spot.x, spot.y));
@@ -80,7 +79,8 @@ void talkLayer::addLine(eng::Sprite* bubble) {
         eng::logWarning("talkLayer: %s holds no lines", kTalksFile);
         return;
     }
-    bubble->addChild(lineLabel(lines[lrand48() % lines.size()].asString()), 1);
+    bubble->addChild(
+        lineLabel(lines[static_cast<size_t>(eng::Random::below(static_cast<int>(lines.size())))].asString()), 1);
 }
 
 eng::Label* talkLayer::lineLabel(const std::string& text) {

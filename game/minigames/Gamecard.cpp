@@ -18,6 +18,7 @@
 #include "eng/Menu.h"
 #include "eng/MenuItemSprite.h"
 #include "eng/MoveBy.h"
+#include "eng/Random.h"
 #include "eng/RotateBy.h"
 #include "eng/ScaleTo.h"
 #include "eng/Scene.h"
@@ -196,16 +197,15 @@ void Gamecard::listenForClose() {
 }
 
 TextList Gamecard::changeTalk() const {
-    const auto [number, suit] = drawCard(BoPoint::getNowTime());
+    const auto [number, suit] = drawCard();
     std::string text = fortuneFor(fortunes, number, suit);
     if (text.empty()) eng::logWarning("Gamecard: no fortune for card %d of suit %d", number, suit);
     return {std::to_string(number), std::to_string(suit), text};
 }
 
-std::pair<int, int> Gamecard::drawCard(long seed) {
-    srand48(seed);
-    const int number = static_cast<int>(lrand48() % 26) + 1;
-    const int b = static_cast<int>(lrand48() % 4);
+std::pair<int, int> Gamecard::drawCard() {
+    const int number = eng::Random::below(26) + 1;
+    const int b = eng::Random::below(4);
     const int low = number <= 13 ? 1 : 2;
     return {number, b < 2 ? low : low + 2};
 }

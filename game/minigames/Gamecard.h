@@ -38,11 +38,11 @@ public:
     void beginPoker(eng::Ref* sender);
     void openCard(eng::Ref* sender);
     void exitPoker(eng::Ref* sender);
-    // [number, suit, fortune text] of a card drawn with the clock's second as the seed.
+    // [number, suit, fortune text] of a card drawn from the run's source of chance.
     TextList changeTalk() const;
 
-    // The card (number 1 … 26, suit 1 … 4) a draw seeded with `seed` gives.
-    static std::pair<int, int> drawCard(long seed);
+    // The next card (number 1 … 26, suit 1 … 4) of the run's source of chance.
+    static std::pair<int, int> drawCard();
     // Column 2 of the first row naming the card; empty when none does.
     static std::string fortuneFor(const std::vector<TextList>& rows, int number, int suit);
 

@@ -22,6 +22,7 @@
 #include "eng/MenuItemSprite.h"
 #include "eng/MenuItemToggle.h"
 #include "eng/NotificationCenter.h"
+#include "eng/Random.h"
 #include "eng/Repeat.h"
 #include "eng/RepeatForever.h"
 #include "eng/RotateTo.h"
@@ -171,7 +172,7 @@ void Gameturntable::update(float) {
         canRolling();
         return;
     }
-    if (!spinning) speed -= static_cast<float>(random() % 100) / 400.0f + 0.05f;
+    if (!spinning) speed -= static_cast<float>(eng::Random::next() % 100) / 400.0f + 0.05f;
     disc->setRotation(disc->getRotation() + speed);
 }
 

@@ -1,6 +1,4 @@
 #pragma once
-#include <random>
-
 #include "eng/Geometry.h"
 #include "eng/Layer.h"
 #include "eng/Value.h"
@@ -82,5 +80,4 @@ private:
     bool spinning = false;
     int lastPrize = 0;
     float speed = 0;
-    std::mt19937 random{std::random_device{}()};
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 #include "core/BoPoint.h"
 #include "core/GameManager.h"
@@ -10,7 +9,6 @@
 #include "core/Saturating.h"
 #include "core/Scenes.h"
 #include "eng/CallFunc.h"
-#include "eng/Clock.h"
 #include "eng/DelayTime.h"
 #include "eng/Director.h"
 #include "eng/FileUtils.h"
@@ -20,6 +18,7 @@
 #include "eng/Menu.h"
 #include "eng/MenuItemSprite.h"
 #include "eng/NotificationCenter.h"
+#include "eng/Random.h"
 #include "eng/ScaleTo.h"
 #include "eng/Scene.h"
 #include "eng/Sequence.h"
@@ -61,7 +60,6 @@ PuzzleLayer* PuzzleLayer::create() { return SceneKit::create(new PuzzleLayer());
 
 bool PuzzleLayer::init() {
     if (!eng::Layer::init()) return false;
-    srand48(static_cast<long>(eng::Clock::nowMicroseconds() / 1000));
     pPuzzle = this;
     choosePicture();
     initBoard();
@@ -79,7 +77,7 @@ eng::Vec2 PuzzleLayer::centreOf(int p) {
     return {kGridLeft + 200.0f * static_cast<float>(p % 3), kGridTop - 200.0f * static_cast<float>(p / 3)};
 }
 
-int PuzzleLayer::getRand(int a, int b) { return a + static_cast<int>(lrand48() % (b - a + 1)); }
+int PuzzleLayer::getRand(int a, int b) { return a + eng::Random::below(b - a + 1); }
 
 int PuzzleLayer::getGold() const {
     const int time = getTime();

@@ -1,7 +1,5 @@
 #include "story/BobuleMenuItem.h"
 
-#include <cstdlib>
-
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
@@ -18,6 +16,7 @@
 #include "eng/NotificationCenter.h"
 #include "eng/ProgressTimer.h"
 #include "eng/ProgressTo.h"
+#include "eng/Random.h"
 #include "eng/ScaleTo.h"
 #include "eng/Sequence.h"
 #include "eng/Spawn.h"
@@ -191,7 +190,6 @@ void BobuleMenuItem::becomeBlank() {
 }
 
 void BobuleMenuItem::goldAnimation(int coins, int experienceIcons) {
-    srand48(BoPoint::getNowTime());
     const bool completed = isComplete();
     const int energyBack = record.contains("energy") ? record.at("energy").asInt() : 0;
     for (int i = 0; i < experienceIcons; ++i) flyIcon(Icon::EXPERIENCE, 0.1f * i, nullptr);
@@ -224,7 +222,7 @@ void BobuleMenuItem::countCompletion() {
 void BobuleMenuItem::flyIcon(Icon icon, float delay, std::function<void()> onArrival) {
     const Flight& flight = kFlights[static_cast<int>(icon)];
     const eng::Size win = eng::Director::getInstance()->getWinSize();
-    const int r = 30 + static_cast<int>(lrand48() % static_cast<long>(win.width - 60));
+    const int r = 30 + eng::Random::below(static_cast<int>(win.width) - 60);
     const eng::Vec2 bubble = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
     const auto here = [this](const eng::Vec2& screen) { return convertToNodeSpace(screen); };
     const eng::BezierConfig rise{here(bubble + flight.firstControl1), here(bubble + flight.firstControl2),

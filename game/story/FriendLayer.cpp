@@ -1,6 +1,5 @@
 #include "story/FriendLayer.h"
 
-#include <cstdlib>
 #include <functional>
 #include <utility>
 
@@ -22,6 +21,7 @@
 #include "eng/MoveTo.h"
 #include "eng/NotificationCenter.h"
 #include "eng/ProgressTimer.h"
+#include "eng/Random.h"
 #include "eng/RepeatForever.h"
 #include "eng/ScaleTo.h"
 #include "eng/Scene.h"
@@ -399,8 +399,8 @@ int FriendLayer::getTalkEventID(int tag) {
         eng::logWarning("FriendLayer: friend %d has no %d-star date", npc, dateStars);
         return 0;
     }
-    srand48(BoPoint::getNowTime());
-    const std::string& chosen = candidates[lrand48() % candidates.size()];
+    const std::string& chosen =
+        candidates[static_cast<size_t>(eng::Random::below(static_cast<int>(candidates.size())))];
     dateBackground = BoPoint::toInt(BoPoint::getFromMap(*row, "number"));
     return BoPoint::toInt(chosen);
 }

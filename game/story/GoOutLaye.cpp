@@ -24,6 +24,7 @@
 #include "eng/Menu.h"
 #include "eng/MoveBy.h"
 #include "eng/MoveTo.h"
+#include "eng/Random.h"
 #include "eng/RepeatForever.h"
 #include "eng/ScaleTo.h"
 #include "eng/Scene.h"
@@ -72,6 +73,18 @@ int fallbackMission(int place) {
 }
 
 const Place& placeOf(int button) { return kPlaces[button - 1]; }
+
+}  // namespace
+
+std::vector<int> GoOutLaye::storyEventsAt(int place) {
+    std::vector<int> events;
+    if (place < 1 || place > kPlaceCount) return events;
+    for (int id : placeOf(place).storyEvents)
+        if (id != 0) events.push_back(id);
+    return events;
+}
+
+namespace {
 
 CCMenuItemSpriteScale* frameButton(const std::string& frame, eng::MenuItem::Callback callback) {
     eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(frame);
@@ -276,7 +289,7 @@ int GoOutLaye::getFeihuaEventID(int place) {
         return 0;
     }
     if (!met) return fallback;
-    return BoPoint::toInt(events[pickAtRandom(static_cast<int>(events.size()))]);
+    return BoPoint::toInt(events[eng::Random::below(static_cast<int>(events.size()))]);
 }
 
 bool GoOutLaye::meetsChatterStyle(const TableRow& row) const {
@@ -290,11 +303,6 @@ bool GoOutLaye::meetsChatterStyle(const TableRow& row) const {
         if (score < static_cast<int>(std::atof(cell->second.c_str()) + 1.5 * p.level)) return false;
     }
     return true;
-}
-
-int GoOutLaye::pickAtRandom(int count) const {
-    srand48(BoPoint::getNowTime());
-    return static_cast<int>(lrand48() % count);
 }
 
 TextList* GoOutLaye::drawnMissions(int place) {
@@ -330,7 +338,7 @@ int GoOutLaye::getMissionEventID(int place) {
         if (drawn) drawn->clear();
         fresh = candidates;
     }
-    const int id = fresh[pickAtRandom(static_cast<int>(fresh.size()))];
+    const int id = fresh[eng::Random::below(static_cast<int>(fresh.size()))];
     if (drawn) drawn->push_back(std::to_string(id));
     return id;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/ELayer.h"
 #include "core/TextTypes.h"
@@ -28,6 +29,10 @@ public:
     static constexpr int kPhoneTaskMarkTag = 77;
     static constexpr int kEventZ = 100;
     static constexpr int kGuideEventZ = 101;
+    static constexpr int kPlaceCount = 6;  // buttons 1 to 6 are places
+
+    // The story events of place 1 to kPlaceCount, in the order the place plays them.
+    static std::vector<int> storyEventsAt(int place);
 
     static eng::Scene* createScene();
     static GoOutLaye* create();
@@ -74,7 +79,6 @@ private:
     TextList* drawnMissions(int place);
     // Whether her style meets every requirement of the chatter row.
     bool meetsChatterStyle(const TableRow& row) const;
-    int pickAtRandom(int count) const;
     void playEvent(int eventId, int z);
     void startMission(int place);
     void openSidePanel();

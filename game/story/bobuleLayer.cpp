@@ -1,7 +1,6 @@
 #include "story/bobuleLayer.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "core/BoPoint.h"
 #include "core/GameManager.h"
@@ -14,6 +13,7 @@
 #include "eng/FadeIn.h"
 #include "eng/Log.h"
 #include "eng/Menu.h"
+#include "eng/Random.h"
 #include "eng/ScaleTo.h"
 #include "eng/Sequence.h"
 #include "eng/Spawn.h"
@@ -27,12 +27,11 @@ namespace {
 constexpr const char* kTutorialIds[] = {"23", "24", "25"};
 constexpr const char* kRefillLog = "这里到底有没有刷新！！！！！！！！！！！！！！！！！！！！";
 
-// n different entries of candidates (fewer when there are not enough), drawn as the game always has.
+// n different entries of candidates (fewer when there are not enough).
 TextList drawDistinct(TextList candidates, size_t n) {
-    srand48(BoPoint::getNowTime());
     TextList drawn;
     while (drawn.size() < n && !candidates.empty()) {
-        const size_t pick = static_cast<size_t>(lrand48()) % candidates.size();
+        const size_t pick = static_cast<size_t>(eng::Random::below(static_cast<int>(candidates.size())));
         drawn.push_back(candidates[pick]);
         candidates.erase(candidates.begin() + static_cast<long>(pick));
     }

@@ -221,12 +221,16 @@ void StoreAlert::initLevelUpgrade(const std::vector<int>& rewards) {
     addTitle("pop_update.png");
     const eng::Size size = panel->getContentSize();
     const char* captions[] = {"体力上限", "金币", "人气"};
+    // A reward that did not change (the cap between two levels of one cap) gets no "0" row; the
+    // rows that remain close up from the top.
+    float y = size.height - 124;
     for (size_t i = 0; i < 3; ++i) {
-        const float y = size.height - 124 - 40.0f * i;
+        if (reward(i) == 0) continue;
         addText(panel, captions[i], "Helvetica-Bold", kCaptionSize, eng::Size::ZERO,
                 eng::TextHAlignment::RIGHT, {size.width / 2 - 70, y}, kTextColour)
             ->setAnchorPoint(eng::Vec2(1, 0.5f));
         addNumber(panel, std::to_string(reward(i)), kGeneralDigits, {size.width / 2 - 40, y}, eng::Vec2(0, 0.5f));
+        y -= 40;
     }
     rewardGold = reward(1);
     rewardPopularity = reward(2);

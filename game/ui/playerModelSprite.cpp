@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/StyleScores.h"
+#include "core/WornOutfit.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
 #include "eng/Log.h"
@@ -17,17 +18,7 @@
 
 namespace {
 
-// The dress numbers fall into bands that decide what a dress excludes.
-enum class DressBand { None, Short, Long, Under, Coat, Free };
-
-DressBand dressBand(int number) {
-    if (number == 0) return DressBand::None;
-    if (number <= 99) return DressBand::Short;
-    if (number >= 101 && number <= 199) return DressBand::Long;
-    if ((number >= 201 && number <= 299) || (number >= 301 && number <= 399)) return DressBand::Under;
-    if (number >= 401 && number <= 499) return DressBand::Coat;
-    return DressBand::Free;
-}
+using DressBand = WornOutfit::DressBand;
 
 // Under, hair and the makeup slots keep their picture when asked for item 0.
 bool hasZeroTest(TargetClassify category) {
@@ -160,7 +151,7 @@ void playerModelSprite::dressSomeCloth(int number, TargetClassify category, bool
 
 void playerModelSprite::applyExclusion(TargetClassify category, int number) {
     const int dress = slots_[kSlotSuit];
-    const DressBand band = dressBand(dress);
+    const DressBand band = WornOutfit::dressBand(dress);
     switch (category) {
     case kClassUnder:
         if (band == DressBand::Under) takeDressOff();
@@ -194,23 +185,22 @@ void playerModelSprite::applyExclusion(TargetClassify category, int number) {
 }
 
 void playerModelSprite::applyDressExclusion(int dressNumber) {
-    switch (dressBand(dressNumber)) {
-    case DressBand::Short:
-        takeOff(kJacket);
-        takeOff(kTrouser);
-        break;
-    case DressBand::Long:
-        for (LayerId id : {kUnder, kJacket, kTrouser, kCoat, kSock, kShoe}) takeOff(id);
-        break;
-    case DressBand::Under:
-        for (LayerId id : {kJacket, kTrouser, kUnder}) takeOff(id);
-        break;
-    case DressBand::Coat:
-        for (LayerId id : {kJacket, kTrouser, kCoat}) takeOff(id);
-        break;
-    case DressBand::None:
-    case DressBand::Free:
-        break;
+    switch (WornOutfit::dressBand(dressNumber)) {
+        case DressBand::Short:
+            takeOff(kJacket);
+            takeOff(kTrouser);
+            break;
+        case DressBand::Long:
+            for (LayerId id : {kUnder, kJacket, kTrouser, kCoat, kSock, kShoe}) takeOff(id);
+            break;
+        case DressBand::Under:
+            for (LayerId id : {kJacket, kTrouser, kUnder}) takeOff(id);
+            break;
+        case DressBand::Coat:
+            for (LayerId id : {kJacket, kTrouser, kCoat}) takeOff(id);
+            break;
+        case DressBand::None:
+        case DressBand::Free: break;
     }
 }
 
@@ -307,14 +297,8 @@ void playerModelSprite::RefreshClothes() {
     outfitMap_ = player->boPlayermodel.outfit;
     tryOnShown = false;
     stopAllActions();
-    for (size_t i = 0; i < kOutfitSlotKeys.size(); ++i)
-        slots_[i] = BoPoint::toInt(BoPoint::getFromMap(outfitMap_, kOutfitSlotKeys[i]));
-
-    // The coat is never shown from a saved outfit, and the face always has its basic makeup.
-    slots_[kSlotCoat] = 0;
-    for (Slot makeup : {kSlotShadow, kSlotBrow, kSlotEye, kSlotLip})
-        if (slots_[makeup] == 0) slots_[makeup] = 1;
-    excludeByDressNumber();
+    slots_ = WornOutfit::slotsOf(outfitMap_);
+    WornOutfit::applyRebuildRules(slots_);
 
     for (int i = 0; i < kLayerCount; ++i) removeLayer(static_cast<LayerId>(i));
     for (int i = 0; i < kLayerCount; ++i) {
@@ -330,26 +314,6 @@ void playerModelSprite::RefreshClothes() {
         addChild(closedEyeLayer, kClosedEyeDepth);
     }
     startBlinking();
-}
-
-void playerModelSprite::excludeByDressNumber() {
-    std::vector<Slot> cleared;
-    switch (dressBand(slots_[kSlotSuit])) {
-    case DressBand::Short:
-    case DressBand::Coat:
-        cleared = {kSlotJacket, kSlotTrouser};
-        break;
-    case DressBand::Long:
-        cleared = {kSlotJacket, kSlotTrouser, kSlotSock, kSlotShoe, kSlotUnder};
-        break;
-    case DressBand::Under:
-        cleared = {kSlotUnder, kSlotJacket, kSlotTrouser};
-        break;
-    case DressBand::None:
-    case DressBand::Free:
-        break;
-    }
-    for (Slot slot : cleared) slots_[slot] = 0;
 }
 
 void playerModelSprite::startBlinking() {

@@ -64,7 +64,6 @@ private:
 
     void applyExclusion(TargetClassify category, int number);
     void applyDressExclusion(int dressNumber);
-    void excludeByDressNumber();
     void updateSlotLayers(Slot slot, TargetClassify category);
     bool showLayer(LayerId id, bool keepDepth = false);
     void createLayer(LayerId id, const std::string& picture, int depth);

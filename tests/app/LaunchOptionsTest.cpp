@@ -14,8 +14,9 @@ bool parse(std::vector<const char*> args, LaunchOptions& options, std::string& e
 TEST(LaunchOptions, ReadsEveryOption) {
     LaunchOptions o;
     std::string error;
-    ASSERT_TRUE(parse({"--data", "/d", "--save-dir=/s", "--host", "c2d_canshowTV=1", "--mute",
-                       "--window-scale", "0.5", "--flow", "a.flow", "--screenshot-dir", "/shots", "--verbose"},
+    ASSERT_TRUE(parse({"--data", "/d", "--save-dir=/s", "--host", "c2d_canshowTV=1", "--mute", "--window-scale", "0.5",
+                       "--flow", "a.flow", "--screenshot-dir", "/shots", "--verbose", "--seed", "18446744073709551615",
+                       "--start-time=1700000000"},
                       o, error))
         << error;
     EXPECT_EQ(o.dataDir, "/d");
@@ -27,12 +28,15 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(o.flowFile, "a.flow");
     EXPECT_EQ(o.screenshotDir, "/shots");
     EXPECT_FALSE(o.showHelp);
+    EXPECT_EQ(o.seed, 18446744073709551615ULL);
+    EXPECT_EQ(o.startTime, 1700000000);
     LaunchOptions v;
     ASSERT_TRUE(parse({"--version", "--help"}, v, error));
     EXPECT_TRUE(v.showVersion);
     EXPECT_TRUE(v.showHelp);
     EXPECT_FALSE(v.verbose);
     EXPECT_EQ(v.windowScale, 0);
+    EXPECT_FALSE(v.seed) << "without --seed the launch takes the clock";
 }
 
 TEST(LaunchOptions, RejectsWhatItDoesNotKnow) {
@@ -44,6 +48,11 @@ TEST(LaunchOptions, RejectsWhatItDoesNotKnow) {
         {{"--mute=1"}, "unknown option \"--mute=1\""},
         {{"--verbose=yes"}, "unknown option \"--verbose=yes\""},
         {{"game.flow"}, "unknown option \"game.flow\""},
+        {{"--seed", "-5"}, "--seed needs a whole number"},
+        {{"--seed", "18446744073709551616"}, "--seed needs a whole number"},
+        {{"--seed", "12x"}, "--seed needs a whole number"},
+        {{"--flow", "a.flow", "--start-time", "2147483648"}, "--start-time needs seconds since 1970"},
+        {{"--start-time", "1700000000"}, "--start-time sets a flow's clock; it needs --flow FILE"},
     };
     for (const auto& [args, reason] : cases) {
         LaunchOptions o;

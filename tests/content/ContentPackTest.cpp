@@ -216,6 +216,32 @@ TEST_F(ContentPackTest, CheckerReportsPicturesFramesAndScriptsThePackLacks) {
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
 }
 
+// The school's list once offered the park's flower-shop mission, and the school's phone call with it;
+// a phone call to a place without missions would play the fallback.
+TEST_F(ContentPackTest, CheckerReportsAMissionOffItsPlacesBackground) {
+    const fs::path copy = scratch / "data";
+    fs::copy(kPack, copy, fs::copy_options::recursive);
+    {
+        std::ofstream list(copy / "data/SerchMissionPlist.plist", std::ios::binary);
+        list << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                "<key>1</key><dict><key>231</key><integer>1</integer></dict>"
+                "<key>2</key><dict><key>332</key><integer>1</integer></dict>"
+                "</dict></plist>\n";
+    }
+    const CommandResult r = run(std::string(PELLOWIN_DATA_TOOL) + " check " + quoted(copy));
+    EXPECT_EQ(r.status, 1);
+    for (const char* line :
+         {"data/SerchMissionPlist.plist: place 1 plays mission 231 on bg_11.jpg, not the place's bg_6.jpg",
+          "data/SerchMissionPlist.plist: place 1 plays mission 231, whose story shows bg_11.jpg, not the place's "
+          "bg_6.jpg",
+          "csv/renwu1.csv: phone task 230 (苏晴约你去学校帮忙) plays mission 231 on bg_11.jpg",
+          "csv/renwu1.csv: phone task 530 (商场新品发布会在招模特) sends her to place 4, which offers no mission"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+    EXPECT_EQ(r.out.find("place 2 plays"), std::string::npos) << "the café's own mission is where it belongs\n"
+                                                              << r.out;
+    EXPECT_EQ(r.out.find("phone task 330"), std::string::npos) << r.out;
+}
+
 TEST_F(ContentPackTest, GenerationGivesTheSameBytesEveryRun) {
     const CommandResult r = run(std::string(PELLOWIN_ARTGEN) + " " + quoted(PELLOWIN_CONTENT) + " " + quoted(scratch));
     ASSERT_EQ(r.status, 0) << r.out;

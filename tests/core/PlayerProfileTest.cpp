@@ -129,7 +129,11 @@ TEST_F(PlayerProfileTest, SaveThenLoadReproducesEveryFieldAndSumsTheScoresOfTheO
     saver->boPlayermodel = tokenNumberedModel();
     saver->boPlayermodel.popularityRank = 4;  // a rank there is, and a number no other field holds
     saver->boPlayermodel.missionState = {{"MBegan2", "1700000000"}, {"Mid2", "14"}, {"DEnd3", "0"}};
-    saver->boPlayermodel.outfit = {{"psuit", "78"}, {"phair", "3"}};
+    // An outfit as the figure shows it: the load leaves it as it is.
+    for (const char* key : kOutfitSlotKeys) saver->boPlayermodel.outfit[key] = "0";
+    for (const char* key : {"pshadow", "pbrow", "peye", "plip"}) saver->boPlayermodel.outfit[key] = "1";
+    saver->boPlayermodel.outfit["psuit"] = "78";
+    saver->boPlayermodel.outfit["phair"] = "3";
     saver->saveProfile();
     EXPECT_TRUE(eng::LogCapture::contains("save proflie"));
 

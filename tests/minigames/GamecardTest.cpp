@@ -11,6 +11,7 @@
 #include "eng/Label.h"
 #include "eng/Menu.h"
 #include "eng/MenuItem.h"
+#include "eng/Random.h"
 #include "minigames/CardSprite.h"
 #include "story/GoOutLaye.h"
 #include "ui/StoreAlert.h"
@@ -37,8 +38,9 @@ protected:
 
 TEST(GamecardDeck, DrawsCoverTheFiftyTwoCardsAndNoOthers) {
     std::set<std::pair<int, int>> seen;
-    for (long seed = 0; seed < 5000; ++seed) {
-        const auto [number, suit] = Gamecard::drawCard(seed);
+    eng::Random::seed(1);
+    for (int draw = 0; draw < 5000; ++draw) {
+        const auto [number, suit] = Gamecard::drawCard();
         ASSERT_GE(number, 1);
         ASSERT_LE(number, 26);
         if (number <= 13)
@@ -77,16 +79,20 @@ TEST_F(GamecardTest, ThePackHasAFortuneForEveryCard) {
         }
 }
 
-TEST_F(GamecardTest, DrawsInTheSameSecondAgree) {
+TEST_F(GamecardTest, TheCardComesFromTheRunsSeedNotTheClocksSecond) {
     game = start<Gamecard>();
+    eng::Random::seed(7);
+    const auto card = Gamecard::drawCard();
+    eng::Random::seed(7);
     const TextList first = game->changeTalk();
-    harness->moveClock(0.2);
-    EXPECT_EQ(game->changeTalk(), first);
     ASSERT_EQ(first.size(), 3u);
-    const auto card = Gamecard::drawCard(BoPoint::getNowTime());
     EXPECT_EQ(first[0], std::to_string(card.first));
     EXPECT_EQ(first[1], std::to_string(card.second));
     EXPECT_EQ(first[2], Gamecard::fortuneFor(game->getFortunes(), card.first, card.second));
+    // Draws within one second no longer repeat one another.
+    std::set<TextList> drawn;
+    for (int i = 0; i < 10; ++i) drawn.insert(game->changeTalk());
+    EXPECT_GT(drawn.size(), 1u);
 }
 
 TEST_F(GamecardTest, CardsCannotBeTappedWhileDealt) {
@@ -103,7 +109,9 @@ TEST_F(GamecardTest, CardsCannotBeTappedWhileDealt) {
 TEST_F(GamecardTest, TappedCardTurnsOverWithItsFortuneThenLeadsBack) {
     deal(2.1);
     shot("cards-fan");
+    eng::Random::seed(5);
     const TextList drawn = game->changeTalk();
+    eng::Random::seed(5);
     ASSERT_TRUE(harness->tapPicture("poker_back.png", 20));
     ASSERT_NE(game->getDrawnCard(), nullptr);
     eng::Node* front = game->getDrawnCard()->getChildByTag(CardSprite::kFrontTag);

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <set>
 
 #include "MiniGameFixture.h"
 #include "core/Player.h"
 #include "eng/LabelAtlas.h"
 #include "eng/Menu.h"
+#include "eng/Random.h"
 #include "home/MainLayer.h"
 #include "minigames/ImgNode.h"
 #include "story/GoOutLaye.h"
@@ -77,8 +77,8 @@ TEST_F(PuzzleLayerTest, ShowsAPictureOfTheTableCutIntoEightVisibleTiles) {
 }
 
 TEST_F(PuzzleLayerTest, EveryShuffleUsesEachPositionOnceAndCanBeSolved) {
-    for (long seed = 0; seed < 500; ++seed) {
-        srand48(seed);
+    for (uint64_t seed = 0; seed < 500; ++seed) {
+        eng::Random::seed(seed);
         puzzle->shuffleBag.clear();  // as in a new puzzle
         puzzle->upSetSubScript();
         std::set<int> positions;

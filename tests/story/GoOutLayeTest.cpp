@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "eng/LabelAtlas.h"
 #include "eng/LayerColor.h"
 #include "eng/Menu.h"
 #include "eng/MenuItem.h"
+#include "eng/Random.h"
 #include "eng/Sprite.h"
 
 #include "GoOutFixture.h"
@@ -183,13 +185,16 @@ TEST_F(GoOutLayeTest, ChatterRequirementGrowsWithLevel) {
     }
 }
 
-TEST_F(GoOutLayeTest, ChatterDrawIsOneOfTheRowAndRepeatsWithinASecond) {
+TEST_F(GoOutLayeTest, ChatterDrawIsOneOfTheRowAndFollowsTheSeed) {
     enterMap();
     player->boStoremodel.feihuaTable = {{{"bg", "6"}, {"event0", "2000"}, {"event1", "2001|2002|2003"}}};
+    eng::Random::seed(11);
     const int first = map->getFeihuaEventID(6);
-    EXPECT_GE(first, 2001);
-    EXPECT_LE(first, 2003);
+    eng::Random::seed(11);
     EXPECT_EQ(map->getFeihuaEventID(6), first);
+    std::set<int> drawn;
+    for (int i = 0; i < 30; ++i) drawn.insert(map->getFeihuaEventID(6));
+    EXPECT_EQ(drawn, (std::set<int>{2001, 2002, 2003}));
     // Without a row for the place nothing is required and the empty list reads as event 0.
     EXPECT_EQ(map->getFeihuaEventID(1), 0);
 }
@@ -201,10 +206,7 @@ TEST_F(GoOutLayeTest, MissionDrawUsesTheHighestTierAndStartsOverWhenAllWereDrawn
     BoPlayerModel& p = player->boPlayermodel;
     p.level = 7;
     std::vector<int> drawn;
-    for (int i = 0; i < 2; ++i) {
-        drawn.push_back(map->getMissionEventID(4));
-        harness->moveClock(1);  // a new second, a new seed
-    }
+    for (int i = 0; i < 2; ++i) drawn.push_back(map->getMissionEventID(4));
     std::sort(drawn.begin(), drawn.end());
     EXPECT_EQ(drawn, (std::vector<int>{501, 502}));
     EXPECT_EQ(p.drawnMissions4.size(), 2u);

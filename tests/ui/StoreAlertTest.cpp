@@ -302,6 +302,24 @@ TEST_F(NoticeTest, LevelNoticeHoldsTheFlagUntilItsConfirm) {
     EXPECT_TRUE(effects().empty());
 }
 
+// Levels 3 and 4 share an energy cap: that level-up says nothing of the cap rather than "0", and
+// the gold and popularity rows move up into its place.
+TEST_F(NoticeTest, LevelNoticeLeavesOutARewardThatDidNotChange) {
+    open([](StoreAlert* a) { a->initLevelUpgrade({2, 300, 10}); });
+    const float firstRow = eng::Harness::centreOf(harness->findText("体力上限").at(0)).y;
+    const float secondRow = eng::Harness::centreOf(harness->findText("金币").at(0)).y;
+    alert->removeFromParent();
+    open([](StoreAlert* a) { a->initLevelUpgrade({0, 800, 3}); });
+    EXPECT_TRUE(harness->findText("体力上限").empty());
+    EXPECT_TRUE(harness->findText("0").empty());
+    ASSERT_EQ(harness->findText("金币").size(), 1u);
+    EXPECT_FLOAT_EQ(eng::Harness::centreOf(harness->findText("金币")[0]).y, firstRow);
+    EXPECT_FLOAT_EQ(eng::Harness::centreOf(harness->findText("人气").at(0)).y, secondRow);
+    EXPECT_EQ(harness->findText("800").size(), 1u);
+    EXPECT_EQ(harness->findText("3").size(), 1u);
+    EXPECT_EQ(alert->getRewardGold(), 800);
+}
+
 TEST_F(NoticeTest, LevelConfirmDuringTheOpeningGrantsWithoutSaving) {
     BoPlayerModel& p = player->boPlayermodel;
     p.tutorialDone = 0;

@@ -4,6 +4,7 @@
 #include "../SceneFixture.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/WhyUserDefault.h"
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
 #include "ui/playerModelSprite.h"
@@ -82,6 +83,51 @@ TEST_F(HeroineSceneTest, PuttingOnADressOverTheCasualOutfit) {
     for (const char* gone : {"cloth_6.png", "trouser_1.png", "under_4.png", "shoe_6.png"})
         EXPECT_TRUE(harness->findPicture(gone).empty()) << gone;
     saveScreenshot("heroine-dress103-tried-on");
+}
+
+// A store that kept a coat and the clothes a dress excludes: after the load the outfit holds only
+// what the figure shows, the next save writes that, and the scores are the sum of those items.
+TEST_F(HeroineSceneTest, ALoadedOutfitCountsWhatTheFigureShows) {
+    const std::string stale[][2] = {{"pcoat", "1"}, {"pjacket", "6"},    {"ptrouser", "1"}, {"psock", "3"},
+                                    {"pshoe", "6"}, {"punderwear", "4"}, {"pshadow", "0"}};
+    const std::pair<const char*, std::vector<std::string>> dresses[] = {
+        {"0", {}},
+        {"78", {"pjacket", "ptrouser"}},
+        {"105", {"pjacket", "ptrouser", "psock", "pshoe", "punderwear"}},
+        {"305", {"punderwear", "pjacket", "ptrouser"}},
+        {"405", {"pjacket", "ptrouser"}},
+        {"1000", {}},
+    };
+    for (const auto& [dress, cleared] : dresses) {
+        BoPlayerModel& p = player->boPlayermodel;
+        player->newGameFile();
+        p.tutorialDone = 1;
+        for (const auto& [key, number] : stale) p.outfit[key] = number;
+        p.outfit["psuit"] = dress;
+        ASSERT_TRUE(player->saveProfile());
+        WhyUserDefault::purgeShared();
+        p = BoPlayerModel{};
+        player->loadProfile();
+        playerModelSprite* model = show({});
+        ASSERT_TRUE(model);
+        int total = 0;
+        for (size_t slot = 0; slot < kOutfitSlotKeys.size(); ++slot) {
+            const std::string key = kOutfitSlotKeys[slot];
+            EXPECT_EQ(p.outfit[key], std::to_string(model->getSlotNumber(key))) << "dress " << dress << ", " << key;
+            for (const TableRow& row : player->boStoremodel.clothingTables[outfitSlotCategory(slot) - 1])
+                if (row.at("number") == p.outfit[key] && row.count("total"))
+                    total += std::atoi(row.at("total").c_str());
+        }
+        EXPECT_EQ(p.outfit["pcoat"], "0") << dress;
+        EXPECT_EQ(p.outfit["pshadow"], "1") << dress;
+        for (const std::string& key : cleared) EXPECT_EQ(p.outfit[key], "0") << "dress " << dress << ", " << key;
+        if (cleared.empty()) EXPECT_EQ(p.outfit["pjacket"], "6") << dress;
+        EXPECT_EQ(p.styleTotal, total) << "dress " << dress;
+        ASSERT_TRUE(player->saveProfile());
+        const std::string saved = WhyUserDefault::shared()->loadString(Player::kProfileKey);
+        EXPECT_NE(saved.find("pcoat/0"), std::string::npos) << saved;
+        EXPECT_NE(saved.find("psuit/" + std::string(dress)), std::string::npos) << saved;
+    }
 }
 
 }  // namespace

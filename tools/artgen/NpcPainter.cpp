@@ -40,7 +40,7 @@ Shape bothSides(const Shape& right) {  // right half from the top down, closed t
 // on hers, so that the portraits and expressions of the story find his face where hers would be.
 struct Man {
     Color hair, eyes, skin = Color::rgb(250, 224, 206);
-    std::string hairCut, outfit, eyeShape;
+    std::string hairCut, outfit, eyeShape, mouth;
     Color top, second, trousers, accent;
 };
 
@@ -91,7 +91,10 @@ void maleBody(cairo_t* cr, const Man& m) {
     cairo_set_source_rgba(cr, line.r, line.g, line.b, 0.3);
     cairo_fill(cr);
     S::curve(cr, line, 1.5, {{cx + 3, 808}, {cx + 5, 794}, {cx + 1, 789}});
-    S::curve(cr, line.shade(-0.2), 1.6, {{cx - 8, 776}, {cx, 775}, {cx + 8, 776.5}});
+    if (m.mouth == "frown")  // the corners down
+        S::curve(cr, line.shade(-0.2), 1.8, {{cx - 8, 772}, {cx, 778}, {cx + 8, 772}});
+    else
+        S::curve(cr, line.shade(-0.2), 1.6, {{cx - 8, 776}, {cx, 775}, {cx + 8, 776.5}});
 }
 
 void maleClothes(cairo_t* cr, const Man& m) {
@@ -159,6 +162,7 @@ Man manOf(const Recipe& r) {
     m.hairCut = r.text("hairstyle", "short");
     m.outfit = r.text("outfit", "blazer");
     m.eyeShape = r.text("eyeshape", "male");
+    m.mouth = r.text("mouth", "plain");
     m.top = r.color("shirt", "#4a6fa5");
     m.second = r.color("second", "#ffffff");
     m.trousers = r.color("trousers", "#3a3a4a");
@@ -268,6 +272,19 @@ void drawEmote(cairo_t* cr, const std::string& emote) {
             cairo_set_source_rgba(cr, 0.55, 0.8, 1, 0.9);
             cairo_fill(cr);
         }
+    } else if (emote == "cry") {  // tears running from both eyes down the cheeks
+        for (int side : {-1, 1}) {
+            const double tx = x + side * (FaceFeatures::kEyeDx + 3), top = y - 10, end = y - 44;
+            cairo_move_to(cr, tx - 3, top);
+            cairo_curve_to(cr, tx - 6, top - 12, tx - 2, end + 8, tx, end);
+            cairo_curve_to(cr, tx + 2, end + 8, tx + 6, top - 12, tx + 3, top);
+            cairo_close_path(cr);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, tx, end - 3, 4.5, 0, 2 * M_PI);
+            cairo_set_source_rgba(cr, 0.55, 0.8, 1, 0.9);
+            cairo_fill_preserve(cr);
+            Fabric::outlineOnly(cr, Color::rgb(60, 120, 200), 1.2);
+        }
     } else {
         throw std::runtime_error("unknown expression " + emote);
     }
@@ -292,7 +309,10 @@ void NpcPainter::registerKinds(PainterRegistry& registry) {
             // Head and shoulders, the face large enough to know him by in a list.
             cairo_rectangle(cr, face.x - 78 * scale, face.y - 96 * scale, 156 * scale, 196 * scale);
             cairo_clip(cr);
+            // Each draw places itself on the face: the second must not start from the first's move.
+            cairo_save(cr);
             draw(cr);
+            cairo_restore(cr);
             if (!emote.empty()) mood(cr);
         };
         return std::vector<Picture>{{r.name, r.atlas, LayerRenderer::icon({bust}, int(r.number("w", 200)), int(r.number("h", 200)), 4)}};

@@ -13,6 +13,7 @@
 #include "eng/FileUtils.h"
 #include "eng/ImageIO.h"
 #include "eng/Log.h"
+#include "story/GoOutLaye.h"
 
 namespace fs = std::filesystem;
 
@@ -135,6 +136,7 @@ std::vector<std::string> ContentChecker::run() {
     checkClothing();
     checkGivenItems();
     checkEventReferences();
+    checkMissionPlaces();
     checkScripts();
     checkMiniGamePictures();
     for (const char* picture : {"player.png", "eyeclosed.png", "playerFace.png"}) needPicture("pictures", picture, "the heroine");
@@ -311,6 +313,73 @@ void ContentChecker::checkEventReferences() {
     for (const auto& [place, events] : search)
         for (const auto& [id, level] : events.asValueMap())
             if (!missions.count(id)) problem("data/SerchMissionPlist.plist", "place " + place + " offers mission " + id + ", which data/MissionPlist.plist lacks");
+}
+
+std::vector<std::string> ContentChecker::sceneBackgrounds(int eventId) {
+    std::vector<std::string> backgrounds;
+    CCSVParse parse(std::cin, ";");
+    const std::string file = "csv/" + std::to_string(eventId) + ".csv";
+    if (!exists(file) || !parse.openFile((dir / file).string())) return backgrounds;  // reported elsewhere
+    for (const std::string& line : parse.lines) {
+        const TextList cols = BoPoint::split(line, ",");
+        if (cols.size() > 4 && cols[1] == "scene") backgrounds.push_back(cols[4]);
+    }
+    return backgrounds;
+}
+
+void ContentChecker::checkMissionPlaces() {
+    const std::string listFile = "data/SerchMissionPlist.plist", missionFile = "data/MissionPlist.plist";
+    const auto& files = eng::FileUtils::getInstance();
+    const eng::ValueMap search =
+        exists(listFile) ? files.getValueMapFromFile((dir / listFile).string()) : eng::ValueMap();
+    const eng::ValueMap missions =
+        exists(missionFile) ? files.getValueMapFromFile((dir / missionFile).string()) : eng::ValueMap();
+    std::map<int, std::string> placeBackground;
+    for (int place = 1; place <= GoOutLaye::kPlaceCount; ++place)
+        for (int story : GoOutLaye::storyEventsAt(place))
+            for (const std::string& bg : sceneBackgrounds(story)) {
+                auto [known, fresh] = placeBackground.emplace(place, bg);
+                if (!fresh && known->second != bg)
+                    problem("csv/" + std::to_string(story) + ".csv",
+                            "place " + std::to_string(place) + "'s story shows bg_" + bg +
+                                ".jpg, its other stories bg_" + known->second + ".jpg");
+            }
+    // Where `who` is sent to place `place`: each of its missions must show the place's background.
+    const auto checkPlace = [&](int place, const std::string& file, const std::string& who) {
+        const auto list = search.find(std::to_string(place));
+        if (list == search.end() || list->second.getType() != eng::Value::Type::MAP ||
+            list->second.asValueMap().empty()) {
+            problem(file, who + " sends her to place " + std::to_string(place) + ", which offers no mission");
+            return;
+        }
+        const auto background = placeBackground.find(place);
+        if (background == placeBackground.end()) return;  // a place without a story has no background to keep
+        const std::string want = "bg_" + background->second + ".jpg";
+        for (const auto& [id, level] : list->second.asValueMap()) {
+            const auto mission = missions.find(id);
+            if (mission == missions.end() || mission->second.getType() != eng::Value::Type::MAP)
+                continue;  // reported elsewhere
+            const eng::ValueMap& record = mission->second.asValueMap();
+            const std::string shown = "bg_" + (record.count("bg") ? record.at("bg").asString() : "?") + ".jpg";
+            if (shown != want)
+                problem(file, who + " plays mission " + id + " on " + shown + ", not the place's " + want);
+            for (const std::string& bg : sceneBackgrounds(BoPoint::toInt(id)))
+                if ("bg_" + bg + ".jpg" != want)
+                    problem(file, who + " plays mission " + id + ", whose story shows bg_" + bg +
+                                      ".jpg, not the place's " + want);
+        }
+    };
+    for (int place = 1; place <= GoOutLaye::kPlaceCount; ++place)
+        if (search.count(std::to_string(place))) checkPlace(place, listFile, "place " + std::to_string(place));
+    for (const auto& row : table("csv/renwu1.csv", "phone")) {
+        const std::string phone = row.count("phone") ? row.at("phone") : "";
+        const int place = BoPoint::toInt(row.count("place") ? row.at("place") : "") - 1;
+        const std::string who = "phone task " + phone + " (" + (row.count("word") ? row.at("word") : "") + ")";
+        if (place < 1 || place > GoOutLaye::kPlaceCount)
+            problem("csv/renwu1.csv", who + " names no place of the map");
+        else
+            checkPlace(place, "csv/renwu1.csv", who);
+    }
 }
 
 void ContentChecker::checkMiniGamePictures() {

@@ -10,8 +10,8 @@
 // Checks that a built data folder holds what its own tables and scripts name: every picture
 // decodes, every music and effect the game plays is there, the pictures and
 // list icons of every clothing item, every event a table or the game starts by number, story
-// scripts made of known commands whose pictures exist, the mini-games' pictures, and every frame
-// artgen put in an atlas.
+// scripts made of known commands whose pictures exist, missions on their places' backgrounds, the
+// mini-games' pictures, and every frame artgen put in an atlas.
 // Problems are "<file>: <what is wrong>", like the pack checker's.
 class ContentChecker {
 public:
@@ -31,6 +31,10 @@ private:
     void checkClothing();
     void checkGivenItems();
     void checkEventReferences();
+    // Every mission a place offers, and so every phone task sent there, plays on the place's own
+    // background: the one its story events show.
+    void checkMissionPlaces();
+    std::vector<std::string> sceneBackgrounds(int eventId);
     void checkScripts();
     // The adventure's backgrounds and pictures, the puzzle's whole pictures and their tiles.
     void checkMiniGamePictures();

@@ -28,6 +28,7 @@ int DesktopGame::run() {
     }
     eng::Director::getInstance()->setDevice(&window_->device());
     nameWindow();
+    if (options_.seed) app_.setSeed(*options_.seed);
     if (!app_.applicationDidFinishLaunching()) return 1;
     window_->run(app_);
     return 0;

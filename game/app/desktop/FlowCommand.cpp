@@ -71,11 +71,12 @@ int FlowCommand::run() {
         return kFailed;
     }
     FlowLaunch launch;
-    launch.clockMicros = eng::Clock::nowMicroseconds();
+    launch.clockMicros = options_.startTime ? *options_.startTime * int64_t{1000000} : eng::Clock::nowMicroseconds();
+    launch.seed = options_.seed;
     for (;;) {
         FlowOutcome outcome = runLaunch(launch);
         if (outcome.kind == FlowOutcome::Kind::Restart) {
-            launch = {outcome.step, outcome.clockMicros, std::move(outcome.log)};
+            launch = std::move(outcome.next);
             continue;
         }
         if (outcome.kind == FlowOutcome::Kind::Failed) {
@@ -182,10 +183,15 @@ void FlowCommand::runChild(const FlowLaunch& launch, FILE* report) {
 }
 
 void FlowCommand::writeOutcome(FILE* report, const FlowOutcome& outcome) {
-    for (const auto& line : outcome.log) std::fprintf(report, "L %s\n", escapeLine(line).c_str());
+    const FlowLaunch& next = outcome.next;
+    for (const auto& line : next.earlierLog) std::fprintf(report, "L %s\n", escapeLine(line).c_str());
+    for (const auto& [name, lines] : next.marks) std::fprintf(report, "M %zu %s\n", lines, name.c_str());
     switch (outcome.kind) {
         case FlowOutcome::Kind::Restart:
-            std::fprintf(report, "R %zu %lld\n", outcome.step, static_cast<long long>(outcome.clockMicros));
+            // A seed of "-" leaves the next launch to seed itself from the clock.
+            std::fprintf(report, "R %zu %lld %s %llu\n", next.firstStep, static_cast<long long>(next.clockMicros),
+                         next.seed ? std::to_string(*next.seed).c_str() : "-",
+                         static_cast<unsigned long long>(next.restartsSinceSeed));
             break;
         case FlowOutcome::Kind::Passed:
             std::fprintf(report, "P\n");
@@ -207,13 +213,25 @@ bool FlowCommand::readReport(FILE* report, FlowOutcome& outcome, size_t& lastSta
         std::string rest = line.size() > 2 ? line.substr(2) : "";
         switch (line[0]) {
             case 'S': lastStarted = std::strtoul(rest.c_str(), nullptr, 10); break;
-            case 'L': outcome.log.push_back(unescapeLine(rest)); break;
+            case 'L': outcome.next.earlierLog.push_back(unescapeLine(rest)); break;
+            case 'M': {
+                std::istringstream in(rest);
+                size_t lines = 0;
+                std::string name;
+                in >> lines >> name;
+                outcome.next.marks[name] = lines;
+                break;
+            }
             case 'R': {
                 outcome.kind = FlowOutcome::Kind::Restart;
                 std::istringstream in(rest);
                 long long clock = 0;
-                in >> outcome.step >> clock;
-                outcome.clockMicros = clock;
+                std::string seed;
+                unsigned long long restarts = 0;
+                in >> outcome.next.firstStep >> clock >> seed >> restarts;
+                outcome.next.clockMicros = clock;
+                if (seed != "-") outcome.next.seed = std::strtoull(seed.c_str(), nullptr, 10);
+                outcome.next.restartsSinceSeed = restarts;
                 complete = true;
                 break;
             }

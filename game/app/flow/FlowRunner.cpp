@@ -2,7 +2,9 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +21,8 @@
 #include "eng/Clock.h"
 #include "eng/Director.h"
 #include "eng/EditBox.h"
+#include "eng/Log.h"
+#include "eng/Random.h"
 #include "eng/RecordingAudio.h"
 #include "eng/Scene.h"
 #include "testing/Harness.h"
@@ -61,7 +65,16 @@ int musicNumber(const std::string& file) {
     return std::sscanf(file.c_str(), "music_%d.mp3", &n) == 1 ? n : -1;
 }
 
-bool isCheck(const std::string& name) { return name.rfind("expect", 0) == 0; }
+// Checks and marks leave the game alone: an effect heard before them still counts after them.
+bool isCheck(const std::string& name) { return name.rfind("expect", 0) == 0 || name == "mark"; }
+
+std::string sinceWhat(const FlowStep& step) { return step.hasArg(1) ? " since mark " + step.arg(1) : ""; }
+
+std::string pointText(const eng::Vec2& p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f)", p.x, p.y);
+    return text;
+}
 
 }  // namespace
 
@@ -97,6 +110,11 @@ const std::map<std::string, FlowRunner::Handler>& FlowRunner::handlers() {
         {"expect-store", &FlowRunner::expectStore},
         {"expect-file", &FlowRunner::expectFile},
         {"expect-log", &FlowRunner::expectLog},
+        {"expect-no-log", &FlowRunner::expectNoLog},
+        {"mark", &FlowRunner::mark},
+        {"expect-opacity", &FlowRunner::expectOpacity},
+        {"expect-at", &FlowRunner::expectAt},
+        {"seed", &FlowRunner::seed},
         {"expect-music", &FlowRunner::expectMusic},
         {"expect-effect", &FlowRunner::expectEffect},
         {"screenshot", &FlowRunner::screenshot},
@@ -114,6 +132,7 @@ FlowOutcome FlowRunner::run(const FlowLaunch& launch) {
 
 void FlowRunner::begin(const FlowLaunch& launch) {
     earlierLog_ = launch.earlierLog;
+    marks_ = launch.marks;
     // The host lives outside the game: what the flow told it before a restart still holds.
     for (size_t i = 0; i < launch.firstStep && i < steps_.size(); ++i)
         if (steps_[i].name == "host") host(steps_[i]);
@@ -123,17 +142,19 @@ void FlowRunner::begin(const FlowLaunch& launch) {
 }
 
 std::optional<FlowOutcome> FlowRunner::next() {
-    if (next_ >= steps_.size()) return FlowOutcome{FlowOutcome::Kind::Passed, steps_.size(), 0, {}};
+    if (next_ >= steps_.size()) return FlowOutcome{FlowOutcome::Kind::Passed, steps_.size(), {}};
     const size_t i = next_++;
     const FlowStep& step = steps_[i];
     if (stepStarted_) stepStarted_(i);
     if (step.name == "restart")
-        return FlowOutcome{FlowOutcome::Kind::Restart, i + 1, eng::Clock::nowMicroseconds(), wholeLog()};
+        return FlowOutcome{FlowOutcome::Kind::Restart,
+                           i + 1,
+                           {i + 1, eng::Clock::nowMicroseconds(), seed_, restartsSinceSeed_ + 1, wholeLog(), marks_}};
     Verdict verdict = perform(step);
     if (verdict.held) verdict = missingPictureSince(checkedLines_);
     if (!verdict.held) {
         report(step, verdict);
-        return FlowOutcome{FlowOutcome::Kind::Failed, i, 0, {}};
+        return FlowOutcome{FlowOutcome::Kind::Failed, i, {}};
     }
     return std::nullopt;
 }
@@ -143,7 +164,14 @@ void FlowRunner::launchGame(const FlowLaunch& launch) {
     harness_->setDrawsEveryFrame(options_.drawFrames);
     story_ = std::make_unique<FlowStorySteps>(*harness_);
     app_ = std::make_unique<AppDelegate>();
+    if (launch.seed) app_->setSeed(eng::Random::derive(*launch.seed, launch.restartsSinceSeed));
+    if (launch.seed && launch.restartsSinceSeed > 0)
+        eng::log("the flow's restart %llu after seed %llu", static_cast<unsigned long long>(launch.restartsSinceSeed),
+                 static_cast<unsigned long long>(*launch.seed));
     app_->applicationDidFinishLaunching();
+    // A launch that seeded itself from the clock starts the series its restarts continue.
+    seed_ = launch.seed.value_or(eng::Random::currentSeed());
+    restartsSinceSeed_ = launch.seed ? launch.restartsSinceSeed : 0;
     // A flow starts once the title has faded in and takes touches.
     runUntil([] { return !eng::Director::getInstance()->isInTransition(); }, kLaunchFadeLimit);
 }
@@ -169,6 +197,14 @@ void FlowRunner::report(const FlowStep& step, const Verdict& verdict) const {
         std::printf("screenshot: %s\n", shot.c_str());
     else
         std::printf("no screenshot could be written to %s\n", shot.c_str());
+}
+
+size_t FlowRunner::wholeLogSize() const { return earlierLog_.size() + harness_->logLines().size(); }
+
+std::vector<std::string> FlowRunner::logSince(const FlowStep& step, size_t index) const {
+    std::vector<std::string> lines = wholeLog();
+    const size_t from = step.hasArg(index) ? std::min(marks_.at(step.arg(index)), lines.size()) : 0;
+    return {lines.begin() + static_cast<long>(from), lines.end()};
 }
 
 std::vector<std::string> FlowRunner::wholeLog() const {
@@ -356,9 +392,21 @@ FlowRunner::Verdict FlowRunner::expectFile(const FlowStep& step) {
 }
 
 FlowRunner::Verdict FlowRunner::expectLog(const FlowStep& step) {
-    for (const auto& line : wholeLog())
+    for (const auto& line : logSince(step, 1))
         if (line.find(step.arg(0)) != std::string::npos) return {};
-    return fail("a log line with " + inQuotes(step.arg(0)), "none");
+    return fail("a log line with " + inQuotes(step.arg(0)) + sinceWhat(step), "none");
+}
+
+FlowRunner::Verdict FlowRunner::expectNoLog(const FlowStep& step) {
+    for (const auto& line : logSince(step, 1))
+        if (line.find(step.arg(0)) != std::string::npos)
+            return fail("no log line with " + inQuotes(step.arg(0)) + sinceWhat(step), inQuotes(line));
+    return {};
+}
+
+FlowRunner::Verdict FlowRunner::mark(const FlowStep& step) {
+    marks_[step.arg(0)] = wholeLogSize();
+    return {};
 }
 
 FlowRunner::Verdict FlowRunner::expectMusic(const FlowStep& step) {
@@ -381,6 +429,45 @@ FlowRunner::Verdict FlowRunner::expectEffect(const FlowStep& step) {
         heard += (heard.empty() ? "" : ", ") + effects[i];
     }
     return fail(wanted + " played", heard.empty() ? "no effect" : heard);
+}
+
+FlowRunner::Verdict FlowRunner::expectOpacity(const FlowStep& step) {
+    Verdict verdict;
+    eng::Node* node = firstPicture(step, verdict);
+    if (!node) return verdict;
+    const int opacity = node->getDisplayedOpacity();
+    const int least = std::atoi(step.arg(1).c_str()), most = std::atoi(step.arg(2).c_str());
+    if (opacity >= least && opacity <= most) return {};
+    return fail(step.arg(0) + " at opacity " + step.arg(1) + " to " + step.arg(2),
+                "opacity " + std::to_string(opacity));
+}
+
+FlowRunner::Verdict FlowRunner::expectAt(const FlowStep& step) {
+    Verdict verdict;
+    eng::Node* node = firstPicture(step, verdict);
+    if (!node) return verdict;
+    const eng::Vec2 wanted = point(step, 1), centre = eng::Harness::centreOf(node);
+    const double tolerance = step.hasArg(3) ? number(step, 3) : 1;
+    if (std::hypot(centre.x - wanted.x, centre.y - wanted.y) <= tolerance) return {};
+    return fail(step.arg(0) + " centred within " + (step.hasArg(3) ? step.arg(3) : "1") + " of " + pointText(wanted),
+                "centred at " + pointText(centre));
+}
+
+eng::Node* FlowRunner::firstPicture(const FlowStep& step, Verdict& verdict) const {
+    auto found = harness_->findPicture(step.arg(0));
+    if (found.empty()) verdict = fail("a visible " + step.arg(0), "none");
+    return found.empty() ? nullptr : found.front();
+}
+
+// ---- chance ----
+
+FlowRunner::Verdict FlowRunner::seed(const FlowStep& step) {
+    const uint64_t value = std::strtoull(step.arg(0).c_str(), nullptr, 10);
+    eng::Random::seed(value);
+    eng::log("random seed %llu (set by the flow)", static_cast<unsigned long long>(value));
+    seed_ = value;
+    restartsSinceSeed_ = 0;
+    return {};
 }
 
 // ---- pictures and the host ----

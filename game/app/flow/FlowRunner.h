@@ -12,7 +12,8 @@
 
 namespace eng {
 class Harness;
-}
+class Node;
+}  // namespace eng
 class AppDelegate;
 class FlowStorySteps;
 
@@ -48,6 +49,11 @@ private:
     Verdict missingPictureSince(size_t& checkedLines) const;
     void report(const FlowStep& step, const Verdict& verdict) const;
     std::vector<std::string> wholeLog() const;
+    size_t wholeLogSize() const;
+    // The log lines from a step's optional mark (argument `index`) on, or from the launch of the run.
+    std::vector<std::string> logSince(const FlowStep& step, size_t index) const;
+    // The first visible node showing the step's picture (argument 0), in reading order.
+    eng::Node* firstPicture(const FlowStep& step, Verdict& verdict) const;
 
     Verdict tap(const FlowStep& step);
     Verdict tapText(const FlowStep& step);
@@ -73,6 +79,11 @@ private:
     Verdict expectStore(const FlowStep& step);
     Verdict expectFile(const FlowStep& step);
     Verdict expectLog(const FlowStep& step);
+    Verdict expectNoLog(const FlowStep& step);
+    Verdict mark(const FlowStep& step);
+    Verdict expectOpacity(const FlowStep& step);
+    Verdict expectAt(const FlowStep& step);
+    Verdict seed(const FlowStep& step);
     Verdict expectMusic(const FlowStep& step);
     Verdict expectEffect(const FlowStep& step);
     Verdict screenshot(const FlowStep& step);
@@ -91,6 +102,9 @@ private:
     std::unique_ptr<AppDelegate> app_;
     std::unique_ptr<FlowStorySteps> story_;
     std::vector<std::string> earlierLog_;
+    std::map<std::string, size_t> marks_;
+    uint64_t seed_ = 0;  // the flow's seed, as the next launch inherits it
+    uint64_t restartsSinceSeed_ = 0;
     size_t effectMark_ = 0;  // effects heard before the last step that was not a check
     size_t next_ = 0;
     size_t checkedLines_ = 0;  // log lines already looked through for missing pictures

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "core/DesktopHost.h"
@@ -10,7 +11,22 @@
 
 namespace {
 
-enum class Arg { Text, Number, Seconds, Count, Whole, Key, Choice, YesNo, HostMethod, Callback };
+enum class Arg {
+    Text,
+    Number,
+    Seconds,
+    Count,
+    Whole,
+    Key,
+    Choice,
+    YesNo,
+    HostMethod,
+    Callback,
+    Seed,
+    Opacity,
+    Distance,
+    Mark
+};
 
 struct StepShape {
     std::vector<Arg> args;
@@ -43,7 +59,12 @@ const std::map<std::string, StepShape>& shapes() {
         {"expect-profile", {{A::Text, A::Text}, 2}},
         {"expect-store", {{A::Text, A::Text}, 2}},
         {"expect-file", {{A::Text}, 1}},
-        {"expect-log", {{A::Text}, 1}},
+        {"expect-log", {{A::Text, A::Mark}, 1}},
+        {"expect-no-log", {{A::Text, A::Mark}, 1}},
+        {"mark", {{A::Mark}, 1}},
+        {"expect-opacity", {{A::Text, A::Opacity, A::Opacity}, 3}},
+        {"expect-at", {{A::Text, A::Number, A::Number, A::Distance}, 3}},
+        {"seed", {{A::Seed}, 1}},
         {"expect-music", {{A::Whole}, 1}},
         {"expect-effect", {{A::Whole}, 1}},
         {"screenshot", {{A::Text}, 1}},
@@ -60,6 +81,18 @@ bool isNumber(const std::string& s, double& value) {
     errno = 0;
     value = std::strtod(s.c_str(), &end);
     return errno == 0 && *end == '\0';
+}
+
+bool isSeed(const std::string& s) {
+    if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    std::strtoull(s.c_str(), nullptr, 10);
+    return errno == 0;
+}
+
+bool isMarkName(const std::string& s) {
+    return !s.empty() &&
+           s.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") == std::string::npos;
 }
 
 bool isInteger(const std::string& s, long& value) {
@@ -95,12 +128,31 @@ std::string checkArg(Arg kind, const std::string& s) {
             return DesktopHost::isYesNoMethod(s)
                        ? ""
                        : "a yes/no host method (c2d_canEveryDay, canShareALert, c2d_canshowOw, c2d_canshowTV)";
+        case Arg::Seed: return isSeed(s) ? "" : "a seed (a whole number from 0 to 18446744073709551615)";
+        case Arg::Opacity: return isInteger(s, whole) && whole >= 0 && whole <= 255 ? "" : "an opacity from 0 to 255";
+        case Arg::Distance: return isNumber(s, number) && number >= 0 ? "" : "a distance in points (0 or more)";
+        case Arg::Mark: return isMarkName(s) ? "" : "a mark name (letters, digits, - and _)";
         case Arg::Callback:
             return s == "redeemcoin" || s == "redeempower" || s == "cactive" || s == "comment"
                        ? ""
                        : "redeemcoin, redeempower, cactive or comment";
     }
     return {};
+}
+
+// The character after a backslash inside quotes: \n a line break, \" a quote, \\ a backslash.
+bool unescape(const std::string& line, size_t at, std::string& out, std::string& error) {
+    if (at >= line.size()) {
+        error = "a backslash ends the line inside quotes";
+        return false;
+    }
+    const char c = line[at];
+    if (c != 'n' && c != '"' && c != '\\') {
+        error = "unknown escape \\" + std::string(1, c) + " in quotes (\\n, \\\" and \\\\ are known)";
+        return false;
+    }
+    out += c == 'n' ? '\n' : c;
+    return true;
 }
 
 }  // namespace
@@ -114,8 +166,13 @@ bool FlowScript::tokenize(const std::string& line, std::vector<std::string>& tok
     for (size_t i = 0; i < line.size(); ++i) {
         char c = line[i];
         if (quoted) {
-            if (c == '"') quoted = false;
-            else current += c;
+            if (c == '"') {
+                quoted = false;
+            } else if (c != '\\') {
+                current += c;
+            } else if (!unescape(line, ++i, current, error)) {
+                return false;
+            }
         } else if (c == '#') {
             end = i;
             break;
@@ -172,8 +229,20 @@ bool FlowScript::checkStep(const FlowStep& step, std::string& error) {
         error = "host-call " + step.arg(0) + " needs an amount";
         return false;
     }
+    if (step.name == "expect-opacity" && std::atoi(step.arg(1).c_str()) > std::atoi(step.arg(2).c_str())) {
+        error = "expect-opacity: the least opacity " + step.arg(1) + " is above the most " + step.arg(2);
+        return false;
+    }
     if (step.name == "expect-profile") return checkProfileField(step.arg(0), error);
     return true;
+}
+
+bool FlowScript::checkMark(const FlowStep& step, std::set<std::string>& marks, std::string& error) {
+    if (step.name == "mark") marks.insert(step.arg(0));
+    const bool namesMark = (step.name == "expect-log" || step.name == "expect-no-log") && step.hasArg(1);
+    if (!namesMark || marks.count(step.arg(1))) return true;
+    error = step.name + ": no mark \"" + step.arg(1) + "\" is set on an earlier line";
+    return false;
 }
 
 bool FlowScript::checkProfileField(const std::string& field, std::string& error) {
@@ -190,6 +259,7 @@ bool FlowScript::checkProfileField(const std::string& field, std::string& error)
 bool FlowScript::parse(const std::string& fileName, const std::string& text,
                        std::vector<FlowStep>& steps, std::string& error, int& errorLine) {
     steps.clear();
+    std::set<std::string> marks;
     std::istringstream in(text);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
@@ -200,7 +270,7 @@ bool FlowScript::parse(const std::string& fileName, const std::string& text,
         if (tokenize(line, tokens, step.source, problem) && !tokens.empty()) {
             step.name = tokens.front();
             step.args.assign(tokens.begin() + 1, tokens.end());
-            if (checkStep(step, problem)) {
+            if (checkStep(step, problem) && checkMark(step, marks, problem)) {
                 steps.push_back(std::move(step));
                 continue;
             }

@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,14 @@ public:
     // "FILE:LINE: what is wrong".
     static bool parse(const std::string& fileName, const std::string& text,
                       std::vector<FlowStep>& steps, std::string& error, int& errorLine);
-    // Splits at spaces; double quotes hold spaces; '#' outside quotes starts a comment.
+    // Splits at spaces; double quotes hold spaces and the escapes \n, \" and \\; '#' outside quotes
+    // starts a comment.
     static bool tokenize(const std::string& line, std::vector<std::string>& tokens,
                          std::string& source, std::string& error);
 
 private:
     static bool checkStep(const FlowStep& step, std::string& error);
+    // A mark that expect-log or expect-no-log names must be set by an earlier `mark`.
+    static bool checkMark(const FlowStep& step, std::set<std::string>& marks, std::string& error);
     static bool checkProfileField(const std::string& field, std::string& error);
 };

@@ -100,11 +100,17 @@ void WebFlow::start() {
     }
     nlohmann::json pending = nlohmann::json::parse(pendingLaunch(name_), nullptr, false);
     if (pending.is_object()) {
-        launch_ = {pending.value("step", size_t{0}), pending.value("clock", int64_t{0}),
-                   pending.value("log", std::vector<std::string>{})};
+        launch_ = {pending.value("step", size_t{0}),
+                   pending.value("clock", int64_t{0}),
+                   std::nullopt,
+                   pending.value("restarts", uint64_t{0}),
+                   pending.value("log", std::vector<std::string>{}),
+                   pending.value("marks", std::map<std::string, size_t>{})};
+        if (pending.contains("seed") && pending["seed"].is_number_unsigned())
+            launch_.seed = pending["seed"].get<uint64_t>();
         resumed_ = true;
     } else {
-        launch_ = {0, eng::Clock::nowMicroseconds(), {}};
+        launch_.clockMicros = eng::Clock::nowMicroseconds();
     }
     eng::WebStorage::open(kSaveDir, [this] { play(); });
 }
@@ -136,8 +142,14 @@ void WebFlow::playSteps() {
 
 void WebFlow::conclude(const FlowOutcome& outcome) {
     if (outcome.kind == FlowOutcome::Kind::Restart) {
-        nlohmann::json next = {{"flow", name_}, {"step", outcome.step}, {"clock", outcome.clockMicros},
-                               {"log", outcome.log}};
+        const FlowLaunch& launch = outcome.next;
+        nlohmann::json next = {{"flow", name_},
+                               {"step", launch.firstStep},
+                               {"clock", launch.clockMicros},
+                               {"restarts", launch.restartsSinceSeed},
+                               {"log", launch.earlierLog},
+                               {"marks", launch.marks}};
+        if (launch.seed) next["seed"] = *launch.seed;
         reloadForLaunch(next.dump().c_str());
         return;
     }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -144,6 +145,15 @@ TEST_F(GameProcessTest, VerboseShowsEveryLineOnTheTerminal) {
     ASSERT_EQ(playUntilLogged(game({"--verbose"}), "save to WUD_Default.bin"), 0) << terminal();
     EXPECT_NE(terminal().find("Category:WUD_Default.bin dosen't exist, create file\n"), std::string::npos)
         << terminal();
+}
+
+TEST_F(GameProcessTest, TheLogNamesEachLaunchsSeedSoThatSeedReplaysIt) {
+    ASSERT_EQ(playUntilLogged(game({"--seed", "77"}), "save to WUD_Default.bin"), 0) << terminal();
+    EXPECT_NE(readText(log()).find("random seed 77\n"), std::string::npos) << readText(log());
+    // Without --seed the clock gives one, and the log says which.
+    ASSERT_EQ(playUntilLogged(game(), "load file"), 0) << terminal();
+    const std::regex clockSeed("random seed [0-9]{10,}\n");
+    EXPECT_TRUE(std::regex_search(readText(log()), clockSeed)) << readText(log());
 }
 
 // A player's own start: saves in the data folder, the log in the state folder, both private.

@@ -67,6 +67,63 @@ TEST(FlowScript, RejectsBadLinesNamingFileAndLine) {
     }
 }
 
+TEST(FlowScript, QuotedTextTakesLineBreaksQuotesAndBackslashes) {
+    const std::string text =
+        "expect-text \"你的脚越来越疼，\\n只好回家了。\"\n"
+        "type \"say \\\"hi\\\" # not a comment\"\n"
+        "expect-log \"a\\\\b\"\n"
+        "tap back\\slash.png\n";
+    std::vector<FlowStep> steps;
+    std::string error;
+    int errorLine = 0;
+    ASSERT_TRUE(FlowScript::parse("x.flow", text, steps, error, errorLine)) << error;
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0].arg(0), "你的脚越来越疼，\n只好回家了。");
+    EXPECT_EQ(steps[1].arg(0), "say \"hi\" # not a comment");
+    EXPECT_EQ(steps[2].arg(0), "a\\b");
+    EXPECT_EQ(steps[3].arg(0), "back\\slash.png") << "outside quotes a backslash is itself";
+    EXPECT_EQ(steps[0].source, "expect-text \"你的脚越来越疼，\\n只好回家了。\"")
+        << "messages show the line as written";
+}
+
+TEST(FlowScript, ChecksTheNewStepsArgumentsAndMarks) {
+    const std::pair<const char*, const char*> bad[] = {
+        {"type \"a\\tb\"", "unknown escape \\t in quotes"},
+        {"type \"ends\\", "a backslash ends the line inside quotes"},
+        {"type \"open\\\"", "a double quote is not closed"},
+        {"seed -1", "a seed"},
+        {"seed 18446744073709551616", "a seed"},
+        {"seed", "seed takes 1 argument, not 0"},
+        {"expect-opacity a.png 0 256", "an opacity from 0 to 255"},
+        {"expect-opacity a.png 200 100", "the least opacity 200 is above the most 100"},
+        {"expect-at a.png 10", "expect-at takes 3 to 4 arguments, not 2"},
+        {"expect-at a.png 10 20 -1", "a distance in points"},
+        {"mark \"two words\"", "a mark name"},
+        {"expect-no-log boom later", "no mark \"later\" is set on an earlier line"},
+        {"expect-log boom later", "no mark \"later\" is set on an earlier line"},
+    };
+    for (const auto& [line, reason] : bad) {
+        std::vector<FlowStep> steps;
+        std::string error;
+        int errorLine = 0;
+        EXPECT_FALSE(
+            FlowScript::parse("f.flow", "wait 1\n" + std::string(line) + "\nmark later\n", steps, error, errorLine))
+            << line;
+        EXPECT_NE(error.find(reason), std::string::npos) << line << " -> " << error;
+        EXPECT_EQ(errorLine, 2) << line;
+    }
+    std::vector<FlowStep> steps;
+    std::string error;
+    int errorLine = 0;
+    EXPECT_TRUE(FlowScript::parse("f.flow",
+                                  "seed 18446744073709551615\nexpect-no-log boom\nmark here\nexpect-no-log boom here\n"
+                                  "expect-log boom here\nexpect-opacity a.png 0 255\nexpect-at a.png 1.5 -2\n"
+                                  "expect-at a.png 1 2 0.5\n",
+                                  steps, error, errorLine))
+        << error;
+    EXPECT_EQ(steps.size(), 8u);
+}
+
 TEST(FlowScript, AFlowWithoutStepsIsRejected) {
     for (const char* text : {"", "\n\n", "# only a comment\n   # and another\n", "\r\n"}) {
         std::vector<FlowStep> steps;
