@@ -19,6 +19,7 @@ Texture2D* TextureCache::addImage(const std::string& name, Decoding decoding) {
     auto it = textures_.find(path);
     if (it != textures_.end()) return it->second.get();
     if (const FileUtils::RemoteFile* remote = FileUtils::getInstance().remoteFile(path)) {
+        if (!PictureHeader::admitSize(remote->width, remote->height, path)) return nullptr;
         Texture2D* texture = Texture2D::createRemote(remote->width, remote->height, name, path);
         if (decoding == Decoding::NOW) texture->prepare();
         textures_[path] = texture;

@@ -8,13 +8,14 @@
 
 #include "core/BoPoint.h"
 #include "core/CCSVParse.h"
+#include "core/ProfileBounds.h"
 #include "core/ProfileSchema.h"
+#include "core/Saturating.h"
 #include "core/StyleScores.h"
 #include "core/WhyUserDefault.h"
 #include "core/WornOutfit.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
-#include "eng/NotificationCenter.h"
 
 namespace {
 using M = BoPlayerModel;
@@ -212,7 +213,6 @@ bool Player::saveProfile() {
     const std::optional<size_t> written = store->write();
     if (!written) {
         eng::logError("游戏的存档失败");
-        eng::NotificationCenter::getInstance()->postNotification(kSaveFailed);
         return false;
     }
     // One line a save: the whole profile in every line grew the log by kilobytes a minute.
@@ -229,6 +229,7 @@ void Player::loadProfile() {
     eng::logDetail("游戏的读档是%s", text.c_str());
     readProfileText(boPlayermodel, text);
     fixAndroidProfile();
+    ProfileBounds::apply(boPlayermodel, BoPoint::getNowTime());
     // The figure never shows what a dress excludes (nor a saved coat): neither does the outfit,
     // so the scores, which the save does not all hold, count what she is seen to wear.
     if (WornOutfit::wear(boPlayermodel.outfit)) eng::log("loadProfile: the outfit drops what the figure does not show");
@@ -244,7 +245,7 @@ void Player::addPower(int n) {
         p.energyTimerStart = BoPoint::getNowTime();
         eng::log("时间戳&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&");
     }
-    p.energy += n;
+    p.energy = Saturating::add(p.energy, n);
     if (p.energy < 0) p.energy = 0;
 }
 

@@ -5,6 +5,7 @@
 #include "core/BoPlayerModel.h"
 #include "core/BoStoreModel.h"
 #include "core/TextTypes.h"
+#include "core/WhyUserDefault.h"
 #include "eng/Ref.h"
 
 // The one profile of the run: the heroine's persistent state and the tables loaded at start.
@@ -57,7 +58,7 @@ public:
 
     static constexpr const char* kProfileKey = "0FileString";
     // Posted when a save could not be written.
-    static constexpr const char* kSaveFailed = "saveProfileFailed";
+    static constexpr const char* kSaveFailed = WhyUserDefault::kSaveFailed;
 
 private:
     // The profile as the store holds it: a save's log line names what differs from it.

@@ -157,7 +157,7 @@ void ChestLayer::initLeftMenu() {
 
 bool ChestLayer::shareRewardDue() const {
     const BoPlayerModel& p = player->boPlayermodel;
-    return p.shareRewardsLeft > 0 && BoPoint::getNowTime() >= p.lastShareTime + kShareInterval;
+    return p.shareRewardsLeft > 0 && BoPoint::secondsSince(p.lastShareTime) >= kShareInterval;
 }
 
 void ChestLayer::initSharePrompt() {

@@ -7,6 +7,7 @@
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Saturating.h"
 #include "core/Scenes.h"
 #include "eng/CallFunc.h"
 #include "eng/Director.h"
@@ -186,7 +187,7 @@ void GameAdventure::answer(const char* gotoKey) {
     manager->audio->playEffect(1);
     for (eng::Node* child : page->getChildren())
         if (auto* menu = dynamic_cast<eng::Menu*>(child)) menu->setEnabled(false);
-    nextIndex = BoPoint::toInt(BoPoint::getFromMapV(current, gotoKey)) - 1;
+    nextIndex = Saturating::subtract(BoPoint::toInt(BoPoint::getFromMapV(current, gotoKey)), 1);
     SuccessToNext();
 }
 

@@ -7,6 +7,7 @@
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Saturating.h"
 #include "core/Scenes.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
@@ -274,8 +275,9 @@ void Gameturntable::showPrize(eng::Sprite* picture) {
 
 void Gameturntable::payPrize() {
     const Prize& prize = kPrizes[lastPrize];
-    player->boPlayermodel.energy += prize.energy;
-    player->boPlayermodel.gold += prize.gold;
+    BoPlayerModel& profile = player->boPlayermodel;
+    profile.energy = Saturating::add(profile.energy, prize.energy);
+    profile.gold = Saturating::add(profile.gold, prize.gold);
     eng::NotificationCenter::getInstance()->postNotification(GoldAndEnergy::kChangeResource);
     player->saveProfile();
 }

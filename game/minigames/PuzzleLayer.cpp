@@ -6,6 +6,7 @@
 #include "core/BoPoint.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Saturating.h"
 #include "core/Scenes.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
@@ -277,7 +278,7 @@ void PuzzleLayer::addAlext() {
 
 void PuzzleLayer::IKnow_callback(eng::Ref*) {
     Player* player = GameManager::shareGameManager()->player;
-    player->boPlayermodel.gold += getGold();
+    player->boPlayermodel.gold = Saturating::add(player->boPlayermodel.gold, getGold());
     eng::NotificationCenter::getInstance()->postNotification("changeResourece");
     player->saveProfile();
     resultNotice->removeFromParentAndCleanup(true);

@@ -48,6 +48,7 @@ bool beganSecne::init() {
     listenForTouches();
     manager->audio->playMusci(1);
     if (isEarlierVersionStore()) showApology();
+    if (WhyUserDefault::shared()->wasLost(WhyUserDefault::kDefaultCategory)) showBigNotice(kStoreLost);
     SceneKit::prefetchAfterEntry(this, &beganSecne::prefetchNextScene);
     return true;
 }
@@ -97,12 +98,14 @@ bool beganSecne::isEarlierVersionStore() {
     return store->loadBool("playerInfo") && !store->loadBool("isOLDgame");
 }
 
-void beganSecne::showApology() {
+void beganSecne::showApology() { showBigNotice(kApology); }
+
+void beganSecne::showBigNotice(const char* text) {
     StoreAlert* alert = StoreAlert::create4b(eng::Color4B{0, 0, 0, 128});
     if (!alert) return;
     alert->setPosition(0, 0);
     addChild(alert, kNoticeZ);
-    alert->functionBigString(kApology);
+    alert->functionBigString(text);
 }
 
 bool beganSecne::onTouchBegan(eng::Touch*, eng::Event*) {

@@ -27,6 +27,11 @@ public:
         "可能会导致您的部分游戏数据丢失，为此给您带来的不便我们深表歉意；作为补偿特意为您奉上泳装大礼包、"
         "制服大礼包、cos装大礼包和8888金币！感谢您对我们游戏的支持~祝您游戏愉快！";
 
+    // Shown before a new game starts in place of a profile that could not be read back.
+    static constexpr const char* kStoreLost =
+        "        很抱歉，您的存档已损坏，它的备份也无法读取，只能开始新的游戏。损坏的存档文件已另外保存在存档文件夹中"
+        "（文件名以 .damaged 结尾）。";
+
 private:
     beganSecne() = default;
 
@@ -37,6 +42,7 @@ private:
     static bool isEarlierVersionStore();
     static void prefetchNextScene();
     void showApology();
+    void showBigNotice(const char* text);
     eng::Scene* startGame();
 
     GameManager* manager = nullptr;

@@ -221,7 +221,7 @@ std::string GoOutLaye::missionValue(const char* format, int place) const {
 // Work places rest for an hour after a shift.
 bool GoOutLaye::offersWork(int place) const {
     const int ended = BoPoint::toInt(missionValue("DEnd%d", place));
-    return ended == 0 || BoPoint::getNowTime() - ended > kWorkGap;
+    return ended == 0 || BoPoint::secondsSince(ended) > kWorkGap;
 }
 
 // ---- pressing a place ---------------------------------------------------------------------------

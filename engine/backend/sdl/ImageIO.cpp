@@ -216,13 +216,8 @@ bool save(const std::string& bytes, const std::string& path) {
 }  // namespace
 
 PixelImage ImageIO::decode(const std::string& bytes, const std::string& name) {
-    // Decoders allocate and clear what the header declares before they read a single row.
     PictureHeader header;
-    if (PictureHeader::read(bytes, header) && !header.withinLimits()) {
-        logWarning("cannot decode picture %s: it declares %dx%d pixels, more than %dx%d", name.c_str(), header.width,
-            header.height, PictureHeader::MAX_SIDE, PictureHeader::MAX_SIDE);
-        return {};
-    }
+    if (!PictureHeader::admit(bytes, name, header)) return {};
     return header.format == PictureHeader::Format::PNG ? decodePng(bytes, name) : decodeJpeg(bytes, name);
 }
 

@@ -55,6 +55,16 @@ bool SdlWindow::displayDrawsSomewhere() {
     return !invisible || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
 }
 
+void SdlWindow::showMessage(const std::string& title, const std::string& text) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    // A display that draws nowhere has nobody to read the box either.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver != "offscreen" && driver != "dummy" &&
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr) != 0)
+        logWarning("cannot show a message box: %s", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 Size SdlWindow::initialSize(Size design, double scale, int usableWidth, int usableHeight) {
     if (scale <= 0) {
         scale = usableHeight * kScreenShare / design.height;

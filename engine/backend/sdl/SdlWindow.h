@@ -39,6 +39,10 @@ public:
     // usable area when scale is 0.
     static Size initialSize(Size design, double scale, int usableWidth, int usableHeight);
 
+    // A message box with one button, when a display is there to show it; nothing otherwise.
+    // Waits until it is closed. Usable without a window.
+    static void showMessage(const std::string& title, const std::string& text);
+
 private:
     static bool displayDrawsSomewhere();
     void handle(const SDL_Event& event);
