@@ -191,6 +191,7 @@ void Director::mainLoop(float dt) {
     AutoreleasePool::getInstance().drain();
     // The pictures only the old scene showed go with it.
     if (sceneChanged_) TextureCache::getInstance()->removeUnusedTextures();
+    else TextureCache::getInstance()->freeOneDropped();
     sceneChanged_ = false;
     if (frameObserver_) frameObserver_(update, secondsSince(restStart), waitingForPictures_);
 }
