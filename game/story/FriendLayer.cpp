@@ -118,7 +118,7 @@ bool FriendLayer::init() {
         Scenes::prefetchHub();
     });
     manager->cameFromSubScene = true;
-    backdrop = SafeSprite::fromFile("bg_normally.png");
+    backdrop = SafeSprite::fromFile(kBackdrop);
     backdrop->setPosition(Layout::windowCentre());
     backdrop->setOpacity(kDimmedOpacity);
     addChild(backdrop);
