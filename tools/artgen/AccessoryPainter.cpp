@@ -267,6 +267,7 @@ std::vector<ItemLayer> AccessoryPainter::ear(const Recipe& r) {
         }
     };
     ItemLayer layer{"", 337, 755, [=](cairo_t* cr) {
+                        BodyShape::HeadSpace head(cr);
                         for (int side : {-1, 1}) earring(cr, side);
                     }};
     // The pair sits a head apart; the list shows one of them, large enough to see.
@@ -278,6 +279,7 @@ std::vector<ItemLayer> AccessoryPainter::head(const Recipe& r) {
     const Fabric f = Fabric::fromRecipe(r);
     const std::string cut = r.text("cut", "ribbon");
     BodyDraw front = [=](cairo_t* cr) {
+        BodyShape::HeadSpace head(cr);
         if (cut == "hairband") {
             cairo_arc(cr, cx, 832, 66, M_PI * 0.14, M_PI * 0.86);
             Fabric::outlineOnly(cr, f.main.shade(-0.45), 11);
@@ -321,6 +323,7 @@ std::vector<ItemLayer> AccessoryPainter::head(const Recipe& r) {
         }
     };
     BodyDraw back = [=](cairo_t* cr) {
+        BodyShape::HeadSpace head(cr);
         if (cut == "hat") S::fillShape(cr, f.plain().withMain(f.main.shade(-0.2)), GarmentShapes::ellipse(cx, 870, 116, 20, 22), 2);
     };
     return {{"_a", 332, 831, front}, {"_b", 332, 831, back}};

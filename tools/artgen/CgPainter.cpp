@@ -163,15 +163,18 @@ void CgPainter::heroine(cairo_t* cr, const Recipe& r) {
     for (const char* back : {"hair", "dress", "head"})
         if (items.count(back)) drawLayers(cr, items[back], "_b");
     cairo_save(cr);
-    HeroinePainter::drawBody(cr);
+    HeroinePainter::drawBody(cr, true);
     cairo_restore(cr);
     for (const char* category : order)
         if (items.count(category)) drawLayers(cr, items[category], category == std::string("dress") ? "_a" : "");
-    FaceFeatures::eyeShadow(cr, Color::rgb(236, 150, 170), 0.4, "soft");
-    FaceFeatures::brows(cr, Color::rgb(107, 64, 48), 3.4, 3.5);
-    FaceFeatures::eyes(cr, r.color("eyes", "#7a4a2a"), "sparkle");
-    FaceFeatures::lips(cr, Color::rgb(236, 100, 130), "smile");
-    FaceFeatures::blush(cr, Color::rgb(255, 150, 170), "");
+    {
+        BodyShape::HeadSpace head(cr);
+        FaceFeatures::eyeShadow(cr, Color::rgb(236, 150, 170), 0.4, "soft");
+        FaceFeatures::brows(cr, Color::rgb(107, 64, 48), 3.4, 3.5);
+        FaceFeatures::eyes(cr, r.color("eyes", "#7a4a2a"), "sparkle");
+        FaceFeatures::lips(cr, Color::rgb(236, 100, 130), "smile");
+        FaceFeatures::blush(cr, Color::rgb(255, 150, 170), "");
+    }
     for (const char* front : {"hair", "head"})
         if (items.count(front)) drawLayers(cr, items[front], "_a");
     if (items.count("ear")) drawLayers(cr, items["ear"], "");

@@ -81,6 +81,29 @@ std::vector<ItemLayer> ClothingPainter::layers(const std::string& c, int number,
     throw std::runtime_error("no clothing category " + c);
 }
 
+void ClothingPainter::inseams(cairo_t* cr, const std::vector<Shape>& parts, const Color& line) {
+    // parts: the two halves of GarmentShapes::trousers. Each keeps its own outline inside the
+    // pair, the eased leg (the right) in front: the middle seam and the legs parting at the crotch.
+    cairo_save(cr);
+    S::clipTo(cr, parts);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -2000, -2000, 4000, 4000);
+    BodyShape::smooth(cr, parts[1]);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    BodyShape::smooth(cr, parts[0]);
+    Fabric::outlineOnly(cr, line, 1.6);
+    cairo_restore(cr);
+    BodyShape::smooth(cr, parts[1]);
+    Fabric::outlineOnly(cr, line, 1.6);
+    cairo_restore(cr);
+    // The soft folds at the crotch.
+    const double y = BodyShape::kCrotchY - 20;
+    for (int side : {-1, 1}) S::curve(cr, line.withAlpha(0.4), 1.2, {{cx + 1 + side * 2, y + 2}, {cx + side * 9, y - 8}, {cx + side * 14, y - 18}});
+}
+
 std::vector<Shape> ClothingPainter::bodice(cairo_t* cr, const Fabric& f, const std::string& neck, double hemY, double grow, double sleeveEnd,
                                            double sleeveFlare) {
     std::vector<Shape> parts;
@@ -128,41 +151,46 @@ void ClothingPainter::pleats(cairo_t* cr, const Color& base, double waistY, doub
     }
 }
 
-void ClothingPainter::cuffs(cairo_t* cr, const Fabric& f, double t, double grow, double width) {
-    // As wide as the sleeve it ends (bodice() widens sleeves by 1.5), never past it.
-    for (int side : {-1, 1}) S::fillShape(cr, f, BodyShape::arm(side, std::max(0.0, t - width), t, grow + 1.5), 1.2);
+void ClothingPainter::cuffs(cairo_t* cr, const Fabric& f, double t, double grow, double width, double flare) {
+    // Cut to the sleeve that bodice() draws (sleeves there are 1.5 wider), following its outline.
+    for (int side : {-1, 1})
+        S::trim(cr, f, {GarmentShapes::sleeve(side, t, grow + 1.5, flare)}, BodyShape::limbBand(true, side, t - width, t + 0.06, 60));
 }
 
 void ClothingPainter::legwear(cairo_t* cr, const Fabric& f, const std::string& style) {
-    static const std::map<std::string, double> tops = {{"ankle", 156}, {"frill", 160}, {"crew", 206}, {"slouch", 250},
-                                                       {"knee", 322},  {"thigh", 420}, {"bows", 420}, {"stockings", 432}};
+    static const std::map<std::string, double> tops = {{"ankle", 130}, {"frill", 134}, {"crew", 178}, {"slouch", 228},
+                                                       {"knee", 262},  {"thigh", 404}, {"bows", 404}, {"stockings", 418}};
     if (style == "tights") {
         auto parts = GarmentShapes::trousers(572, BodyShape::kAnkleY - 4, 1, 0);
         for (int side : {-1, 1}) parts.push_back(BodyShape::foot(side, 1));
         f.fillUnion(cr, parts, 1.6);
-        S::line(cr, f.main.shade(-0.2), 3, {{BodyShape::torsoEdge(-1, 572), 570}, {BodyShape::torsoEdge(1, 572), 570}});
+        S::trim(cr, f.plain().withMain(f.main.shade(-0.2)), parts, {{0, 574}, {660, 574}, {660, 566}, {0, 566}});
         return;
     }
-    const double topY = tops.count(style) ? tops.at(style) : 206;
+    const double topY = tops.count(style) ? tops.at(style) : 178;
     for (int side : {-1, 1}) {
-        f.fillUnion(cr, GarmentShapes::legwear(side, topY, style == "slouch" ? 3.5 : 1.5), 1.8);
-        const Shape rim = band(side, topY, style == "stockings" ? 16 : 8, style == "slouch" ? 4.5 : 2);
+        const double grow = style == "slouch" ? 3.5 : 1.5;
+        const auto parts = GarmentShapes::legwear(side, topY, grow);
+        f.fillUnion(cr, parts, 1.8);
+        const double t0 = BodyShape::legT(side, topY) - 0.01;
+        const double rimT = BodyShape::legT(side, topY - (style == "stockings" ? 16 : 9));
+        const Shape rim = BodyShape::limbBand(false, side, t0, rimT, 40);
         if (style == "stockings") {
             Fabric lace = f;
             lace.main = f.accent;
             lace.pattern = "lace";
             lace.accent = f.accent.shade(-0.3);
-            S::fillShape(cr, lace, rim, 1.2);
+            S::trim(cr, lace, parts, rim);
         } else if (style == "frill") {
             Fabric frill = f.plain();
-            S::fillShape(cr, frill.withMain(f.accent), BodyShape::leg(side, BodyShape::legT(side, topY + 6), BodyShape::legT(side, topY - 6), 6, 3), 1.2);
+            S::fillShape(cr, frill.withMain(f.accent), BodyShape::leg(side, BodyShape::legT(side, topY + 5), BodyShape::legT(side, topY - 6), 5, 3), 1.2);
         } else {
-            S::fillShape(cr, f.plain().withMain(f.main.shade(-0.12)), rim, 1.2);
+            S::trim(cr, f.plain().withMain(f.main.shade(-0.12)), parts, rim);
         }
         if (style == "slouch")  // the gathers down the leg
-            for (double y = topY - 22; y > BodyShape::kAnkleY + 20; y -= 22) {
+            for (double y = topY - 22; y > BodyShape::kAnkleY + 24; y -= 22) {
                 const Pt c = BodyShape::legPoint(side, BodyShape::legT(side, y));
-                S::curve(cr, f.main.shade(-0.25), 1.3, {{c.x - 16, y + 2}, {c.x, y - 4}, {c.x + 16, y + 2}});
+                S::curve(cr, f.main.shade(-0.25), 1.3, {{c.x - 14, y + 2}, {c.x, y - 4}, {c.x + 14, y + 2}});
             }
         if (style == "bows") {
             const Pt c = BodyShape::legPoint(side, BodyShape::legT(side, topY - 6));
@@ -171,79 +199,165 @@ void ClothingPainter::legwear(cairo_t* cr, const Fabric& f, const std::string& s
     }
 }
 
+namespace {
+
+using Foot = BodyShape::Foot;
+
+Pt mixPt(const Pt& a, const Pt& b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+Pt outBy(const Foot& f, const Pt& p, double dx, double dy) { return {p.x + f.out * dx, p.y + dy}; }
+
+// A point along the top of the foot, from the toes (0) over the instep (0.5) to the ankle (1);
+// along its back, from the heel (0) to the ankle (1).
+Pt topOf(const Foot& f, double t) { return t <= 0.5 ? mixPt(f.toeTop, f.instep, t * 2) : mixPt(f.instep, f.ankleOut, t * 2 - 1); }
+Pt backOf(const Foot& f, double t) { return t <= 0.5 ? mixPt(f.heelBack, f.achilles, t * 2) : mixPt(f.achilles, f.ankleIn, t * 2 - 1); }
+
+// The shoe's upper, `g` over the foot: from the vamp (at `vamp` along the top) round the toe,
+// under the sole and round the heel up to the collar (at `collar` up the back), then along the
+// opening, which dips `dip` towards the sole between them.
+Shape upper(const Foot& f, double g, double vamp, double collar, double dip, double point = 0) {
+    const Pt front = topOf(f, vamp), back = backOf(f, collar);
+    Shape s = {outBy(f, front, g, 0),
+               outBy(f, f.toeTop, g, g * 0.6),
+               outBy(f, f.toeTip, g * 1.3 + point, -point * 0.3),
+               outBy(f, f.toeSole, g, -g),
+               {f.ball.x, f.ball.y - g},
+               {f.arch.x, f.arch.y - g * 0.8},
+               outBy(f, f.heelSole, -g * 0.6, -g),
+               outBy(f, f.heelBack, -g, 0),
+               outBy(f, back, -g, 0)};
+    const Pt mid = mixPt(back, front, 0.5);
+    s.push_back({mid.x, mid.y - dip});
+    return s;
+}
+
+// The heel under the foot's heel down to the floor: `top` wide under the foot, `bottom` at the floor.
+Shape heelPost(const Foot& f, double top, double bottom, double lean = 1.5) {
+    const Pt at = mixPt(f.heelSole, f.heelBack, 0.3);
+    const double y0 = f.heelSole.y + 1.5, x1 = at.x + f.out * lean;
+    return {{at.x - top / 2, y0}, {at.x + top / 2, y0}, {x1 + bottom / 2, f.ground}, {x1 - bottom / 2, f.ground}};
+}
+
+// The sole's edge along the bottom of the shoe.
+void soleEdge(cairo_t* cr, const Foot& f, const Color& c, double width, double g) {
+    S::curve(cr, c, width, {outBy(f, f.toeTip, g, -1), outBy(f, f.toeSole, g * 0.5, -g), {f.ball.x, f.ball.y - g}, {f.arch.x, f.arch.y - g * 0.8},
+                            outBy(f, f.heelSole, -g * 0.5, -g)});
+}
+
+// A strap over the foot from one side of it to the other at `t` along the top of the foot,
+// bending down over the instep, `w` wide.
+void strapAcross(cairo_t* cr, const Fabric& fab, const Foot& f, double t, double w, double g) {
+    const Pt top = topOf(f, t), inner = mixPt(backOf(f, 0.2 + t * 0.6), f.arch, 0.35 - t * 0.25);
+    const Pt mid = mixPt(top, inner, 0.5);
+    const Shape band = {outBy(f, top, g + 1, w / 2), {mid.x, mid.y - 2 + w / 2}, outBy(f, inner, -g - 1, w / 2),
+                        outBy(f, inner, -g - 1, -w / 2), {mid.x, mid.y - 2 - w / 2}, outBy(f, top, g + 1, -w / 2)};
+    S::fillShape(cr, fab, band, 1.1);
+}
+
+// The strap round the ankle, over the ankle bone.
+void ankleStrap(cairo_t* cr, const Fabric& fab, const Foot& f, double w, double g) {
+    const Pt o = f.ankleOut, i = f.ankleIn;
+    const Shape band = {{o.x + f.out * (g + 1.5), o.y + w / 2 - 3}, {(o.x + i.x) / 2, (o.y + i.y) / 2 - 5 + w / 2}, {i.x - f.out * (g + 1.5), i.y + w / 2 - 3},
+                        {i.x - f.out * (g + 1.5), i.y - w / 2 - 3}, {(o.x + i.x) / 2, (o.y + i.y) / 2 - 5 - w / 2}, {o.x + f.out * (g + 1.5), o.y - w / 2 - 3}};
+    S::fillShape(cr, fab, band, 1.1);
+}
+
+}  // namespace
+
 void ClothingPainter::shoes(cairo_t* cr, const Fabric& f, const std::string& style) {
     const Fabric plain = f.plain();
-    const Color sole = f.main.shade(-0.5);
+    const Color dark = f.main.shade(-0.45);
+    const Fabric soleFabric = plain.withMain(f.main.shade(-0.35));
     for (int side : {-1, 1}) {
+        const Foot ft = BodyShape::footAt(side);
         const Pt a = BodyShape::legPoint(side, 1);
-        const auto footPts = BodyShape::foot(side, 0);
-        const Pt toe = footPts[4];
-        auto heel = [&](double length, double w) {  // seen past the outer side of the foot
-            const double hx = a.x - side * 12;
-            S::fillShape(cr, plain.withMain(sole), {{hx - 3, a.y - 18}, {hx + 3, a.y - 18}, {hx + w / 2, a.y - 18 - length}, {hx - w / 2, a.y - 18 - length}}, 1.2);
-        };
-        auto soleLine = [&](double thick) {
-            S::curve(cr, sole, thick, {footPts[2], footPts[3], footPts[4], footPts[5], footPts[6]});
-        };
-        if (style == "pumps" || style == "strappy" || style == "gladiator") heel(style == "gladiator" ? 22 : 26, 4);
         if (style == "boots" || style == "longboots" || style == "snow") {
-            const double topY = style == "longboots" ? 318 : style == "snow" ? 214 : 196;
-            const double g = style == "snow" ? 6 : 3;
-            auto parts = GarmentShapes::legwear(side, topY, g);
+            const double topY = style == "longboots" ? 292 : style == "snow" ? 188 : 158;
+            const double g = style == "snow" ? 6 : 2.5;
+            S::fillShape(cr, soleFabric, heelPost(ft, 12, 10, 0.5), 1.4);
+            std::vector<Shape> parts = {BodyShape::leg(side, BodyShape::legT(side, topY), 1, g), upper(ft, g, 1.1, 1.1, -4)};
             plain.fillUnion(cr, parts, 2);
             if (style == "snow") {
                 Fabric fur = plain.withMain(f.accent);
                 S::fillShape(cr, fur, BodyShape::leg(side, BodyShape::legT(side, topY + 6), BodyShape::legT(side, topY - 14), 9, 2), 1.4);
                 for (int k = 0; k < 3; ++k) S::dot(cr, f.accent, a.x - 8 + k * 8, topY - 4, 2.5);
-                soleLine(6);
+                soleEdge(cr, ft, Color::rgb(250, 246, 240), 5, g);
             } else {
-                S::fillShape(cr, plain.withMain(f.accent), band(side, topY, 10, g + 1), 1.2);
-                S::seam(cr, f.main.shade(-0.3), {{a.x + side * 6, topY - 14}, {a.x + side * 5, a.y}});
-                heel(12, 10);
-                soleLine(4);
+                S::trim(cr, plain.withMain(f.accent), parts, BodyShape::limbBand(false, side, BodyShape::legT(side, topY) - 0.01, BodyShape::legT(side, topY - 10), 40));
+                S::seam(cr, f.main.shade(-0.3), {{a.x + side * 5, topY - 14}, {a.x + side * 5, a.y - 4}, outBy(ft, ft.instep, -1, -4)});
+                soleEdge(cr, ft, dark, 3, g);
             }
             continue;
         }
-        const double cut = style == "pumps" ? a.y - 20 : style == "flats" ? a.y - 18 : style == "mary" || style == "marybow" ? a.y - 14
-                           : style == "strappy" || style == "gladiator" || style == "sandals" ? a.y - 30 : a.y + 2;
-        Shape vamp = footBelow(side, 2.5, cut);
-        if (style == "pumps") vamp[4].y -= 5;  // a pointed toe
-        S::fillShape(cr, plain, vamp, 2);
+        const bool heels = style == "pumps" || style == "strappy" || style == "gladiator";
+        if (heels) S::fillShape(cr, soleFabric, heelPost(ft, style == "gladiator" ? 6 : 5, style == "gladiator" ? 4 : 2.2), 1.2);
         if (style == "sneaker" || style == "platform" || style == "runner") {
-            // Toe cap, laces on the tongue, the rubber sole.
-            S::fillShape(cr, plain.withMain(Color::rgb(250, 250, 250)), {footPts[3], toe, footPts[5], {toe.x, toe.y + 12}}, 1.2);
+            // A laced upper to the ankle on a rubber sole that makes up the lift of her heel.
+            const double thick = style == "platform" ? 8 : 4.5;
+            const Color rubber = style == "runner" ? f.accent : Color::rgb(252, 252, 252);
+            const Color line = style == "runner" ? Color::rgb(255, 255, 255) : f.accent;
+            // The tongue standing up out of the opening, then the upper below the ankle bone.
+            S::fillShape(cr, plain.withMain(f.main.shade(-0.06)), {outBy(ft, topOf(ft, 0.7), 2, 0), outBy(ft, topOf(ft, 0.95), 1.5, 0), outBy(ft, topOf(ft, 0.95), -6, -1),
+                                                                  outBy(ft, topOf(ft, 0.7), -6, -2)}, 1.2);
+            S::fillShape(cr, plain, upper(ft, 2.5, 0.8, 0.62, 2), 2);
+            const Shape sole = {outBy(ft, ft.toeTip, 3.5, -1),     outBy(ft, ft.toeSole, 2.5, -thick),   {ft.ball.x, ft.ground - thick},
+                                outBy(ft, ft.heelBack, -3.5, ft.ground - thick - ft.heelBack.y), outBy(ft, ft.heelBack, -3.5, 3),
+                                outBy(ft, ft.heelSole, -1, 4),      {ft.arch.x, ft.arch.y + 2.5},          {ft.ball.x, ft.ball.y + 4},
+                                outBy(ft, ft.toeSole, 1, 4.5)};
+            S::fillShape(cr, plain.withMain(rubber), sole, 1.6);
+            S::curve(cr, line, 1.8, {outBy(ft, ft.toeSole, 1.5, 2.5), {ft.ball.x, ft.ball.y + 2}, {ft.arch.x, ft.arch.y + 0.5}, outBy(ft, ft.heelSole, -1, 2),
+                                     outBy(ft, ft.heelBack, -3, 1)});
+            // The toe cap's seam, the tongue and its laces, a tab at the heel.
+            S::curve(cr, f.main.shade(-0.3), 1.2, {outBy(ft, ft.toeSole, -1, 5), mixPt(ft.toeTop, ft.instep, 0.25), outBy(ft, ft.toeTop, 1, -1)});
             for (int k = 0; k < 3; ++k) {
-                const double y = a.y - 6 - k * 6;
-                S::line(cr, f.accent, 1.6, {{a.x - 6, y}, {a.x + 6 + (side > 0 ? 2 : 0), y - 3}});
-                S::line(cr, f.accent, 1.6, {{a.x - 6, y - 3}, {a.x + 6 + (side > 0 ? 2 : 0), y}});
+                const Pt p = topOf(ft, 0.42 + k * 0.14), q = mixPt(p, ft.heelSole, 0.22);
+                S::line(cr, line, 1.8, {outBy(ft, p, 0, 2.2), {q.x, q.y - 2.2}});
+                S::line(cr, line, 1.8, {outBy(ft, p, 0, -2.2), {q.x, q.y + 2.2}});
             }
-            const double thick = style == "platform" ? 9 : style == "runner" ? 7 : 4;
-            S::curve(cr, style == "runner" ? f.accent : Color::rgb(245, 245, 245), thick + 2, {footPts[2], footPts[3], footPts[4], footPts[5], footPts[6]});
-            S::curve(cr, sole.withAlpha(0.6), 1, {{footPts[2].x, footPts[2].y - thick / 2}, {toe.x, toe.y - thick / 2 - 1}, {footPts[6].x, footPts[6].y - thick / 2}});
-            if (style == "runner") S::curve(cr, f.accent, 2.4, {{a.x - 10, a.y - 24}, {a.x, a.y - 30}, {a.x + 10 + (side > 0 ? 4 : 0), a.y - 22}});
+            S::fillShape(cr, plain.withMain(line), {outBy(ft, backOf(ft, 0.64), -2.5, 1), outBy(ft, backOf(ft, 0.3), -3.5, 0), outBy(ft, backOf(ft, 0.3), 1.5, 0),
+                                                   outBy(ft, backOf(ft, 0.64), 2, 1)}, 1);
+            if (style == "runner") S::curve(cr, Color::rgb(255, 255, 255), 2.2, {mixPt(ft.toeSole, ft.ball, 0.2), mixPt(ft.ball, ft.instep, 0.5), outBy(ft, backOf(ft, 0.45), 1, 0)});
+            continue;
+        }
+        if (style == "strappy" || style == "gladiator" || style == "sandals") {
+            // Straps over the bare foot on a thin sole.
+            if (style == "sandals")
+                S::fillShape(cr, soleFabric, {outBy(ft, ft.toeTip, 2, -1), outBy(ft, ft.toeSole, 1, -3), {ft.ball.x, ft.ground - 1}, outBy(ft, ft.heelBack, -2, ft.ground - ft.heelBack.y - 1),
+                                              outBy(ft, ft.heelBack, -2, 2), outBy(ft, ft.heelSole, 0, 1), {ft.arch.x, ft.arch.y - 1}, {ft.ball.x, ft.ball.y - 1}}, 1.2);
+            else
+                soleEdge(cr, ft, f.main.shade(-0.3), 2.4, 1.5);
+            strapAcross(cr, plain, ft, 0.22, 5, 1.5);
+            if (style == "gladiator") {
+                for (int k = 1; k < 4; ++k) {
+                    const double y = a.y + k * 14;
+                    S::trim(cr, plain, {BodyShape::leg(side, 0.8, 1, 1.5)}, BodyShape::limbBand(false, side, BodyShape::legT(side, y + 2.5), BodyShape::legT(side, y - 2.5), 30));
+                }
+                S::line(cr, plain.main.shade(-0.2), 2, {{a.x, a.y + 44}, {a.x, a.y - 2}, topOf(ft, 0.6)});
+            }
+            if (style == "sandals") {  // a T-strap down the instep and a flower where it meets the toe strap
+                S::line(cr, dark, 4.2, {topOf(ft, 0.95), topOf(ft, 0.3)});
+                S::line(cr, plain.main, 2.6, {topOf(ft, 0.95), topOf(ft, 0.3)});
+                S::dot(cr, f.accent, topOf(ft, 0.26).x, topOf(ft, 0.26).y - 1, 3);
+            }
+            ankleStrap(cr, plain, ft, 4.5, 1.5);
+            if (style == "strappy") S::dot(cr, f.accent, ft.ankleOut.x + ft.out * 2, ft.ankleOut.y - 4, 2);
+            continue;
+        }
+        // Closed shoes: pumps, ballet flats, Mary Janes.
+        const double vamp = style == "pumps" ? 0.2 : style == "flats" ? 0.24 : 0.3;
+        const double collar = style == "pumps" ? 0.14 : 0.2;
+        if (!heels) S::fillShape(cr, soleFabric, heelPost(ft, 9, 8, 0.5), 1.2);  // a little block heel
+        S::fillShape(cr, plain, upper(ft, 2.2, vamp, collar, 6, style == "pumps" ? 5 : 0), 2);
+        soleEdge(cr, ft, dark, 2, 2.2);
+        // The lining inside the opening.
+        S::curve(cr, f.main.shade(-0.3), 1.6, {backOf(ft, collar), mixPt(mixPt(backOf(ft, collar), topOf(ft, vamp), 0.5), ft.arch, 0.12), topOf(ft, vamp)});
+        if (style == "pumps") {
+            S::curve(cr, f.main.shade(0.45).withAlpha(0.7), 2, {outBy(ft, mixPt(ft.toeTop, ft.instep, 0.3), -2, -3), outBy(ft, ft.toeTip, -4, 2)});
         } else if (style == "flats") {
-            S::bow(cr, plain.withMain(f.accent), toe.x, toe.y + 16, 6);
-            soleLine(2);
-        } else if (style == "mary" || style == "marybow") {
-            S::fillShape(cr, plain.withMain(f.accent), {{a.x - 11, a.y - 4}, {a.x + 11, a.y - 4}, {a.x + 11, a.y - 9}, {a.x - 11, a.y - 9}}, 1.2);
-            S::dot(cr, Color::rgb(255, 230, 150), a.x + side * 8, a.y - 6.5, 2.2);
-            if (style == "marybow") S::bow(cr, plain.withMain(f.accent), toe.x, toe.y + 14, 5);
-            soleLine(3);
-        } else if (style == "pumps") {
-            S::curve(cr, f.main.shade(0.4).withAlpha(0.6), 2, {{a.x - 6, cut - 6}, {toe.x - 2, toe.y + 10}});
-        } else {  // sandals, strappy and gladiator heels: straps over the bare foot
-            const int straps = style == "gladiator" ? 3 : 1;
-            for (int k = 0; k < straps; ++k) {
-                const double y = a.y + 2 + k * 14;
-                S::fillShape(cr, plain, band(side, y + 4, 5, 1.5), 1.2);
-            }
-            if (style == "sandals") {  // a T-strap down the instep and a flower at the toe
-                S::fillShape(cr, plain, {{a.x - 2, a.y}, {a.x + 2, a.y}, {a.x + 2, cut}, {a.x - 2, cut}}, 1.1);
-                S::dot(cr, f.accent, toe.x, cut - 4, 3);
-                soleLine(3);
-            } else {
-                S::dot(cr, f.accent, a.x + side * 9, a.y + 6, 2);
-            }
+            S::bow(cr, plain.withMain(f.accent), topOf(ft, vamp - 0.06).x, topOf(ft, vamp - 0.06).y - 3, 5);
+        } else {  // Mary Janes: the strap over the instep, buttoned on the outside
+            strapAcross(cr, plain.withMain(f.accent), ft, 0.72, 4.5, 2.2);
+            S::dot(cr, Color::rgb(255, 230, 150), outBy(ft, topOf(ft, 0.72), 1, 0).x, topOf(ft, 0.72).y, 2.1);
+            if (style == "marybow") S::bow(cr, plain.withMain(f.accent), topOf(ft, 0.3).x, topOf(ft, 0.3).y - 3, 5);
         }
     }
 }
@@ -474,7 +588,7 @@ std::vector<ItemLayer> ClothingPainter::bottoms(const Recipe& r) {
                      const double grow = r.number("loose", 3);
                      auto parts = GarmentShapes::trousers(waist, hem, grow, flare);
                      f.fillUnion(cr, parts, 2.2);
-                     S::line(cr, dark, 1.3, {{cx + 2, waist - 8}, {cx + 2, 470}});
+                     inseams(cr, parts, f.main.shade(-0.45));
                      if (cut == "jeans" || cut == "pencil") {
                          for (int side : {-1, 1}) {
                              S::seam(cr, f.accent, {{cx + side * 14, waist - 10}, {cx + side * 30, waist - 30}, {BodyShape::torsoEdge(side, waist - 36) - side * 2, waist - 38}});
@@ -529,8 +643,14 @@ std::vector<ItemLayer> ClothingPainter::shoe(const Recipe& r) {
 std::vector<ItemLayer> ClothingPainter::hair(const Recipe& r) {
     const Color main = r.color("main", "#6b4030"), accent = r.color("accent", "#ff6fa5");
     const std::string cut = r.text("cut", "long");
-    BodyDraw back = [=](cairo_t* cr) { HairPainter::back(cr, cut, main, accent); };
-    BodyDraw front = [=](cairo_t* cr) { HairPainter::front(cr, cut, main, accent); };
+    BodyDraw back = [=](cairo_t* cr) {
+        BodyShape::HeadSpace head(cr);
+        HairPainter::back(cr, cut, main, accent);
+    };
+    BodyDraw front = [=](cairo_t* cr) {
+        BodyShape::HeadSpace head(cr);
+        HairPainter::front(cr, cut, main, accent);
+    };
     return {{"_b", 308, 554, back}, {"_a", 326, 710, front}};
 }
 

@@ -57,14 +57,33 @@ Shape GarmentShapes::top(const std::string& neck, double hemY, double grow) {
 }
 
 std::vector<Shape> GarmentShapes::trousers(double waistY, double hemY, double grow, double flare) {
-    Shape seat = BodyShape::torso(waistY, BodyShape::kCrotchY, grow);
-    seat.insert(seat.begin() + seat.size() / 2, {{cx + 22, 452 - grow}, {cx + 2, 444 - grow}, {cx - 22, 452 - grow}});
-    std::vector<Shape> parts = {seat};
+    // Each half from the middle seam: down the hip, along the leg's outer side to the hem, back up
+    // its inner side to the crotch. One line each side from waist to hem, so no corner where the
+    // hip runs into the thigh.
+    constexpr double joinY = 482, middle = cx + 1;
+    std::vector<Shape> halves;
     for (int side : {-1, 1}) {
-        const double t = BodyShape::legT(side, hemY);
-        parts.push_back(BodyShape::leg(side, 0, t, grow, flare));
+        Shape s;
+        const double top = std::max(waistY, joinY + 8);
+        for (double y = top; y > joinY; y -= 8) s.push_back({BodyShape::torsoEdge(side, y) + side * grow, y});
+        const double t0 = BodyShape::legT(side, joinY - 4), t1 = std::max(t0 + 0.02, BodyShape::legT(side, hemY));
+        const double tc = BodyShape::legT(side, BodyShape::kCrotchY - 16);
+        auto spread = [&](double t) { return grow + flare * (t - t0) / (t1 - t0); };
+        for (int i = 0; i <= 24; ++i) {
+            const double t = t0 + (t1 - t0) * i / 24;
+            s.push_back(BodyShape::legSide(side, t, spread(t), true));
+        }
+        for (int i = 24; i >= 0; --i) {
+            const double t = tc + (t1 - tc) * i / 24;
+            s.push_back(BodyShape::legSide(side, t, t < tc + 0.01 ? grow : spread(std::max(t, t0)), false));
+        }
+        s.push_back({middle + side * 0.5, BodyShape::kCrotchY - 18 - grow * 0.5});
+        for (double y = BodyShape::kCrotchY; y < top; y += 24) s.push_back({middle + side * 0.5, y});
+        s.push_back({middle + side * 0.5, top});
+        if (waistY > top) s.push_back({BodyShape::torsoEdge(side, waistY) + side * grow, waistY});
+        halves.push_back(s);
     }
-    return parts;
+    return halves;
 }
 
 Shape GarmentShapes::skirt(double waistY, double hemY, double flare, double wave, double slant) {
