@@ -111,12 +111,36 @@ std::vector<Shape> ClothingPainter::bodice(cairo_t* cr, const Fabric& f, const s
         for (int side : {-1, 1}) parts.push_back(GarmentShapes::sleeve(side, sleeveEnd, grow + 1.5, sleeveFlare));
     parts.push_back(GarmentShapes::top(neck, hemY, grow));
     if (neck == "strap" || neck == "halter")
-        for (int side : {-1, 1}) {
-            const double topX = neck == "halter" ? cx + side * 12 : cx + side * 34, topY = neck == "halter" ? 752 : 728;
-            parts.push_back({{cx + side * 22, 676}, {cx + side * 28, 676}, {topX + side * 3, topY}, {topX - side * 1, topY}});
-        }
+        for (const Shape& strap : straps(neck == "halter")) parts.push_back(strap);
     f.fillUnion(cr, parts);
     return parts;
+}
+
+// A strip from the edge a-b to the edge d-c, with points along its sides so that a smooth outline
+// keeps them straight.
+Shape strip(Pt a, Pt b, Pt c, Pt d) {
+    auto at = [](Pt p, Pt q, double t) { return Pt{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; };
+    return {a, b, at(b, c, 0.33), at(b, c, 0.66), c, d, at(d, a, 0.33), at(d, a, 0.66)};
+}
+
+std::vector<Shape> ClothingPainter::straps(bool halter) {
+    std::vector<Shape> out;
+    for (int side : {-1, 1}) {
+        if (halter) {  // up to a tie behind the neck
+            out.push_back(strip({cx + side * 22, 676}, {cx + side * 28, 676}, {cx + side * 15, 752}, {cx + side * 11, 752}));
+            continue;
+        }
+        // Up over the slope of the shoulder, halfway out from the neck: the top follows the line of
+        // her shoulder, where the strap goes over it.
+        auto lineY = [side](double dx) {
+            double y = 760;
+            while (y > 700 && side * (BodyShape::torsoEdge(side, y) - cx) < dx) y -= 0.25;
+            return y;
+        };
+        const Pt a{cx + side * 21, 676}, b{cx + side * 28, 676}, c{cx + side * 42, lineY(42) + 0.5}, d{cx + side * 35.5, lineY(35.5) + 0.5};
+        out.push_back(strip(a, b, c, d));
+    }
+    return out;
 }
 
 void ClothingPainter::sailorCollar(cairo_t* cr, const Color& collar, const Color& stripe, const Color& scarf) {

@@ -19,6 +19,8 @@ public:
     // A bodice with sleeves ending at sleeveT (0: none); the parts, for trims to clip to.
     static std::vector<Shape> bodice(cairo_t* cr, const Fabric& f, const std::string& neck, double hemY, double grow, double sleeveT,
                                      double sleeveFlare = 0);
+    // The two shoulder straps of a strap or halter neckline.
+    static std::vector<Shape> straps(bool halter);
     static void sailorCollar(cairo_t* cr, const Color& collar, const Color& stripe, const Color& scarf);
     static void shirtCollar(cairo_t* cr, const Fabric& f, double spread);
     // The inner lines of trousers (GarmentShapes::trousers): two legs from the crotch.

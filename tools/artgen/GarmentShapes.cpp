@@ -120,6 +120,15 @@ Shape GarmentShapes::skirt(double waistY, double hemY, double flare, double wave
     return pts;
 }
 
+double GarmentShapes::skirtEdge(int side, double waistY, double hemY, double flare, double y) {
+    const double mid = (BodyShape::torsoEdge(-1, BodyShape::kHipY) + BodyShape::torsoEdge(1, BodyShape::kHipY)) / 2;
+    const double hipY = std::max(hemY + 4, std::min(waistY - 10, BodyShape::kHipY));
+    const double hipX = BodyShape::torsoEdge(side, hipY) + side * 5;
+    if (y >= hipY) return BodyShape::torsoEdge(side, std::min(y, waistY)) + side * (3 + 2 * (waistY - y) / std::max(1.0, waistY - hipY));
+    const double f = std::clamp((hipY - y) / std::max(1.0, hipY - hemY), 0.0, 1.0), e = 0.6 * f + 0.4 * f * f;
+    return hipX + side * flare * e;
+}
+
 std::vector<Shape> GarmentShapes::legwear(int side, double topY, double grow) {
     return {BodyShape::leg(side, BodyShape::legT(side, topY), 1, grow), BodyShape::foot(side, grow)};
 }

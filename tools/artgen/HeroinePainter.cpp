@@ -76,8 +76,10 @@ void outlineFromRoot(cairo_t* cr, const std::vector<Pt>& part) {
     BodyShape::smoothOpen(cr, open);
 }
 
-void handDetail(cairo_t* cr, int side, const Color& skin, const Color& line) {
-    const auto parts = BodyShape::hand(side);
+}  // namespace
+
+void HeroinePainter::handDetail(cairo_t* cr, int side, const Color& skin, const Color& line, double grow, bool shaded) {
+    const auto parts = BodyShape::hand(side, grow);
     // The fingers one over another from the farthest, each with a fine line, the thumb last.
     for (size_t i = 1; i < parts.size(); ++i) {
         BodyShape::smooth(cr, parts[i]);
@@ -87,6 +89,7 @@ void handDetail(cairo_t* cr, int side, const Color& skin, const Color& line) {
         stroke(cr, line.withAlpha(0.85), 1.1);
     }
     cairo_new_path(cr);
+    if (!shaded) return;
     for (size_t i = 1; i < parts.size(); ++i) BodyShape::smooth(cr, parts[i]);
     HeroinePainter::shadeSkin(cr, skin, 0.5);
     // A touch of pink on the nails.
@@ -99,6 +102,8 @@ void handDetail(cairo_t* cr, int side, const Color& skin, const Color& line) {
         cairo_fill(cr);
     }
 }
+
+namespace {
 
 // Collarbones, the line under the bust, navel, knees and toes.
 void bodyLines(cairo_t* cr) {
@@ -236,10 +241,9 @@ void HeroinePainter::drawArm(cairo_t* cr, int side, double fromT) {
     handDetail(cr, side, kSkin, kSkinLine);
 }
 
-void HeroinePainter::drawHand(cairo_t* cr, int side, const Color& skin, const Color& line) {
-    const auto parts = BodyShape::hand(side);
-    skinUnion(cr, {parts.front()}, skin, line, 1.6);
-    handDetail(cr, side, skin, line);
+void HeroinePainter::drawHand(cairo_t* cr, int side, const Color& skin, const Color& line, double grow) {
+    skinUnion(cr, BodyShape::hand(side, grow), skin, line, 1.6);
+    handDetail(cr, side, skin, line, grow);
 }
 
 void HeroinePainter::drawBody(cairo_t* cr, bool heroine) {

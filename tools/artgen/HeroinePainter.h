@@ -27,8 +27,12 @@ public:
     static void drawHead(cairo_t* cr);
     // One arm with its hand, outlined on its own: an arm held in front of her clothes.
     static void drawArm(cairo_t* cr, int side, double fromT = 0);
-    // A hand in skin over whatever is drawn: the hand of a glove's wearer, the hand round a handle.
-    static void drawHand(cairo_t* cr, int side, const Color& skin, const Color& line);
+    // A hand in skin over whatever is drawn (the hand round a handle), `grow` wider than the hand
+    // of the bare figure under it.
+    static void drawHand(cairo_t* cr, int side, const Color& skin, const Color& line, double grow = 0);
+    // The fingers of a hand drawn one over another, each with a fine line (the hand's outline and
+    // fill already drawn).
+    static void handDetail(cairo_t* cr, int side, const Color& fill, const Color& line, double grow = 0, bool shaded = true);
     // The makeup scene's close-up of a drawing in her head's frame.
     static BodyDraw closeUp(const BodyDraw& draw);
     static Color skin();
