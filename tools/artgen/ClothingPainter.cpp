@@ -7,7 +7,7 @@
 
 #include "AccessoryPainter.h"
 #include "DressPainter.h"
-#include "HairPainter.h"
+#include "HeroineHair.h"
 #include "Sewing.h"
 
 namespace artgen {
@@ -667,15 +667,20 @@ std::vector<ItemLayer> ClothingPainter::shoe(const Recipe& r) {
 std::vector<ItemLayer> ClothingPainter::hair(const Recipe& r) {
     const Color main = r.color("main", "#6b4030"), accent = r.color("accent", "#ff6fa5");
     const std::string cut = r.text("cut", "long");
+    auto front = [=](bool bows) {
+        return BodyDraw([=](cairo_t* cr) {
+            BodyShape::HeadSpace head(cr);
+            HeroineHair::front(cr, cut, main, accent, bows);
+        });
+    };
     BodyDraw back = [=](cairo_t* cr) {
         BodyShape::HeadSpace head(cr);
-        HairPainter::back(cr, cut, main, accent);
+        HeroineHair::back(cr, cut, main, accent);
     };
-    BodyDraw front = [=](cairo_t* cr) {
-        BodyShape::HeadSpace head(cr);
-        HairPainter::front(cr, cut, main, accent);
-    };
-    return {{"_b", 308, 554, back}, {"_a", 326, 710, front}};
+    std::vector<ItemLayer> layers = {{"_b", 308, 554, back}, {"_a", 326, 710, front(true)}};
+    // Under a head ornament the style's own bows make way for it.
+    if (HeroineHair::hasBows(cut)) layers.push_back({"_a_head", 326, 710, front(false), false});
+    return layers;
 }
 
 }  // namespace artgen

@@ -5,7 +5,7 @@
 #include "FaceFeatures.h"
 #include "Fabric.h"
 #include "GarmentShapes.h"
-#include "HairPainter.h"
+#include "HeroineHair.h"
 #include "LayerRenderer.h"
 
 namespace artgen {
@@ -313,7 +313,7 @@ void HeroinePainter::registerKinds(PainterRegistry& registry) {
         auto draw = [hair](cairo_t* cr) {
             // Shoulders, neck and head, her hair tied back off the face for making up; a soft robe
             // keeps her clothes clean. The picture's edge cuts the shoulders.
-            HairPainter::tiedBack(cr, hair, false);
+            HeroineHair::tiedBack(cr, hair, false);
             // Seen close, the shoulders sit a little higher: the neck reads as long as it looks.
             cairo_save(cr);
             cairo_translate(cr, 0, 12);
@@ -333,7 +333,7 @@ void HeroinePainter::registerKinds(PainterRegistry& registry) {
             cairo_restore(cr);
             BodyShape::HeadSpace head(cr);
             drawHead(cr);
-            HairPainter::tiedBack(cr, hair, true);
+            HeroineHair::tiedBack(cr, hair, true);
         };
         return std::vector<Picture>{{r.name, r.atlas, LayerRenderer::sized(closeUp(draw), r.width, r.height)}};
     });
