@@ -11,6 +11,7 @@
 #include "core/WornOutfit.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
+#include "eng/FileUtils.h"
 #include "eng/Log.h"
 #include "eng/RepeatForever.h"
 #include "eng/Sequence.h"
@@ -26,6 +27,9 @@ bool hasZeroTest(TargetClassify category) {
 }
 
 constexpr const char* kClosedEyePicture = "eyeclosed.png";
+// A hairstyle with bows of its own has a front picture without them, for a head ornament to take
+// their place.
+constexpr const char* kHairUnderHeadPicture = "hair_%d_a_head.png";
 constexpr eng::Vec2 kFacePosition{328, 798};
 
 }  // namespace
@@ -146,6 +150,8 @@ void playerModelSprite::dressSomeCloth(int number, TargetClassify category, bool
     slots_[slot] = number;
     applyExclusion(category, number);
     updateSlotLayers(slot, category);
+    // The hair's own bows come and go with the head ornament.
+    if (category == kClassHead && layers_[kHairFront]) showLayer(kHairFront);
     if (wear) writeOutfit();
 }
 
@@ -273,6 +279,10 @@ int playerModelSprite::layerDepth(LayerId id) const {
 
 std::string playerModelSprite::layerPicture(LayerId id) const {
     char name[64];
+    if (id == kHairFront && slots_[kSlotHead] != 0) {
+        std::snprintf(name, sizeof name, kHairUnderHeadPicture, slots_[kSlotHair]);
+        if (eng::FileUtils::getInstance().isFileExist(name)) return name;
+    }
     std::snprintf(name, sizeof name, kLayers[id].picture, slots_[kLayers[id].slot]);
     return name;
 }

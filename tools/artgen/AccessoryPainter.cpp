@@ -79,6 +79,14 @@ void held(cairo_t* cr, int side, double tilt, const std::function<void()>& draw)
     HeroinePainter::drawHand(cr, side, HeroinePainter::skin(), HeroinePainter::skinLine(), 1.4);
 }
 
+// The ear an earring hangs from, in front of the hair: the hair is tucked behind it.
+void earOf(cairo_t* cr, int side) {
+    const double x = cx + side * 42, y = 808;
+    HeroinePainter::skinUnion(cr, {GarmentShapes::ellipse(x, y, 5.5, 12, 14)}, HeroinePainter::skin(), HeroinePainter::skinLine(), 1.4);
+    BodyShape::smoothOpen(cr, {{x + side * 1.5, y + 7}, {x + side * 3, y}, {x + side * 1, y - 7}});
+    Fabric::outlineOnly(cr, HeroinePainter::skinLine().withAlpha(0.7), 1.1);
+}
+
 }  // namespace
 
 std::vector<ItemLayer> AccessoryPainter::layers(const std::string& c, int number, const Recipe& r) {
@@ -353,7 +361,10 @@ std::vector<ItemLayer> AccessoryPainter::ear(const Recipe& r) {
     };
     ItemLayer layer{"", 337, 755, [=](cairo_t* cr) {
                         BodyShape::HeadSpace head(cr);
-                        for (int side : {-1, 1}) earring(cr, side);
+                        for (int side : {-1, 1}) {
+                            earOf(cr, side);
+                            earring(cr, side);
+                        }
                     }};
     // The pair sits a head apart; the list shows one of them, large enough to see.
     layer.iconDraw = [=](cairo_t* cr) { earring(cr, 1); };

@@ -8,6 +8,7 @@
 #include "AccessoryPainter.h"
 #include "DressPainter.h"
 #include "HeroineHair.h"
+#include "HeroinePainter.h"
 #include "Sewing.h"
 
 namespace artgen {
@@ -499,8 +500,18 @@ std::vector<ItemLayer> ClothingPainter::top(const Recipe& r) {
             S::buttons(cr, Color::rgb(250, 250, 250), cx + 8, 670, 510, 5, 2.3);
             S::fillShape(cr, f.plain().withMain(f.main.shade(-0.05)), {{cx - 38, 672}, {cx - 14, 672}, {cx - 14, 648}, {cx - 38, 648}}, 1.4);
         } else if (cut == "hoodie") {
+            // The hood lies back on her shoulders, behind her neck: its rim rises either side of the
+            // neck, which stays in front of it.
             Fabric hood = f.plain().withMain(f.main.shade(-0.1));
-            S::fillShape(cr, hood, {{cx - 50, 726}, {cx - 44, 766}, {cx, 774}, {cx + 44, 766}, {cx + 50, 726}, {cx, 736}});
+            S::fillShape(cr, hood, {{cx - 54, 722}, {cx - 44, 752}, {cx - 24, 764}, {cx, 760}, {cx + 24, 764}, {cx + 44, 752}, {cx + 54, 722}, {cx, 732}});
+            S::curve(cr, f.main.shade(-0.35), 1.4, {{cx - 44, 740}, {cx - 30, 752}, {cx - 18, 754}});
+            S::curve(cr, f.main.shade(-0.35), 1.4, {{cx + 44, 740}, {cx + 30, 752}, {cx + 18, 754}});
+            cairo_save(cr);
+            cairo_rectangle(cr, 0, 700, 660, 60);  // below her jaw
+            cairo_clip(cr);
+            HeroinePainter::skinUnion(cr, {{{cx + 13.5, 778}, {cx + 13, 756}, {cx + 15, 744}, {cx + 19, 736}, {cx - 19, 736}, {cx - 15, 744}, {cx - 13, 756}, {cx - 13.5, 778}}},
+                                      HeroinePainter::skin(), HeroinePainter::skinLine(), 1.6);
+            cairo_restore(cr);
             bodice(cr, f, "crew", 508, 8, 0.95, 1);
             cuffs(cr, f.plain().withMain(f.main.shade(-0.1)), 0.95, 8, 0.07);
             S::fillShape(cr, f.plain().withMain(f.main.shade(-0.1)), {{BodyShape::torsoEdge(-1, 516) - 7, 518}, {BodyShape::torsoEdge(1, 516) + 7, 518},
