@@ -27,9 +27,9 @@ double interpolate(const std::vector<Knot>& knots, double y) {  // knots by desc
 // Half-widths of the torso from the centre line, from the base of the neck (the slope of the
 // shoulders runs into it) down to the crotch. The standing leg's hip (the viewer's left) is higher
 // and juts out; the shoulder above it is the lower one.
-const std::vector<Knot> kTorsoRight = {{752, 14}, {744, 20}, {736, 31}, {728, 45}, {720, 54}, {710, 58}, {698, 58}, {680, 50},
+const std::vector<Knot> kTorsoRight = {{756, 15.5}, {748, 23}, {740, 35}, {731, 47}, {721, 55}, {710, 58.5}, {698, 58}, {680, 50},
                                        {654, 47}, {630, 42}, {600, 37}, {570, 33}, {530, 42}, {494, 52}, {472, 51.5}, {462, 50.5}};
-const std::vector<Knot> kTorsoLeft = {{752, 14}, {743, 21}, {734, 32}, {725, 46}, {716, 55}, {705, 58}, {692, 58}, {676, 50},
+const std::vector<Knot> kTorsoLeft = {{756, 15.5}, {747, 24}, {738, 36}, {728, 48}, {717, 56}, {705, 58.5}, {692, 58}, {676, 50},
                                       {652, 47}, {628, 42}, {598, 37}, {574, 33}, {536, 44}, {502, 56}, {478, 54.5}, {462, 53}};
 
 using Limb = BodyShape::Limb;
@@ -151,6 +151,13 @@ const BodyShape::Pose BodyShape::kCurtsey = {
     {0.2, 0.2},
 };
 
+const BodyShape::Pose BodyShape::kPortrait = {
+    {kStandLeg, kEasedLeg},
+    {{{282, 710}, {250, 594}, {233, 478}, kArmWidths}, {{378, 710}, {410, 594}, {427, 478}, kArmWidths}},
+    {Hand::Relaxed, Hand::Relaxed},
+    {-0.12, -0.12},
+};
+
 BodyShape::PoseScope::PoseScope(const Pose& pose) : previous_(current) { current = &pose; }
 BodyShape::PoseScope::~PoseScope() { current = previous_; }
 const BodyShape::Pose& BodyShape::pose() { return *current; }
@@ -177,6 +184,12 @@ Pt BodyShape::HeadSpace::map(Pt p) { return {kCentreX + (p.x - kCentreX) * kHead
 
 double BodyShape::torsoEdge(int side, double y) {
     return side > 0 ? kCentreX + interpolate(kTorsoRight, y) : kCentreX - interpolate(kTorsoLeft, y);
+}
+
+double BodyShape::shoulderTop(int side, double dx) {
+    double y = 756;
+    while (y > 690 && side * (torsoEdge(side, y) - kCentreX) < dx) y -= 0.25;
+    return y;
 }
 
 std::vector<Pt> BodyShape::torso(double top, double bottom, double grow) {

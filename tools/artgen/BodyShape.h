@@ -56,6 +56,7 @@ public:
     static const Pose kStanding;  // the game's figure
     static const Pose kKeyArt;    // the title: a hand raised beside her hair, the other holding flowers
     static const Pose kCurtsey;   // the adventure's ending: both hands holding out the skirt
+    static const Pose kPortrait;  // the close-up: both arms at her sides, the shoulders even
     // The pose drawn while it lives (on this thread), then the one before.
     class PoseScope {
     public:
@@ -75,6 +76,8 @@ public:
     // x of the torso's outline on one side (-1 the viewer's left, 1 the right) at height y,
     // between the base of the neck and the crotch.
     static double torsoEdge(int side, double y);
+    // The height of the top of her shoulder `dx` out from her middle (the slope from the neck).
+    static double shoulderTop(int side, double dx);
     // The torso between two heights, `grow` wider on both sides.
     static std::vector<Pt> torso(double top, double bottom, double grow);
 

@@ -149,10 +149,10 @@ void ClothingPainter::sailorCollar(cairo_t* cr, const Color& collar, const Color
     c.main = collar;
     // The square flap over the shoulders, its two fronts meeting in a V on the chest.
     for (int side : {-1, 1})
-        S::fillShape(cr, c, {{cx + side * 14, 737}, {cx + side * 50, 726}, {cx + side * 56, 696}, {cx + side * 4, 664}}, 1.8);
+        S::fillShape(cr, c, {{cx + side * 17, 747}, {cx + side * 50, 734}, {cx + side * 56, 698}, {cx + side * 4, 664}}, 1.8);
     for (int side : {-1, 1}) {
-        S::line(cr, stripe, 1.6, {{cx + side * 47, 725}, {cx + side * 52, 698}, {cx + side * 10, 671}});
-        S::line(cr, stripe, 1.6, {{cx + side * 42, 723}, {cx + side * 47, 701}, {cx + side * 14, 679}});
+        S::line(cr, stripe, 1.6, {{cx + side * 47, 732}, {cx + side * 52, 700}, {cx + side * 10, 671}});
+        S::line(cr, stripe, 1.6, {{cx + side * 42, 731}, {cx + side * 47, 703}, {cx + side * 14, 679}});
     }
     Fabric knot;
     knot.main = scarf;
@@ -163,7 +163,7 @@ void ClothingPainter::sailorCollar(cairo_t* cr, const Color& collar, const Color
 
 void ClothingPainter::shirtCollar(cairo_t* cr, const Fabric& f, double spread) {
     for (int side : {-1, 1})
-        S::fillShape(cr, f.plain(), {{cx, 728}, {cx + side * 17, 742}, {cx + side * (24 + spread), 728}, {cx + side * (6 + spread * 0.5), 708}}, 1.6);
+        S::fillShape(cr, f.plain(), {{cx, 734}, {cx + side * 18, 749}, {cx + side * (26 + spread), 735}, {cx + side * (7 + spread * 0.5), 712}}, 1.6);
 }
 
 void ClothingPainter::pleats(cairo_t* cr, const Color& base, double waistY, double hemY, double flare, int count) {
@@ -454,7 +454,7 @@ std::vector<ItemLayer> ClothingPainter::top(const Recipe& r) {
             auto parts = bodice(cr, f, "crew", hem, grow, t, cut == "oversized" ? 5 : 1);
             S::seam(cr, dark, {{BodyShape::torsoEdge(-1, hem + 6) - grow + 3, hem + 6}, {BodyShape::torsoEdge(1, hem + 6) + grow - 3, hem + 6}});
             cuffs(cr, cut == "boxy" ? trim : f.plain().withMain(f.main.shade(-0.06)), t, grow, cut == "boxy" ? 0.05 : 0.03);
-            S::curve(cr, dark, 2.2, {{cx - 16, 738}, {cx, 726}, {cx + 16, 738}});
+            S::curve(cr, dark, 2.2, {{cx - 19, 748}, {cx, 736}, {cx + 19, 748}});
             if (cut == "boxy") {  // the heart print
                 cairo_move_to(cr, cx, 650);
                 cairo_curve_to(cr, cx - 26, 670, cx - 14, 694, cx, 680);
@@ -529,7 +529,7 @@ std::vector<ItemLayer> ClothingPainter::top(const Recipe& r) {
         } else if (cut == "chiffon") {
             bodice(cr, f, "wrap", 560, 2, 0.55, 16);
             S::fillShape(cr, f, GarmentShapes::skirt(566, 516, 18, 4), 1.8);  // the peplum
-            S::curve(cr, dark, 1.6, {{cx - 16, 737}, {cx - 4, 700}, {cx + 6, 676}, {cx + 30, 640}});
+            S::curve(cr, dark, 1.6, {{cx - 19, 748}, {cx - 4, 702}, {cx + 6, 678}, {cx + 30, 640}});
             S::line(cr, f.accent.shade(-0.2), 3, {{BodyShape::torsoEdge(-1, 566) - 1, 566}, {BodyShape::torsoEdge(1, 566) + 1, 566}});
         } else if (cut == "french") {
             bodice(cr, f, "square", 548, 3, 0.5, 11);
@@ -564,7 +564,7 @@ std::vector<ItemLayer> ClothingPainter::coat(const Recipe& r) {
                  f.fillUnion(cr, parts, 2.6);
                  for (int side : {-1, 1})  // lapels
                      if (cut != "long") S::fillShape(cr, f.plain().withMain(cut == "wool" ? f.accent : f.main.shade(-0.08)),
-                                  {{cx + side * 4, 660}, {cx + side * 16, 738}, {cx + side * 40, 726}, {cx + side * 22, 690}}, 1.8);
+                                  {{cx + side * 4, 660}, {cx + side * 18, 747}, {cx + side * 41, 733}, {cx + side * 22, 690}}, 1.8);
                  cuffs(cr, f.plain().withMain(f.main.shade(-0.1)), 0.96, 6.5, 0.06);
                  if (cut == "long") {  // a straight coat to the calf: stand collar, zip and toggles
                      S::fillShape(cr, f.plain().withMain(f.main.shade(-0.08)), {{cx - 20, 766}, {cx + 20, 766}, {cx + 24, 738}, {cx - 24, 738}}, 1.8);
@@ -688,7 +688,13 @@ std::vector<ItemLayer> ClothingPainter::hair(const Recipe& r) {
         BodyShape::HeadSpace head(cr);
         HeroineHair::back(cr, cut, main, accent);
     };
-    std::vector<ItemLayer> layers = {{"_b", 308, 554, back}, {"_a", 326, 710, front(true)}};
+    // Her hair pulled back off the face for the makeup scene's close-up, in its own colour.
+    BodyDraw closeUp = HeroinePainter::closeUp([=](cairo_t* cr) {
+        BodyShape::HeadSpace head(cr);
+        HeroineHair::tiedBack(cr, main);
+    });
+    std::vector<ItemLayer> layers = {{"_b", 308, 554, back}, {"_a", 326, 710, front(true)},
+                                     {"s", HeroinePainter::kCloseUpX, HeroinePainter::kCloseUpY, closeUp, false}};
     // Under a head ornament the style's own bows make way for it.
     if (HeroineHair::hasBows(cut)) layers.push_back({"_a_head", 326, 710, front(false), false});
     return layers;

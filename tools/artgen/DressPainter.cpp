@@ -371,8 +371,8 @@ void front(cairo_t* cr, const Fabric& f, const Cut& c, const Recipe& r) {
             S::fillShape(cr, f, BodyShape::arm(side, 0.3, 0.62, 6, 14), 2);
             S::fillShape(cr, f, {{e.x - side * 26, e.y + 20}, {e.x + side * 22, e.y + 10}, {e.x + side * 20, e.y - 58}, {e.x - side * 14, e.y - 64}, {e.x - side * 28, e.y - 20}}, 2);
         }
-        S::curve(cr, c.trim, 4, {{cx - 16, 738}, {cx - 2, 690}, {cx + 8, 640}});
-        S::curve(cr, c.trim, 4, {{cx + 16, 738}, {cx + 6, 700}});
+        S::curve(cr, c.trim, 4, {{cx - 19, 748}, {cx - 2, 690}, {cx + 8, 640}});
+        S::curve(cr, c.trim, 4, {{cx + 19, 748}, {cx + 6, 700}});
         waistBand(cr, parts, f.plain().withMain(c.second), c.waist + 4, 30);
         S::line(cr, c.trim, 2.4, {{edge(-1, c.waist + 4), c.waist + 4}, {edge(1, c.waist + 4), c.waist + 4}});
         S::line(cr, f.main.shade(-0.3), 1.6, {{cx + 12, c.waist - 12}, {cx + 36, c.hem + 6}});
@@ -400,10 +400,10 @@ void front(cairo_t* cr, const Fabric& f, const Cut& c, const Recipe& r) {
         blouse.main = c.trim;
         for (int side : {-1, 1}) S::fillShape(cr, blouse, GarmentShapes::sleeve(side, 0.24, 4, 8), 1.8);
         for (int side : {-1, 1})
-            S::fillShape(cr, blouse, {{cx, 736}, {cx + side * 16, 742}, {cx + side * 28, 730}, {cx + side * 12, 716}}, 1.4);
-        S::fillShape(cr, blouse, {{cx - 22, 738}, {cx + 22, 738}, {cx + 26, 660}, {cx - 26, 660}}, 1.4);
+            S::fillShape(cr, blouse, {{cx, 742}, {cx + side * 18, 749}, {cx + side * 30, 737}, {cx + side * 12, 720}}, 1.4);
+        S::fillShape(cr, blouse, {{cx - 23, 745}, {cx + 23, 745}, {cx + 26, 660}, {cx - 26, 660}}, 1.4);
         for (int side : {-1, 1}) {
-            S::fillShape(cr, f.plain(), {{cx + side * 22, 738}, {cx + side * 34, 738}, {cx + side * 30, 660}, {cx + side * 20, 660}}, 1.4);
+            S::fillShape(cr, f.plain(), {{cx + side * 23, 744}, {cx + side * 35, 740}, {cx + side * 30, 660}, {cx + side * 20, 660}}, 1.4);
             S::dot(cr, Color::rgb(240, 210, 120), cx + side * 26, 664, 3);
         }
         S::fillShape(cr, f, {{cx - 34, 640}, {cx + 34, 640}, {cx + 34, 604}, {cx - 34, 604}}, 1.6);
@@ -413,7 +413,7 @@ void front(cairo_t* cr, const Fabric& f, const Cut& c, const Recipe& r) {
             const double x = cx - 60 + k * 20, y = c.hem + 60 + (k % 2) * 20;
             S::fillShape(cr, f.plain().withMain(f.main.shade(k % 2 ? 0.15 : -0.08)), {{x, y + 34}, {x + 10, y + 10}, {x, y - 16}, {x - 10, y + 10}}, 1.2);
         }
-        for (int side : {-1, 1}) S::fillShape(cr, trim, {{cx, 730}, {cx + side * 30, 738}, {cx + side * 26, 716}}, 1.2);
+        for (int side : {-1, 1}) S::fillShape(cr, trim, {{cx, 738}, {cx + side * 30, 744}, {cx + side * 26, 722}}, 1.2);
     }
     if (n == "sailordress" || n == "sailor") {
         ClothingPainter::sailorCollar(cr, c.second, Color::rgb(255, 255, 255), Color::rgb(224, 52, 74));
@@ -433,26 +433,26 @@ void front(cairo_t* cr, const Fabric& f, const Cut& c, const Recipe& r) {
         apron(cr, c.trim, c.waist - 4, c.hem + 24, true);
         ClothingPainter::shirtCollar(cr, trim, 0);
         ClothingPainter::cuffs(cr, trim, 0.22, 2, 0.04, c.sleeveFlare);
-        S::bow(cr, f.plain().withMain(Color::rgb(220, 60, 80)), cx, 738, 7);
+        S::bow(cr, f.plain().withMain(Color::rgb(220, 60, 80)), cx, 744, 7);
         BodyShape::HeadSpace head(cr);
         S::fillShape(cr, trim, {{cx - 40, 898}, {cx - 20, 912}, {cx, 906}, {cx + 20, 912}, {cx + 40, 898}, {cx, 892}}, 1.4);  // headdress
     }
     if (n == "witch") {  // pointed collar, a jagged hem, a buckled belt
-        for (int side : {-1, 1}) S::fillShape(cr, f.plain().withMain(c.second), {{cx, 740}, {cx + side * 44, 730}, {cx + side * 56, 690}, {cx + side * 16, 706}}, 1.6);
+        for (int side : {-1, 1}) S::fillShape(cr, f.plain().withMain(c.second), {{cx, 746}, {cx + side * 44, 736}, {cx + side * 56, 694}, {cx + side * 16, 708}}, 1.6);
         waistBand(cr, parts, f.plain().withMain(Color::rgb(50, 30, 40)), c.waist, 10);
         S::fillShape(cr, Fabric{}.withMain(Color::rgb(240, 200, 90)).plain(), {{cx - 7, c.waist + 6}, {cx + 7, c.waist + 6}, {cx + 7, c.waist - 6}, {cx - 7, c.waist - 6}}, 1.2);
         sparkles(cr, c.trim, c.hem + 30, c.waist - 30, 60, 6);
     }
     if (n == "bunny") {
         ClothingPainter::cuffs(cr, trim, 0.22, 2, 0.04, c.sleeveFlare);
-        S::bow(cr, f.plain().withMain(c.second), cx, 738, 8);
+        S::bow(cr, f.plain().withMain(c.second), cx, 744, 8);
     }
     if (n == "riding") {  // a laced bodice, a white apron and the red hooded cape's front
         apron(cr, c.trim, c.waist - 2, c.hem + 20, false);
         S::fillShape(cr, f.plain().withMain(Color::rgb(60, 40, 40)), {{cx - 30, 660}, {cx + 30, 660}, {cx + 30, c.waist}, {cx - 30, c.waist}}, 1.4);
         for (int k = 0; k < 4; ++k) S::line(cr, c.trim, 1.2, {{cx - 8, 650 - k * 20}, {cx + 8, 640 - k * 20}});
         Fabric cape = f.plain().withMain(c.second);
-        for (int side : {-1, 1}) S::fillShape(cr, cape, {{cx + side * 12, 744}, {cx + side * 62, 722}, {cx + side * 80, 600}, {cx + side * 44, 620}, {cx + side * 30, 700}}, 2);
+        for (int side : {-1, 1}) S::fillShape(cr, cape, {{cx + side * 14, 750}, {cx + side * 62, 730}, {cx + side * 80, 600}, {cx + side * 44, 620}, {cx + side * 30, 700}}, 2);
         S::bow(cr, cape, cx, 736, 8);
     }
     if (n == "angel") {
@@ -471,7 +471,7 @@ void front(cairo_t* cr, const Fabric& f, const Cut& c, const Recipe& r) {
         S::fillShape(cr, f, {{edge(-1, c.waist, 3), c.waist}, {edge(1, c.waist, 3), c.waist}, {cx + 92, 500}, {cx + 80, c.hem + 10}, {cx, c.hem - 4},
                              {cx - 80, c.hem + 10}, {cx - 92, 500}}, 2.2);
         for (int k = -2; k <= 2; ++k) S::curve(cr, dark, 1.6, {{cx + k * 14, c.waist - 10}, {cx + k * 30, (c.waist + c.hem) / 2}, {cx + k * 18, c.hem + 6}});
-        for (int side : {-1, 1}) S::fillShape(cr, f.plain().withMain(c.second), {{cx, 738}, {cx + side * 36, 742}, {cx + side * 44, 714}, {cx + side * 14, 722}}, 1.4);
+        for (int side : {-1, 1}) S::fillShape(cr, f.plain().withMain(c.second), {{cx, 744}, {cx + side * 36, 746}, {cx + side * 44, 718}, {cx + side * 14, 726}}, 1.4);
     }
     if (n == "idol") {
         S::bow(cr, trim, cx, 690, 14);
@@ -481,7 +481,7 @@ void front(cairo_t* cr, const Fabric& f, const Cut& c, const Recipe& r) {
     if (n == "santa") {  // white fur at the neckline, cuffs and hem; a black belt
         Fabric fur;
         fur.main = c.trim;
-        S::fillShape(cr, fur, {{cx - 56, 726}, {cx - 30, 742}, {cx, 738}, {cx + 30, 742}, {cx + 56, 726}, {cx + 40, 696}, {cx, 692}, {cx - 40, 696}}, 1.6);
+        S::fillShape(cr, fur, {{cx - 56, 733}, {cx - 30, 748}, {cx, 744}, {cx + 30, 748}, {cx + 56, 733}, {cx + 40, 700}, {cx, 696}, {cx - 40, 700}}, 1.6);
         ClothingPainter::cuffs(cr, fur, 0.7, 2, 0.07, c.sleeveFlare);
         skirtBand(cr, parts, fur, c, c.hem + 20, c.hem - 6);
         waistBand(cr, parts, f.plain().withMain(Color::rgb(40, 30, 30)), c.waist, 12);
@@ -512,7 +512,7 @@ void front(cairo_t* cr, const Fabric& f, const Cut& c, const Recipe& r) {
         }
         ClothingPainter::bodice(cr, jacket, "v", n == "police" ? 560 : 520, 4, n == "police" ? 0.24 : 0.95, 1);
         if (n == "police") {
-            for (int side : {-1, 1}) S::fillShape(cr, jacket.withMain(Color::rgb(40, 60, 100)), {{edge(side, 724) - side * 30, 726}, {edge(side, 722), 722}, {edge(side, 716), 714}, {edge(side, 716) - side * 30, 718}}, 1.2);
+            for (int side : {-1, 1}) S::fillShape(cr, jacket.withMain(Color::rgb(40, 60, 100)), {{cx + side * 24, 740}, {edge(side, 722), 727}, {edge(side, 716), 719}, {cx + side * 24, 732}}, 1.2);
             S::fillShape(cr, Fabric{}.withMain(Color::rgb(240, 200, 90)), {{cx - 36, 676}, {cx - 24, 680}, {cx - 22, 664}, {cx - 30, 656}, {cx - 38, 664}}, 1.2);
             S::fillShape(cr, Fabric{}.withMain(c.second), {{cx - 4, 730}, {cx + 4, 730}, {cx + 6, 640}, {cx, 632}, {cx - 6, 640}}, 1.2);
             waistBand(cr, parts, f.plain().withMain(Color::rgb(30, 30, 40)), c.waist - 2, 10);
@@ -523,7 +523,7 @@ void front(cairo_t* cr, const Fabric& f, const Cut& c, const Recipe& r) {
             S::dot(cr, Color::rgb(240, 200, 90), cx, 908, 5);
         } else {
             for (int side : {-1, 1})
-                S::fillShape(cr, jacket.withMain(f.main.shade(-0.12)), {{cx + side * 4, 650}, {cx + side * 16, 738}, {cx + side * 36, 724}, {cx + side * 20, 690}}, 1.6);
+                S::fillShape(cr, jacket.withMain(f.main.shade(-0.12)), {{cx + side * 4, 650}, {cx + side * 18, 747}, {cx + side * 37, 734}, {cx + side * 20, 690}}, 1.6);
             S::buttons(cr, Color::rgb(240, 200, 90), cx + 6, 620, 540, 2, 3.2);
             ClothingPainter::cuffs(cr, jacket.withMain(f.main.shade(-0.15)), 0.95, 4, 0.05, 1);
             if (n == "blazer") {  // the white shirt's collar, a ribbon tie, the crest on the pocket
@@ -550,7 +550,7 @@ void front(cairo_t* cr, const Fabric& f, const Cut& c, const Recipe& r) {
             S::fillShape(cr, f.plain().withMain(c.second), {{x - 5, c.hem + 2 - 6 * std::sin(t * M_PI)}, {x + 5, c.hem + 2 - 6 * std::sin(t * M_PI)}, {cx + (x - cx) * 0.5, c.hem + 50}}, 1);
         }
         ClothingPainter::pleats(cr, f.main, c.waist, c.hem, c.flare, 8);
-        S::line(cr, c.second, 4, {{cx - 16, 737}, {cx, 694}, {cx + 16, 737}});
+        S::line(cr, c.second, 4, {{cx - 19, 748}, {cx, 694}, {cx + 19, 748}});
         S::line(cr, c.second, 4, {{cx - 8, 620}, {cx - 8, 660}, {cx + 6, 656}, {cx + 6, 642}, {cx - 8, 640}});
         for (int side : {-1, 1}) {  // the pom-poms, over her hands
             const Pt h = BodyShape::armPoint(side, 1);

@@ -10,12 +10,12 @@ constexpr double cx = BodyShape::kCentreX;
 
 // The front of the neckline from the left shoulder seam to the right one.
 Shape neckline(const std::string& neck) {
-    if (neck == "v") return {{cx - 16, 737}, {cx - 8, 712}, {cx, 690}, {cx + 8, 712}, {cx + 16, 737}};
-    if (neck == "scoop") return {{cx - 22, 735}, {cx - 16, 714}, {cx, 706}, {cx + 16, 714}, {cx + 22, 735}};
-    if (neck == "square") return {{cx - 24, 733}, {cx - 23, 706}, {cx, 704}, {cx + 23, 706}, {cx + 24, 733}};
-    if (neck == "high") return {{cx - 14, 756}, {cx, 752}, {cx + 14, 756}};
-    if (neck == "wrap") return {{cx - 16, 737}, {cx - 4, 700}, {cx + 6, 676}, {cx + 16, 737}};
-    return {{cx - 16, 738}, {cx - 9, 730}, {cx, 727}, {cx + 9, 730}, {cx + 16, 738}};  // crew
+    if (neck == "v") return {{cx - 19, 748}, {cx - 9, 716}, {cx, 692}, {cx + 9, 716}, {cx + 19, 748}};
+    if (neck == "scoop") return {{cx - 24, 745}, {cx - 17, 720}, {cx, 708}, {cx + 17, 720}, {cx + 24, 745}};
+    if (neck == "square") return {{cx - 26, 744}, {cx - 24, 708}, {cx, 706}, {cx + 24, 708}, {cx + 26, 744}};
+    if (neck == "high") return {{cx - 15, 758}, {cx, 754}, {cx + 15, 758}};
+    if (neck == "wrap") return {{cx - 19, 748}, {cx - 4, 702}, {cx + 6, 678}, {cx + 19, 748}};
+    return {{cx - 19, 748}, {cx - 11, 740}, {cx, 736}, {cx + 11, 740}, {cx + 19, 748}};  // crew
 }
 
 double shoulderY(int side) { return side > 0 ? 724 : 718; }
@@ -45,9 +45,18 @@ Shape GarmentShapes::top(const std::string& neck, double hemY, double grow) {
         pts.push_back({cx + 12, 672});
         pts.push_back({cx + 30, 678});
     } else {
-        pts.push_back({BodyShape::torsoEdge(-1, shoulderY(-1) + 4) - grow * 0.6, shoulderY(-1) + 4});
-        for (const Pt& p : neckline(neck)) pts.push_back(p);
-        pts.push_back({BodyShape::torsoEdge(1, shoulderY(1) + 4) + grow * 0.6, shoulderY(1) + 4});
+        // Over the slope of each shoulder to the neckline, just above her own.
+        const Shape collar = neckline(neck);
+        const double inner = std::abs(collar.front().x - cx);
+        for (double dx : {50.0, 40.0, 31.0}) {
+            if (dx <= inner + 4) continue;
+            pts.push_back({cx - dx - grow * 0.3, BodyShape::shoulderTop(-1, dx) + 1 + grow * 0.5});
+        }
+        for (const Pt& p : collar) pts.push_back(p);
+        for (double dx : {31.0, 40.0, 50.0}) {
+            if (dx <= inner + 4) continue;
+            pts.push_back({cx + dx + grow * 0.3, BodyShape::shoulderTop(1, dx) + 1 + grow * 0.5});
+        }
     }
     for (const Pt& p : right) pts.push_back(p);
     // Points along the hem keep the curve from bulging past its corners.

@@ -411,19 +411,22 @@ void HeroineHair::front(cairo_t* cr, const std::string& style, const Color& c, c
     }
 }
 
-void HeroineHair::tiedBack(cairo_t* cr, const Color& main, bool frontPart) {
-    if (!frontPart) {  // a soft knot behind the head
-        BodyShape::smooth(cr, {at(-50, 850), at(-48, 896), at(0, 908), at(48, 896), at(50, 850), at(40, 800), at(-40, 800)});
-        hairFill(cr, main.shade(-0.12), at(0, 906), at(0, 800), 60, 9, 2);
-        return;
+void HeroineHair::tiedBack(cairo_t* cr, const Color& main) {
+    // The bun behind the crown, then the hair swept back over the skull from a clean hairline,
+    // the forehead and temples free, a clip at the side.
+    BodyShape::smooth(cr, {at(-26, 892), at(-32, 914), at(-14, 934), at(14, 936), at(32, 918), at(28, 892), at(0, 888)});
+    hairFill(cr, main.shade(-0.08), at(-20, 930), at(22, 896), 40, 8, 2);
+    for (int k = 0; k < 3; ++k) {  // the twist of the bun
+        cairo_move_to(cr, cx - 22 + k * 6, 924 - k * 8);
+        cairo_curve_to(cr, cx - 8 + k * 6, 934 - k * 8, cx + 12 + k * 4, 930 - k * 8, cx + 24, 914 - k * 8);
+        stroke(cr, main.shade(-0.4).withAlpha(0.6), 1.3);
     }
-    // Swept back from a clean hairline, the forehead and temples free, a clip at the side.
     auto cap = [&] {
         cairo_move_to(cr, cx - 47, 818);
-        cairo_curve_to(cr, cx - 54, 860, cx - 34, 900, cx, 904);
-        cairo_curve_to(cr, cx + 34, 900, cx + 54, 860, cx + 47, 818);
-        cairo_curve_to(cr, cx + 44, 840, cx + 30, 858, cx, 862);
-        cairo_curve_to(cr, cx - 30, 858, cx - 44, 840, cx - 47, 818);
+        cairo_curve_to(cr, cx - 44, 840, cx - 30, 858, cx, 862);
+        cairo_curve_to(cr, cx + 30, 858, cx + 44, 840, cx + 47, 818);
+        cairo_curve_to(cr, cx + 54, 860, cx + 34, 900, cx, 904);
+        cairo_curve_to(cr, cx - 34, 900, cx - 54, 860, cx - 47, 818);
         cairo_close_path(cr);
     };
     cap();

@@ -21,8 +21,9 @@ public:
     static void front(cairo_t* cr, const std::string& style, const Color& main, const Color& accent, bool bows = true);
     // Whether the style ties bows of its own that a head ornament would sit on.
     static bool hasBows(const std::string& style);
-    // The close-up of the makeup scene: pulled back into a clip, the hairline in view.
-    static void tiedBack(cairo_t* cr, const Color& main, bool frontPart);
+    // The close-up of the makeup scene: drawn back from the face into a bun on the crown, the
+    // hairline in view; nothing of it lies over the face.
+    static void tiedBack(cairo_t* cr, const Color& main);
 };
 
 }  // namespace artgen

@@ -28,11 +28,11 @@ std::vector<Pt> ellipse(double x, double y, double rx, double ry, int steps = 12
 
 // The neck, wider at its base where the slope of the shoulders takes it.
 std::vector<Pt> neck() {
-    return {{cx + 13.5, 778}, {cx + 13, 756}, {cx + 15, 744}, {cx + 22, 738}, {cx - 22, 738}, {cx - 15, 744}, {cx - 13, 756}, {cx - 13.5, 778}};
+    return {{cx + 14.5, 778}, {cx + 14.5, 760}, {cx + 17, 750}, {cx + 24, 744}, {cx - 24, 744}, {cx - 17, 750}, {cx - 14.5, 760}, {cx - 14.5, 778}};
 }
 
 std::vector<Pt> torsoWithCrotch() {
-    auto torso = BodyShape::torso(752, BodyShape::kCrotchY, 0);
+    auto torso = BodyShape::torso(756, BodyShape::kCrotchY, 0);
     torso.insert(torso.begin() + (torso.size() - 3) / 2, {{cx + 22, 452}, {cx + 2, 444}, {cx - 22, 452}});
     return torso;
 }
@@ -133,6 +133,72 @@ void bodyLines(cairo_t* cr) {
     cairo_fill(cr);
     BodyShape::smoothOpen(cr, {{cx - 2, 600}, {cx, 580}, {cx + 1, 560}});
     stroke(cr, kSkinLine.withAlpha(0.22), 1.2);
+}
+
+// The vanity table in front of her, across the bottom of the close-up: a white top with a lace
+// runner, a perfume bottle, a lipstick and a powder compact.
+void vanity(const Canvas& c, double height) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height(), top = h - height;
+    c.setColor(Color::rgb(236, 206, 190));
+    cairo_rectangle(cr, 0, top + 22, w, height);
+    cairo_fill(cr);
+    c.roundedRect(-20, top, w + 40, 30, 12);
+    c.fillVertical(Color::rgb(255, 252, 250), Color::rgb(244, 226, 226), top, top + 30);
+    c.roundedRect(-20, top, w + 40, 30, 12);
+    c.setColor(Color::rgb(214, 160, 160));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    for (double x = 6; x < w; x += 16) {  // the lace runner's edge
+        cairo_arc(cr, x, top + 32, 7, 0, M_PI);
+        c.setColor(Color::rgb(255, 255, 255));
+        cairo_fill(cr);
+    }
+    c.setColor(Color::rgb(206, 150, 150, 0.6));
+    cairo_set_line_width(cr, 1.6);
+    for (double y : {top + 70, top + 140}) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, w, y);
+        cairo_stroke(cr);
+    }
+    // A perfume bottle with its bulb.
+    const double px = 316, base = top + 8;
+    c.roundedRect(px - 20, base - 62, 40, 62, 10);
+    cairo_pattern_t* g = cairo_pattern_create_linear(px - 20, 0, px + 20, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.78, 0.86, 0.95);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.92, 0.6, 0.74, 0.95);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    c.setColor(Color::rgb(180, 90, 120));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    c.roundedRect(px - 8, base - 76, 16, 15, 4);
+    c.setColor(Color::rgb(240, 200, 110));
+    cairo_fill(cr);
+    cairo_arc(cr, px + 18, base - 84, 8, 0, 2 * M_PI);
+    c.setColor(Color::rgb(255, 150, 180));
+    cairo_fill(cr);
+    c.setColor(Color::rgb(255, 255, 255, 0.6));
+    c.roundedRect(px - 13, base - 54, 6, 36, 3);
+    cairo_fill(cr);
+    // A lipstick and a compact.
+    c.roundedRect(368, base - 40, 16, 40, 3);
+    c.setColor(Color::rgb(240, 200, 110));
+    cairo_fill(cr);
+    c.roundedRect(370, base - 56, 12, 18, 5);
+    c.setColor(Color::rgb(220, 50, 90));
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 180, base - 8);
+    cairo_scale(cr, 34, 10);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    c.setColor(Color::rgb(250, 210, 220));
+    cairo_fill_preserve(cr);
+    c.setColor(Color::rgb(200, 130, 150));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
 }
 
 // Where a hand or forearm lies over her body, its own outline keeps it apart from the body.
@@ -309,33 +375,44 @@ void HeroinePainter::registerKinds(PainterRegistry& registry) {
         return std::vector<Picture>{{r.name, r.atlas, LayerRenderer::atAnchor(draw, r.number("x", 328), r.number("y", 798))}};
     });
     registry.add("heroine-face", [](const Recipe& r) {
-        const Color hair = r.color("hair", "#6b4030");
-        auto draw = [hair](cairo_t* cr) {
-            // Shoulders, neck and head, her hair tied back off the face for making up; a soft robe
-            // keeps her clothes clean. The picture's edge cuts the shoulders.
-            HeroineHair::tiedBack(cr, hair, false);
-            // Seen close, the shoulders sit a little higher: the neck reads as long as it looks.
-            cairo_save(cr);
-            cairo_translate(cr, 0, 12);
-            std::vector<std::vector<Pt>> parts = {BodyShape::torso(BodyShape::kNeckY, 600, 0), neck()};
-            for (int side : {-1, 1}) parts.push_back(BodyShape::arm(side, 0, 0.3, 0));
+        auto draw = [](cairo_t* cr) {
+            // Her head and shoulders over a vanity table, in a soft robe that keeps her clothes
+            // clean; the face model lays her own hair, pulled back, over this.
+            BodyShape::PoseScope portrait(BodyShape::kPortrait);
+            std::vector<std::vector<Pt>> parts = {BodyShape::torso(756, 600, 0), neck()};
+            for (int side : {-1, 1}) parts.push_back(BodyShape::arm(side, 0, 0.42, 0));
             skinUnion(cr, parts, kSkin, kSkinLine);
-            // A soft robe, its wrap crossing low on the chest; the shoulders and collarbones show.
+            bodyLines(cr);
+            cairo_move_to(cr, cx - 13, 770);
+            cairo_curve_to(cr, cx - 6, 754, cx + 6, 754, cx + 13, 770);
+            cairo_line_to(cr, cx + 13, 760);
+            cairo_curve_to(cr, cx + 6, 746, cx - 6, 746, cx - 13, 760);
+            cairo_close_path(cr);
+            set(cr, kRose.withAlpha(0.3));
+            cairo_fill(cr);
+            // The robe wrapped round her under the collarbones, a lace edge along its top.
             Fabric robe;
-            robe.main = Color::rgb(255, 222, 234);
+            robe.main = Color::rgb(255, 236, 242);
             robe.accent = Color::rgb(255, 255, 255);
-            robe.pattern = "dots";
-            std::vector<std::vector<Pt>> robeParts = {GarmentShapes::top("strapless", 600, 4)};
-            for (int side : {-1, 1}) robeParts.push_back(BodyShape::arm(side, 0.12, 0.3, 5));
-            robe.fillUnion(cr, robeParts);
-            BodyShape::smoothOpen(cr, {{cx - 40, 676}, {cx - 10, 664}, {cx + 20, 630}, {cx + 30, 602}});
-            Fabric::outlineOnly(cr, robe.main.shade(-0.4), 2);
-            cairo_restore(cr);
+            const double top = 700;
+            std::vector<std::vector<Pt>> wrap = {{{BodyShape::torsoEdge(-1, top) - 6, top + 2}, {cx - 20, top - 8}, {cx, top - 12}, {cx + 20, top - 8},
+                                                  {BodyShape::torsoEdge(1, top) + 6, top + 2}, {BodyShape::torsoEdge(1, 600) + 8, 600}, {BodyShape::torsoEdge(-1, 600) - 8, 600}}};
+            for (int side : {-1, 1}) wrap.push_back(BodyShape::arm(side, 0.2, 0.42, 5, 3));
+            robe.fillUnion(cr, wrap);
+            BodyShape::smoothOpen(cr, {{cx - 30, top - 10}, {cx - 6, top - 14}, {cx + 8, 676}, {cx + 18, 640}});
+            Fabric::outlineOnly(cr, robe.main.shade(-0.3), 1.8);
+            for (double x = BodyShape::torsoEdge(-1, top) - 4; x < BodyShape::torsoEdge(1, top) + 4; x += 5) {
+                const double y = top - 12 * (1 - std::pow((x - cx) / 60, 2)) + 1;
+                cairo_arc(cr, x, y, 2.4, 0, 2 * M_PI);
+                set(cr, Color::rgb(255, 255, 255, 0.9));
+                cairo_fill(cr);
+            }
             BodyShape::HeadSpace head(cr);
             drawHead(cr);
-            HeroineHair::tiedBack(cr, hair, true);
         };
-        return std::vector<Picture>{{r.name, r.atlas, LayerRenderer::sized(closeUp(draw), r.width, r.height)}};
+        auto picture = LayerRenderer::sized(closeUp(draw), r.width, r.height);
+        vanity(*picture, r.number("table", 210));
+        return std::vector<Picture>{{r.name, r.atlas, picture}};
     });
 }
 
