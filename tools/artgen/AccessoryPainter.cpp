@@ -66,7 +66,7 @@ Grip gripOf(int side, double tilt) {
 
 // Draws in the grip's frame (x along the thing held, y up from it), then closes the hand over it.
 void held(cairo_t* cr, int side, double tilt, const std::function<void()>& draw) {
-    const Grip g = gripOf(side, tilt);
+    const Grip g = gripOf(side, tilt + BodyShape::pose().holdTilt[side > 0 ? 1 : 0]);
     cairo_save(cr);
     cairo_translate(cr, g.at.x, g.at.y);
     cairo_rotate(cr, g.angle);

@@ -137,18 +137,24 @@ const BodyShape::Pose BodyShape::kStanding = {
     {{{282, 708}, {208, 620}, {279, 550}, kArmWidths}, {{378, 712}, {410, 596}, {427, 480}, kArmWidths}},
     {Hand::Hip, Hand::Relaxed},
     {0.95, -0.12},
+    {0, 0},
+    {false, false},
 };
 const BodyShape::Pose BodyShape::kKeyArt = {
     {kStandLeg, kEasedLeg},
     {{{282, 708}, {206, 636}, {248, 728}, kArmWidths}, {{378, 712}, {416, 612}, {356, 560}, kArmWidths}},
     {Hand::Raised, Hand::Hold},
     {-0.35, 0.55},
+    {0, -2.2},
+    {false, true},
 };
 const BodyShape::Pose BodyShape::kCurtsey = {
     {kStandLeg, kEasedLeg},
-    {{{282, 708}, {238, 604}, {252, 490}, kArmWidths}, {{378, 712}, {424, 606}, {410, 490}, kArmWidths}},
+    {{{282, 708}, {230, 604}, {256, 488}, kArmWidths}, {{378, 712}, {430, 606}, {404, 490}, kArmWidths}},
     {Hand::Pinch, Hand::Pinch},
-    {0.2, 0.2},
+    {-0.35, -0.35},
+    {0, 0},
+    {true, true},
 };
 
 const BodyShape::Pose BodyShape::kPortrait = {
@@ -156,18 +162,15 @@ const BodyShape::Pose BodyShape::kPortrait = {
     {{{282, 710}, {250, 594}, {233, 478}, kArmWidths}, {{378, 710}, {410, 594}, {427, 478}, kArmWidths}},
     {Hand::Relaxed, Hand::Relaxed},
     {-0.12, -0.12},
+    {0, 0},
+    {false, false},
 };
 
 BodyShape::PoseScope::PoseScope(const Pose& pose) : previous_(current) { current = &pose; }
 BodyShape::PoseScope::~PoseScope() { current = previous_; }
 const BodyShape::Pose& BodyShape::pose() { return *current; }
 
-bool BodyShape::armInFront(int side) {
-    // The wrist comes in over her outline: the forearm is drawn over her clothes.
-    const Pt w = armPoint(side, 1);
-    const double y = std::clamp(w.y, kCrotchY, 740.0);
-    return side * (w.x - torsoEdge(side, y)) < -6 && handOf(side) != Hand::Hip;
-}
+bool BodyShape::armInFront(int side) { return pose().overDress[side > 0 ? 1 : 0]; }
 
 BodyShape::HeadSpace::HeadSpace(cairo_t* cr) : cr_(cr) {
     cairo_save(cr);

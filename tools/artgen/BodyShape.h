@@ -52,6 +52,8 @@ public:
         Limb legs[2], arms[2];  // the viewer's left side first
         Hand hands[2];
         double handTurn[2];     // the hand's angle from the forearm's line, radians, towards her middle
+        double holdTilt[2];     // how much further what the hand holds is turned (radians)
+        bool overDress[2];      // the arm is in front of what she wears (key art draws it last)
     };
     static const Pose kStanding;  // the game's figure
     static const Pose kKeyArt;    // the title: a hand raised beside her hair, the other holding flowers
@@ -70,7 +72,7 @@ public:
     };
     static const Pose& pose();
     static Hand handOf(int side) { return pose().hands[side > 0 ? 1 : 0]; }
-    // The arm crosses in front of her body (and of what she wears) rather than hanging beside it.
+    // The arm is held in front of what she wears.
     static bool armInFront(int side);
 
     // x of the torso's outline on one side (-1 the viewer's left, 1 the right) at height y,

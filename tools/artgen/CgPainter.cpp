@@ -109,6 +109,20 @@ void title(const Canvas& c, const Recipe& r) {
         S::ellipse(c, x, y, rad, rad, i % 2 ? Color::rgb(255, 255, 255, 0.22) : Color::rgb(255, 226, 244, 0.3));
     }
     for (int k = 0; k < 4; ++k) S::ellipse(c, w / 2, h * 0.4, w * (0.56 - k * 0.1), h * (0.34 - k * 0.06), Color::rgb(255, 250, 236, 0.16));
+    // A ring of light behind her head, and petals drifting down.
+    const double haloY = r.number("crown", 120) + 120;
+    for (int k = 0; k < 3; ++k) S::ellipse(c, w / 2, haloY, 150 - k * 30, 150 - k * 30, Color::rgb(255, 255, 255, 0.14));
+    for (int i = 0; i < 18; ++i) {
+        const double x = d.next() * w, y = d.next() * h, a = d.next() * M_PI;
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, a);
+        cairo_scale(cr, 9, 5);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        c.setColor(i % 2 ? Color::rgb(255, 182, 210, 0.8) : Color::rgb(255, 220, 236, 0.85));
+        cairo_fill(cr);
+    }
     S::ellipse(c, w / 2, h * 0.9, w * 0.42, 40, Color::rgb(255, 255, 255, 0.35));
     cairo_save(cr);
     const double scale = r.number("zoom", 1.2);
@@ -117,9 +131,13 @@ void title(const Canvas& c, const Recipe& r) {
     cairo_translate(cr, -BodyShape::kCentreX, 0);
     CgPainter::heroine(cr, r);
     cairo_restore(cr);
-    for (int i = 0; i < 30; ++i)
-        SymbolPainter::draw(c, i % 4 ? "sparkle" : "twinkle", d.next() * w, d.next() * h * 0.85, 12 + d.next() * 24,
-                            i % 3 ? Color::rgb(255, 255, 255) : Color::rgb(255, 236, 150));
+    // Sparkles in the air round her, none on her face and hair.
+    const double top = r.number("crown", 120), faceY = top + (BodyShape::kCrownY - BodyShape::HeadSpace::map({0, BodyShape::kFaceY}).y) * scale;
+    for (int i = 0; i < 40; ++i) {
+        const double x = d.next() * w, y = d.next() * h * 0.85, size = 12 + d.next() * 24;
+        if (std::abs(x - w / 2) < 150 && y > top - 60 && y < faceY + 130) continue;
+        SymbolPainter::draw(c, i % 4 ? "sparkle" : "twinkle", x, y, size, i % 3 ? Color::rgb(255, 255, 255) : Color::rgb(255, 236, 150));
+    }
     // The ribbon under the tap line: satin with folded ends.
     const double y = h - r.number("bandy", 400), half = r.number("bandh", 76) / 2;
     for (int side : {-1, 1}) {
@@ -154,9 +172,12 @@ void title(const Canvas& c, const Recipe& r) {
 }  // namespace
 
 void CgPainter::heroine(cairo_t* cr, const Recipe& r) {
-    // Backs of the hair, dress and hat behind her, the body, her clothes as the model stacks them,
-    // a made-up face, then hair and ornaments in front.
-    static const char* order[] = {"shoe", "dress", "cloth", "neck", "hand", "bag"};
+    // In the pose the recipe names: backs of the hair, dress and hat behind her, the body, her
+    // clothes as the model stacks them, arms held in front of them, what she holds, a made-up
+    // face, then hair and ornaments in front.
+    const std::string poseName = r.text("pose", "standing");
+    const BodyShape::Pose& pose = poseName == "keyart" ? BodyShape::kKeyArt : poseName == "curtsey" ? BodyShape::kCurtsey : BodyShape::kStanding;
+    BodyShape::PoseScope scope(pose);
     std::map<std::string, std::vector<ItemLayer>> items;
     for (const char* category : {"hair", "dress", "head", "shoe", "cloth", "neck", "ear", "hand", "bag"})
         if (r.has(category)) items[category] = item(r, category, int(r.number(std::string(category) + "number", 1)));
@@ -165,8 +186,19 @@ void CgPainter::heroine(cairo_t* cr, const Recipe& r) {
     cairo_save(cr);
     HeroinePainter::drawBody(cr, true);
     cairo_restore(cr);
-    for (const char* category : order)
+    for (const char* category : {"shoe", "dress", "cloth", "neck"})
         if (items.count(category)) drawLayers(cr, items[category], category == std::string("dress") ? "_a" : "");
+    for (int side : {-1, 1}) {
+        if (!BodyShape::armInFront(side)) continue;
+        // Drawn again over the dress below her shoulders, where it joins the arm drawn before.
+        cairo_save(cr);
+        cairo_rectangle(cr, 0, 0, BodyShape::kWidth, 690);
+        cairo_clip(cr);
+        HeroinePainter::drawArm(cr, side);
+        cairo_restore(cr);
+    }
+    for (const char* category : {"hand", "bag"})
+        if (items.count(category)) drawLayers(cr, items[category], "");
     {
         BodyShape::HeadSpace head(cr);
         FaceFeatures::eyeShadow(cr, Color::rgb(236, 150, 170), 0.4, "soft");
