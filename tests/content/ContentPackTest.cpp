@@ -252,10 +252,12 @@ TEST_F(ContentPackTest, OverlaidPicturesLeaveWhatMustShow) {
     ASSERT_EQ(picker.width, 768);
     for (int x : {10, 768 - 10}) EXPECT_FALSE(opaque(picker, x, 300)) << x;
     for (int x : {68, 768 - 68}) EXPECT_TRUE(opaque(picker, x, 300)) << x;
-    // The title's star, centred on the logo's ribbon (rows 150 +- 60 of it), shows above and below it.
+    // The title's star sits behind the logo (rows 150 +- 85 of it): a glint at its centre, never
+    // reaching out across the logo's lettering above or below it.
     const auto star = picture("beganStar.png");
     ASSERT_EQ(star.height, 300);
-    for (int y : {40, 260}) EXPECT_TRUE(opaque(star, 150, y)) << y;
+    EXPECT_TRUE(opaque(star, 150, 150));
+    for (int y : {40, 260}) EXPECT_FALSE(opaque(star, 150, y)) << y;
     const auto tag = picture("img_new.png");
     ASSERT_EQ(tag.width, 80);
     EXPECT_TRUE(opaque(tag, 60, 16));

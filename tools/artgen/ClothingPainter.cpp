@@ -318,7 +318,7 @@ void ClothingPainter::shoes(cairo_t* cr, const Fabric& f, const std::string& sty
         if (style == "sneaker" || style == "platform" || style == "runner") {
             // A laced upper to the ankle on a rubber sole that makes up the lift of her heel.
             const double thick = style == "platform" ? 8 : 4.5;
-            const Color rubber = style == "runner" ? f.accent : Color::rgb(252, 252, 252);
+            const Color rubber = style == "runner" ? f.accent : Color::rgb(238, 238, 243);
             const Color line = style == "runner" ? Color::rgb(255, 255, 255) : f.accent;
             // The tongue standing up out of the opening, then the upper below the ankle bone.
             S::fillShape(cr, plain.withMain(f.main.shade(-0.06)), {outBy(ft, topOf(ft, 0.7), 2, 0), outBy(ft, topOf(ft, 0.95), 1.5, 0), outBy(ft, topOf(ft, 0.95), -6, -1),
