@@ -91,12 +91,11 @@ bool playerModelSprite::initWithMap(TextMap outfit) {
 void playerModelSprite::prefetch(const TextMap& outfit) {
     eng::TextureCache* cache = eng::TextureCache::getInstance();
     cache->prefetch(kBodyPicture);
-    for (const LayerInfo& layer : kLayers) {
-        const int number = BoPoint::toInt(BoPoint::getFromMap(outfit, kOutfitSlotKeys[layer.slot]));
-        if (number == 0) continue;
-        char name[64];
-        std::snprintf(name, sizeof name, layer.picture, number);
-        cache->prefetch(name);
+    const int head = BoPoint::toInt(BoPoint::getFromMap(outfit, kOutfitSlotKeys[kSlotHead]));
+    for (int i = 0; i < kLayerCount; ++i) {
+        const LayerId id = static_cast<LayerId>(i);
+        const int number = BoPoint::toInt(BoPoint::getFromMap(outfit, kOutfitSlotKeys[kLayers[id].slot]));
+        if (number != 0) cache->prefetch(pictureOf(id, number, head));
     }
 }
 
@@ -290,12 +289,16 @@ int playerModelSprite::layerDepth(LayerId id) const {
 }
 
 std::string playerModelSprite::layerPicture(LayerId id) const {
+    return pictureOf(id, slots_[kLayers[id].slot], slots_[kSlotHead]);
+}
+
+std::string playerModelSprite::pictureOf(LayerId id, int number, int head) {
     char name[64];
-    if (id == kHairFront && slots_[kSlotHead] != 0) {
-        std::snprintf(name, sizeof name, kHairUnderHeadPicture, slots_[kSlotHair]);
+    if (id == kHairFront && head != 0) {
+        std::snprintf(name, sizeof name, kHairUnderHeadPicture, number);
         if (eng::FileUtils::getInstance().isFileExist(name)) return name;
     }
-    std::snprintf(name, sizeof name, kLayers[id].picture, slots_[kLayers[id].slot]);
+    std::snprintf(name, sizeof name, kLayers[id].picture, number);
     return name;
 }
 
