@@ -64,6 +64,22 @@ Grip gripOf(int side, double tilt) {
     return {BodyShape::handPoint(side, 18, 0.5), std::atan2(ay, ax)};
 }
 
+// The hand closed round what it holds, over the open hand of the figure. It starts at the wrist:
+// nothing of it (not its outline) lies over the forearm, which runs on into it unbroken.
+void closeHand(cairo_t* cr, int side) {
+    cairo_save(cr);
+    cairo_rectangle(cr, -2000, -2000, 4000, 4000);
+    BodyShape::smooth(cr, BodyShape::arm(side, 0.7, 1, 3));
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    BodyShape::Pose closed = BodyShape::pose();
+    closed.hands[side > 0 ? 1 : 0] = BodyShape::Hand::Hold;
+    BodyShape::PoseScope scope(closed);
+    HeroinePainter::drawHand(cr, side, HeroinePainter::skin(), HeroinePainter::skinLine(), 1.4);
+    cairo_restore(cr);
+}
+
 // Draws in the grip's frame (x along the thing held, y up from it), then closes the hand over it.
 void held(cairo_t* cr, int side, double tilt, const std::function<void()>& draw) {
     const Grip g = gripOf(side, tilt + BodyShape::pose().holdTilt[side > 0 ? 1 : 0]);
@@ -73,10 +89,7 @@ void held(cairo_t* cr, int side, double tilt, const std::function<void()>& draw)
     if (std::cos(g.angle) < 0) cairo_scale(cr, 1, -1);
     draw();
     cairo_restore(cr);
-    BodyShape::Pose closed = BodyShape::pose();
-    closed.hands[side > 0 ? 1 : 0] = BodyShape::Hand::Hold;
-    BodyShape::PoseScope scope(closed);
-    HeroinePainter::drawHand(cr, side, HeroinePainter::skin(), HeroinePainter::skinLine(), 1.4);
+    closeHand(cr, side);
 }
 
 // The ear an earring hangs from, in front of the hair: the hair is tucked behind it.
@@ -321,10 +334,7 @@ std::vector<ItemLayer> AccessoryPainter::bag(int number, const Recipe& r) {
                      S::line(cr, f.main.shade(-0.3), 1.4, {{bx - w + 2, top - 10}, {bx + w - 2, top - 10}});
                      S::dot(cr, f.accent, bx, top - 10, 3.4);
                  }
-                 BodyShape::Pose closed = BodyShape::pose();
-                 closed.hands[side > 0 ? 1 : 0] = BodyShape::Hand::Hold;
-                 BodyShape::PoseScope scope(closed);
-                 HeroinePainter::drawHand(cr, side, HeroinePainter::skin(), HeroinePainter::skinLine(), 1.4);
+                 closeHand(cr, side);
              }}};
 }
 

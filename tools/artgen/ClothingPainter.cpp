@@ -453,7 +453,7 @@ std::vector<ItemLayer> ClothingPainter::top(const Recipe& r) {
             const double t = cut == "boxy" ? 0.15 : cut == "oversized" ? 0.46 : 0.24;
             auto parts = bodice(cr, f, "crew", hem, grow, t, cut == "oversized" ? 5 : 1);
             S::seam(cr, dark, {{BodyShape::torsoEdge(-1, hem + 6) - grow + 3, hem + 6}, {BodyShape::torsoEdge(1, hem + 6) + grow - 3, hem + 6}});
-            cuffs(cr, cut == "boxy" ? trim : f.plain().withMain(f.main.shade(-0.06)), t, grow, cut == "boxy" ? 0.05 : 0.03);
+            cuffs(cr, cut == "boxy" ? trim : f.plain().withMain(f.main.shade(-0.06)), t, grow, cut == "boxy" ? 0.05 : 0.03, cut == "oversized" ? 5 : 1);
             S::curve(cr, dark, 2.2, {{cx - 19, 748}, {cx, 736}, {cx + 19, 748}});
             if (cut == "boxy") {  // the heart print
                 cairo_move_to(cr, cx, 650);
@@ -465,7 +465,7 @@ std::vector<ItemLayer> ClothingPainter::top(const Recipe& r) {
             if (cut == "oversized") S::seam(cr, dark, {{BodyShape::torsoEdge(1, 700) + 6, 712}, {BodyShape::torsoEdge(1, 690) + 10, 680}});
         } else if (cut == "blouse") {
             bodice(cr, f, "high", 546, 3, 0.95, 2);
-            cuffs(cr, trim, 0.95, 3, 0.07);
+            cuffs(cr, trim, 0.95, 3, 0.07, 2);
             shirtCollar(cr, trim, 2);
             S::line(cr, dark.withAlpha(0.7), 1.4, {{cx, 728}, {cx, 548}});
             S::buttons(cr, trim.main.shade(-0.1), cx, 700, 560, 5, 2.6);
@@ -481,20 +481,20 @@ std::vector<ItemLayer> ClothingPainter::top(const Recipe& r) {
             S::bow(cr, trim, cx, 664, 6);
         } else if (cut == "turtleneck") {
             bodice(cr, f, "high", 520, 7, 0.95, 1);
-            cuffs(cr, f.plain().withMain(f.main.shade(-0.08)), 0.95, 7, 0.08);
+            cuffs(cr, f.plain().withMain(f.main.shade(-0.08)), 0.95, 7, 0.08, 1);
             for (double x = -40; x <= 40; x += 20) S::curve(cr, dark.withAlpha(0.45), 2.2, {{cx + x, 700}, {cx + x + 3, 650}, {cx + x - 2, 590}, {cx + x + 1, 536}});
             for (double x = BodyShape::torsoEdge(-1, 530) - 4; x < BodyShape::torsoEdge(1, 530) + 4; x += 5) S::line(cr, dark.withAlpha(0.4), 1, {{x, 534}, {x, 522}});
             S::fillShape(cr, f.plain().withMain(f.main.shade(-0.06)), {{cx - 15, 762}, {cx + 15, 762}, {cx + 17, 738}, {cx - 17, 738}}, 1.6);
         } else if (cut == "sailor") {
             bodice(cr, f, "v", 540, 3, 0.24, 2);
-            cuffs(cr, f.plain().withMain(f.accent), 0.24, 3, 0.05);
+            cuffs(cr, f.plain().withMain(f.accent), 0.24, 3, 0.05, 2);
             sailorCollar(cr, f.accent, Color::rgb(255, 255, 255), Color::rgb(224, 52, 74));
         } else if (cut == "shirt") {
             bodice(cr, f, "v", 520, 5, 0.5, 2);
             // The shirt tail, longer at the front; rolled sleeves; an open collar and the placket.
             S::fillShape(cr, f, {{BodyShape::torsoEdge(-1, 524) - 5, 524}, {BodyShape::torsoEdge(1, 524) + 5, 524},
                                  {BodyShape::torsoEdge(1, 510) + 4, 508}, {cx + 20, 486}, {cx - 20, 486}, {BodyShape::torsoEdge(-1, 510) - 4, 508}}, 2);
-            cuffs(cr, f.plain().withMain(f.main.shade(0.1)), 0.5, 5, 0.07);
+            cuffs(cr, f.plain().withMain(f.main.shade(0.1)), 0.5, 5, 0.07, 2);
             shirtCollar(cr, f, 6);
             S::line(cr, dark, 1.4, {{cx + 4, 690}, {cx + 4, 490}});
             S::buttons(cr, Color::rgb(250, 250, 250), cx + 8, 670, 510, 5, 2.3);
@@ -513,7 +513,7 @@ std::vector<ItemLayer> ClothingPainter::top(const Recipe& r) {
                                       HeroinePainter::skin(), HeroinePainter::skinLine(), 1.6);
             cairo_restore(cr);
             bodice(cr, f, "crew", 508, 8, 0.95, 1);
-            cuffs(cr, f.plain().withMain(f.main.shade(-0.1)), 0.95, 8, 0.07);
+            cuffs(cr, f.plain().withMain(f.main.shade(-0.1)), 0.95, 8, 0.07, 1);
             S::fillShape(cr, f.plain().withMain(f.main.shade(-0.1)), {{BodyShape::torsoEdge(-1, 516) - 7, 518}, {BodyShape::torsoEdge(1, 516) + 7, 518},
                                                                     {BodyShape::torsoEdge(1, 504) + 7, 504}, {BodyShape::torsoEdge(-1, 504) - 7, 504}}, 1.6);
             S::fillShape(cr, f.plain().withMain(f.main.shade(0.06)), {{cx - 34, 580}, {cx + 34, 580}, {cx + 44, 528}, {cx - 44, 528}}, 1.8);
@@ -523,7 +523,7 @@ std::vector<ItemLayer> ClothingPainter::top(const Recipe& r) {
             }
         } else if (cut == "crop") {
             bodice(cr, f, "square", 612, 2, 0.22, 9);
-            cuffs(cr, trim, 0.22, 2, 0.04);
+            cuffs(cr, trim, 0.22, 2, 0.04, 9);
             for (double y = 640; y > 614; y -= 7) S::seam(cr, dark, {{BodyShape::torsoEdge(-1, y) + 6, y}, {BodyShape::torsoEdge(1, y) - 6, y}});
             S::bow(cr, trim, cx, 702, 6);
         } else if (cut == "chiffon") {
@@ -533,12 +533,12 @@ std::vector<ItemLayer> ClothingPainter::top(const Recipe& r) {
             S::line(cr, f.accent.shade(-0.2), 3, {{BodyShape::torsoEdge(-1, 566) - 1, 566}, {BodyShape::torsoEdge(1, 566) + 1, 566}});
         } else if (cut == "french") {
             bodice(cr, f, "square", 548, 3, 0.5, 11);
-            cuffs(cr, trim, 0.5, 3, 0.05);
+            cuffs(cr, trim, 0.5, 3, 0.05, 11);
             for (double y = 620; y > 556; y -= 9) S::seam(cr, dark.withAlpha(0.6), {{BodyShape::torsoEdge(-1, y) + 4, y}, {BodyShape::torsoEdge(1, y) - 4, y}});
             S::curve(cr, f.accent, 2.4, {{cx - 23, 706}, {cx, 704}, {cx + 23, 706}});
         } else {  // sweatshirt with a teddy face on the chest
             bodice(cr, f, "crew", 512, 8, 0.95, 1);
-            cuffs(cr, f.plain().withMain(f.main.shade(-0.1)), 0.95, 8, 0.07);
+            cuffs(cr, f.plain().withMain(f.main.shade(-0.1)), 0.95, 8, 0.07, 1);
             hemBand(cr, f.main.shade(-0.12), 512, 8, 8);
             Fabric bear;
             bear.main = f.main.shade(-0.25);
@@ -565,7 +565,7 @@ std::vector<ItemLayer> ClothingPainter::coat(const Recipe& r) {
                  for (int side : {-1, 1})  // lapels
                      if (cut != "long") S::fillShape(cr, f.plain().withMain(cut == "wool" ? f.accent : f.main.shade(-0.08)),
                                   {{cx + side * 4, 660}, {cx + side * 18, 747}, {cx + side * 41, 733}, {cx + side * 22, 690}}, 1.8);
-                 cuffs(cr, f.plain().withMain(f.main.shade(-0.1)), 0.96, 6.5, 0.06);
+                 cuffs(cr, f.plain().withMain(f.main.shade(-0.1)), 0.96, 6.5, 0.06, 3);
                  if (cut == "long") {  // a straight coat to the calf: stand collar, zip and toggles
                      S::fillShape(cr, f.plain().withMain(f.main.shade(-0.08)), {{cx - 20, 766}, {cx + 20, 766}, {cx + 24, 738}, {cx - 24, 738}}, 1.8);
                      S::line(cr, f.accent, 2.2, {{cx + 2, 740}, {cx + 2, hem + 8}});
