@@ -99,10 +99,10 @@ void ClothingPainter::inseams(cairo_t* cr, const std::vector<Shape>& parts, cons
     cairo_restore(cr);
     BodyShape::smooth(cr, parts[1]);
     Fabric::outlineOnly(cr, line, 1.6);
-    cairo_restore(cr);
-    // The soft folds at the crotch.
+    // The soft folds at the crotch, inside the legs however short they are.
     const double y = BodyShape::kCrotchY - 20;
     for (int side : {-1, 1}) S::curve(cr, line.withAlpha(0.4), 1.2, {{cx + 1 + side * 2, y + 2}, {cx + side * 9, y - 8}, {cx + side * 14, y - 18}});
+    cairo_restore(cr);
 }
 
 std::vector<Shape> ClothingPainter::bodice(cairo_t* cr, const Fabric& f, const std::string& neck, double hemY, double grow, double sleeveEnd,
@@ -345,11 +345,13 @@ void ClothingPainter::shoes(cairo_t* cr, const Fabric& f, const std::string& sty
         }
         if (style == "strappy" || style == "gladiator" || style == "sandals") {
             // Straps over the bare foot on a thin sole.
-            if (style == "sandals")
-                S::fillShape(cr, soleFabric, {outBy(ft, ft.toeTip, 2, -1), outBy(ft, ft.toeSole, 1, -3), {ft.ball.x, ft.ground - 1}, outBy(ft, ft.heelBack, -2, ft.ground - ft.heelBack.y - 1),
-                                              outBy(ft, ft.heelBack, -2, 2), outBy(ft, ft.heelSole, 0, 1), {ft.arch.x, ft.arch.y - 1}, {ft.ball.x, ft.ball.y - 1}}, 1.2);
-            else
+            if (style == "sandals") {  // a flat leather sole with a low heel
+                S::fillShape(cr, plain.withMain(f.main.shade(-0.22)), heelPost(ft, 10, 9, 0.5), 1.2);
+                soleEdge(cr, ft, f.main.shade(-0.4), 4.4, 1.5);
+                soleEdge(cr, ft, f.main.shade(-0.12), 2.6, 1.5);
+            } else {
                 soleEdge(cr, ft, f.main.shade(-0.3), 2.4, 1.5);
+            }
             strapAcross(cr, plain, ft, 0.22, 5, 1.5);
             if (style == "gladiator") {
                 for (int k = 1; k < 4; ++k) {
