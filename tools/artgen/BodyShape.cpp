@@ -150,7 +150,7 @@ const BodyShape::Pose BodyShape::kKeyArt = {
 };
 const BodyShape::Pose BodyShape::kCurtsey = {
     {kStandLeg, kEasedLeg},
-    {{{282, 708}, {230, 604}, {256, 488}, kArmWidths}, {{378, 712}, {430, 606}, {404, 490}, kArmWidths}},
+    {{{282, 708}, {240, 606}, {238, 490}, kArmWidths}, {{378, 712}, {420, 608}, {422, 492}, kArmWidths}},
     {Hand::Pinch, Hand::Pinch},
     {-0.35, -0.35},
     {0, 0},

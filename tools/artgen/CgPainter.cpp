@@ -10,14 +10,15 @@
 #include "FaceFeatures.h"
 #include "HeroinePainter.h"
 #include "SceneShapes.h"
+#include "Sewing.h"
 #include "SymbolPainter.h"
 
 namespace artgen {
 
 namespace {
 
-// A wardrobe item from a recipe value "key=value key=value ...".
-std::vector<ItemLayer> item(const Recipe& r, const std::string& category, int number) {
+// The recipe of a wardrobe item from a recipe value "key=value key=value ...".
+Recipe itemRecipe(const Recipe& r, const std::string& category) {
     Recipe sub;
     sub.source = r.source;
     sub.name = category;
@@ -27,7 +28,52 @@ std::vector<ItemLayer> item(const Recipe& r, const std::string& category, int nu
         if (eq == std::string::npos) throw std::runtime_error(category + ": " + pair + " is not key=value");
         sub.params[pair.substr(0, eq)] = pair.substr(eq + 1);
     }
-    return ClothingPainter::layers(category, number, sub);
+    return sub;
+}
+
+std::vector<ItemLayer> item(const Recipe& r, const std::string& category, int number) {
+    return ClothingPainter::layers(category, number, itemRecipe(r, category));
+}
+
+// The skirt gathered up in a pinching hand: a fold of the dress's cloth that falls from the hand
+// and stands out past the skirt's side just under it; further down it keeps inside the skirt
+// (`skirt`: the dress drawn alone) and melts into it.
+void liftedFold(cairo_t* cr, const Fabric& f, int side, cairo_pattern_t* skirt) {
+    using S = Sewing;
+    const Pt p = BodyShape::handPoint(side, 16, 0);
+    const double fall = 170;
+    cairo_push_group(cr);
+    const Shape fold = {{p.x - side * 8, p.y + 4},           {p.x + side * 7, p.y + 5},           {p.x + side * 15, p.y - fall * 0.25},
+                        {p.x + side * 19, p.y - fall * 0.55}, {p.x + side * 21, p.y - fall * 0.85}, {p.x + side * 18, p.y - fall - 10},
+                        {p.x - side * 16, p.y - fall - 10},  {p.x - side * 14, p.y - fall * 0.4}};
+    BodyShape::smooth(cr, fold);
+    f.fill(cr, 0);
+    const Color dark = f.main.shade(-0.45);
+    S::curve(cr, dark, 2, {{p.x + side * 7, p.y + 5}, {p.x + side * 15, p.y - fall * 0.25}, {p.x + side * 19, p.y - fall * 0.55}, {p.x + side * 21, p.y - fall * 0.85}});
+    S::curve(cr, dark.withAlpha(0.5), 1.3, {{p.x, p.y}, {p.x + side * 8, p.y - fall * 0.5}, {p.x + side * 16, p.y - fall}});
+    S::curve(cr, dark.withAlpha(0.4), 1.2, {{p.x - side * 3, p.y - 2}, {p.x - side * 7, p.y - fall * 0.5}, {p.x - side * 5, p.y - fall}});
+    // Fading out downwards...
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, p.y - fall * 0.6, 0, p.y - fall);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+    cairo_set_source(cr, fade);
+    cairo_paint(cr);
+    cairo_pattern_destroy(fade);
+    cairo_pop_group_to_source(cr);
+    // ...and kept to the skirt below the hand.
+    cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+    cairo_set_source(cr, skirt);
+    cairo_paint(cr);
+    cairo_pattern_t* near = cairo_pattern_create_linear(0, p.y - fall * 0.8, 0, p.y - fall * 0.95);
+    cairo_pattern_add_color_stop_rgba(near, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(near, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, near);
+    cairo_paint(cr);
+    cairo_pattern_destroy(near);
+    cairo_pattern_t* mask = cairo_pop_group(cr);
+    cairo_mask(cr, mask);
+    cairo_pattern_destroy(mask);
 }
 
 void drawLayers(cairo_t* cr, const std::vector<ItemLayer>& layers, const std::string& suffix) {
@@ -188,6 +234,13 @@ void CgPainter::heroine(cairo_t* cr, const Recipe& r) {
     cairo_restore(cr);
     for (const char* category : {"shoe", "dress", "cloth", "neck"})
         if (items.count(category)) drawLayers(cr, items[category], category == std::string("dress") ? "_a" : "");
+    if (items.count("dress") && BodyShape::handOf(-1) == BodyShape::Hand::Pinch) {
+        cairo_push_group(cr);
+        drawLayers(cr, items["dress"], "_a");
+        cairo_pattern_t* skirt = cairo_pop_group(cr);
+        for (int side : {-1, 1}) liftedFold(cr, Fabric::fromRecipe(itemRecipe(r, "dress")), side, skirt);
+        cairo_pattern_destroy(skirt);
+    }
     for (int side : {-1, 1}) {
         if (!BodyShape::armInFront(side)) continue;
         // Drawn again over the dress below her shoulders, where it joins the arm drawn before.

@@ -96,6 +96,16 @@ void ClothingPainter::inseams(cairo_t* cr, const std::vector<Shape>& parts, cons
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     BodyShape::smooth(cr, parts[0]);
     Fabric::outlineOnly(cr, line, 1.6);
+    // The shadow the front leg casts on the back one down the inseam, so that the legs read as
+    // two even where they touch.
+    cairo_rectangle(cr, -2000, BodyShape::kCrotchY - 4, 4000, -4000);
+    cairo_clip(cr);
+    for (const auto& [width, alpha] : {std::pair{18.0, 0.16}, std::pair{8.0, 0.24}}) {
+        BodyShape::smooth(cr, parts[1]);
+        cairo_set_source_rgba(cr, line.r, line.g, line.b, alpha);
+        cairo_set_line_width(cr, width);
+        cairo_stroke(cr);
+    }
     cairo_restore(cr);
     BodyShape::smooth(cr, parts[1]);
     Fabric::outlineOnly(cr, line, 1.6);

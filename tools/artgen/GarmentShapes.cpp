@@ -78,13 +78,17 @@ std::vector<Shape> GarmentShapes::trousers(double waistY, double hemY, double gr
         const double t0 = BodyShape::legT(side, joinY - 4), t1 = std::max(t0 + 0.02, BodyShape::legT(side, hemY));
         const double tc = BodyShape::legT(side, BodyShape::kCrotchY - 16);
         auto spread = [&](double t) { return grow + flare * (t - t0) / (t1 - t0); };
+        // The inseam hangs close to the leg, so that the legs part below the thighs however loose
+        // the cut is round the outside.
+        const double innerGrow = std::min(grow, 1.5);
+        auto innerSpread = [&](double t) { return innerGrow + 0.4 * flare * (t - t0) / (t1 - t0); };
         for (int i = 0; i <= 24; ++i) {
             const double t = t0 + (t1 - t0) * i / 24;
             s.push_back(BodyShape::legSide(side, t, spread(t), true));
         }
         for (int i = 24; i >= 0; --i) {
             const double t = tc + (t1 - tc) * i / 24;
-            s.push_back(BodyShape::legSide(side, t, t < tc + 0.01 ? grow : spread(std::max(t, t0)), false));
+            s.push_back(BodyShape::legSide(side, t, t < tc + 0.01 ? innerGrow : innerSpread(std::max(t, t0)), false));
         }
         s.push_back({middle + side * 0.5, BodyShape::kCrotchY - 18 - grow * 0.5});
         for (double y = BodyShape::kCrotchY; y < top; y += 24) s.push_back({middle + side * 0.5, y});
