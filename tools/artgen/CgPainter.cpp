@@ -234,22 +234,34 @@ void CgPainter::heroine(cairo_t* cr, const Recipe& r) {
     cairo_restore(cr);
     for (const char* category : {"shoe", "dress", "cloth", "neck"})
         if (items.count(category)) drawLayers(cr, items[category], category == std::string("dress") ? "_a" : "");
-    if (items.count("dress") && BodyShape::handOf(-1) == BodyShape::Hand::Pinch) {
-        cairo_push_group(cr);
-        drawLayers(cr, items["dress"], "_a");
-        cairo_pattern_t* skirt = cairo_pop_group(cr);
-        for (int side : {-1, 1}) liftedFold(cr, Fabric::fromRecipe(itemRecipe(r, "dress")), side, skirt);
-        cairo_pattern_destroy(skirt);
-    }
+    // The dress drawn alone: where a pinching hand's fold and an arm held in front may show.
+    cairo_push_group(cr);
+    if (items.count("dress")) drawLayers(cr, items["dress"], "_a");
+    cairo_pattern_t* dress = cairo_pop_group(cr);
+    if (items.count("dress"))
+        for (int side : {-1, 1})
+            if (BodyShape::handOf(side) == BodyShape::Hand::Pinch) liftedFold(cr, Fabric::fromRecipe(itemRecipe(r, "dress")), side, dress);
     for (int side : {-1, 1}) {
         if (!BodyShape::armInFront(side)) continue;
-        // Drawn again over the dress below her shoulders, where it joins the arm drawn before.
-        cairo_save(cr);
-        cairo_rectangle(cr, 0, 0, BodyShape::kWidth, 690);
-        cairo_clip(cr);
+        // Drawn again over the dress, and faded in above it, so that it joins the arm drawn
+        // before without a seam across the skin.
+        cairo_push_group(cr);
         HeroinePainter::drawArm(cr, side);
-        cairo_restore(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+        cairo_pattern_t* fadeIn = cairo_pattern_create_linear(0, 700, 0, 660);
+        cairo_pattern_add_color_stop_rgba(fadeIn, 0, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(fadeIn, 1, 0, 0, 0, 1);
+        cairo_set_source(cr, fadeIn);
+        cairo_paint(cr);
+        cairo_pattern_destroy(fadeIn);
+        cairo_set_source(cr, dress);
+        cairo_paint(cr);
+        cairo_pattern_t* mask = cairo_pop_group(cr);
+        cairo_mask(cr, mask);
+        cairo_pattern_destroy(mask);
     }
+    cairo_pattern_destroy(dress);
     for (const char* category : {"hand", "bag"})
         if (items.count(category)) drawLayers(cr, items[category], "");
     {
