@@ -30,11 +30,12 @@ Pt at(double dx, double y) { return {cx + dx, y}; }
 struct Lock {
     Pt root, tip;
     double bend, width;
+    bool blunt = false;  // cut across: full width nearly to its end, which is rounded off
 };
 
 // The outline of a lock along its centre line: full at the root, narrowing faster towards a sharp
-// tip, as a lock of hair does.
-Shape lockOutline(const std::vector<Pt>& line, double width) {
+// tip, as a lock of hair does; a blunt lock keeps its width and ends round.
+Shape lockOutline(const std::vector<Pt>& line, double width, bool blunt = false) {
     std::vector<Pt> c;
     const size_t n = line.size();
     for (size_t i = 0; i + 1 < n; ++i)
@@ -57,7 +58,10 @@ Shape lockOutline(const std::vector<Pt>& line, double width) {
         double dx = b.x - a.x, dy = b.y - a.y;
         const double len = std::max(1e-6, std::hypot(dx, dy));
         dx /= len, dy /= len;
-        const double t = double(i) / (m - 1), half = width / 2 * std::pow(1 - t, 0.75) * (0.85 + 0.15 * std::sin(t * M_PI));
+        const double t = double(i) / (m - 1);
+        const double end = std::max(0.0, (t - 0.72) / 0.28);
+        const double half = blunt ? width / 2 * std::sqrt(std::max(0.04, 1 - end * end))
+                                  : width / 2 * std::pow(1 - t, 0.75) * (0.85 + 0.15 * std::sin(t * M_PI));
         left.push_back({c[i].x - dy * half, c[i].y + dx * half});
         right.push_back({c[i].x + dy * half, c[i].y - dx * half});
     }
@@ -71,6 +75,8 @@ std::vector<Pt> centreOf(const Lock& l) {
     const Pt mid{(l.root.x + l.tip.x) / 2 - dy / len * l.bend, (l.root.y + l.tip.y) / 2 + dx / len * l.bend};
     return {l.root, mid, l.tip};
 }
+
+Shape outlineOf(const Lock& l) { return lockOutline(centreOf(l), l.width, l.blunt); }
 
 // Fills the current path as hair: the colour, a few strands from `from` towards `to`, cel
 // shading, the outline.
@@ -98,8 +104,8 @@ void hairFill(cairo_t* cr, const Color& c, Pt from, Pt to, double spread, int st
 }
 
 // The line that parts a lock from its neighbours, from its tip up to `reach` of its length.
-void parting(cairo_t* cr, const std::vector<Pt>& line, double width, const Color& c, double reach) {
-    const Shape o = lockOutline(line, width);
+void parting(cairo_t* cr, const Lock& l, const Color& c, double reach) {
+    const Shape o = outlineOf(l);
     const size_t tip = o.size() / 2, span = size_t(tip * reach);
     for (int sideOf : {-1, 1}) {
         std::vector<Pt> edge;
@@ -110,7 +116,7 @@ void parting(cairo_t* cr, const std::vector<Pt>& line, double width, const Color
 }
 
 void drawLock(cairo_t* cr, const Lock& l, const Color& c) {
-    BodyShape::smooth(cr, lockOutline(centreOf(l), l.width));
+    BodyShape::smooth(cr, outlineOf(l));
     hairFill(cr, c, l.root, l.tip, l.width * 0.5, 3, 1.6);
 }
 
@@ -126,7 +132,7 @@ void fringeShadow(cairo_t* cr, const std::vector<Lock>& locks) {
     BodyShape::smooth(cr, BodyShape::head(0));
     cairo_clip(cr);
     cairo_translate(cr, 1.5, -4);
-    for (const Lock& l : locks) BodyShape::smooth(cr, lockOutline(centreOf(l), l.width));
+    for (const Lock& l : locks) BodyShape::smooth(cr, outlineOf(l));
     set(cr, Color::rgb(226, 140, 130, 0.3));
     cairo_fill(cr);
     cairo_restore(cr);
@@ -168,17 +174,17 @@ void crown(cairo_t* cr, const Color& c, double top, double half, double templeY,
     fringeShadow(cr, fringe);
     auto mass = [&] {
         capPath(cr, top, half, templeY);
-        for (const Lock& l : fringe) BodyShape::smooth(cr, lockOutline(centreOf(l), l.width));
+        for (const Lock& l : fringe) BodyShape::smooth(cr, outlineOf(l));
     };
     capPath(cr, top, half, templeY);
     Fabric::outlineOnly(cr, c.shade(-0.5), 3.6);
     for (const Lock& l : fringe) {
-        BodyShape::smooth(cr, lockOutline(centreOf(l), l.width));
+        BodyShape::smooth(cr, outlineOf(l));
         Fabric::outlineOnly(cr, c.shade(-0.5), 3.4);
     }
     mass();
     hairFill(cr, c, at(part, top), at(part * 0.3, 840), half * 1.4, 9, 0);
-    for (const Lock& l : fringe) parting(cr, centreOf(l), l.width, c, 0.42);
+    for (const Lock& l : fringe) parting(cr, l, c, l.blunt ? 0.3 : 0.42);
     cairo_save(cr);
     mass();
     cairo_clip(cr);
@@ -291,9 +297,10 @@ std::vector<Lock> curtainFringe() {  // parted in the middle, each side curving 
     return {{at(-2, 880), at(-40, 832), -9, 16}, {at(2, 880), at(40, 832), 9, 16}, {at(-4, 878), at(-24, 838), -6, 11},
             {at(4, 878), at(24, 838), 6, 11}};
 }
-std::vector<Lock> bluntFringe(double y) {  // cut straight across, a little rounded
+std::vector<Lock> bluntFringe(double y, double round) {  // cut across, `round` higher at the sides
     std::vector<Lock> locks;
-    for (int k = -3; k <= 3; ++k) locks.push_back({at(k * 11, 880 - std::abs(k) * 3), at(k * 12.5, y + std::abs(k) * 1.5), 0, 17});
+    for (int k = -3; k <= 3; ++k)
+        locks.push_back({at(k * 11, 880 - std::abs(k) * 3), at(k * 12.6, y + k * k * round * 0.11 + (k % 2 ? 1.5 : 0)), 0, 18, true});
     return locks;
 }
 std::vector<Lock> deepSideFringe() {  // one wide sweep from a deep part
@@ -361,11 +368,11 @@ void HeroineHair::front(cairo_t* cr, const std::string& style, const Color& c, c
             BodyShape::smooth(cr, {at(side * 40, 866), at(side * 52, 862), at(side * 53, 800), at(side * 50, 766), at(side * 40, 768), at(side * 39, 800)});
             hairFill(cr, c, at(side * 46, 866), at(side * 46, 768), 12, 4);
         }
-        crown(cr, c, 900, 54, 832, bluntFringe(838), 0);
+        crown(cr, c, 900, 54, 832, bluntFringe(838, 1), 0);
     } else if (style == "bob") {
         for (int side : {-1, 1})  // the sides curving in under the jaw
             drawStrand(cr, {at(side * 46, 866), at(side * 56, 816), at(side * 56, 786), at(side * 46, 764), at(side * 32, 762)}, 20, c);
-        crown(cr, c, 900, 58, 820, bluntFringe(840), 0);
+        crown(cr, c, 900, 58, 820, bluntFringe(836, 6), 0);
     } else if (style == "ponytail" || style == "twintails" || style == "lowtails") {
         for (int side : {-1, 1}) sideLock(cr, side, 796 + (side > 0 ? 6 : 0), side * -3, 10, c, 41);
         crown(cr, c, 898, 50, 824, airyFringe(), 0);
