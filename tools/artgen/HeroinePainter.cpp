@@ -13,7 +13,7 @@ namespace artgen {
 namespace {
 
 // Warm peach skin; its shadows turn rosy rather than grey.
-const Color kSkin = Color::rgb(255, 226, 208);
+const Color kSkin = Color::rgb(254, 221, 198);
 const Color kSkinLine = Color::rgb(206, 128, 112);
 const Color kRose = Color::rgb(236, 138, 130);
 constexpr double cx = BodyShape::kCentreX;
