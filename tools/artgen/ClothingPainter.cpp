@@ -188,8 +188,17 @@ void ClothingPainter::pleats(cairo_t* cr, const Color& base, double waistY, doub
 
 void ClothingPainter::cuffs(cairo_t* cr, const Fabric& f, double t, double grow, double width, double flare) {
     // Cut to the sleeve that bodice() draws (sleeves there are 1.5 wider), following its outline.
-    for (int side : {-1, 1})
-        S::trim(cr, f, {GarmentShapes::sleeve(side, t, grow + 1.5, flare)}, BodyShape::limbBand(true, side, t - width, t + 0.06, 60));
+    for (int side : {-1, 1}) {
+        const Shape sleeve = GarmentShapes::sleeve(side, t, grow + 1.5, flare);
+        S::trim(cr, f, {sleeve}, BodyShape::limbBand(true, side, t - width, t + 0.06, 60));
+        // Where the sleeve lies over the bodice, the seam under the arm shows where the cuff ends.
+        cairo_save(cr);
+        S::clipTo(cr, {BodyShape::torso(740, 380, 0)});
+        S::clipTo(cr, {BodyShape::limbBand(true, side, std::max(0.0, t - width - 0.1), t + 0.06, 60)});
+        BodyShape::smooth(cr, sleeve);
+        Fabric::outlineOnly(cr, Color::rgb(40, 20, 30, 0.35), 1.4);
+        cairo_restore(cr);
+    }
 }
 
 void ClothingPainter::legwear(cairo_t* cr, const Fabric& f, const std::string& style) {
