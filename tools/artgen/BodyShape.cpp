@@ -11,17 +11,26 @@ struct Knot {
     double y, x;
 };
 
+// A smooth curve through the knots that never overshoots them (monotone cubic Hermite), so that
+// the outline has neither kinks nor flat spots at the knots.
 double interpolate(const std::vector<Knot>& knots, double y) {  // knots by descending y
     if (y >= knots.front().y) return knots.front().x;
     if (y <= knots.back().y) return knots.back().x;
-    for (size_t i = 1; i < knots.size(); ++i) {
-        if (y >= knots[i].y) {
-            const double t = (y - knots[i].y) / (knots[i - 1].y - knots[i].y);
-            const double s = t * t * (3 - 2 * t);  // ease so the outline has no kinks
-            return knots[i].x + (knots[i - 1].x - knots[i].x) * (0.5 * t + 0.5 * s);
-        }
-    }
-    return knots.back().x;
+    const size_t n = knots.size();
+    auto slope = [&](size_t i) { return (knots[i + 1].x - knots[i].x) / (knots[i + 1].y - knots[i].y); };
+    auto tangent = [&](size_t i) {
+        if (i == 0) return slope(0);
+        if (i == n - 1) return slope(n - 2);
+        const double a = slope(i - 1), b = slope(i);
+        if (a * b <= 0) return 0.0;
+        return 2 / (1 / a + 1 / b);  // harmonic mean keeps the curve within the knots
+    };
+    size_t i = 1;
+    while (y < knots[i].y) ++i;
+    const Knot& k0 = knots[i - 1];
+    const Knot& k1 = knots[i];
+    const double h = k1.y - k0.y, t = (y - k0.y) / h, t2 = t * t, t3 = t2 * t;
+    return (2 * t3 - 3 * t2 + 1) * k0.x + (t3 - 2 * t2 + t) * h * tangent(i - 1) + (-2 * t3 + 3 * t2) * k1.x + (t3 - t2) * h * tangent(i);
 }
 
 // Half-widths of the torso from the centre line, from the base of the neck (the slope of the

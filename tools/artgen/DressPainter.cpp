@@ -72,7 +72,9 @@ std::vector<Shape> mermaidBody(cairo_t* cr, const Fabric& f, const Cut& c) {
     Shape skirt;
     for (int side : {1, -1}) {
         Shape half;
-        for (double y = c.waist + 2; y > 486; y -= 10) half.push_back({edge(side, y, 3), y});
+        // From inside the bodice, coming out from under it smoothly above the waist, so that
+        // neither part's corner shows there.
+        for (double y = c.waist + 24; y > 486; y -= 7) half.push_back({edge(side, y, -3 + 6.5 * std::clamp((c.waist + 24 - y) / 28, 0.0, 1.0)), y});
         const double t0 = BodyShape::legT(side, 482), tk = BodyShape::legT(side, knee), t1 = BodyShape::legT(side, c.hem + 30);
         for (int i = 0; i <= 16; ++i) {
             const double t = t0 + (t1 - t0) * i / 16;
@@ -554,7 +556,7 @@ void front(cairo_t* cr, const Fabric& f, const Cut& c, const Recipe& r) {
         S::line(cr, c.second, 4, {{cx - 8, 620}, {cx - 8, 660}, {cx + 6, 656}, {cx + 6, 642}, {cx - 8, 640}});
         for (int side : {-1, 1}) {  // the pom-poms, over her hands
             const Pt h = BodyShape::armPoint(side, 1);
-            const Pt p{h.x + side * 16, h.y - 26};
+            const Pt p{h.x + side * 20, h.y - 26};
             S::fillShape(cr, f.plain().withMain(c.trim.shade(-0.05)), GarmentShapes::ellipse(p.x, p.y, 24, 24, 16), 1.2);
             for (int k = 0; k < 28; ++k) {
                 const double a = k * 2 * M_PI / 28 + (k % 2) * 0.1, len = 25 + (k % 3) * 3;
