@@ -227,9 +227,11 @@ Shape mirrored(const Shape& s) {
 Shape backMass(double half, double top, double bottom, double wave) {
     Shape s = {at(0, top), at(30, top - 3), at(half - 8, top - 20), at(half + 2, 850)};
     const int ripples = 6;
+    // Fuller where it falls over her shoulders, then gathering in towards the ends.
+    auto fall = [&](int i) { return 11 * std::sin(std::pow(double(i) / ripples, 0.8) * M_PI * 0.85) - 2.0 * i / ripples; };
     for (int i = 1; i <= ripples; ++i) {
         const double y = 850 - (850 - bottom - 30) * i / ripples;
-        s.push_back(at(half + 4 + (i % 2 ? wave : -wave * 0.4) + i * 0.6, y));
+        s.push_back(at(half + 4 + (i % 2 ? wave : -wave * 0.4) + fall(i), y));
     }
     // The ends: tips and the notches between them, longer at the middle of the back.
     const double tips[7][2] = {{0.96, 6}, {0.7, -10}, {0.45, 14}, {0.18, -6}, {-0.12, 18}, {-0.4, -4}, {-0.68, 10}};
@@ -240,7 +242,7 @@ Shape backMass(double half, double top, double bottom, double wave) {
     s.push_back(at(-(half + 6) * 0.92, bottom + 8));
     for (int i = ripples; i >= 1; --i) {
         const double y = 850 - (850 - bottom - 30) * i / ripples;
-        s.push_back(at(-(half + 4 + (i % 2 ? wave * 0.6 : -wave * 0.5) + i * 0.6), y));
+        s.push_back(at(-(half + 4 + (i % 2 ? wave * 0.6 : -wave * 0.5) + fall(i)), y));
     }
     s.push_back(at(-half - 2, 850));
     s.push_back(at(-half + 8, top - 20));
