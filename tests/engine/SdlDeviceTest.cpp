@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "backend/sdl/SdlOffscreenDevice.h"
+#include "eng/AutoreleasePool.h"
 #include "backend/sdl/SdlWindowDevice.h"
 #include "eng/ImageIO.h"
 #include "eng/Log.h"
@@ -219,6 +220,7 @@ TEST(SdlOffscreenDevice, APictureUploadedABandAtATimeDrawsAsOneUploadedWhole) {
     EXPECT_EQ(bandedFrame.rgba, device.readPixels().rgba);
     EXPECT_EQ(pixelAt(bandedFrame, 0, 5), green);  // the top rows, y counted up
     EXPECT_EQ(pixelAt(bandedFrame, 0, 0), blue);
+    AutoreleasePool::getInstance().drain();
 }
 
 TEST(ImageIO, PngRoundTripKeepsEveryPixelAndAlpha) {

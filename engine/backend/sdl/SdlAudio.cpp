@@ -36,7 +36,10 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::start() {
-    if (!starter_.joinable() && device_ == Device::Unopened) starter_ = std::thread([this] { openAndLoad(); });
+    if (!starter_.joinable() && device_ == Device::Unopened) starter_ = std::thread([this] {
+            openAndLoad();
+            SDL_TLSCleanup();  // SDL keeps its error text per thread and frees it only for its own threads
+        });
 }
 
 bool SdlAudio::waitUntilStarted() {
