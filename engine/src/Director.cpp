@@ -23,6 +23,7 @@ constexpr double kWaitSliceSeconds = 0.006;
 // of a large atlas takes about 3 ms, the texture's memory being made then): most scenes draw in
 // 3 to 5 ms, and a picture left for the scene change goes up whole in a frame that has its own work.
 constexpr double kLightFrameSeconds = 0.0045;
+constexpr double kFreeSliceSeconds = 0.001;
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -193,9 +194,18 @@ void Director::mainLoop(float dt) {
     AutoreleasePool::getInstance().drain();
     // The pictures only the old scene showed go with it.
     if (sceneChanged_) TextureCache::getInstance()->removeUnusedTextures();
-    else TextureCache::getInstance()->freeOneDropped();
+    else freeDroppedTextures();
     sceneChanged_ = false;
     if (frameObserver_) frameObserver_(update, secondsSince(restStart), waitingForPictures_);
+}
+
+// What the old scene showed goes in the frames after it left, for up to a slice of each: the
+// memory goes back soon, and no frame waits long for a batch of large pictures to be freed.
+void Director::freeDroppedTextures() {
+    TextureCache* cache = TextureCache::getInstance();
+    const auto start = std::chrono::steady_clock::now();
+    while (cache->freeOneDropped() && secondsSince(start) < kFreeSliceSeconds) {
+    }
 }
 
 void Director::waitForPictures() {

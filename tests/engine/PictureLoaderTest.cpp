@@ -248,9 +248,9 @@ TEST_F(PictureWaitTest, APictureWhoseBodyDoesNotDecodeIsLoggedOnceAndDrawsNothin
     EXPECT_EQ(pixelAt(device_.readPixels(), 5, 5), (Color4B{0, 0, 0, 255}));
 }
 
-// A scene change takes the old scene's pictures out of the cache at once; their memory goes back a
-// picture a frame, and one still shown stays.
-TEST_F(PictureWaitTest, PicturesOnlyTheOldSceneShowedLeaveWithItAndAreFreedAFrameEach) {
+// A scene change takes the old scene's pictures out of the cache at once; their memory goes back in
+// the frames after it, and one still shown stays.
+TEST_F(PictureWaitTest, PicturesOnlyTheOldSceneShowedLeaveWithItAndAreFreedInTheFramesAfter) {
     for (const char* name : {"a.png", "b.png", "kept.png"}) savePicture(name, filled(16, 16, kGreen));
     Scene* first = Scene::create();
     for (const char* name : {"a.png", "b.png", "kept.png"}) first->addChild(Sprite::create(name));
@@ -269,10 +269,7 @@ TEST_F(PictureWaitTest, PicturesOnlyTheOldSceneShowedLeaveWithItAndAreFreedAFram
     EXPECT_EQ(cache->getTextureForKey("b.png"), nullptr);
     EXPECT_NE(cache->getTextureForKey("kept.png"), nullptr);
     EXPECT_EQ(device_.textureCount(), uploaded);
-    frame();
-    EXPECT_EQ(device_.textureCount(), uploaded - 1);
-    frame();
-    frame();
+    for (int i = 0; i < 3; ++i) frame();
     EXPECT_EQ(device_.textureCount(), uploaded - 2);
 }
 

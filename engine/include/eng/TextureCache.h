@@ -44,7 +44,7 @@ public:
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& name);
     // Drops the textures nothing else holds from the cache; they are freed later, one a call of
-    // freeOneDropped: freeing a scene's worth of large pictures at once took a whole frame.
+    // freeOneDropped, so that the frame of a scene change does not free a scene's worth of them.
     void removeUnusedTextures();
     // Frees one texture removeUnusedTextures dropped; false when none was left.
     bool freeOneDropped();
