@@ -50,9 +50,9 @@ constexpr eng::Vec2 kCentred{0.5f, 0.5f};
 constexpr eng::Vec2 kLeftMiddle{0, 0.5f};
 constexpr int kTutorialBubbles = 3;
 // The heroine on the working day: three quarters of her hub size, her feet near the foot of the
-// screen, under the bubbles (z-order 10).
+// screen, under the bubbles (z-order 10). The bubbles' spots leave the band of her head free.
 constexpr float kWorkerScale = 0.78f;
-constexpr float kWorkerY = 430;
+constexpr float kWorkerY = 380;
 constexpr int kWorkerZ = 1;
 struct Work {
     int place, background, firstBubble, lastBubble, endingEvent;

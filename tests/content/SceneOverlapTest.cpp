@@ -115,6 +115,38 @@ TEST_F(SceneOverlapTest, TheWorkingDaysResourceDisplayPlaceAndClock) {
     expectApart(top, "mission day");
 }
 
+// Every spot a bubble may take on the working day, as if all were drawn at once: around her, never
+// over her head, clear of each other, of the display, the place, the clock and the end button.
+TEST_F(SceneOverlapTest, TheWorkingDaysBubblesStayOffHerHead) {
+    manager->outingKind = "work";
+    manager->currentPlace = 5;
+    run(GameLife::createSceneWithType(eng::ValueMap{{"stage", 0}}), 2);
+    const auto bodies = harness->findPicture("player.png");
+    ASSERT_FALSE(bodies.empty()) << "she is not on the working day";
+    // Her head with its hair, in the body picture's points around the face point of the model.
+    const eng::AffineTransform toWorld = bodies.front()->getNodeToWorldTransform();
+    const eng::Vec2 low = toWorld.apply({328 - 80, 798 - 60}), high = toWorld.apply({328 + 80, 798 + 110});
+    const Named head{"her head", {low.x, low.y, high.x - low.x, high.y - low.y}};
+    const eng::Size bubble = the("button_prompt.png").box.size;
+    ASSERT_GT(bubble.width, 0);
+
+    std::vector<Named> pieces = resourceDisplay();
+    pieces.push_back(the("main_work_5.png"));
+    pieces.push_back(the("button_work time2.png"));
+    pieces.push_back(the("btn_endwork.png"));
+    pieces.push_back(head);
+    const eng::Rect screen{eng::Vec2::ZERO, eng::Director::getInstance()->getWinSize()};
+    for (const eng::Value& spot : player->boStoremodel.bubblePositions) {
+        const TextList xy = BoPoint::split(spot.asString(), "|");
+        ASSERT_EQ(xy.size(), 2u);
+        const eng::Vec2 leftMiddle = BoPoint::spIOS1(BoPoint::toInt(xy[0]), BoPoint::toInt(xy[1]));
+        pieces.push_back({"the bubble at " + spot.asString(),
+                          {leftMiddle.x, leftMiddle.y - bubble.height / 2, bubble.width, bubble.height}});
+        expectWithin(screen, pieces.back(), "working day");
+    }
+    expectApart(pieces, "working day");
+}
+
 // Every friend a friend: a portrait, ten hearts and a date button on each of the six rows.
 TEST_F(SceneOverlapTest, TheFriendsHeartsPortraitsAndRows) {
     player->boPlayermodel.npcAffinity.assign(6, "200");
