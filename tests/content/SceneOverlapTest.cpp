@@ -7,6 +7,7 @@
 #include "../PanelLayout.h"
 #include "ScreensFixture.h"
 #include "core/BoPoint.h"
+#include "dressup/ChestLayer.h"
 #include "dressup/MakeUpLayer.h"
 #include "eng/Director.h"
 #include "eng/FileUtils.h"
@@ -92,6 +93,27 @@ protected:
         while (top > midY && !light(midX, top)) --top;
         return {static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(right - left + 1),
                 static_cast<float>(top - bottom + 1)};
+    }
+
+    // Where a node shows on the screen: the pixels that change when it is hidden. Its picture's
+    // clear margins do not count.
+    Named drawn(eng::Node* node, const std::string& name) const {
+        const eng::PixelImage shown = harness->screen();
+        node->setVisible(false);
+        const eng::PixelImage hidden = harness->screen();
+        node->setVisible(true);
+        int x0 = shown.width, y0 = shown.height, x1 = -1, y1 = -1;
+        for (int y = 0; y < shown.height; ++y)
+            for (int x = 0; x < shown.width; ++x) {
+                const size_t at = (static_cast<size_t>(y) * shown.width + x) * 4;
+                if (std::equal(&shown.rgba[at], &shown.rgba[at] + 3, &hidden.rgba[at])) continue;
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+        if (x1 < 0) return {name, eng::Rect::ZERO};
+        // Screen rows run from the top; window points from the foot.
+        const float sx = eng::Director::getInstance()->getWinSize().width / shown.width;
+        const float sy = eng::Director::getInstance()->getWinSize().height / shown.height;
+        return {name, {x0 * sx, (shown.height - 1 - y1) * sy, (x1 - x0 + 1) * sx, (y1 - y0 + 1) * sy}};
     }
 
     std::vector<Named> resourceDisplay() const {
@@ -278,6 +300,29 @@ TEST_F(SceneOverlapTest, TheMakeupPanelLeavesTheScreenWhileAListIsOpen) {
     harness->advance(0.6);
     const float width = eng::Director::getInstance()->getWinSize().width;
     EXPECT_GE(worldBox(makeup->getCategoryPanel()).getMinX(), width);
+}
+
+// The guide's NEW badges sit on their buttons' corners, clear of the captions.
+TEST_F(SceneOverlapTest, TheGuidesNewBadgesLeaveTheCaptionsClear) {
+    player->boPlayermodel.tutorialDone = 0;
+    run(ChestLayer::createScene(), 1.5);
+    const auto badges = harness->findPicture("img_new.png");
+    ASSERT_EQ(badges.size(), 2u);
+    for (eng::Node* badge : badges) {
+        eng::Node* button = badge->getParent();
+        const Named tag = drawn(badge, "NEW");
+        EXPECT_GT(tag.box.size.width, 0);
+        for (eng::Node* child : button->getChildren()) {
+            const std::string picture = child->getPictureName();
+            if (child == badge || !child->isVisible() || !picture.starts_with("button_") || picture.starts_with("button_choose"))
+                continue;
+            EXPECT_FALSE(overlaps(tag.box, drawn(child, picture).box)) << "NEW lies over " << picture;
+        }
+        // On the corner: over the button's upper right quarter.
+        const eng::Rect box = worldBox(button);
+        EXPECT_GT(tag.box.getMidX(), box.getMidX());
+        EXPECT_GT(tag.box.getMidY(), box.getMidY());
+    }
 }
 
 // The two buttons that rise from the dress-up button stand clear of it and of each other.
