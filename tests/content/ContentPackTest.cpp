@@ -371,19 +371,21 @@ TEST_F(ContentPackTest, ItemBadgesSitBesideTheItemNotOverIt) {
     EXPECT_GT(inSquare, 400);
 }
 
-// A bust melts away at its cut: the lowest row it reaches is faint, the body above it solid.
-TEST_F(ContentPackTest, AdventureBustsFadeOutAtTheirCut) {
-    for (const char* name : {"adventure_2.png", "adventure_12.png"}) {
+// The adventure's people are seen from the waist up, solid down to their picture's foot (which the
+// page lays on the screen's foot), not heads over see-through shoulders.
+TEST_F(ContentPackTest, AdventurePeopleAreSolidToTheirPicturesFoot) {
+    for (const char* name : {"adventure_2.png", "adventure_12.png", "adventure_13.png"}) {
         const eng::PixelImage image = picture(name);
         ASSERT_GT(image.width, 0) << name;
-        auto rowAlpha = [&image](int y) {
-            int most = 0;
-            for (int x = 0; x < image.width; ++x) most = std::max<int>(most, image.rgba[(static_cast<size_t>(y) * image.width + x) * 4 + 3]);
-            return most;
-        };
-        int lowest = image.height - 1;
-        while (lowest > 0 && rowAlpha(lowest) == 0) --lowest;
-        EXPECT_LT(rowAlpha(lowest), 64) << name << " ends in a hard line";
-        EXPECT_EQ(rowAlpha(lowest * 2 / 3), 255) << name;
+        int solid = 0, faint = 0, foot = 0;
+        for (int y = image.height / 2; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const int alpha = image.rgba[(static_cast<size_t>(y) * image.width + x) * 4 + 3];
+                solid += alpha == 255;
+                faint += alpha > 16 && alpha < 240;
+                foot += y == image.height - 1 && alpha == 255;
+            }
+        EXPECT_LT(faint, solid / 10) << name << " is see-through below its shoulders";
+        EXPECT_GT(foot, 60) << name << " does not reach its picture's foot";
     }
 }

@@ -19,7 +19,10 @@
 #include "minigames/GameAdventure.h"
 #include "minigames/ImgNode.h"
 #include "minigames/PuzzleLayer.h"
+#include "../story/EventFixture.h"
+#include "story/EventLayer.h"
 #include "story/FriendLayer.h"
+#include "story/NpcSprite.h"
 #include "ui/BoMenu.h"
 #include "story/GameLife.h"
 #include "ui/BoScrollview.h"
@@ -275,9 +278,13 @@ TEST_F(SceneOverlapTest, TheAdventuresPicturesAnswersAndText) {
             if (auto* view = dynamic_cast<BoScrollview*>(child))
                 for (eng::Node* label : view->getContainer()->getChildren()) text = dynamic_cast<eng::Label*>(label);
         }
-        for (const Named& picture : pictures)
+        for (const Named& picture : pictures) {
             for (const Named& answer : answers)
                 EXPECT_FALSE(overlaps(picture.box, answer.box)) << picture.name << " lies behind an answer";
+            // People stand in the screen from its foot up, not on the floor cut off at the waist.
+            if (picture.name == "adventure_2.png" || picture.name == "adventure_12.png" || picture.name == "adventure_13.png")
+                EXPECT_NEAR(picture.box.getMinY(), 0, 1) << picture.name << " does not reach the screen's foot";
+        }
         ASSERT_NE(text, nullptr);
         ASSERT_NE(game->textFrame, nullptr);
         // The box fits its text: at least 24 points clear inside its border, and no more than that
@@ -300,6 +307,34 @@ TEST_F(SceneOverlapTest, TheMakeupPanelLeavesTheScreenWhileAListIsOpen) {
     harness->advance(0.6);
     const float width = eng::Director::getInstance()->getWinSize().width;
     EXPECT_GE(worldBox(makeup->getCategoryPanel()).getMinX(), width);
+}
+
+// On a date each friend stands behind the speech box: nothing of him shows under it.
+TEST_F(SceneOverlapTest, TheFriendsShowNothingUnderTheSpeechBox) {
+    for (int npc = 2; npc <= 7; ++npc) {
+        SCOPED_TRACE("friend " + std::to_string(npc));
+        eng::Scene* scene = eng::Scene::create();
+        StoryHost* host = StoryHost::create();
+        scene->addChild(host);
+        run(scene, 0.6);
+        GameManager::shareGameManager()->addEvent(host, 3001 + 10 * npc, 10);  // a one-star date: in, then a line
+        harness->advance(1);
+        EventLayer* event = EventLayer::onStage();
+        ASSERT_NE(event, nullptr);
+        // On to his first line.
+        auto boxes = harness->findPicture("bg_bubble.png");
+        for (int tap = 0; tap < 4 && (!event->npc || boxes.empty() || !boxes.front()->isVisible()); ++tap) {
+            if (eng::Node* target = event->tapTarget()) harness->tap(eng::Harness::centreOf(target));
+            harness->advance(1);
+            boxes = harness->findPicture("bg_bubble.png");
+        }
+        ASSERT_NE(event->npc, nullptr);
+        ASSERT_FALSE(boxes.empty());
+        ASSERT_TRUE(boxes.front()->isVisible());
+        const Named figure = drawn(event->npc, "npc_" + std::to_string(npc) + ".png");
+        EXPECT_GE(figure.box.getMinY(), worldBox(boxes.front()).getMaxY() - 2) << "his feet show under the box";
+        EXPECT_GT(figure.box.size.height, 300) << "he is hardly on the screen";
+    }
 }
 
 // The guide's NEW badges sit on their buttons' corners, clear of the captions.
