@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "dressup/finalyScrollviewLayer.h"
 #include "eng/AutoreleasePool.h"
 #include "eng/FileUtils.h"
 #include "eng/ImageIO.h"
@@ -145,8 +146,8 @@ TEST_F(ContentPackTest, CaptionedPicturesFitWhereTheGamePlacesThem) {
     const Size sizes[] = {
         {"bg_set up.png", 560, 640},      {"bg_pop1.png", 416, 360},           {"bg_menu.png", 224, 888},
         // Level and price badges, centred on the 176 x 112 item button, are as narrow as puts their
-        // digits (at (52, 32) and (88, 32) of the badge) in the column right of the item's square.
-        {"button_choose before.png", 176, 112}, {"button_lock.png", 72, 116}, {"button_coinby.png", 72, 116},
+        // digits (at (52, 32) and (88, 32) of the badge) in the column right of the item's card.
+        {"button_choose before.png", 176, 112}, {"button_lock.png", 56, 116}, {"button_coinby.png", 56, 116},
         {"bg_bubble.png", 640, 170},
         {"white.png", 640, 1136},         {"bg_1.jpg", 768, 1136},             {"button_confirm.png", 200, 84},
         // The right name plate ends at the speech box's edge; the choice panel at the screen's; the
@@ -339,36 +340,38 @@ TEST_F(ContentPackTest, MessageTableTextsFitTheSmallNoticeBox) {
 }  // namespace
 
 // The list lays its level and price badges centred on each 176 x 112 item button with their digits
-// at (88, 32) (level, centred) and (52, 32) (price, from the left) of the badge: the badge and a
-// four-figure price or "Lv20" stay in the column right of the item's square (x 104 to 176 of the
-// button), and the icons draw the item in that square, never under the badge.
+// at (88, 32) (level, centred) and (52, 32) (price, from the left) of the badge, drawn smaller: a
+// four-figure price or "Lv20" stays in the column right of the item's card (x 112 to 176 of the
+// button), the lock or coin rests on the card's rim, and the icons draw the item on that card, a
+// square of 110, never under the badge.
 TEST_F(ContentPackTest, ItemBadgesSitBesideTheItemNotOverIt) {
-    constexpr int kSquare = 104, kButton = 176, kGlyph = 18;
+    constexpr int kCard = 112, kButton = 176, kGlyph = 18, kItemBox = 9;  // the item keeps 9 in from the card's edge
+    const double glyph = kGlyph * finalyScrollviewLayer::kDigitScale;
     for (const char* name : {"button_lock.png", "button_coinby.png"}) {
         const auto badge = picture(name);
         ASSERT_GT(badge.width, 0) << name;
         const int left = (kButton - badge.width) / 2;  // the badge's left edge in the button
         int over = 0;
         for (int y = 0; y < badge.height; ++y)
-            for (int x = 0; x < badge.width; ++x) over += opaque(badge, x, y) && left + x < kSquare ? 1 : 0;
-        EXPECT_EQ(over, 0) << name << ": lies over the item's square";
+            for (int x = 0; x < badge.width; ++x) over += opaque(badge, x, y) && left + x < kCard - 1 - kItemBox ? 1 : 0;
+        EXPECT_EQ(over, 0) << name << ": lies over the item";
         const bool level = std::string(name) == "button_lock.png";
-        const int first = level ? left + 88 - 2 * kGlyph : left + 52;
-        EXPECT_GE(first, kSquare) << name;
-        EXPECT_LE(first + 4 * kGlyph, kButton) << name;
+        const double first = level ? left + 88 - 2 * glyph : left + 52;
+        EXPECT_GE(first, kCard) << name;
+        EXPECT_LE(first + 4 * glyph, kButton) << name;
     }
-    // The item in the icon stays left of the badge's column; the column holds only its name.
+    // The item in the icon stays on its card; the column holds only its name.
     eng::ValueMap atlas = eng::FileUtils::getInstance().getValueMapFromFile((kPack / "TDress_default.plist").string());
     const auto sheet = picture("TDress_default.png");
     const std::string frame = atlas["frames"].asValueMap()["dressicon_5.png"].asValueMap().at("frame").asString();
     int fx = 0, fy = 0;
     ASSERT_EQ(std::sscanf(frame.c_str(), "{{%d,%d}", &fx, &fy), 2) << frame;
-    int itemInColumn = 0, inSquare = 0;
+    int itemInColumn = 0, onCard = 0;
     for (int y = 60; y < 112; ++y)  // below the name, where the badge goes
         for (int x = 0; x < kButton; ++x)
-            if (opaque(sheet, fx + x, fy + y)) (x >= kSquare ? itemInColumn : inSquare) += 1;
+            if (opaque(sheet, fx + x, fy + y)) (x >= kCard ? itemInColumn : onCard) += 1;
     EXPECT_EQ(itemInColumn, 0);
-    EXPECT_GT(inSquare, 400);
+    EXPECT_GT(onCard, 400);
 }
 
 // The adventure's people are seen from the waist up, solid down to their picture's foot (which the

@@ -98,25 +98,40 @@ protected:
                 static_cast<float>(top - bottom + 1)};
     }
 
-    // Where a node shows on the screen: the pixels that change when it is hidden. Its picture's
-    // clear margins do not count.
-    Named drawn(eng::Node* node, const std::string& name) const {
+    // The pixels that change when a node is hidden: where it shows on the screen, its picture's
+    // clear margins left out.
+    std::vector<bool> shownPixels(eng::Node* node) const {
         const eng::PixelImage shown = harness->screen();
         node->setVisible(false);
         const eng::PixelImage hidden = harness->screen();
         node->setVisible(true);
-        int x0 = shown.width, y0 = shown.height, x1 = -1, y1 = -1;
-        for (int y = 0; y < shown.height; ++y)
-            for (int x = 0; x < shown.width; ++x) {
-                const size_t at = (static_cast<size_t>(y) * shown.width + x) * 4;
-                if (std::equal(&shown.rgba[at], &shown.rgba[at] + 3, &hidden.rgba[at])) continue;
+        std::vector<bool> mask(static_cast<size_t>(shown.width) * shown.height);
+        for (size_t at = 0; at < mask.size(); ++at) mask[at] = !std::equal(&shown.rgba[at * 4], &shown.rgba[at * 4] + 3, &hidden.rgba[at * 4]);
+        return mask;
+    }
+
+    Named drawn(eng::Node* node, const std::string& name) const {
+        const std::vector<bool> mask = shownPixels(node);
+        const eng::PixelImage screen = harness->screen();
+        int x0 = screen.width, y0 = screen.height, x1 = -1, y1 = -1;
+        for (int y = 0; y < screen.height; ++y)
+            for (int x = 0; x < screen.width; ++x) {
+                if (!mask[static_cast<size_t>(y) * screen.width + x]) continue;
                 x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
             }
         if (x1 < 0) return {name, eng::Rect::ZERO};
         // Screen rows run from the top; window points from the foot.
-        const float sx = eng::Director::getInstance()->getWinSize().width / shown.width;
-        const float sy = eng::Director::getInstance()->getWinSize().height / shown.height;
-        return {name, {x0 * sx, (shown.height - 1 - y1) * sy, (x1 - x0 + 1) * sx, (y1 - y0 + 1) * sy}};
+        const float sx = eng::Director::getInstance()->getWinSize().width / screen.width;
+        const float sy = eng::Director::getInstance()->getWinSize().height / screen.height;
+        return {name, {x0 * sx, (screen.height - 1 - y1) * sy, (x1 - x0 + 1) * sx, (y1 - y0 + 1) * sy}};
+    }
+
+    // How many pixels two nodes both draw.
+    int sharedPixels(eng::Node* a, eng::Node* b) const {
+        const std::vector<bool> one = shownPixels(a), other = shownPixels(b);
+        int shared = 0;
+        for (size_t at = 0; at < one.size(); ++at) shared += one[at] && other[at];
+        return shared;
     }
 
     std::vector<Named> resourceDisplay() const {
@@ -351,7 +366,7 @@ TEST_F(SceneOverlapTest, TheGuidesNewBadgesLeaveTheCaptionsClear) {
             const std::string picture = child->getPictureName();
             if (child == badge || !child->isVisible() || !picture.starts_with("button_") || picture.starts_with("button_choose"))
                 continue;
-            EXPECT_FALSE(overlaps(tag.box, drawn(child, picture).box)) << "NEW lies over " << picture;
+            EXPECT_EQ(sharedPixels(badge, child), 0) << "NEW lies over " << picture;
         }
         // On the corner: over the button's upper right quarter.
         const eng::Rect box = worldBox(button);

@@ -103,7 +103,8 @@ Picture ArtGenerator::copyOf(const std::vector<std::vector<Picture>>& painted, c
 
 Picture ArtGenerator::itemOf(const std::vector<std::vector<Picture>>& painted, const Recipe& r) {
     const Picture& source = find(painted, r);
-    const int size = int(ItemPainter::kItemBox) + 4;
+    // The item's card, without its name.
+    const int size = int(2 * ItemPainter::kCardX + ItemPainter::kCardSize);
     auto c = std::make_shared<Canvas>(size, ItemPainter::kIconHeight);
     cairo_set_source_surface(c->cr(), source.canvas->surface(), 0, 0);
     cairo_rectangle(c->cr(), 0, 0, size, ItemPainter::kIconHeight);
@@ -115,8 +116,8 @@ Picture ArtGenerator::tabOf(const std::vector<std::vector<Picture>>& painted, co
     const Picture& source = find(painted, r);
     auto c = std::make_shared<Canvas>(r.width, r.height);
     cairo_t* cr = c->cr();
-    // The item's square at the left of its list icon, as a pictogram.
-    const double box = ItemPainter::kItemBox + 4, scale = (r.height - 4) / box;
+    // The item's card at the left of its list icon, as a pictogram.
+    const double box = 2 * ItemPainter::kCardX + ItemPainter::kCardSize, scale = (r.height - 4) / box;
     cairo_save(cr);
     cairo_translate(cr, 2, 2);
     cairo_scale(cr, scale, scale);

@@ -260,7 +260,9 @@ void front(cairo_t* cr, const Fabric& f, const Cut& c, const Recipe& r) {
         for (int k = 1; k <= 2; ++k) {
             const double hem = c.waist - step * k;
             tier(cr, f.withMain(f.main.shade(0.08 * k)), hem + 34, hem, c.flare * (0.35 + 0.3 * k), 4);
-            S::curve(cr, c.trim, 2.6, {{edge(-1, hem + 10, 4 + c.flare * (0.3 + 0.3 * k)), hem + 6}, {cx, hem - 2}, {edge(1, hem + 10, 4 + c.flare * (0.3 + 0.3 * k)), hem + 6}});
+            // The trim stops inside the tier's flared edge.
+            const double grow = c.flare * (0.3 + 0.3 * k) - 6;
+            S::curve(cr, c.trim, 2.6, {{edge(-1, hem + 10, grow), hem + 8}, {cx, hem}, {edge(1, hem + 10, grow), hem + 8}});
         }
     }
     if (n == "ballgown" || n == "wedding" || n == "starry" || n == "tulle") {
@@ -319,6 +321,10 @@ void front(cairo_t* cr, const Fabric& f, const Cut& c, const Recipe& r) {
     if (n == "pinafore") {  // a blouse under the jumper: puff sleeves and a round collar
         Fabric blouse;
         blouse.main = c.trim;
+        // Its shoulders, so the sleeves hang from the blouse and not from the air.
+        for (int side : {-1, 1})
+            S::fillShape(cr, blouse, {{cx + side * 14, 742}, {BodyShape::torsoEdge(side, 728) + side * 3, 728},
+                                      {BodyShape::torsoEdge(side, 692) + side * 2, 692}, {cx + side * 28, 688}}, 1.6);
         for (int side : {-1, 1}) S::fillShape(cr, blouse, GarmentShapes::sleeve(side, 0.24, 4, 8), 1.8);
         for (int side : {-1, 1})
             S::fillShape(cr, blouse, {{cx, 736}, {cx + side * 16, 742}, {cx + side * 28, 730}, {cx + side * 12, 716}}, 1.4);
