@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -289,24 +290,38 @@ GlyphInk glyphInk(const eng::PixelImage& map, int cell, int glyphWidth) {
 }
 
 // Both sign-in boards print a reward in every one of the 30 cells the game marks (centres at
-// (80 + 96 c, 672 - 112 r), origin bottom left), and the check mark laid on a centre covers none of it.
+// (80 + 96 c, 672 - 112 r), origin bottom left): its name under the middle, where the check mark
+// laid on a centre covers none of it, and an item's own picture above it (which a signed day's mark
+// may cover: it has been given).
 TEST_F(ContentPackTest, SignInBoardsPrintEveryRewardWhereTheMarkLeavesItReadable) {
     const auto mark = picture("signin_btn_check.png");
     ASSERT_EQ(mark.width, 80);
+    const std::set<int> itemDays = {1, 2, 7, 12, 18, 24, 30};
     for (const char* name : {"signin_bg.png", "signin_bg2.png"}) {
         const auto board = picture(name);
         ASSERT_EQ(board.height, 800) << name;
         for (int day = 0; day < 30; ++day) {
             const int cx = 80 + 96 * (day % 6), cy = board.height - (672 - 112 * (day / 6));
-            int printed = 0, hidden = 0;
-            for (int y = cy + 10; y < cy + 52; ++y)
+            int printed = 0, hidden = 0, coloured = 0;
+            for (int y = cy + 26; y < cy + 52; ++y)
                 for (int x = cx - 44; x < cx + 44; ++x) {
                     if (!ink(board, x, y)) continue;
                     ++printed;
                     hidden += opaque(mark, x - cx + 40, y - cy + 40) ? 1 : 0;
                 }
+            // Inside the item's card, clear of its rim: what stands out from the card's face.
+            const uint8_t* face = &board.rgba[((cy - 28) * board.width + cx - 22) * 4];
+            for (int y = cy - 30; y < cy + 14; ++y)
+                for (int x = cx - 22; x < cx + 22; ++x) {
+                    const uint8_t* p = &board.rgba[(y * board.width + x) * 4];
+                    int most = 0;
+                    for (int k = 0; k < 3; ++k) most = std::max(most, std::abs(p[k] - face[k]));
+                    coloured += most > 24 ? 1 : 0;
+                }
             EXPECT_GT(printed, 60) << name << " day " << day + 1;
             EXPECT_LT(hidden, printed / 50 + 1) << name << " day " << day + 1;
+            if (std::string(name) == "signin_bg.png" && itemDays.count(day + 1))
+                EXPECT_GT(coloured, 40) << name << " day " << day + 1 << " shows no item";
         }
     }
 }

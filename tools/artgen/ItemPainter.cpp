@@ -60,7 +60,7 @@ void card(const Canvas& c) {
     c.setColor(Color::rgb(190, 90, 130, 0.18));
     cairo_fill(cr);
     c.roundedRect(x + 1, y + 1, size - 2, size - 3, r);
-    c.fillVertical(Color::rgb(255, 255, 255), Color::rgb(255, 240, 246), y, y + size);
+    c.fillVertical(Color::rgb(253, 242, 249), Color::rgb(246, 222, 238), y, y + size);  // white things stand out
     c.roundedRect(x + 1, y + 1, size - 2, size - 3, r);
     c.setColor(Color::rgb(255, 182, 210));
     cairo_set_line_width(cr, 2);
