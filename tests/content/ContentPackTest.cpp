@@ -157,8 +157,8 @@ TEST_F(ContentPackTest, CaptionedPicturesFitWhereTheGamePlacesThem) {
         // Character maps: ten digits, then "/" and the ";" sign (12 glyphs); the level strip's "L" "v".
         {"num_general1.png", 12 * 16, 40}, {"num_general2.png", 12 * 16, 40}, {"num_coin.png", 12 * 24, 40},
         {"num_clotheslv.png", 12 * 18, 32}, {"num_month.png", 12 * 56, 40},
-        // The date rating's badge at y 148 ends where the confirm button (84 high at y 82) begins.
-        {"judge_btn_up1.png", 200, 48},   {"judge_btn_up2.png", 200, 48},     {"judge_btn_up3.png", 200, 48},
+        // The date rating's badge at y 148 stops 5 above the confirm button (84 high at y 82).
+        {"judge_btn_up1.png", 200, 38},   {"judge_btn_up2.png", 200, 38},     {"judge_btn_up3.png", 200, 38},
     };
     for (const auto& s : sizes) {
         const auto p = picture(s.picture);

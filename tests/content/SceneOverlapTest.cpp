@@ -24,6 +24,7 @@
 #include "story/FriendLayer.h"
 #include "story/NpcSprite.h"
 #include "ui/BoMenu.h"
+#include "ui/MaskLayer.h"
 #include "story/GameLife.h"
 #include "ui/BoScrollview.h"
 
@@ -349,6 +350,24 @@ TEST_F(SceneOverlapTest, TheFriendsShowNothingUnderTheSpeechBox) {
         const Named figure = drawn(event->npc, "npc_" + std::to_string(npc) + ".png");
         EXPECT_GE(figure.box.getMinY(), worldBox(boxes.front()).getMaxY() - 2) << "his feet show under the box";
         EXPECT_GT(figure.box.size.height, 300) << "he is hardly on the screen";
+    }
+}
+
+// A date's rating: the popularity it pays stands clear of the button that confirms it.
+TEST_F(SceneOverlapTest, TheDateRatingsGainStandsClearOfItsButton) {
+    eng::Scene* scene = run(FriendLayer::createScene(), 1.5);
+    auto* friends = dynamic_cast<FriendLayer*>(scene->getChildren().front());
+    ASSERT_NE(friends, nullptr);
+    for (int stars = 1; stars <= 3; ++stars) {
+        SCOPED_TRACE(std::to_string(stars) + " stars");
+        friends->dateLayer = MaskLayer::create();
+        friends->addChild(friends->dateLayer, 98);
+        friends->dateStars = stars;
+        friends->onEventFin(nullptr);
+        harness->advance(1.5);
+        expectApart({the("judge_btn_up" + std::to_string(stars) + ".png"), the("button_confirm.png"), the("judge_word_" + std::to_string(stars) + ".png")},
+                    "date rating");
+        friends->dateLayer->removeFromParent();
     }
 }
 

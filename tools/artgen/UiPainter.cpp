@@ -50,6 +50,17 @@ void drawLabels(const Canvas& c, const std::string& labels, const Color& colour,
     }
 }
 
+// "symbol:x:y|symbol:x:y": empty places where the game lays a picture later (the rating's three star
+// slots), pale so that what lands on them stands out; points as the game places its nodes.
+void drawSlots(const Canvas& c, const std::string& slots, double size, const Color& fill) {
+    for (const std::string& item : splitAt(slots)) {
+        const size_t a = item.find(':'), b = item.rfind(':');
+        if (a == std::string::npos || a == b) throw std::runtime_error("slot needs symbol:x:y: " + item);
+        SymbolPainter::draw(c, item.substr(0, a), std::stod(item.substr(a + 1, b - a - 1)), c.height() - std::stod(item.substr(b + 1)),
+                            size, fill);
+    }
+}
+
 // One calendar cell: a framed box, its day number at the top, the reward's icon in the middle and
 // what it is low enough that a mark laid on the cell centre leaves the number and the text readable.
 // "item:ICON:TEXT" leaves the middle to the item's own picture, laid on later (an item reward).
@@ -270,6 +281,7 @@ std::vector<Picture> UiPainter::panel(const Recipe& r) {
         c->text(r.text("text"), w / 2, h - r.number("texty", h / 2), t);
     }
     drawCalendar(*c, r, frame);
+    drawSlots(*c, r.text("slots"), r.number("slotsize", 80), r.color("slotfill", "#ede1e8"));
     drawLabels(*c, r.text("labels"), r.color("labelcolor", "#b0306a"), r.number("labelsize", 30));
     return one(r, c);
 }
