@@ -389,6 +389,40 @@ TEST_F(ContentPackTest, ItemBadgesSitBesideTheItemNotOverIt) {
     EXPECT_GT(onCard, 400);
 }
 
+// Each puzzle picture can be put back together by eye: every tile has shapes of its own to go by
+// (edges, not a stretch of plain sky or wallpaper), and no two tiles look alike.
+TEST_F(ContentPackTest, PuzzlePicturesShowSomethingInEveryTile) {
+    auto channelGap = [](const eng::PixelImage& a, size_t i, const eng::PixelImage& b, size_t j) {
+        int most = 0;
+        for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(a.rgba[i * 4 + c] - b.rgba[j * 4 + c]));
+        return most;
+    };
+    for (int n = 1; n <= 13; ++n) {
+        std::vector<eng::PixelImage> tiles;
+        for (int k = 1; k <= 9; ++k) tiles.push_back(picture("picture" + std::to_string(n) + "_" + std::to_string(k) + ".png"));
+        for (int k = 0; k < 9; ++k) {
+            const eng::PixelImage& t = tiles[k];
+            ASSERT_GT(t.width, 0) << n << "_" << k + 1;
+            int edges = 0;
+            for (int y = 0; y + 1 < t.height; ++y)
+                for (int x = 0; x + 1 < t.width; ++x) {
+                    const size_t at = static_cast<size_t>(y) * t.width + x;
+                    edges += std::max(channelGap(t, at, t, at + 1), channelGap(t, at, t, at + t.width)) > 24;
+                }
+            EXPECT_GE(edges * 1000 / (t.width * t.height), 12)
+                << "picture " << n << " tile " << k + 1 << " is nearly plain: " << edges * 1000 / (t.width * t.height) << "‰ edges";
+        }
+        for (int a = 0; a < 9; ++a)
+            for (int b = a + 1; b < 9; ++b) {
+                long long diff = 0;
+                const size_t pixels = tiles[a].rgba.size() / 4;
+                for (size_t at = 0; at < pixels; ++at) diff += channelGap(tiles[a], at, tiles[b], at);
+                EXPECT_GE(diff / static_cast<long long>(pixels), 10)
+                    << "picture " << n << ": tiles " << a + 1 << " and " << b + 1 << " look alike: " << diff / static_cast<long long>(pixels);
+            }
+    }
+}
+
 // The adventure's people are seen from the waist up, solid down to their picture's foot (which the
 // page lays on the screen's foot), not heads over see-through shoulders.
 TEST_F(ContentPackTest, AdventurePeopleAreSolidToTheirPicturesFoot) {
