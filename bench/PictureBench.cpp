@@ -56,10 +56,24 @@ void BM_DecodeLargestAtlas(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeLargestAtlas)->Unit(benchmark::kMillisecond);
 
+// As a scene load does it: a freshly decoded picture into a new texture that is kept (the pictures
+// of a scene stay while it plays), so neither the picture's memory nor the texture's is warm.
 void BM_UploadLargestAtlas(benchmark::State& state) {
-    const eng::PixelImage image = eng::ImageIO::decode(bytesOf(largestAtlas()), "atlas");
+    const std::string bytes = bytesOf(largestAtlas());
     eng::SdlOffscreenDevice device(640, 1136);
-    for (auto _ : state) device.destroyTexture(device.createTexture(image));
+    constexpr size_t kKept = 6;  // about the atlases and backgrounds a scene holds
+    std::vector<eng::TextureId> kept;
+    for (auto _ : state) {
+        state.PauseTiming();
+        eng::PixelImage image = eng::ImageIO::decode(bytes, "atlas");
+        if (kept.size() == kKept) {
+            for (eng::TextureId id : kept) device.destroyTexture(id);
+            kept.clear();
+        }
+        state.ResumeTiming();
+        kept.push_back(device.createTexture(image));
+    }
+    for (eng::TextureId id : kept) device.destroyTexture(id);
 }
 BENCHMARK(BM_UploadLargestAtlas)->Unit(benchmark::kMillisecond);
 

@@ -1,10 +1,12 @@
 // Every frame of a tour through the game's scenes: each flow of tests/flows played from a fresh
 // launch, as `pellowin --flow --draw-frames` plays it: every frame drawn on the off-screen device,
-// frames that wait for pictures included. Reports the busiest frame (all of it: update, drawing,
-// uploading and dropping pictures), the 99th percentile of the update alone, how many frames went
-// over 1/60 s, and the peak resident memory of the largest launch.
+// frames that wait for pictures included. Reports the busiest frame that drew (all of it: update,
+// drawing, uploading and dropping pictures), the longest stall (from the start of the first frame
+// that waited for pictures to the end of the frame that drew at last: the time the screen stood
+// still), the 99th percentile of the update alone, how many frames or stalls went over 1/60 s, and
+// the peak resident memory of the largest launch. With PELLOWIN_TOUR_FRAMES=DIR every flow's
+// frames are kept there ("UPDATE TOTAL WAITED END" lines, seconds), to see where a figure comes from.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -18,7 +20,7 @@
 #include <vector>
 
 #include "app/desktop/GameLauncher.h"
-#include "eng/Director.h"
+#include "eng/FrameLog.h"
 
 namespace fs = std::filesystem;
 
@@ -28,25 +30,35 @@ constexpr double kFrameBudget = 1.0 / 60;
 
 struct Frame {
     double update = 0, total = 0;
+    bool waited = false;
+    double end = 0;  // seconds on the steady clock
 };
 
-fs::path programDir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
-// Launches fork their own processes: every frame is appended to a file they all share.
-void observeFrames(int fd) {
-    eng::Director::getInstance()->setFrameObserver([fd](double update, double rest) {
-        char line[64];
-        int n = std::snprintf(line, sizeof line, "%.7f %.7f\n", update, update + rest);
-        if (write(fd, line, static_cast<size_t>(n)) != n) std::perror("frame log");
-    });
-}
+fs::path programDir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
 std::vector<Frame> readFrames(const fs::path& file) {
     std::vector<Frame> frames;
     std::ifstream in(file);
     Frame f;
-    while (in >> f.update >> f.total) frames.push_back(f);
+    while (in >> f.update >> f.total >> f.waited >> f.end) frames.push_back(f);
     return frames;
+}
+
+// Each run of waiting frames with the frame that drew after it: seconds from the start of the first
+// to the end of the last.
+std::vector<double> stalls(const std::vector<Frame>& frames) {
+    std::vector<double> found;
+    double start = -1;
+    for (const Frame& f : frames) {
+        if (f.waited) {
+            if (start < 0) start = f.end - f.total;
+            continue;
+        }
+        if (start >= 0) found.push_back(f.end - start);
+        start = -1;
+    }
+    return found;
 }
 
 // Plays one flow; its store fixture, when it has one, is encoded into a fresh save folder first.
@@ -83,47 +95,72 @@ void BM_SceneTour(benchmark::State& state) {
     // Of this process alone: two benchmarks may run at once.
     const fs::path scratch = fs::temp_directory_path() / ("pellowin-bench-tour-" + std::to_string(getpid()));
     Frame busiest;
-    double updateP99 = 0, overBudget = 0, frameCount = 0;
+    double updateP99 = 0, overBudget = 0, frameCount = 0, longestStall = 0, stallsOverBudget = 0, stallCount = 0;
+    std::string busiestFlow, stallFlow;
     for (auto _ : state) {
         fs::remove_all(scratch);
         fs::create_directories(scratch);
-        const fs::path log = scratch / "frames.txt";
-        int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-        observeFrames(fd);
-        const auto start = std::chrono::steady_clock::now();
+        std::vector<Frame> all;
         std::string error;
-        for (const fs::path& flow : flows)
-            if (!playFlow(flow, scratch, error)) break;
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        eng::Director::getInstance()->setFrameObserver(nullptr);
-        close(fd);
+        double seconds = 0;
+        for (const fs::path& flow : flows) {
+            const fs::path log = scratch / ("frames-" + flow.stem().string() + ".txt");
+            bool played = false;
+            {
+                // Launches fork their own processes: every frame goes to the file they all share.
+                eng::FrameLog frameLog;
+                frameLog.open(log.string());
+                const auto start = std::chrono::steady_clock::now();
+                played = playFlow(flow, scratch, error);
+                seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            }
+            if (!played) break;
+            const std::vector<Frame> frames = readFrames(log);
+            for (const Frame& f : frames) {
+                if (f.waited) continue;
+                if (f.total > busiest.total) busiest = f, busiestFlow = flow.filename().string();
+                if (f.total > kFrameBudget) ++overBudget;
+            }
+            for (double stall : stalls(frames)) {
+                if (stall > longestStall) longestStall = stall, stallFlow = flow.filename().string();
+                stallsOverBudget += stall > kFrameBudget;
+                ++stallCount;
+            }
+            all.insert(all.end(), frames.begin(), frames.end());
+        }
+        state.SetIterationTime(seconds);
         if (!error.empty()) {
             state.SkipWithError(error.c_str());
             break;
         }
-        std::vector<Frame> frames = readFrames(log);
-        if (frames.empty()) {
+        if (all.empty()) {
             state.SkipWithError("no frame was played");
             break;
         }
-        for (const Frame& f : frames) {
-            if (f.total > busiest.total) busiest = f;
-            if (f.total > kFrameBudget) ++overBudget;
-        }
         std::vector<double> updates;
-        for (const Frame& f : frames) updates.push_back(f.update);
+        for (const Frame& f : all) updates.push_back(f.update);
         std::sort(updates.begin(), updates.end());
         updateP99 = std::max(updateP99, updates[updates.size() * 99 / 100]);
-        frameCount += static_cast<double>(frames.size());
+        frameCount += static_cast<double>(all.size());
     }
+    state.SetLabel("busiest frame in " + busiestFlow + ", longest stall in " + stallFlow);
     rusage children{};
     getrusage(RUSAGE_CHILDREN, &children);
     state.counters["busiest_frame_ms"] = busiest.total * 1000;
     state.counters["busiest_update_ms"] = busiest.update * 1000;
     state.counters["update_p99_ms"] = updateP99 * 1000;
+    state.counters["longest_stall_ms"] = longestStall * 1000;
+    state.counters["stalls_over_budget"] = benchmark::Counter(stallsOverBudget, benchmark::Counter::kAvgIterations);
+    state.counters["stalls"] = benchmark::Counter(stallCount, benchmark::Counter::kAvgIterations);
     state.counters["frames_over_budget"] = benchmark::Counter(overBudget, benchmark::Counter::kAvgIterations);
     state.counters["frames"] = benchmark::Counter(frameCount, benchmark::Counter::kAvgIterations);
     state.counters["peak_rss_mb"] = static_cast<double>(children.ru_maxrss) / 1024;
+    if (const char* keep = std::getenv("PELLOWIN_TOUR_FRAMES")) {
+        fs::create_directories(keep);
+        for (const auto& entry : fs::directory_iterator(scratch))
+            if (entry.path().filename().string().starts_with("frames-"))
+                fs::copy_file(entry.path(), fs::path(keep) / entry.path().filename(), fs::copy_options::overwrite_existing);
+    }
     fs::remove_all(scratch);
 }
 BENCHMARK(BM_SceneTour)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

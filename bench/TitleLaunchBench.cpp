@@ -1,183 +1,99 @@
-// Start of the game to the first drawn frame of the title, over the content pack beside this program.
-// Every launch is a process of its own (this program run again with kChildFlag), because what a
-// launch loads stays loaded for the rest of a process. The time runs from the spawn to the child's
-// report that its first frame is drawn; the child's exit is not counted. The child takes the launch
-// path of `pellowin`, on the off-screen device the flows use instead of a window, with recorded
-// audio instead of the sound device. Beside it, the floor: the time to read the files that launch
-// read up to its first frame (the child lists them), read again warm, as the launch found them.
+// Start of the game to its first frame shown, against the floor: a bare SDL program that opens the
+// same window with the same flags and renderer and shows one frame (bench/launch/BareWindow).
+// Both run as processes of their own on SDL's dummy video driver, over the content pack beside
+// this program, and both are stamped the same way: bench/launch/FirstFrameStamp, loaded into the
+// process, writes the moment the first surface update returns. The time runs from the spawn to
+// that stamp; what the process does after it is not counted. The game and the floor take turns, so
+// that the ratio of each pair holds while the machine's speed drifts.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
-#include "app/AppDelegate.h"
 #include "app/GamePaths.h"
-#include "core/DesktopHost.h"
 #include "core/Player.h"
 #include "core/WhyUserDefault.h"
-#include "eng/Director.h"
-#include "eng/FileUtils.h"
 #include "eng/Log.h"
-#include "eng/Scene.h"
-#include "opening/beganSecne.h"
-#include "testing/Harness.h"
 
 extern char** environ;
 
 namespace fs = std::filesystem;
-using SteadyClock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr const char* kChildFlag = "--launch-to-first-frame";
+constexpr const char* kWindowSize[] = {"640", "1136"};  // the game's at --window-scale 1
 
-double msBetween(SteadyClock::time_point from, SteadyClock::time_point to) {
-    return std::chrono::duration<double, std::milli>(to - from).count();
+fs::path programDir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+long long monotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
-bool titleOnStage() {
-    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    return scene && !scene->getChildren().empty() && dynamic_cast<beganSecne*>(scene->getChildren().front());
-}
-
-// The child: prints "paths launch frame" in milliseconds once the first frame is drawn, then the
-// full path of every file it read, one a line.
-int launchToFirstFrame(const std::string& saveDir) {
-    const auto start = SteadyClock::now();
-    std::vector<std::string> read;
-    eng::FileUtils::getInstance().setReadListener([&read](const std::string& path) { read.push_back(path); });
-    eng::LogCapture::setQuiet(true);
-    std::string error;
-    if (!DesktopHost::getInstance().configure("", error) || !GamePaths::apply("", saveDir, error)) {
-        std::fprintf(stderr, "launch: %s\n", error.c_str());
-        return 1;
-    }
-    const auto pathsSet = SteadyClock::now();
-    eng::Harness harness;
-    harness.setDrawsEveryFrame(true);  // the first frame is drawn, as in the window
-    AppDelegate app;
-    app.applicationDidFinishLaunching();
-    const auto launched = SteadyClock::now();
-    harness.step();
-    const auto drawn = SteadyClock::now();
-    if (!titleOnStage()) {
-        std::fprintf(stderr, "launch: the first scene is not the title\n");
-        return 1;
-    }
-    // A title without its pictures would launch faster than the real one.
-    for (const std::string& line : harness.logLines()) {
-        if (line.find("missing picture") == std::string::npos) continue;
-        std::fprintf(stderr, "launch: %s\n", line.c_str());
-        return 1;
-    }
-    std::printf("%f %f %f\n", msBetween(start, pathsSet), msBetween(pathsSet, launched), msBetween(launched, drawn));
-    for (const std::string& path : read) std::printf("%s\n", path.c_str());
-    std::fflush(stdout);
-    return 0;
-}
-
-struct StageTimes {
-    double paths = 0, launch = 0, frame = 0;
+struct Launch {
+    double ms = 0;     // spawn to the first frame shown
+    double cpuMs = 0;  // CPU the process had used by then, all its threads
 };
 
-// The files a launch read, as its report lists them after the times.
-std::vector<std::string> readPaths(FILE* report) {
-    std::vector<std::string> paths;
-    char* line = nullptr;
-    size_t size = 0;
-    ssize_t length;
-    while ((length = getline(&line, &size, report)) > 0) {
-        std::string path(line, static_cast<size_t>(length));
-        while (!path.empty() && path.back() == '\n') path.pop_back();
-        if (!path.empty()) paths.push_back(path);
-    }
-    std::free(line);
-    return paths;
-}
-
-// Bytes of one file read whole into `buffer` (grown as needed), or -1 when it cannot be read.
-long readWhole(const std::string& path, std::vector<char>& buffer) {
-    int fd = open(path.c_str(), O_RDONLY);
-    if (fd < 0) return -1;
-    long total = 0;
-    for (;;) {
-        if (static_cast<size_t>(total) == buffer.size()) buffer.resize(buffer.size() * 2 + 65536);
-        ssize_t got = read(fd, buffer.data() + total, buffer.size() - static_cast<size_t>(total));
-        if (got <= 0) {
-            close(fd);
-            return got < 0 ? -1 : total;
-        }
-        total += got;
-    }
-}
-
-// Milliseconds to read the files whole into one buffer, at best of a few rounds: the floor a launch
-// that reads them cannot go under (a round of a millisecond is at the mercy of the scheduler, and
-// fresh allocations would measure the heap, not the reading). False when one is unreadable.
-bool timeReading(const std::vector<std::string>& paths, double& ms, size_t& bytes) {
-    constexpr int kRounds = 5;
-    std::vector<char> buffer;
-    ms = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        bytes = 0;
-        const auto start = SteadyClock::now();
-        for (const std::string& path : paths) {
-            long size = readWhole(path, buffer);
-            if (size < 0) return false;
-            bytes += static_cast<size_t>(size);
-        }
-        const double took = msBetween(start, SteadyClock::now());
-        ms = round == 0 ? took : std::min(ms, took);
-    }
-    return true;
-}
-
-// Spawns one launch; false (with the reason in `error`) when it did not reach its first frame.
-bool timeOneLaunch(const std::string& saveDir, double& seconds, StageTimes& stages, std::vector<std::string>& read,
-                   std::string& error) {
+// Spawns `argv` with the stamp loaded and waits for its first frame; the process is then ended.
+bool timeLaunch(const std::vector<std::string>& argv, Launch& launch, std::string& error) {
     int fds[2];
     if (pipe(fds) != 0) {
         error = std::string("pipe: ") + std::strerror(errno);
         return false;
     }
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    env.push_back("SDL_VIDEODRIVER=dummy");
+    env.push_back("SDL_AUDIODRIVER=dummy");
+    env.push_back("LD_PRELOAD=" + (programDir() / "libFirstFrameStamp.so").string());
+    env.push_back("PELLOWIN_STAMP_FD=" + std::to_string(fds[1]));
+    std::vector<char*> args, envp;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    args.push_back(nullptr);
+    envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
-    std::string self = fs::read_symlink("/proc/self/exe").string();
-    const char* argv[] = {self.c_str(), kChildFlag, saveDir.c_str(), nullptr};
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
-    const auto start = SteadyClock::now();
-    int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ);
+    const long long start = monotonicNs();
+    int spawned = posix_spawn(&child, args[0], &actions, nullptr, args.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     if (spawned != 0) {
         close(fds[0]);
-        error = std::string("spawn: ") + std::strerror(spawned);
+        error = argv[0] + ": " + std::strerror(spawned);
         return false;
     }
-    FILE* report = fdopen(fds[0], "r");
-    bool reported = std::fscanf(report, "%lf %lf %lf", &stages.paths, &stages.launch, &stages.frame) == 3;
-    seconds = std::chrono::duration<double>(SteadyClock::now() - start).count();
-    read = readPaths(report);
-    std::fclose(report);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!reported || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        error = "the launch did not reach its first frame (see its message above)";
+    char line[64] = "";
+    ssize_t got = read(fds[0], line, sizeof line - 1);
+    close(fds[0]);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    long long shown = 0, cpuUs = 0;
+    if (got <= 0 || std::sscanf(line, "%lld %lld", &shown, &cpuUs) != 2) {
+        error = argv[0] + " ended before showing a frame";
         return false;
     }
+    launch.ms = static_cast<double>(shown - start) / 1e6;
+    launch.cpuMs = static_cast<double>(cpuUs) / 1e3;
     return true;
 }
 
@@ -198,10 +114,21 @@ bool writeReturningStore(const std::string& saveDir, std::string& error) {
     return true;
 }
 
+// The launch drew the title with every picture it asked for.
+bool titleWasWhole(const fs::path& saveDir, std::string& error) {
+    std::ifstream log(saveDir / GamePaths::kLogFile);
+    for (std::string line; std::getline(log, line);)
+        if (line.find("missing picture") != std::string::npos) {
+            error = "the title misses a picture: " + line;
+            return false;
+        }
+    return true;
+}
+
 // Arg 0: the very first launch (no store yet); 1: a returning player's launch.
 void BM_StartToFirstTitleFrame(benchmark::State& state) {
     const bool returning = state.range(0) == 1;
-    const fs::path saveDir = fs::temp_directory_path() / (returning ? "pellowin-bench-returning" : "pellowin-bench-first");
+    const fs::path saveDir = fs::temp_directory_path() / ("pellowin-bench-launch-" + std::to_string(getpid()));
     fs::remove_all(saveDir);
     fs::create_directories(saveDir);
     std::string error;
@@ -209,54 +136,44 @@ void BM_StartToFirstTitleFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    StageTimes sum;
-    double readMs = 0, launchMs = 0;
-    size_t files = 0, bytes = 0;
+    const std::vector<std::string> game = {(programDir() / "pellowin").string(), "--data", (programDir() / "data").string(),
+                                           "--save-dir", saveDir.string(), "--window-scale", "1"};
+    const std::vector<std::string> floor = {(programDir() / "BareWindow").string(), kWindowSize[0], kWindowSize[1]};
+    std::vector<double> ratios;
+    double floorMs = 0, cpuMs = 0, floorCpuMs = 0;
     for (auto _ : state) {
         if (!returning) {
             fs::remove_all(saveDir);
             fs::create_directories(saveDir);
         }
-        double seconds = 0, ms = 0;
-        StageTimes stages;
-        std::vector<std::string> read;
-        if (!timeOneLaunch(saveDir.string(), seconds, stages, read, error)) {
+        Launch bare, launched;
+        if (!timeLaunch(floor, bare, error) || !timeLaunch(game, launched, error) || !titleWasWhole(saveDir, error)) {
             state.SkipWithError(error.c_str());
             break;
         }
-        state.SetIterationTime(seconds);
-        if (!timeReading(read, ms, bytes)) {
-            state.SkipWithError("a file the launch read cannot be read again");
-            break;
-        }
-        readMs += ms;
-        launchMs += seconds * 1000;
-        files = read.size();
-        sum.paths += stages.paths;
-        sum.launch += stages.launch;
-        sum.frame += stages.frame;
+        state.SetIterationTime(launched.ms / 1000);
+        ratios.push_back(launched.ms / bare.ms);
+        floorMs += bare.ms;
+        cpuMs += launched.cpuMs;
+        floorCpuMs += bare.cpuMs;
     }
-    // Inside the child, from main: paths = content pack and save folder found; launch = the title
-    // scene built (state, tables, atlases, pictures, text); frame = its first frame drawn.
-    state.counters["paths_ms"] = benchmark::Counter(sum.paths, benchmark::Counter::kAvgIterations);
-    state.counters["launch_ms"] = benchmark::Counter(sum.launch, benchmark::Counter::kAvgIterations);
-    state.counters["frame_ms"] = benchmark::Counter(sum.frame, benchmark::Counter::kAvgIterations);
-    // The floor: reading what the launch read; ratio = start to first frame over that.
-    state.counters["files_read_ms"] = benchmark::Counter(readMs, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = readMs > 0 ? launchMs / readMs : 0;
-    state.counters["files"] = static_cast<double>(files);
-    state.counters["files_mb"] = static_cast<double>(bytes) / (1024 * 1024);
     fs::remove_all(saveDir);
+    if (ratios.empty()) return;
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["floor_ms"] = benchmark::Counter(floorMs, benchmark::Counter::kAvgIterations);
+    // The median of the pairs' ratios: a pair shares the machine's mood.
+    state.counters["ratio"] = ratios[ratios.size() / 2];
+    state.counters["cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
+    state.counters["floor_cpu_ms"] = benchmark::Counter(floorCpuMs, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_StartToFirstTitleFrame)->ArgName("returning")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstTitleFrame)
+    ->ArgName("returning")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(11)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], kChildFlag) == 0) return launchToFirstFrame(argv[2]);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // The pellowin-data command line, one argument a line, run in a scratch folder that starts every
 // run with a small table, store and source folder. Slashes become underscores so that no argument
-// reaches outside the folder.
+// reaches outside the folder. A line "<FILE" naming one of those files ends the arguments: the rest
+// of the input is that file's plain text, encrypted where the file is.
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,16 +23,26 @@ const char* kPlist =
     "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>ch</key><array><string>a</string></array>"
     "</dict></plist>";
 
+// Writes a laid file from its plain text; false for a name that is not one of them.
+bool put(const FuzzFolder& folder, const std::string& name, std::string_view plain) {
+    if (name == "p.csv" || name == "s.json" || name == "src/csv/under.csv" || name == "src/data/RBS.plist")
+        folder.put(name, plain);
+    else if (name == "t.csv")
+        folder.put(name, CipherText::seal(plain, CipherText::dataKey()));
+    else if (name == "s.bin")
+        folder.put(name, CategoryFile::encode(plain));
+    else
+        return false;
+    return true;
+}
+
 void lay(const FuzzFolder& folder) {
     std::filesystem::remove_all(folder.root);
     std::filesystem::create_directories(folder.root / "src" / "csv");
     std::filesystem::create_directories(folder.root / "src" / "data");
-    folder.put("p.csv", kTable);
-    folder.put("t.csv", CipherText::seal(kTable, CipherText::dataKey()));
-    folder.put("s.json", kStore);
-    folder.put("s.bin", CategoryFile::encode(kStore));
-    folder.put("src/csv/under.csv", kTable);
-    folder.put("src/data/RBS.plist", kPlist);
+    for (const char* table : {"p.csv", "t.csv", "src/csv/under.csv"}) put(folder, table, kTable);
+    for (const char* store : {"s.json", "s.bin"}) put(folder, store, kStore);
+    put(folder, "src/data/RBS.plist", kPlist);
 }
 
 }  // namespace
@@ -40,9 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FuzzFolder folder("pellowin-fuzz-tool");
     lay(folder);
     if (chdir(folder.root.c_str()) != 0) return 0;
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    std::istringstream in(input);
     std::vector<std::string> args;
     for (std::string line; std::getline(in, line);) {
+        if (line.starts_with('<')) {
+            const std::streamoff rest = in.tellg();
+            std::string_view plain = rest < 0 ? std::string_view() : std::string_view(input).substr(rest);
+            if (put(folder, line.substr(1), plain)) break;
+        }
         std::replace(line.begin(), line.end(), '/', '_');
         args.push_back(line);
     }

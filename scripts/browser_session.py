@@ -117,6 +117,21 @@ class BrowserSession:
     def open(self, url):
         self.call("Page.navigate", url=url)
 
+    def open_tab(self, url):
+        """Opens url in a second page of the same browser (the same storage) and speaks to that page
+        from then on; returns what close_tab needs to go back to the first."""
+        first = self._session
+        target = self._call("Target.createTarget", url=url)["targetId"]
+        self._session = self._call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
+        self.call("Runtime.enable")
+        return first, target
+
+    def close_tab(self, tab):
+        """Closes the page open_tab opened and speaks to the first page again."""
+        first, target = tab
+        self._call("Target.closeTarget", targetId=target)
+        self._session = first
+
     def reload(self):
         self.call("Page.reload", ignoreCache=False)
 

@@ -9,7 +9,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${PELLOWIN_BUILD:-$root/build}"
 
 packages=(build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libpng-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev
+  libsdl2-dev libsdl2-image-dev libpng-dev libjpeg-dev libsdl2-ttf-dev libmpg123-dev libasound2-dev
   fontconfig fonts-wqy-microhei nlohmann-json3-dev libpugixml-dev
   libcairo2-dev libpango1.0-dev libmp3lame-dev)
 tests=OFF

@@ -11,6 +11,7 @@ var PAGE_TEXT = {
   waiting: "正在加载…",
   waitingOffline: "正在等待网络连接…",
   noWebGL: "这个浏览器无法显示游戏（不支持 WebGL），请换用其他浏览器。",
+  inUse: "Pellowin 已在另一个标签页或窗口中打开。请回到那里继续游戏，或关闭它之后重新载入本页。",
   cannotStart: "游戏无法启动：",
   stopped: "游戏停止运行了：",
   stoppedAfter: "。请刷新页面重试。",
@@ -300,7 +301,7 @@ var PAGE_TEXT = {
       offline.afterFirstFrame();
     },
     pellowinProblem: function(kind, detail) {
-      showProblem(kind === "noWebGL" ? PAGE_TEXT.noWebGL : PAGE_TEXT.cannotStart + detail);
+      showProblem(kind in PAGE_TEXT && !detail ? PAGE_TEXT[kind] : PAGE_TEXT.cannotStart + detail);
     },
     pellowinFlowResult: function(status, line) {
       $("loading").style.display = "none";

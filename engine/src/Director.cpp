@@ -19,6 +19,8 @@ constexpr float kTransitionSeconds = 0.5f;
 constexpr float kTimeEpsilon = 1e-5f;
 // What a waiting frame may spend decoding (without worker threads) and uploading.
 constexpr double kWaitSliceSeconds = 0.006;
+// A frame that took less than this may upload a picture decoded ahead (a large one takes a few ms).
+constexpr double kLightFrameSeconds = 0.002;
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -179,23 +181,29 @@ void Director::mainLoop(float dt) {
     // With no device there is nothing to draw, nor to wait for.
     waitingForPictures_ = drawsFrames_ && device_ && picturesPending();
     if (drawsFrames_ && !waitingForPictures_) drawScene();
+    // Pictures for the next scene: one is read a frame; one goes up, once decoded, in a frame that
+    // had little else to do.
+    if (drawsFrames_ && device_ && !waitingForPictures_) {
+        TextureCache* cache = TextureCache::getInstance();
+        if (secondsSince(start) < kLightFrameSeconds) cache->uploadOneAhead(*device_);
+        cache->prefetchNext();
+    }
     AutoreleasePool::getInstance().drain();
     // The pictures only the old scene showed go with it.
     if (sceneChanged_) TextureCache::getInstance()->removeUnusedTextures();
     sceneChanged_ = false;
-    if (frameObserver_) frameObserver_(update, secondsSince(restStart));
+    if (frameObserver_) frameObserver_(update, secondsSince(restStart), waitingForPictures_);
 }
 
 void Director::waitForPictures() {
     const auto start = std::chrono::steady_clock::now();
     waitingForPictures_ = picturesPending();
-    if (frameObserver_) frameObserver_(0, secondsSince(start));
+    if (frameObserver_) frameObserver_(0, secondsSince(start), true);
 }
 
 bool Director::picturesPending() {
-    PictureLoader& loader = PictureLoader::getInstance();
-    loader.work(kWaitSliceSeconds);
-    if (loader.busy()) return true;
+    // Only what sprites show is waited for, not what is decoded ahead for the next scene.
+    PictureLoader::getInstance().work(kWaitSliceSeconds);
     return TextureCache::getInstance()->uploadDecoded(*device_, kWaitSliceSeconds);
 }
 

@@ -85,7 +85,7 @@ Value parseElement(const XmlElement& node, const std::string& source) {
     if (name == "dict") return parseDict(node, source);
     if (name == "array") return parseArray(node, source);
     if (name == "string" || name == "date") return node.text;
-    if (name == "integer") return static_cast<int>(std::strtol(text, nullptr, 10));
+    if (name == "integer") return Value(std::strtoll(text, nullptr, 10));
     if (name == "real") return std::strtod(text, nullptr);
     if (name == "true") return true;
     if (name == "false") return false;
@@ -99,7 +99,8 @@ Value parsePropertyList(const std::string& xml, const std::string& source) {
     XmlElement root;
     std::string error;
     if (!XmlReader::parse(xml, root, error)) {
-        logWarning("property list %s is not XML: %s", source.c_str(), error.c_str());
+        const char* why = error == XmlReader::tooDeepError() ? "is refused" : "is not XML";
+        logWarning("property list %s %s: %s", source.c_str(), why, error.c_str());
         return {};
     }
     const XmlElement* top = &root;

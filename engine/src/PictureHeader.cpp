@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "eng/Log.h"
+
 namespace eng {
 namespace {
 
@@ -63,6 +65,22 @@ bool readJpeg(const std::string& bytes, PictureHeader& header) {
 bool PictureHeader::read(const std::string& bytes, PictureHeader& header) {
     header = {};
     return readPng(bytes, header) || readJpeg(bytes, header);
+}
+
+bool PictureHeader::admit(const std::string& bytes, const std::string& name, PictureHeader& header) {
+    if (!read(bytes, header)) {
+        logWarning("cannot decode picture %s: it is neither a PNG nor a JPEG file", name.c_str());
+        return false;
+    }
+    // Decoders allocate and clear what the header declares before they read a single row.
+    return admitSize(header.width, header.height, name);
+}
+
+bool PictureHeader::admitSize(int width, int height, const std::string& name) {
+    if (withinLimits(width, height)) return true;
+    logWarning("cannot decode picture %s: it declares %dx%d pixels, more than %dx%d", name.c_str(), width, height,
+        MAX_SIDE, MAX_SIDE);
+    return false;
 }
 
 }  // namespace eng

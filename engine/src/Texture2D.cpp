@@ -74,6 +74,11 @@ void Texture2D::loadPixels() {
 }
 
 void Texture2D::prepare() {
+    wanted_ = true;
+    prepareAhead();
+}
+
+void Texture2D::prepareAhead() {
     const bool pending = !encoded_.empty() || (remote_ && !image_.hasPixels());
     if (id_ != 0 || !pending || decoding_ || !PictureLoader::decodesAhead()) return;
     decoding_ = PictureLoader::getInstance().submit(std::move(encoded_), path_);
@@ -92,19 +97,50 @@ const PixelImage& Texture2D::getImage() {
 bool Texture2D::isDecoded() const { return !decoding_ || PictureLoader::getInstance().isDone(decoding_); }
 
 bool Texture2D::awaitsUploadTo(const RenderDevice& device) const {
-    const bool uploaded = id_ != 0 && deviceSerial_ == device.serial();
+    const bool uploaded = id_ != 0 && deviceSerial_ == device.serial() && rowsUp_ < 0;
     return !uploaded && (image_.hasPixels() || decoding_);
 }
 
 TextureId Texture2D::idOn(RenderDevice& device) {
+    if (rowsUp_ >= 0 && deviceSerial_ == device.serial()) uploadRows(device, height_);  // the rest at once
     if (id_ != 0 && deviceSerial_ == device.serial()) return id_;
     releaseUpload();
+    rowsUp_ = -1;
     if (unreadable_) return 0;
     if (!image_.hasPixels() && !path_.empty()) loadPixels();
     id_ = device.createTexture(image_);
     deviceSerial_ = device.serial();
-    if (id_ != 0 && !path_.empty()) image_ = PixelImage{width_, height_, {}};
+    uploaded();
     return id_;
+}
+
+bool Texture2D::uploadRows(RenderDevice& device, int rows) {
+    if (rowsUp_ < 0 || deviceSerial_ != device.serial()) {
+        if (id_ != 0 && deviceSerial_ == device.serial()) return true;
+        releaseUpload();
+        rowsUp_ = -1;
+        if (!unreadable_ && !image_.hasPixels() && !path_.empty()) loadPixels();
+        // A platform's picture, or a device that takes only whole ones, goes up at once.
+        if (!unreadable_ && !image_.rgba.empty())
+            id_ = device.createEmptyTexture(image_.width, image_.height, image_.opaque.value_or(false));
+        if (id_ == 0) {
+            idOn(device);
+            return true;
+        }
+        deviceSerial_ = device.serial();
+        rowsUp_ = 0;
+    }
+    device.fillTextureRows(id_, image_, rowsUp_, rows);
+    rowsUp_ = std::min(height_, rowsUp_ + rows);
+    if (rowsUp_ < height_) return false;
+    rowsUp_ = -1;
+    uploaded();
+    return true;
+}
+
+// A picture read from a file gives up its pixels once the device has them.
+void Texture2D::uploaded() {
+    if (id_ != 0 && !path_.empty()) image_ = PixelImage{width_, height_, {}};
 }
 
 }  // namespace eng

@@ -1,12 +1,16 @@
 #include "eng/Value.h"
 
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace eng {
 
 Value::Value(bool v) : type_(Type::BOOLEAN), b_(v) {}
 Value::Value(int v) : type_(Type::INTEGER), i_(v) {}
+Value::Value(long long v) : Value(v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v)) {}
 Value::Value(double v) : type_(Type::DOUBLE), d_(v) {}
 Value::Value(const char* v) : type_(Type::STRING), s_(v ? v : "") {}
 Value::Value(std::string v) : type_(Type::STRING), s_(std::move(v)) {}
@@ -41,14 +45,37 @@ bool Value::asBool() const {
     }
 }
 
+namespace {
+// A property list may hold any number: nan reads as 0, the rest stops at the ends of int
+// (a cast of either would be undefined).
+int clampedInt(double d) {
+    if (std::isnan(d)) return 0;
+    if (d >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (d <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(d);
+}
+
+int clampedInt(const std::string& text) {
+    long long value = std::strtoll(text.c_str(), nullptr, 10);
+    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
+}
+}  // namespace
+
 int Value::asInt() const {
     switch (type_) {
         case Type::BOOLEAN: return b_ ? 1 : 0;
         case Type::INTEGER: return i_;
-        case Type::DOUBLE: return static_cast<int>(d_);
-        case Type::STRING: return std::atoi(s_.c_str());
+        case Type::DOUBLE: return clampedInt(d_);
+        case Type::STRING: return clampedInt(s_);
         default: return 0;
     }
+}
+
+float Value::asFloat() const {
+    const double d = asDouble();
+    constexpr double most = std::numeric_limits<float>::max();
+    return d > most ? std::numeric_limits<float>::infinity() : d < -most ? -std::numeric_limits<float>::infinity()
+                                                                           : static_cast<float>(d);
 }
 
 double Value::asDouble() const {

@@ -26,10 +26,12 @@ std::string withSlash(std::string dir) {
     return dir;
 }
 
+}  // namespace
+
 // Missing folders are made 0700: saves and logs are nobody else's to read.
-void makePrivateDirectories(const fs::path& dir, std::error_code& ec) {
+void GamePaths::makePrivateDirectories(const std::string& dir, std::error_code& ec) {
     fs::path partial;
-    for (const auto& part : dir) {
+    for (const auto& part : fs::path(dir)) {
         partial /= part;
         if (part.empty() || isDirectory(partial.string())) continue;
         if (mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
@@ -38,8 +40,6 @@ void makePrivateDirectories(const fs::path& dir, std::error_code& ec) {
         }
     }
 }
-
-}  // namespace
 
 std::string GamePaths::executableDirectory() {
     std::error_code ec;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <system_error>
 #include <vector>
 
 // Where the game reads its content pack and keeps its save store.
@@ -18,6 +19,8 @@ public:
     static std::string logFile(const std::string& saveOption, std::string& error);
     // $HOME, else the home the password database gives the user; empty when neither does.
     static std::string homeDirectory();
+    // Makes the folders of `dir` that are missing, readable by the user alone.
+    static void makePrivateDirectories(const std::string& dir, std::error_code& ec);
 
     // Sets the engine's search paths and writable path. False with a one-line reason when the
     // content pack is not found (or dataOption holds none) or the save directory cannot be written.

@@ -32,7 +32,7 @@ bool LaunchOptions::parse(int argc, const char* const* argv, LaunchOptions& opti
     const std::map<std::string, std::string LaunchOptions::*> valued = {
         {"--data", &LaunchOptions::dataDir},       {"--save-dir", &LaunchOptions::saveDir},
         {"--host", &LaunchOptions::hostList},      {"--flow", &LaunchOptions::flowFile},
-        {"--screenshot-dir", &LaunchOptions::screenshotDir},
+        {"--screenshot-dir", &LaunchOptions::screenshotDir}, {"--frame-log", &LaunchOptions::frameLog},
     };
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -115,6 +115,7 @@ std::string LaunchOptions::usage(const std::string& program) {
            "  --window-scale S      window size as a fraction of 640 x 1136 (default: fit the screen)\n"
            "  --seed N              draw every chance of the game from seed N (default: the clock;\n"
            "                        the log names the seed of every launch)\n"
+           "  --frame-log FILE      append every frame's update and total time to FILE (benchmarks)\n"
            "  --flow FILE           play a scripted flow headless and exit 0 when it held\n"
            "  --screenshot-dir DIR  where a flow saves its screenshots\n"
            "  --start-time S        a flow's wall clock starts at S seconds since 1970, not now\n"

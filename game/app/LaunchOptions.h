@@ -10,6 +10,7 @@ struct LaunchOptions {
     std::string hostList;       // --host
     std::string flowFile;       // --flow
     std::string screenshotDir;  // --screenshot-dir
+    std::string frameLog;       // --frame-log: every frame's times appended to this file
     double windowScale = 0;     // --window-scale; 0 = fit the screen's height
     std::optional<uint64_t> seed;      // --seed; none = from the clock at launch
     std::optional<int32_t> startTime;  // --start-time, a flow's first wall-clock second (the save keeps 32-bit times)

@@ -29,6 +29,18 @@ eng::Scene* cardGame() { return Gamecard::createScene(); }
 eng::Scene* puzzle() { return PuzzleLayer::createScene(); }
 eng::Scene* adventure() { return GameAdventure::createScene(); }
 
+void prefetchNaming() { call_nameLayer::prefetch(); }
+void prefetchHub() { MainLayer::prefetch(); }
+void prefetchWardrobe() { ChestLayer::prefetch(); }
+void prefetchMakeUp() { MakeUpLayer::prefetch(); }
+void prefetchGoingOut() { GoOutLaye::prefetch(); }
+void prefetchMiniGames() {
+    Gameturntable::prefetch();
+    Gamecard::prefetch();
+    PuzzleLayer::prefetch();
+    GameAdventure::prefetch();
+}
+
 std::optional<int> storyEventId(eng::Layer* layer) {
     if (auto* event = dynamic_cast<EventLayer*>(layer)) return event->eventId;
     return std::nullopt;

@@ -22,6 +22,8 @@ eng::Vec2 BoPoint::spIOS1(int x, int y) {
 
 int BoPoint::getNowTime() { return static_cast<int>(eng::Clock::nowSeconds()); }
 
+int64_t BoPoint::secondsSince(int time) { return static_cast<int64_t>(getNowTime()) - time; }
+
 bool BoPoint::containWithVector(const std::string& text, const TextList& list) {
     for (const auto& element : list)
         if (element == text) return true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "core/TextTypes.h"
@@ -15,6 +16,8 @@ public:
 
     // Whole seconds since the epoch; every stored time uses it.
     static int getNowTime();
+    // Seconds from a stored time to now, negative for a time ahead; wide enough for any int.
+    static int64_t secondsSince(int time);
 
     static bool containWithVector(const std::string& text, const TextList& list);
     static bool haveThisKey(const std::string& key, const TextMap& map);

@@ -32,7 +32,19 @@ int CCSVParse::openFile(const std::string& name) {
         if (!isBlankLine(run)) lines.push_back(std::move(run));
         position = end + 1;
     }
+    warnOfBareLineFeeds();
     return 1;
+}
+
+// Lines end at carriage returns: a line feed alone joins the next line to this one, and a file
+// written with line feeds only is one line without rows.
+void CCSVParse::warnOfBareLineFeeds() const {
+    for (size_t n = 0; n < lines.size(); ++n) {
+        if (lines[n].find('\n', 1) == std::string::npos) continue;
+        eng::logWarning("table %s: line %zu holds a line feed without a carriage return, so it runs on into the next "
+                        "(lines end with CR LF)", fileName.c_str(), n);
+        return;
+    }
 }
 
 std::optional<std::string> CCSVParse::decodeTable(std::string_view fileBytes) {
@@ -52,6 +64,9 @@ Table CCSVParse::rows(const std::string& keyWord) const {
         TextList values = BoPoint::split(lines[n], ",");
         if (values.size() > names.size())
             eng::logWarning("table %s line %zu has %zu values for %zu columns; the extra values are dropped",
+                     fileName.c_str(), n, values.size(), names.size());
+        if (values.size() < names.size())
+            eng::logWarning("table %s line %zu has %zu values for %zu columns; the missing ones are left out of the row",
                      fileName.c_str(), n, values.size(), names.size());
         table.push_back(makeRow(names, values, keyWord));
     }

@@ -30,5 +30,7 @@ public:
     TextList lines;
 
 private:
+    void warnOfBareLineFeeds() const;
+
     std::string fileName;
 };

@@ -23,9 +23,24 @@ std::string CategoryFile::jsonText(const Object& object) {
     return compact(sealed);
 }
 
+CategoryFile::Object CategoryFile::parseBounded(const std::string& jsonText, bool& tooDeep) {
+    tooDeep = false;
+    // The parser itself keeps its levels on the heap; only what is built from it recurses.
+    auto bound = [&tooDeep](int depth, Object::parse_event_t event, Object&) {
+        bool opens = event == Object::parse_event_t::object_start || event == Object::parse_event_t::array_start;
+        if (opens && depth >= kMostDepth) tooDeep = true;
+        return !tooDeep;
+    };
+    Object object = Object::parse(jsonText, bound, false);
+    if (tooDeep) return Object(Object::value_t::discarded);
+    return object;
+}
+
 CategoryFile::Parsed CategoryFile::parse(const std::string& jsonText) {
     Parsed parsed;
-    Object object = Object::parse(jsonText, nullptr, false);
+    bool tooDeep = false;
+    Object object = parseBounded(jsonText, tooDeep);
+    if (tooDeep) parsed.integrity = Integrity::TooDeep;
     if (!object.is_object()) return parsed;
     auto check = object.find(kCheckKey);
     if (check == object.end()) {

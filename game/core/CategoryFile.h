@@ -16,6 +16,7 @@ public:
         Unchecked,   // written before the check existed
         Altered,     // a JSON object whose check fails
         Unreadable,  // not a JSON object
+        TooDeep,     // nested deeper than kMostDepth: refused before anything recurses over it
     };
     struct Parsed {
         Object object;  // without the check member; null when Unreadable
@@ -23,11 +24,17 @@ public:
     };
 
     static constexpr const char* kCheckKey = "crc32";
+    // A store is one object of strings; writing, comparing or copying a value recurses once per
+    // level, so text nested deeper than this is not read at all.
+    static constexpr int kMostDepth = 64;
 
     // Compact UTF-8 with the check appended; text that is not UTF-8 is written with replacement
     // characters rather than failing the save.
     static std::string jsonText(const Object& object);
     static Parsed parse(const std::string& jsonText);
+    // Any JSON text, at most kMostDepth deep; discarded (is_discarded) when it is not JSON, and
+    // then tooDeep tells whether its depth was the reason.
+    static Object parseBounded(const std::string& jsonText, bool& tooDeep);
 
     static std::string encode(std::string_view jsonText);
     // The JSON text, up to its first zero byte; nothing when the bytes are not base64.

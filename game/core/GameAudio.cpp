@@ -3,12 +3,8 @@
 #include "core/WhyUserDefault.h"
 #include "eng/Audio.h"
 
-namespace {
-
-std::string musicFile(int n) { return "music_" + std::to_string(n) + ".mp3"; }
-std::string soundFile(int n) { return "sound_" + std::to_string(n) + ".mp3"; }
-
-}  // namespace
+std::string GameAudio::musicFile(int n) { return "music_" + std::to_string(n) + ".mp3"; }
+std::string GameAudio::soundFile(int n) { return "sound_" + std::to_string(n) + ".mp3"; }
 
 GameAudio::GameAudio() {
     PreloadMusic();

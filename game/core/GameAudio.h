@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "eng/Ref.h"
 
 // Music and effects by number ("music_%d.mp3", "sound_%d.mp3"). The store's "ismusic" switch
@@ -19,6 +21,8 @@ public:
 
     static constexpr int kMusicCount = 9;
     static constexpr int kSoundCount = 10;
+    static std::string musicFile(int n);
+    static std::string soundFile(int n);
 
 private:
     static bool soundOn();

@@ -5,6 +5,7 @@
 #include "core/BoPoint.h"
 #include "core/GameAudio.h"
 #include "core/Player.h"
+#include "core/Saturating.h"
 #include "core/Tandrel_android.h"
 #include "eng/Log.h"
 #include "eng/Node.h"
@@ -51,7 +52,7 @@ bool GameManager::checkEndTime(int phone) {
     for (const eng::Value& entry : player->boStoremodel.phoneTaskTable) {
         const eng::ValueMap& row = entry.asValueMap();
         if (BoPoint::getFromMapV(row, "phone") != phoneText) continue;
-        int candidate = BoPoint::toInt(BoPoint::getFromMapV(row, "place")) - 1;
+        int candidate = Saturating::subtract(BoPoint::toInt(BoPoint::getFromMapV(row, "place")), 1);
         if (BoPoint::toInt(BoPoint::getFromMap(missionState, slotKey("MBegan", candidate))) != 0) {
             slot = candidate;
             break;

@@ -8,13 +8,14 @@
 
 #include "core/BoPoint.h"
 #include "core/CCSVParse.h"
+#include "core/ProfileBounds.h"
 #include "core/ProfileSchema.h"
+#include "core/Saturating.h"
 #include "core/StyleScores.h"
 #include "core/WhyUserDefault.h"
 #include "core/WornOutfit.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
-#include "eng/NotificationCenter.h"
 
 namespace {
 using M = BoPlayerModel;
@@ -90,7 +91,7 @@ Player::Player() {
         store->saveBool("iseffect", true);
         store->saveBool("isOLDgame", true);
     }
-    loadAllCSV();
+    if (!loadsTablesLater) loadAllCSV();
 }
 
 void Player::loadAllCSV() {
@@ -104,6 +105,7 @@ void Player::loadAllCSV() {
     boStoremodel.clothingTables.assign(22, Table());
     for (const auto& [file, category] : files) boStoremodel.clothingTables[category] = Loadcsv(file);
     initTask();
+    hasTables_ = true;
 }
 
 void Player::initTask() {
@@ -211,7 +213,6 @@ bool Player::saveProfile() {
     const std::optional<size_t> written = store->write();
     if (!written) {
         eng::logError("游戏的存档失败");
-        eng::NotificationCenter::getInstance()->postNotification(kSaveFailed);
         return false;
     }
     // One line a save: the whole profile in every line grew the log by kilobytes a minute.
@@ -228,6 +229,7 @@ void Player::loadProfile() {
     eng::logDetail("游戏的读档是%s", text.c_str());
     readProfileText(boPlayermodel, text);
     fixAndroidProfile();
+    ProfileBounds::apply(boPlayermodel, BoPoint::getNowTime());
     // The figure never shows what a dress excludes (nor a saved coat): neither does the outfit,
     // so the scores, which the save does not all hold, count what she is seen to wear.
     if (WornOutfit::wear(boPlayermodel.outfit)) eng::log("loadProfile: the outfit drops what the figure does not show");
@@ -243,7 +245,7 @@ void Player::addPower(int n) {
         p.energyTimerStart = BoPoint::getNowTime();
         eng::log("时间戳&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&");
     }
-    p.energy += n;
+    p.energy = Saturating::add(p.energy, n);
     if (p.energy < 0) p.energy = 0;
 }
 

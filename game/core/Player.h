@@ -5,13 +5,19 @@
 #include "core/BoPlayerModel.h"
 #include "core/BoStoreModel.h"
 #include "core/TextTypes.h"
+#include "core/WhyUserDefault.h"
 #include "eng/Ref.h"
 
 // The one profile of the run: the heroine's persistent state and the tables loaded at start.
 class Player : public eng::Ref {
 public:
-    // Stores the first-start switches when no profile was ever saved, then loads every table.
+    // Stores the first-start switches when no profile was ever saved, then loads every table
+    // (unless the tables are to be loaded later).
     Player();
+
+    // The desktop game loads the tables after the title's first frame, which needs none of them.
+    static void setLoadsTablesLater(bool later) { loadsTablesLater = later; }
+    bool hasTables() const { return hasTables_; }
 
     BoPlayerModel boPlayermodel;
     BoStoreModel boStoremodel;
@@ -52,9 +58,11 @@ public:
 
     static constexpr const char* kProfileKey = "0FileString";
     // Posted when a save could not be written.
-    static constexpr const char* kSaveFailed = "saveProfileFailed";
+    static constexpr const char* kSaveFailed = WhyUserDefault::kSaveFailed;
 
 private:
     // The profile as the store holds it: a save's log line names what differs from it.
     std::optional<BoPlayerModel> storedModel;
+    static inline bool loadsTablesLater = false;
+    bool hasTables_ = false;
 };

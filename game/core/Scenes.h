@@ -28,6 +28,16 @@ eng::Scene* cardGame();
 eng::Scene* puzzle();
 eng::Scene* adventure();
 
+// What each of these scenes shows on entry, decoded ahead when it is about to come (see
+// SceneKit::prefetch): from the title, the setup or the hub; from the hub, its exits; back to the hub.
+void prefetchNaming();
+void prefetchHub();
+void prefetchWardrobe();
+void prefetchMakeUp();
+void prefetchGoingOut();
+// The map's side panel leads to the four mini-games.
+void prefetchMiniGames();
+
 // The id of the story event that layer plays; none when layer is no story event.
 std::optional<int> storyEventId(eng::Layer* layer);
 

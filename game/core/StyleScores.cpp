@@ -5,6 +5,7 @@
 
 #include "core/BoPlayerModel.h"
 #include "core/BoPoint.h"
+#include "core/Saturating.h"
 #include "core/TargetClassify.h"
 
 namespace {
@@ -26,7 +27,8 @@ void StyleScores::applyItem(BoPlayerModel& profile, const Table& rows, int numbe
             const std::string cell = BoPoint::getFromMap(row, kScoreColumns[i]);
             if (cell.empty()) continue;
             const int value = BoPoint::toInt(cell);
-            profile.*kScoreFields[i] += remove ? -value : value;
+            int& field = profile.*kScoreFields[i];
+            field = remove ? Saturating::subtract(field, value) : Saturating::add(field, value);
         }
         for (size_t i = 0; i < kScoreFields.size(); ++i) {
             int& field = profile.*kScoreFields[i];

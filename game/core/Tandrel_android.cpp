@@ -5,6 +5,7 @@
 #include "core/DesktopHost.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Saturating.h"
 #include "eng/Log.h"
 #include "eng/NotificationCenter.h"
 
@@ -67,14 +68,14 @@ extern "C" {
 void Java_com_tandrel_Base_redeemcoin(int32_t amount) {
     eng::log("try to redeemcoin");
     Player* player = GameManager::shareGameManager()->player;
-    player->boPlayermodel.gold += amount;
+    player->boPlayermodel.gold = Saturating::add(player->boPlayermodel.gold, amount);
     resourcesChanged(player);
 }
 
 void Java_com_tandrel_Base_redeempower(int32_t amount) {
     eng::log("try to redeempwert");
     Player* player = GameManager::shareGameManager()->player;
-    player->boPlayermodel.energy += amount;
+    player->boPlayermodel.energy = Saturating::add(player->boPlayermodel.energy, amount);
     resourcesChanged(player);
 }
 

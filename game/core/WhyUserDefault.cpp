@@ -6,6 +6,7 @@
 #include "core/CategoryFile.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
+#include "eng/NotificationCenter.h"
 
 namespace {
 WhyUserDefault* instance = nullptr;
@@ -13,6 +14,16 @@ WhyUserDefault* instance = nullptr;
 bool usable(const CategoryFile::Parsed& parsed) {
     return parsed.integrity == CategoryFile::Integrity::Whole ||
            parsed.integrity == CategoryFile::Integrity::Unchecked;
+}
+
+// What is wrong with a file that is not usable, for the log line that says so.
+std::string damage(const CategoryFile::Parsed& parsed) {
+    switch (parsed.integrity) {
+        case CategoryFile::Integrity::Altered: return ": its check fails";
+        case CategoryFile::Integrity::TooDeep:
+            return ": nested deeper than " + std::to_string(CategoryFile::kMostDepth) + " levels";
+        default: return "";
+    }
 }
 
 // A copy of a file about to be overwritten, so that nothing damaged is thrown away unseen.
@@ -88,7 +99,7 @@ CategoryFile::Parsed WhyUserDefault::readBackup(const std::string& name) const {
     if (!eng::FileUtils::getInstance().isFileExist(backup)) return {};
     CategoryFile::Parsed parsed = CategoryFile::parse(eng::FileUtils::getInstance().getStringFromFile(backup));
     if (!usable(parsed)) {
-        eng::logWarning("Category:%s has a damaged backup", name.c_str());
+        eng::logWarning("Category:%s has a damaged backup%s", name.c_str(), damage(parsed).c_str());
         keepAside(backup);
     }
     return parsed;
@@ -106,6 +117,8 @@ void WhyUserDefault::restoreMissing(const std::string& name) {
     CategoryFile::Parsed backup = readBackup(name);
     if (!usable(backup)) {
         eng::log("Category:%s dosen't exist, create file", name.c_str());
+        // Without a backup this is the first start; a damaged one held a profile that is gone now.
+        if (eng::FileUtils::getInstance().isFileExist(CategoryFile::backupPath(getLocalFile(name)))) lost.insert(name);
         createCategory(name);
         return;
     }
@@ -116,7 +129,7 @@ void WhyUserDefault::restoreMissing(const std::string& name) {
 // A damaged file must not cost the profile: fall back on the backup when it is whole.
 void WhyUserDefault::recoverCategory(const std::string& name, CategoryFile::Parsed damaged) {
     bool altered = damaged.integrity == CategoryFile::Integrity::Altered;
-    eng::logWarning(altered ? "Category:%s is damaged: its check fails" : "Category:%s is damaged", name.c_str());
+    eng::logWarning("Category:%s is damaged%s", name.c_str(), damage(damaged).c_str());
     keepAside(getLocalFile(name));
     CategoryFile::Parsed backup = readBackup(name);
     if (usable(backup)) {
@@ -130,6 +143,7 @@ void WhyUserDefault::recoverCategory(const std::string& name, CategoryFile::Pars
         return;
     }
     eng::logError("Category:%s has no usable backup, starting empty", name.c_str());
+    lost.insert(name);
     createCategory(name);
 }
 
@@ -212,7 +226,10 @@ std::optional<size_t> WhyUserDefault::write() { return writeCategory(currentCate
 std::optional<size_t> WhyUserDefault::writeCategory(const std::string& category) {
     std::string text = CategoryFile::jsonText(getCategoryNode(category));
     auto written = CategoryFile::write(getLocalFile(category), text);
-    if (!written) eng::logError("save to %s failed: the file on disk is kept as it was", category.c_str());
+    if (!written) {
+        eng::logError("save to %s failed: the file on disk is kept as it was", category.c_str());
+        eng::NotificationCenter::getInstance()->postNotification(kSaveFailed);
+    }
     return written;
 }
 

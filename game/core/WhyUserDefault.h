@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -45,17 +46,24 @@ public:
     void saveInt(const std::string& key, int value);
     void saveInt(const std::string& key, int value, const std::string& category);
 
-    // False when the file could not be written; the file keeps its previous content then.
+    // False when the file could not be written; the file keeps its previous content then, and
+    // kSaveFailed is posted.
     bool flush();
     bool flush(const std::string& category);
     // flush() without its log line, for a caller that says more in its own: the bytes written,
-    // none when the write failed (which is logged).
+    // none when the write failed (which is logged, and kSaveFailed posted).
     std::optional<size_t> write();
+
+    // The category was damaged beyond repair in this run, its backup too (or missing), and
+    // started over empty; the damaged files are kept aside.
+    bool wasLost(const std::string& category) const { return lost.contains(category); }
 
     // Logs the category as indented JSON.
     void printf(const std::string& category);
 
     static constexpr const char* kDefaultCategory = "WUD_Default.bin";
+    // Posted when a category could not be written.
+    static constexpr const char* kSaveFailed = "saveProfileFailed";
 
 private:
     WhyUserDefault();
@@ -68,6 +76,7 @@ private:
 
     std::map<std::string, Object> categories;
     std::string currentCategory;
+    std::set<std::string> lost;
 };
 
 std::string stringWithInt(int n);

@@ -103,6 +103,7 @@ bool ChestLayer::init() {
     manager = GameManager::shareGameManager();
     player = manager->player;
     SceneKit::loadAtlas(kAtlas);
+    SceneKit::prefetchAfterEntry(this, &Scenes::prefetchHub);
     m_pInstance = this;
     manager->newClothesBadge = false;
     lists.backOnTouchBeside([this] { functionBack(nullptr); });
@@ -156,7 +157,7 @@ void ChestLayer::initLeftMenu() {
 
 bool ChestLayer::shareRewardDue() const {
     const BoPlayerModel& p = player->boPlayermodel;
-    return p.shareRewardsLeft > 0 && BoPoint::getNowTime() >= p.lastShareTime + kShareInterval;
+    return p.shareRewardsLeft > 0 && BoPoint::secondsSince(p.lastShareTime) >= kShareInterval;
 }
 
 void ChestLayer::initSharePrompt() {
@@ -253,6 +254,11 @@ void ChestLayer::functionBack(eng::Ref*) {
 bool ChestLayer::wearsTutorialOutfit() const {
     const TextMap& outfit = player->boPlayermodel.outfit;
     return BoPoint::getFromMap(outfit, "psuit") == "78" && BoPoint::getFromMap(outfit, "pshoe") == "83";
+}
+
+void ChestLayer::prefetch() {
+    SceneKit::prefetch({"bg_1.jpg", "eyeclosed.png"}, {kAtlas});
+    playerModelSprite::prefetch(GameManager::shareGameManager()->player->boPlayermodel.outfit);
 }
 
 void ChestLayer::replaceWithHub() {

@@ -37,6 +37,8 @@ public:
     static constexpr int kFlashZ = 99;
 
     static eng::Scene* createScene();
+    // Decodes what the scene shows on entry ahead of it.
+    static void prefetch();
     static ChestLayer* create();
     // The wardrobe most recently built, or null once it is gone.
     static ChestLayer* GetInstance();

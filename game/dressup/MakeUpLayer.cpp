@@ -60,6 +60,7 @@ bool MakeUpLayer::init() {
     manager = GameManager::shareGameManager();
     player = manager->player;
     SceneKit::loadAtlas(kAtlas);
+    SceneKit::prefetchAfterEntry(this, &Scenes::prefetchHub);
     m_pInstance = this;
     manager->newMakeupBadge = false;
     lists.backOnTouchBeside([this] { functionBack(nullptr); });
@@ -79,6 +80,8 @@ bool MakeUpLayer::init() {
     initMenu();
     return true;
 }
+
+void MakeUpLayer::prefetch() { SceneKit::prefetch({"bg_1.jpg", "bg_menu.png", "playerFace.png"}, {kAtlas}); }
 
 void MakeUpLayer::onExit() {
     eng::Layer::onExit();

@@ -24,6 +24,8 @@ public:
     static constexpr int kCategoryCount = 6;
 
     static eng::Scene* createScene();
+    // Decodes what the scene shows on entry ahead of it.
+    static void prefetch();
     static MakeUpLayer* create();
     // The makeup scene most recently built, or null once it is gone.
     static MakeUpLayer* GetInstance();

@@ -8,6 +8,7 @@
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Saturating.h"
 #include "core/TaskFlags.h"
 #include "dressup/ChestLayer.h"
 #include "dressup/DressMenuItemSprite.h"
@@ -151,6 +152,24 @@ eng::LabelAtlas* addDigits(eng::Node* parent, const std::string& text, const eng
     return digits;
 }
 
+bool isWholeNumber(const std::string& text) {
+    const size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
+    return text.size() > start && text.find_first_not_of("0123456789", start) == std::string::npos;
+}
+
+// An item for sale needs its price and its level: a missing one would read as 0, a free item or
+// one for any level.
+bool offerable(const TableRow& row, const std::string& category) {
+    for (const char* column : {"price", "level"}) {
+        auto cell = row.find(column);
+        if (cell != row.end() && isWholeNumber(cell->second)) continue;
+        eng::logWarning("%s item %s has no %s; it is not offered", category.c_str(),
+                        row.contains("number") ? row.at("number").c_str() : "?", column);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 finalyScrollviewLayer* finalyScrollviewLayer::create() { return SceneKit::create(new finalyScrollviewLayer()); }
@@ -222,7 +241,7 @@ Table finalyScrollviewLayer::initData(int value) {
             if (BoPoint::containWithVector(number, owned)) {
                 row["isDone"] = "yes";
                 working.insert(working.begin(), row);
-            } else if (BoPoint::getFromMap(row, "level") != "-1") {
+            } else if (BoPoint::getFromMap(row, "level") != "-1" && offerable(row, kClassNames[entry.category - 1])) {
                 row["isDone"] = "no";
                 working.push_back(row);
             }
@@ -468,8 +487,8 @@ void finalyScrollviewLayer::buyComplete(eng::Ref*) {
     mark(button);
     tryDressCloth(category, selectedIndex, number, true);
 
-    profile.gold -= price;
-    profile.rankNumber += price;
+    profile.gold = Saturating::subtract(profile.gold, price);
+    profile.rankNumber = Saturating::add(profile.rankNumber, price);
     eng::NotificationCenter::getInstance()->postNotification("changeResourece");
     player->saveProfile();
     if (StoreAlert* alert = openPopup()) alert->initWithtype("success");

@@ -7,6 +7,7 @@
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Saturating.h"
 #include "eng/CallFunc.h"
 #include "eng/Director.h"
 #include "eng/LayerColor.h"
@@ -148,7 +149,7 @@ void EveryGift::functionGOit(eng::Ref*) {
     todayItem->setEnabled(false);
 
     BoPlayerModel& profile = player->boPlayermodel;
-    profile.signInDays += 1;
+    profile.signInDays = Saturating::add(profile.signInDays, 1);
     payReward(profile.signInDays);
     showTodayMark(profile.signInDays);
 
@@ -161,7 +162,7 @@ void EveryGift::functionGOit(eng::Ref*) {
 void EveryGift::payReward(int dayCount) {
     const Reward reward = rewardFor(dayCount);
     BoPlayerModel& profile = player->boPlayermodel;
-    profile.gold += reward.gold;
+    profile.gold = Saturating::add(profile.gold, reward.gold);
     if (!reward.owned) return;
     TextList& owned = profile.*reward.owned;
     // A second copy would only be dropped again when the profile is next loaded.

@@ -121,6 +121,11 @@ void MainLayer::initCounters() {
     }
 }
 
+void MainLayer::prefetch() {
+    SceneKit::prefetch({"bg_1.jpg", "eyeclosed.png"}, {kHubAtlas});
+    playerModelSprite::prefetch(GameManager::shareGameManager()->player->boPlayermodel.outfit);
+}
+
 void MainLayer::loadAtlases() {
     SceneKit::loadAtlas(kHubAtlas);
     guideAtlasLoaded = player->boPlayermodel.tutorialDone == 0;
@@ -371,6 +376,7 @@ void MainLayer::functionGoOut(eng::Ref*) {
 // The hub leaves the way it came: buttons, display and badge first, then the heroine, then the light.
 void MainLayer::moveGoOutScene() {
     if (!transitions.begin()) return;
+    Scenes::prefetchGoingOut();  // decoded while the hub leaves
     mainMenu->setEnabled(false);
     removeChildByTag(kHintTag);
     clickMeHint = nullptr;
@@ -436,6 +442,9 @@ void MainLayer::openDressSubMenu() {
     makeUpItem = addDressItem(menu, "button_make up.png", &MainLayer::functionMakeUp);
     wardrobeItem = addDressItem(menu, "button_wardrobe.png", &MainLayer::functionDress);
     dressMenuOpen = true;
+    // The sub-menu leads to these two: decoded while the player chooses.
+    Scenes::prefetchWardrobe();
+    Scenes::prefetchMakeUp();
     const float x = dressItem->getContentSize().width / 2;
     makeUpItem->runAction(eng::Spawn::create(eng::EaseBackInOut::create(eng::MoveTo::create(0.4f, {x, 328})),
                                              eng::ScaleTo::create(0.4f, 1.0f)));

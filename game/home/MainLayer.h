@@ -46,6 +46,8 @@ public:
     static constexpr const char* kNewClothesNotice = "升级后有新的服装解锁，快去看看吧";
 
     static eng::Scene* createScene();
+    // Decodes what the scene shows on entry ahead of it.
+    static void prefetch();
     static MainLayer* create();
     // The live hub; a bare one (no buttons, no heroine) when none exists.
     static MainLayer* GetInstance();

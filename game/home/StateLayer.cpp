@@ -9,6 +9,7 @@
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Saturating.h"
 #include "core/Scenes.h"
 #include "core/Tandrel_android.h"
 #include "eng/CallFunc.h"
@@ -512,9 +513,9 @@ void StateLayer::confirmReward(eng::Ref*) {
     for (const char* family : {"MBegan", "Mmpao", "Mmpower"}) profile.missionState[slotKey(family, slot)] = "0";
     manager->deteletUsePhoneTask(slot);
     eng::log("任务获得了金币%d,获得了经验%d,获得了知名度%d,这个的地方是%d", rewardGold, rewardExperience, rewardPopularity, place);
-    profile.gold += rewardGold;
-    profile.experience += rewardExperience;
-    profile.popularity += rewardPopularity;
+    profile.gold = Saturating::add(profile.gold, rewardGold);
+    profile.experience = Saturating::add(profile.experience, rewardExperience);
+    profile.popularity = Saturating::add(profile.popularity, rewardPopularity);
     eng::NotificationCenter::getInstance()->postNotification("changeResourece");
     player->saveProfile();
     initDate();
@@ -540,7 +541,7 @@ void StateLayer::FunctionBuy(eng::Ref* sender) {
         profile.lastShareTime = BoPoint::getNowTime();
         player->saveProfile();
     }
-    profile.gold += gold;
+    profile.gold = Saturating::add(profile.gold, gold);
     if (only == 1) profile.doneTasks.push_back(std::to_string(id));
     eng::NotificationCenter::getInstance()->postNotification("changeResourece");
     player->saveProfile();

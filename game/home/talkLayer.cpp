@@ -3,6 +3,7 @@
 #include "core/BoPoint.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Saturating.h"
 #include "eng/BezierTo.h"
 #include "eng/CallFunc.h"
 #include "eng/Director.h"
@@ -133,7 +134,7 @@ void talkLayer::flyCoin(const eng::Vec2& from) {
 }
 
 void talkLayer::payCoin() {
-    player->boPlayermodel.gold += kBubbleGold;
+    player->boPlayermodel.gold = Saturating::add(player->boPlayermodel.gold, kBubbleGold);
     player->saveProfile();
     eng::NotificationCenter::getInstance()->postNotification("changeResourece");
 }

@@ -7,6 +7,7 @@
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Saturating.h"
 #include "core/Scenes.h"
 #include "eng/CallFunc.h"
 #include "eng/Director.h"
@@ -71,10 +72,13 @@ eng::Scene* GameAdventure::createScene() { return SceneKit::sceneWith(create());
 
 GameAdventure* GameAdventure::create() { return SceneKit::create(new GameAdventure()); }
 
+void GameAdventure::prefetch() { SceneKit::prefetch({"wordLabel.png", "choose1.png", "choose2.png"}); }
+
 bool GameAdventure::init() {
     if (!eng::Layer::init()) return false;
     manager = GameManager::shareGameManager();
     player = manager->player;
+    SceneKit::prefetchAfterEntry(this, &Scenes::prefetchGoingOut);  // the way back
     nodes = eng::FileUtils::getInstance().getValueVectorFromFile(kStoryFile);
     gotoLayer(0);
     return true;
@@ -183,7 +187,7 @@ void GameAdventure::answer(const char* gotoKey) {
     manager->audio->playEffect(1);
     for (eng::Node* child : page->getChildren())
         if (auto* menu = dynamic_cast<eng::Menu*>(child)) menu->setEnabled(false);
-    nextIndex = BoPoint::toInt(BoPoint::getFromMapV(current, gotoKey)) - 1;
+    nextIndex = Saturating::subtract(BoPoint::toInt(BoPoint::getFromMapV(current, gotoKey)), 1);
     SuccessToNext();
 }
 

@@ -25,6 +25,8 @@ public:
     static constexpr int kRevivePrice = 1000;
 
     static eng::Scene* createScene();
+    // Decodes what the game shows on entry ahead of it.
+    static void prefetch();
     static GameAdventure* create();
     bool init() override;
 

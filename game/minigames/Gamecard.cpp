@@ -72,11 +72,14 @@ eng::Scene* Gamecard::createScene() { return SceneKit::sceneWith(create()); }
 
 Gamecard* Gamecard::create() { return SceneKit::create(new Gamecard()); }
 
+void Gamecard::prefetch() { SceneKit::prefetch({"bg_22.jpg", "bg_pop1.png", "button_begin.png", "poker_back.png"}); }
+
 bool Gamecard::init() {
     if (!eng::Layer::init()) return false;
     manager = GameManager::shareGameManager();
     player = manager->player;
     winSize = eng::Director::getInstance()->getWinSize();
+    SceneKit::prefetchAfterEntry(this, &Scenes::prefetchGoingOut);  // the way back
     loadFortunes();
     eng::Sprite* background = SafeSprite::fromFile("bg_22.jpg");
     background->setPosition(winSize.width / 2, winSize.height / 2);

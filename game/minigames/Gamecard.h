@@ -28,6 +28,8 @@ public:
     static constexpr const char* kFortuneFile = "csv/fortune-telling.csv";
 
     static eng::Scene* createScene();
+    // Decodes what the game shows on entry ahead of it.
+    static void prefetch();
     static Gamecard* create();
     // A fortune as the card prints it, in its box on the card's face.
     static eng::Label* fortuneLabel(const std::string& fortune);

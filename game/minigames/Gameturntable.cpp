@@ -7,6 +7,7 @@
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Saturating.h"
 #include "core/Scenes.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
@@ -76,11 +77,14 @@ eng::Scene* Gameturntable::createScene() { return SceneKit::sceneWith(create());
 
 Gameturntable* Gameturntable::create() { return SceneKit::create(new Gameturntable()); }
 
+void Gameturntable::prefetch() { SceneKit::prefetch({"bg_normally.png", "draw_bg.png", "draw_draw.png", "draw_hand.png"}); }
+
 bool Gameturntable::init() {
     if (!eng::Layer::init()) return false;
     manager = GameManager::shareGameManager();
     player = manager->player;
     winSize = eng::Director::getInstance()->getWinSize();
+    SceneKit::prefetchAfterEntry(this, &Scenes::prefetchGoingOut);  // the way back
     addWheel();
     addToggle();
     addBackButton();
@@ -271,8 +275,9 @@ void Gameturntable::showPrize(eng::Sprite* picture) {
 
 void Gameturntable::payPrize() {
     const Prize& prize = kPrizes[lastPrize];
-    player->boPlayermodel.energy += prize.energy;
-    player->boPlayermodel.gold += prize.gold;
+    BoPlayerModel& profile = player->boPlayermodel;
+    profile.energy = Saturating::add(profile.energy, prize.energy);
+    profile.gold = Saturating::add(profile.gold, prize.gold);
     eng::NotificationCenter::getInstance()->postNotification(GoldAndEnergy::kChangeResource);
     player->saveProfile();
 }

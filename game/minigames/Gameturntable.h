@@ -24,6 +24,8 @@ public:
     static constexpr const char* kPrizeFile = "data/rolling_raffle.plist";
 
     static eng::Scene* createScene();
+    // Decodes what the game shows on entry ahead of it.
+    static void prefetch();
     static Gameturntable* create();
     bool init() override;
 

@@ -6,6 +6,7 @@
 #include "core/BoPoint.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Saturating.h"
 #include "core/Scenes.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
@@ -57,9 +58,12 @@ eng::Scene* PuzzleLayer::createScene() { return SceneKit::sceneWith(create()); }
 
 PuzzleLayer* PuzzleLayer::create() { return SceneKit::create(new PuzzleLayer()); }
 
+void PuzzleLayer::prefetch() { SceneKit::prefetch({"bg_normally.png", "bg_puzzle.png", "button_puzzle_pic.png", "button_puzzle_piece.png"}); }
+
 bool PuzzleLayer::init() {
     if (!eng::Layer::init()) return false;
     pPuzzle = this;
+    SceneKit::prefetchAfterEntry(this, &Scenes::prefetchHub);  // the way back
     choosePicture();
     initBoard();
     initChild();
@@ -274,7 +278,7 @@ void PuzzleLayer::addAlext() {
 
 void PuzzleLayer::IKnow_callback(eng::Ref*) {
     Player* player = GameManager::shareGameManager()->player;
-    player->boPlayermodel.gold += getGold();
+    player->boPlayermodel.gold = Saturating::add(player->boPlayermodel.gold, getGold());
     eng::NotificationCenter::getInstance()->postNotification("changeResourece");
     player->saveProfile();
     resultNotice->removeFromParentAndCleanup(true);

@@ -29,6 +29,8 @@ public:
     static PuzzleLayer* pPuzzle;
 
     static eng::Scene* createScene();
+    // Decodes what the game shows on entry ahead of it.
+    static void prefetch();
     static PuzzleLayer* create();
     // A picture's "detail" as the board prints it under its name.
     static eng::Label* detailLabel(const std::string& detail);

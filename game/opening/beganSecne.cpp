@@ -48,7 +48,16 @@ bool beganSecne::init() {
     listenForTouches();
     manager->audio->playMusci(1);
     if (isEarlierVersionStore()) showApology();
+    if (WhyUserDefault::shared()->wasLost(WhyUserDefault::kDefaultCategory)) showBigNotice(kStoreLost);
+    SceneKit::prefetchAfterEntry(this, &beganSecne::prefetchNextScene);
     return true;
+}
+
+// The common atlas every later scene draws from, and the scene the first tap opens.
+void beganSecne::prefetchNextScene() {
+    SceneKit::prefetch({}, {"Tcomon_default"});
+    if (WhyUserDefault::shared()->loadBool("playerInfo")) Scenes::prefetchHub();
+    else Scenes::prefetchNaming();
 }
 
 void beganSecne::initBackground() {
@@ -68,7 +77,7 @@ void beganSecne::initBackground() {
 }
 
 void beganSecne::initHint() {
-    eng::Label* hint = eng::Label::createWithSystemFont("点击屏幕进入游戏", "Helvetica-Bold", 34);
+    eng::Label* hint = eng::Label::createWithSystemFont("点击屏幕进入游戏", kHintFont, 34);
     hint->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE);
     hint->setPosition(eng::Director::getInstance()->getWinSize().width / 2, 400);
     hint->setColor(eng::Color3B::WHITE);
@@ -89,12 +98,14 @@ bool beganSecne::isEarlierVersionStore() {
     return store->loadBool("playerInfo") && !store->loadBool("isOLDgame");
 }
 
-void beganSecne::showApology() {
+void beganSecne::showApology() { showBigNotice(kApology); }
+
+void beganSecne::showBigNotice(const char* text) {
     StoreAlert* alert = StoreAlert::create4b(eng::Color4B{0, 0, 0, 128});
     if (!alert) return;
     alert->setPosition(0, 0);
     addChild(alert, kNoticeZ);
-    alert->functionBigString(kApology);
+    alert->functionBigString(text);
 }
 
 bool beganSecne::onTouchBegan(eng::Touch*, eng::Event*) {

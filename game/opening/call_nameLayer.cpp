@@ -76,6 +76,7 @@ bool call_nameLayer::init() {
     initIntro();
     if (!initSetup()) return false;
     listenForTouches();
+    SceneKit::prefetchAfterEntry(this, &Scenes::prefetchHub);
     return true;
 }
 
@@ -304,6 +305,8 @@ void call_nameLayer::changeStar() {
     profile.starSign = starSignOf(profile.birthMonth, profile.birthDay);
     starLabel->setString(profile.starSign);
 }
+
+void call_nameLayer::prefetch() { SceneKit::prefetch({"bg_begin.png", "img_subtitles.png", "bg_22.jpg", "bg_set up.png"}); }
 
 void call_nameLayer::functionDone(eng::Ref*) {
     manager->audio->playEffect(1);

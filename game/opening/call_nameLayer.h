@@ -20,6 +20,8 @@ class Sprite;
 class call_nameLayer : public eng::Layer, public eng::EditBoxDelegate {
 public:
     static eng::Scene* createScene();
+    // Decodes what the scene shows on entry ahead of it.
+    static void prefetch();
     static call_nameLayer* create();
     bool init() override;
 

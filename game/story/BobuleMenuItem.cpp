@@ -4,6 +4,7 @@
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Saturating.h"
 #include "eng/BezierTo.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
@@ -121,7 +122,7 @@ void BobuleMenuItem::setOpen() {
     progressBar->setPosition(144, 64);
     progressBar->setPercentage(power() > 0 ? 100.0f * progress / power() : 100.0f);
     picture->addChild(progressBar);
-    remainLabel = brownLabel(std::to_string(power() - progress));
+    remainLabel = brownLabel(std::to_string(Saturating::subtract(power(), progress)));
     remainLabel->setAnchorPoint({0, 0.5f});
     remainLabel->setPosition(290, 64);
     picture->addChild(remainLabel);
@@ -158,19 +159,19 @@ bool BobuleMenuItem::changePercent() {
 
 void BobuleMenuItem::spendOne() {
     manager->audio->playEffect(kSpendSound);
-    ++progress;
+    progress = Saturating::add(progress, 1);
     player->addPower(-1);
     BoPlayerModel& profile = player->boPlayermodel;
-    profile.experience += kExperience;
-    profile.gold += kGold;
+    profile.experience = Saturating::add(profile.experience, kExperience);
+    profile.gold = Saturating::add(profile.gold, kGold);
     const char* spent = manager->outingKind == "work" ? "Dmpower%d" : "Mmpower%d";
     std::string& counter = profile.missionState[GameLife::outingKey(spent, manager->currentPlace)];
-    counter = std::to_string(BoPoint::toInt(counter) + 1);
+    counter = std::to_string(Saturating::add(BoPoint::toInt(counter), 1));
     player->saveProfile();
 }
 
 void BobuleMenuItem::showProgress() {
-    if (remainLabel) remainLabel->setString(std::to_string(power() - progress));
+    if (remainLabel) remainLabel->setString(std::to_string(Saturating::subtract(power(), progress)));
     if (!progressBar) return;
     const float percent = power() > 0 ? 100.0f * progress / power() : 100.0f;
     progressBar->stopAllActions();
@@ -213,7 +214,7 @@ void BobuleMenuItem::goldAnimation(int coins, int experienceIcons) {
 void BobuleMenuItem::countCompletion() {
     if (manager->outingKind != "work") {
         std::string& done = player->boPlayermodel.missionState[GameLife::outingKey("Mmpao%d", manager->currentPlace)];
-        done = std::to_string(BoPoint::toInt(done) + 1);
+        done = std::to_string(Saturating::add(BoPoint::toInt(done), 1));
     }
     player->saveProfile();
 }

@@ -10,6 +10,7 @@
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Saturating.h"
 #include "core/TaskFlags.h"
 #include "eng/BezierTo.h"
 #include "eng/CallFunc.h"
@@ -69,7 +70,7 @@ int rowIndex(int jump) { return jump == INT_MIN ? INT_MIN : jump - 1; }
 
 // A penalty never takes a positive value below 1, and leaves nothing above 0 once it is at or below.
 int boundedChange(int old, int amount) {
-    int result = old + amount;
+    int result = Saturating::add(old, amount);
     if (amount >= 0) return result;
     if (old <= 0) return 0;
     return std::max(result, 1);
@@ -352,7 +353,7 @@ void EventLayer::doEnergy() {
 
 void EventLayer::doCoins() {
     int amount = BoPoint::toInt(column(4));
-    player->boPlayermodel.gold += amount;
+    player->boPlayermodel.gold = Saturating::add(player->boPlayermodel.gold, amount);
     flyReward(coinIcon, amount);
 }
 
@@ -369,12 +370,12 @@ void EventLayer::doHeart() {
     int amount = BoPoint::toInt(parts[0]);
     int friendNumber = parts.size() > 1 ? BoPoint::toInt(parts[1]) : 0;
     TextList& affinity = player->boPlayermodel.npcAffinity;
-    size_t index = static_cast<size_t>(friendNumber - 2);
-    if (friendNumber < 2 || friendNumber > 7 || index >= affinity.size()) {
+    if (friendNumber < 2 || friendNumber > 7 || static_cast<size_t>(friendNumber - 2) >= affinity.size()) {
         eng::logWarning("event %d: row %d gives hearts to friend %d, who is not one", eventId, cursor,
                  friendNumber);
         return pause();
     }
+    const size_t index = static_cast<size_t>(friendNumber - 2);
     affinity[index] = std::to_string(boundedChange(BoPoint::toInt(affinity[index]), amount));
     TextList& flags = player->boPlayermodel.taskFlags;
     if (amount >= 0 && !BoPoint::containWithVector(TaskFlags::kHeartsGained, flags))

@@ -7,6 +7,7 @@
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Saturating.h"
 #include "core/Scenes.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
@@ -111,6 +112,7 @@ bool FriendLayer::init() {
     manager = GameManager::shareGameManager();
     player = manager->player;
     SceneKit::loadAtlas(kAtlas);
+    SceneKit::prefetchAfterEntry(this, &Scenes::prefetchHub);
     manager->cameFromSubScene = true;
     backdrop = SafeSprite::fromFile("bg_normally.png");
     backdrop->setPosition(Layout::windowCentre());
@@ -370,14 +372,14 @@ bool FriendLayer::meetsTaste(const TableRow& row, const char* tier, int extra) c
     for (const Style& style : kStyles) {
         const auto cell = row.find(std::string(style.column) + tier);
         if (cell == row.end() || cell->second.empty()) continue;
-        if (player->boPlayermodel.*style.score < BoPoint::toInt(cell->second) + extra) return false;
+        if (player->boPlayermodel.*style.score < Saturating::add(BoPoint::toInt(cell->second), extra)) return false;
     }
     return true;
 }
 
 int FriendLayer::rateDate(const TableRow& row) const {
     const int level = player->boPlayermodel.level;
-    if (meetsTaste(row, "3", level * BoPoint::toInt(BoPoint::getFromMap(row, "add")))) return 3;
+    if (meetsTaste(row, "3", Saturating::multiply(level, BoPoint::toInt(BoPoint::getFromMap(row, "add"))))) return 3;
     if (meetsTaste(row, "2", level)) return 2;
     return 1;
 }
@@ -436,7 +438,8 @@ void FriendLayer::addRatingStars(eng::Sprite* panel) {
 }
 
 void FriendLayer::confirmRating() {
-    player->boPlayermodel.popularity += kPopularityByStars[dateStars];
+    int& popularity = player->boPlayermodel.popularity;
+    popularity = Saturating::add(popularity, kPopularityByStars[dateStars]);
     player->saveProfile();
     // Announced like every other change: a rank it reaches follows her to the hub.
     eng::NotificationCenter::getInstance()->postNotification(GoldAndEnergy::kChangeResource);

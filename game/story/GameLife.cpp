@@ -6,6 +6,7 @@
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Saturating.h"
 #include "core/Scenes.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
@@ -100,6 +101,7 @@ GameLife* GameLife::create() { return SceneKit::create(new GameLife(), &GameLife
 
 bool GameLife::initWithRequest(const eng::ValueMap* request) {
     manager = GameManager::shareGameManager();
+    SceneKit::prefetchAfterEntry(this, &Scenes::prefetchGoingOut);  // the way back
     if (request) {
         const auto read = [request](const char* key) {
             const auto found = request->find(key);
@@ -348,15 +350,16 @@ void GameLife::addCountdown() {
     timeLabel->setPosition(middle);
     timeFrame->addChild(timeLabel);
     const Countdown countdown = currentCountdown();
-    showCountdown(countdown.end - BoPoint::getNowTime(), countdown.total);
+    showCountdown(countdown.left(), countdown.total);
     timeFrame->setVisible(!ended);
 }
 
+int GameLife::Countdown::left() const { return Saturating::clamp(-BoPoint::secondsSince(began) + total); }
+
 GameLife::Countdown GameLife::currentCountdown() const {
-    if (isWork()) return {stateValue("DBegan%d") + kShiftSeconds, kShiftSeconds};
+    if (isWork()) return {stateValue("DBegan%d"), kShiftSeconds};
     const auto time = data.find("time");
-    const int total = 60 * (time == data.end() ? 0 : time->second.asInt());
-    return {stateValue("MBegan%d") + total, total};
+    return {stateValue("MBegan%d"), Saturating::multiply(60, time == data.end() ? 0 : time->second.asInt())};
 }
 
 void GameLife::showCountdown(int left, int total) {
@@ -392,7 +395,7 @@ bool GameLife::checkEndTime() {
     const char* began = isWork() ? "DBegan%d" : "MBegan%d";
     if (stateValue(began) == 0) return false;
     const Countdown countdown = currentCountdown();
-    const int left = countdown.end - BoPoint::getNowTime();
+    const int left = countdown.left();
     const bool allBubblesDone = !isWork() && stateValue("Mmpao%d") >= data["star3"].asInt();
     if (left > 0 && !allBubblesDone) {
         showCountdown(left, countdown.total);
@@ -447,7 +450,7 @@ void GameLife::initEndLayer() {
 
 int GameLife::countGains() {
     if (isTutorial()) {
-        gainedExperience = (hud ? hud->getNextLevelExperience() : 0) + 1;
+        gainedExperience = Saturating::add(hud ? hud->getNextLevelExperience() : 0, 1);
         gainedGold = 100;
         gainedPopularity = 0;
         return 3;
@@ -484,9 +487,9 @@ void GameLife::confirmResults() {
     resultMask = nullptr;
     eng::log("任务获得了金币%d,获得了经验%d,获得了知名度%d", gainedGold, gainedExperience, gainedPopularity);
     BoPlayerModel& profile = player->boPlayermodel;
-    profile.gold += gainedGold;
-    profile.experience += gainedExperience;
-    profile.popularity += gainedPopularity;
+    profile.gold = Saturating::add(profile.gold, gainedGold);
+    profile.experience = Saturating::add(profile.experience, gainedExperience);
+    profile.popularity = Saturating::add(profile.popularity, gainedPopularity);
     eng::NotificationCenter::getInstance()->postNotification(GoldAndEnergy::kChangeResource);
     if (isTutorial()) return;
     player->saveProfile();

@@ -86,7 +86,9 @@ public:
 
 private:
     struct Countdown {
-        int end, total;
+        int began, total;
+        // Seconds to the end; the start and the length come from the store and the tables.
+        int left() const;
     };
 
     GameLife() = default;

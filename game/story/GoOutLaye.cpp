@@ -98,6 +98,8 @@ eng::Scene* GoOutLaye::createScene() { return SceneKit::sceneWith(create()); }
 
 GoOutLaye* GoOutLaye::create() { return SceneKit::create(new GoOutLaye()); }
 
+void GoOutLaye::prefetch() { SceneKit::prefetch({"bg_out.jpg"}, {kAtlas}); }
+
 bool GoOutLaye::init() {
     if (!ELayer::init()) return false;
     manager = GameManager::shareGameManager();
@@ -219,7 +221,7 @@ std::string GoOutLaye::missionValue(const char* format, int place) const {
 // Work places rest for an hour after a shift.
 bool GoOutLaye::offersWork(int place) const {
     const int ended = BoPoint::toInt(missionValue("DEnd%d", place));
-    return ended == 0 || BoPoint::getNowTime() - ended > kWorkGap;
+    return ended == 0 || BoPoint::secondsSince(ended) > kWorkGap;
 }
 
 // ---- pressing a place ---------------------------------------------------------------------------
@@ -379,6 +381,7 @@ void GoOutLaye::functionGOwork(eng::Ref* sender) {
 // ---- the side panel -----------------------------------------------------------------------------
 
 void GoOutLaye::openSidePanel() {
+    Scenes::prefetchMiniGames();  // decoded while the player chooses
     const eng::Size win = Layout::winSize();
     placeMenu->setEnabled(false);
     placeMenu->setVisible(false);
@@ -485,6 +488,7 @@ void GoOutLaye::onEventFin(eng::Layer* layer) {
 }
 
 void GoOutLaye::moveToMainLayer() {
+    Scenes::prefetchHub();  // decoded while the map leaves
     placeMenu->setEnabled(false);
     placeMenu->runAction(eng::FadeOut::create(0.5f));
     if (hud) hud->moveAllOut();

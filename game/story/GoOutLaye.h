@@ -35,6 +35,8 @@ public:
     static std::vector<int> storyEventsAt(int place);
 
     static eng::Scene* createScene();
+    // Decodes what the scene shows on entry ahead of it.
+    static void prefetch();
     static GoOutLaye* create();
     bool init() override;
     void onExit() override;

@@ -1,11 +1,13 @@
 #include "ui/GoldAndEnergy.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "core/BoPoint.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Saturating.h"
 #include "eng/DelayTime.h"
 #include "eng/Director.h"
 #include "eng/EaseBackInOut.h"
@@ -121,12 +123,20 @@ void GoldAndEnergy::onExit() {
 
 // ---- building ----
 
-int GoldAndEnergy::levelColumn(int level, int column) const {
+std::optional<int> GoldAndEnergy::levelValue(int level, int column) const {
     auto row = levelTable.find(number(level));
-    if (row == levelTable.end()) return 0;
-    const eng::ValueVector& columns = row->second.asValueVector();
-    return column < static_cast<int>(columns.size()) ? columns[column].asInt() : 0;
+    const eng::ValueVector* columns = row == levelTable.end() ? nullptr : &row->second.asValueVector();
+    if (!columns || column >= static_cast<int>(columns->size())) {
+        eng::logWarning("%s: level %d has no column %d", kLevelFile, level, column);
+        return std::nullopt;
+    }
+    return (*columns)[column].asInt();
 }
+
+int GoldAndEnergy::levelColumn(int level, int column) const { return levelValue(level, column).value_or(0); }
+
+// Without the next level's row its experience is unknown: no experience reaches it.
+int GoldAndEnergy::experienceFor(int level) const { return levelValue(level, 0).value_or(kUnreachable); }
 
 void GoldAndEnergy::initLevelRange() {
     levelTable = eng::FileUtils::getInstance().getValueMapFromFile(kLevelFile);
@@ -135,8 +145,8 @@ void GoldAndEnergy::initLevelRange() {
         nextLevelExperience = -1;
         levelStartExperience = levelColumn(kTopLevel, 0);
     } else {
-        nextLevelExperience = levelColumn(level + 1, 0);
-        levelStartExperience = levelColumn(level, 0);
+        nextLevelExperience = experienceFor(level + 1);
+        levelStartExperience = level == 0 ? 0 : levelColumn(level, 0);
     }
 }
 
@@ -235,18 +245,19 @@ void GoldAndEnergy::showEnergy() {
 }
 
 void GoldAndEnergy::fillEnergyBar() {
-    const int elapsed = BoPoint::getNowTime() - player->boPlayermodel.energyTimerStart;
-    energyBar->setPercentage(static_cast<float>(elapsed) / kEnergyInterval * 100);
+    const int64_t elapsed = BoPoint::secondsSince(player->boPlayermodel.energyTimerStart);
+    energyBar->setPercentage(static_cast<float>(static_cast<double>(elapsed) / kEnergyInterval * 100));
 }
 
 int GoldAndEnergy::addElapsedEnergy() {
     BoPlayerModel& p = player->boPlayermodel;
     // A clock set back gives no whole interval rather than taking energy away.
-    const int intervals = (BoPoint::getNowTime() - p.energyTimerStart) / kEnergyInterval;
+    const int64_t intervals = BoPoint::secondsSince(p.energyTimerStart) / kEnergyInterval;
     if (intervals <= 0) return 0;
-    player->addPower(intervals);
-    p.energyTimerStart += intervals * kEnergyInterval;
-    return intervals;
+    player->addPower(Saturating::clamp(intervals));
+    // Within one interval of now, so an int whatever the start was.
+    p.energyTimerStart = Saturating::clamp(p.energyTimerStart + intervals * kEnergyInterval);
+    return Saturating::clamp(intervals);
 }
 
 bool GoldAndEnergy::capEnergy() {
@@ -338,11 +349,10 @@ void GoldAndEnergy::stopEnergyTick() { unschedule(kEnergyTick); }
 // ---- experience, level and popularity ----
 
 void GoldAndEnergy::showExperience() {
-    const int span = nextLevelExperience - levelStartExperience;
+    const int64_t span = static_cast<int64_t>(nextLevelExperience) - levelStartExperience;
+    const int64_t into = static_cast<int64_t>(player->boPlayermodel.experience) - levelStartExperience;
     // At the top level the span is negative: the bar shows empty.
-    const float percent =
-        span > 0 ? static_cast<float>(player->boPlayermodel.experience - levelStartExperience) / span * 100
-                 : 0;
+    const float percent = span > 0 ? static_cast<float>(static_cast<double>(into) / span * 100) : 0;
     experienceBar->setPercentage(percent);
 }
 
@@ -352,9 +362,9 @@ void GoldAndEnergy::changeResource(eng::Ref*) {
     goldLabel->setString(number(p.gold));
     goldLabel->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.1f),
                                                eng::ScaleTo::create(0.2f, 1.0f)));
-    if (isJudge() && p.experience >= nextLevelExperience && !manager->levelUpPending) {
-        p.level += 1;
-        if (p.level > kTopLevel - 1) p.level = kTopLevel;
+    const bool reached = nextLevelExperience != kUnreachable && p.experience >= nextLevelExperience;
+    if (isJudge() && reached && !manager->levelUpPending) {
+        p.level = p.level >= kTopLevel - 1 ? kTopLevel : p.level + 1;
         levelLabel->setString(number(p.level));
         refreshLevel();
         player->saveProfile();
@@ -369,15 +379,17 @@ void GoldAndEnergy::refreshLevel() {
     BoPlayerModel& p = player->boPlayermodel;
     const int level = p.level;
     if (level >= 2 && level < kTopLevel) {
-        const int cap = levelColumn(level, 1);
+        // A cap the table does not give stays as it was rather than becoming 0.
+        const int cap = levelValue(level, 1).value_or(p.maxEnergy);
+        const int previousCap = levelValue(level - 1, 1).value_or(cap);
         levelStartExperience = levelColumn(level, 0);
-        nextLevelExperience = levelColumn(level + 1, 0);
+        nextLevelExperience = experienceFor(level + 1);
         if (p.energy < cap) p.energy = cap;
         p.maxEnergy = cap;
-        openLevelNotice({cap - levelColumn(level - 1, 1), levelColumn(level, 2), levelColumn(level, 3)});
+        openLevelNotice({Saturating::subtract(cap, previousCap), levelColumn(level, 2), levelColumn(level, 3)});
     } else {
         nextLevelExperience = -1;
-        p.maxEnergy = levelColumn(kTopLevel, 1);
+        p.maxEnergy = levelValue(kTopLevel, 1).value_or(p.maxEnergy);
         levelStartExperience = levelColumn(kTopLevel, 0);
     }
     eng::log("等级提升");

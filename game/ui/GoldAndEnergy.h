@@ -1,8 +1,11 @@
 #pragma once
+#include <climits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/ELayer.h"
+#include "core/ProfileBounds.h"
 #include "eng/Value.h"
 
 class GameManager;
@@ -21,13 +24,14 @@ class GoldAndEnergy : public ELayer {
 public:
     static constexpr int kEnergyInterval = 180;  // seconds per energy point
     static constexpr const char* kExtraEnergyHintKey = "fistextra";  // in firstTimeFlags
-    static constexpr int kGoldCap = 99999999;
-    static constexpr int kTopLevel = 60;
+    static constexpr int kGoldCap = ProfileBounds::kMostGold;
+    static constexpr int kTopLevel = ProfileBounds::kTopLevel;
     static constexpr const char* kLevelFile = "data/Levelplist.plist";
     static constexpr const char* kChangeResource = "changeResourece";
     static constexpr const char* kEnergyTick = "updateEnergy";
     static constexpr int kLevelNoticeZ = 999;
     static constexpr int kPopularNoticeZ = 1000;
+    static constexpr int kUnreachable = INT_MAX;
 
     static GoldAndEnergy* create();
     static GoldAndEnergy* createWithAction(bool withAction);
@@ -70,8 +74,13 @@ private:
     eng::ProgressTimer* addBar(eng::Sprite* plate);
     eng::Vec2 platePlace(const eng::Sprite* plate) const;
     eng::Vec2 offStagePlace(const eng::Sprite* plate) const;
-    // Column `column` of the level table's row `level`; 0 where the row or column is missing.
+    // Column `column` of the level table's row `level`; nothing, with a warning, where the row
+    // or column is missing.
+    std::optional<int> levelValue(int level, int column) const;
+    // The same, 0 where it is missing: a reward the table does not give is no reward.
     int levelColumn(int level, int column) const;
+    // The experience that reaches a level; kUnreachable where the table does not say.
+    int experienceFor(int level) const;
     void showEnergy();
     void showExperience();
     void fillEnergyBar();

@@ -10,10 +10,17 @@ public:
     // Above every other notice: the one on screen may well be what could not be saved.
     static constexpr int kZ = 1001;
 
-    // Starts listening for failed saves; once for the whole run.
+    // Starts listening for failed saves (of the profile or of a setting); once for the whole run.
     static void watch();
 
 private:
     SaveFailureNotice() = default;
+    static SaveFailureNotice& instance();
+    // A save often comes with a change of scene (a scene saves as it is built, before it is on
+    // stage), and one can fail before the first scene is: the notice goes on the scene on stage a
+    // frame later, or waits for one.
+    static void showNextFrame();
     static void show();
+
+    static constexpr const char* kWaitKey = "saveFailureNotice";
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -36,5 +37,11 @@ eng::Scene* sceneWith(eng::Node* layer);
 // texture.
 void loadAtlas(const std::string& name);
 void releaseAtlas(const std::string& name);
+// Pictures and atlases (by name, without ".plist") a scene about to come shows, decoded while the
+// one on stage plays (eng::TextureCache::prefetch).
+void prefetch(std::initializer_list<std::string> pictures, std::initializer_list<std::string> atlases = {});
+// `prefetch` run a few frames after `layer` came on stage: after its own pictures went to the
+// decoders, and after the scene change, which drops every picture no scene holds.
+void prefetchAfterEntry(eng::Node* layer, std::function<void()> prefetch);
 
 }  // namespace SceneKit

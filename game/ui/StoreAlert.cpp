@@ -7,6 +7,7 @@
 #include "core/GameAudio.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
+#include "core/Saturating.h"
 #include "core/Scenes.h"
 #include "eng/Director.h"
 #include "eng/Label.h"
@@ -416,9 +417,9 @@ void StoreAlert::functionPopularConfirm(eng::Ref*) {
     reopen = nullptr;
     manager->rankNoticeOpen = false;
     BoPlayerModel& profile = player->boPlayermodel;
-    profile.gold += rewardGold;
-    profile.energy += rewardEnergy;
-    profile.popularityRank = std::min(profile.popularityRank + 1, kTopPopularityRank);
+    profile.gold = Saturating::add(profile.gold, rewardGold);
+    profile.energy = Saturating::add(profile.energy, rewardEnergy);
+    profile.popularityRank = profile.popularityRank >= kTopPopularityRank ? kTopPopularityRank : profile.popularityRank + 1;
     manager->levelUpPending = false;
     eng::NotificationCenter::getInstance()->postNotification("changeResourece");
     player->saveProfile();
@@ -428,8 +429,8 @@ void StoreAlert::functionPopularConfirm(eng::Ref*) {
 void StoreAlert::functionLevelConfirm(eng::Ref*) {
     reopen = nullptr;
     BoPlayerModel& profile = player->boPlayermodel;
-    profile.gold += rewardGold;
-    profile.popularity += rewardPopularity;
+    profile.gold = Saturating::add(profile.gold, rewardGold);
+    profile.popularity = Saturating::add(profile.popularity, rewardPopularity);
     manager->levelUpPending = false;
     eng::NotificationCenter::getInstance()->postNotification("changeResourece");
     player->saveProfile();

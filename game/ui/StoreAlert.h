@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ProfileBounds.h"
 #include "eng/LayerColor.h"
 #include "eng/MenuItem.h"
 
@@ -63,7 +64,7 @@ public:
 
     static constexpr int kGlowBackZ = -2;
     static constexpr int kGlowFrontZ = -1;
-    static constexpr int kTopPopularityRank = 9;
+    static constexpr int kTopPopularityRank = ProfileBounds::kTopPopularityRank;
 
 private:
     StoreAlert() = default;

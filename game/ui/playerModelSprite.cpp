@@ -61,9 +61,9 @@ const std::array<playerModelSprite::LayerInfo, playerModelSprite::kLayerCount> p
 }};
 
 playerModelSprite* playerModelSprite::newWithMap(TextMap outfit) {
-    eng::Texture2D* body = eng::TextureCache::getInstance()->addImage("player.png");
+    eng::Texture2D* body = eng::TextureCache::getInstance()->addImage(kBodyPicture);
     if (!body) {
-        eng::Sprite::reportMissingPicture("player.png");
+        eng::Sprite::reportMissingPicture(kBodyPicture);
         return nullptr;
     }
     auto* model = new playerModelSprite();
@@ -82,6 +82,18 @@ bool playerModelSprite::initWithMap(TextMap outfit) {
     outfitMap_ = std::move(outfit);
     RefreshClothes();
     return true;
+}
+
+void playerModelSprite::prefetch(const TextMap& outfit) {
+    eng::TextureCache* cache = eng::TextureCache::getInstance();
+    cache->prefetch(kBodyPicture);
+    for (const LayerInfo& layer : kLayers) {
+        const int number = BoPoint::toInt(BoPoint::getFromMap(outfit, kOutfitSlotKeys[layer.slot]));
+        if (number == 0) continue;
+        char name[64];
+        std::snprintf(name, sizeof name, layer.picture, number);
+        cache->prefetch(name);
+    }
 }
 
 int playerModelSprite::getSlotNumber(const std::string& slotKey) const {

@@ -17,6 +17,9 @@ class playerModelSprite : public eng::Sprite {
 public:
     // Null when "player.png" cannot be loaded.
     static playerModelSprite* newWithMap(TextMap outfit);
+    // Decodes ahead the pictures she wears in `outfit` (see SceneKit::prefetch).
+    static void prefetch(const TextMap& outfit);
+    static constexpr const char* kBodyPicture = "player.png";
     bool initWithMap(TextMap outfit);
     // Rebuilds every layer from the profile's outfit; never writes the profile.
     void RefreshClothes();

@@ -192,6 +192,11 @@ TEST_F(ContentPackTest, CheckerReportsPicturesFramesAndScriptsThePackLacks) {
     fs::copy(kPack, copy, fs::copy_options::recursive);
     fs::remove(copy / "dress_78_b.png");
     fs::remove(copy / "npc_7_4.png");
+    // Pictures that are there but do not decode, and the sounds the game plays.
+    fs::resize_file(copy / "Tcomon_default.png", fs::file_size(copy / "Tcomon_default.png") / 2);
+    std::ofstream(copy / "bg_1.jpg", std::ios::binary) << "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
+    fs::remove(copy / "sound_3.mp3");
+    std::ofstream(copy / "music_2.mp3", std::ios::binary) << "not a sound";
     {
         std::ofstream plain(scratch / "2001.csv", std::ios::binary);
         plain << "label,command,jump,note,arg1\r\nr1,sya,0,,1,hi\r\nr2,scene,0,,99\r\nr3,choose,0,,a||go||40\r\n";
@@ -200,12 +205,16 @@ TEST_F(ContentPackTest, CheckerReportsPicturesFramesAndScriptsThePackLacks) {
                   quoted(copy / "csv/2001.csv")).status, 0);
     const CommandResult r = run(std::string(PELLOWIN_DATA_TOOL) + " check " + quoted(copy));
     EXPECT_EQ(r.status, 1);
-    for (const char* line : {"csv/dress.csv: item 78 names the picture dress_78_b.png, which is missing",
+    for (const std::string& line : std::vector<std::string>{"csv/dress.csv: item 78 names the picture dress_78_b.png, which is missing",
                              "csv/1.csv: row 12 names the picture npc_7_4.png, which is missing",
                              "csv/2001.csv: row 2: unknown command \"sya\"",
                              "csv/2001.csv: row 3 names the picture bg_99.jpg, which is missing",
                              "csv/2001.csv: row 4: choice \"go\" jumps to \"40\", not a row of the script",
-                             "csv/2001.csv: has no \"fin\" row, so the event never ends"})
+                             "csv/2001.csv: has no \"fin\" row, so the event never ends",
+                             "Tcomon_default.png: does not decode: cannot decode picture",
+                             "bg_1.jpg: does not decode: cannot decode picture " + (copy / "bg_1.jpg").string() +
+                                 ": it is neither a PNG nor a JPEG file",
+                             "sound_3.mp3: missing; the game plays it", "music_2.mp3: is not an MP3 file"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
 }
 

@@ -69,6 +69,23 @@ TEST_F(TableTest, LineFeedsAloneMakeOneLineAndNoRows) {
     parse.openFile("csv/t.csv");
     EXPECT_EQ(parse.lines.size(), 1u);
     EXPECT_TRUE(load("csv/t.csv").empty());
+    EXPECT_TRUE(eng::LogCapture::contains(
+        "table csv/t.csv: line 0 holds a line feed without a carriage return, so it runs on into the next"));
+
+    // One line end without its carriage return joins two rows.
+    eng::LogCapture::start();
+    putTable("csv/t.csv", "d\r\nnumber,name\r\n5,a\n6,b\r\n7,c\r\n");
+    EXPECT_EQ(load("csv/t.csv").size(), 2u);
+    EXPECT_TRUE(eng::LogCapture::contains("table csv/t.csv: line 2 holds a line feed without a carriage return"));
+}
+
+TEST_F(TableTest, RowsShortOfValuesAreLogged) {
+    putTable("csv/t.csv", "d\r\nnumber,name,price\r\n5,a\r\n6,b,10\r\n");
+    Table table = load("csv/t.csv");
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_FALSE(table[0].contains("price"));
+    EXPECT_TRUE(eng::LogCapture::contains("table csv/t.csv line 2 has 2 values for 3 columns; the missing ones are left out"));
+    EXPECT_FALSE(eng::LogCapture::contains("line 3 has"));
 }
 
 TEST_F(TableTest, TextEndsAtItsFirstZeroByte) {

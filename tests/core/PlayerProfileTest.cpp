@@ -1,8 +1,10 @@
 #include "core/Player.h"
 
+#include <climits>
 #include <string_view>
 
 #include "CoreTest.h"
+#include "core/BoPoint.h"
 #include "core/ProfileSchema.h"
 #include "core/TargetClassify.h"
 
@@ -125,6 +127,7 @@ TEST_F(PlayerProfileTest, SaveBeforeTheOpeningHasFinishedWritesNothing) {
 TEST_F(PlayerProfileTest, SaveThenLoadReproducesEveryFieldAndSumsTheScoresOfTheOutfit) {
     Player* saver = newPlayer();
     saver->boPlayermodel = tokenNumberedModel();
+    saver->boPlayermodel.popularityRank = 4;  // a rank there is, and a number no other field holds
     saver->boPlayermodel.missionState = {{"MBegan2", "1700000000"}, {"Mid2", "14"}, {"DEnd3", "0"}};
     // An outfit as the figure shows it: the load leaves it as it is.
     for (const char* key : kOutfitSlotKeys) saver->boPlayermodel.outfit[key] = "0";
@@ -221,6 +224,60 @@ TEST_F(PlayerProfileTest, ALoadedProfileIsWhatTheNextSaveIsComparedWith) {
     ASSERT_TRUE(loader->saveProfile());
     EXPECT_TRUE(eng::LogCapture::contains(" bytes to WUD_Default.bin, changed energy=3"));
     EXPECT_FALSE(eng::LogCapture::contains("游戏的读档是")) << "the loaded profile is not logged whole";
+}
+
+// A store edited by hand or written by a faster clock: what cannot be is brought back in range,
+// and every change is logged.
+TEST_F(PlayerProfileTest, LoadingBoundsValuesAndTimesThatCannotBe) {
+    const int now = BoPoint::getNowTime();
+    const std::string ahead = std::to_string(now + 365 * 86400);
+    Player* saver = newPlayer();
+    saver->newGameFile();
+    BoPlayerModel& s = saver->boPlayermodel;
+    s.tutorialDone = 1;
+    s.gold = 999999999;
+    s.energy = -5;
+    s.maxEnergy = 999999;
+    s.experience = -1;
+    s.level = 999;
+    s.popularity = INT_MIN;
+    s.popularityRank = 59;
+    s.npcAffinity = {"1", "-3", "0", "0", "0", "1"};
+    s.energyTimerStart = now + 3600;
+    s.lastSignInTime = now + 365 * 86400;
+    s.lastShareTime = now - 10;
+    s.missionState["MBegan2"] = ahead;
+    s.missionState["DEnd3"] = ahead;
+    s.missionState["Mid2"] = ahead;  // a mission id, not a time
+    ASSERT_TRUE(saver->saveProfile());
+
+    WhyUserDefault::purgeShared();
+    eng::LogCapture::start();
+    Player* loader = newPlayer();
+    loader->loadProfile();
+    const BoPlayerModel& p = loader->boPlayermodel;
+    EXPECT_EQ(p.gold, 99999999);
+    EXPECT_EQ(p.energy, 0);
+    EXPECT_EQ(p.maxEnergy, 9999);
+    EXPECT_EQ(p.experience, 0);
+    EXPECT_EQ(p.level, 60);
+    EXPECT_EQ(p.popularity, 0);
+    EXPECT_EQ(p.popularityRank, 9);
+    EXPECT_EQ(p.npcAffinity, TextList({"1", "0", "0", "0", "0", "1"}));
+    EXPECT_EQ(p.energyTimerStart, now);
+    EXPECT_EQ(p.lastSignInTime, now);
+    EXPECT_EQ(p.lastShareTime, now - 10);
+    EXPECT_EQ(p.missionState.at("MBegan2"), std::to_string(now));
+    EXPECT_EQ(p.missionState.at("DEnd3"), std::to_string(now));
+    EXPECT_EQ(p.missionState.at("Mid2"), ahead);
+    for (const std::string& line :
+         {std::string("profile: gold 999999999 is outside 0 to 99999999; loaded as 99999999"),
+          std::string("profile: energy -5 is outside 0 to 9999; loaded as 0"),
+          std::string("profile: popularityRank 59 is outside 0 to 9; loaded as 9"),
+          "profile: energyTimerStart " + std::to_string(now + 3600) + " lies ahead of the clock (" +
+              std::to_string(now) + "); loaded as now",
+          "profile: MBegan2 " + ahead + " lies ahead of the clock"})
+        EXPECT_TRUE(eng::LogCapture::contains(line)) << line;
 }
 
 TEST_F(PlayerProfileTest, AFailedSaveIsNotReportedAsDoneAndTheNextSaveWritesTheProgress) {

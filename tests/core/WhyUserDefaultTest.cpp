@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include "../DeepNesting.h"
 #include "CoreTest.h"
 #include "core/CategoryFile.h"
 
@@ -189,7 +190,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"zeroFirstByte", std::string("\0", 1) + reference::seal("{}", reference::kStoreKey).substr(1)},
                       DamageCase{"plaintextZero", reference::seal(std::string("\0{}", 3), reference::kStoreKey)},
                       DamageCase{"truncated", truncatedStore()},
-                      DamageCase{"wrongKey", reference::seal(R"({"time":1})", "otherkey1234567")}),
+                      DamageCase{"wrongKey", reference::seal(R"({"time":1})", "otherkey1234567")},
+                      DamageCase{"tooDeep", reference::seal("{\"a\":" + deeplyNested("[", "]", 50000) + "}",
+                                                            reference::kStoreKey)}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // The store file gone (a cleaner, a partial copy of the folder) while its backup is whole.
@@ -208,6 +211,35 @@ TEST_F(WhyUserDefaultTest, MissingStoreWithADamagedBackupStartsOverAndKeepsTheBa
     EXPECT_TRUE(eng::LogCapture::contains("Category:WUD_Default.bin dosen't exist, create file"));
     EXPECT_EQ(readBytes(backupFile() + ".damaged"), "{\"time\":1,\"play");
     EXPECT_EQ(readBytes(backupFile()), reference::withCheck(R"({"time":1700000000})"));
+}
+
+// Writing, copying or checking a value recurses once per level: a store nested 50,000 deep would
+// overflow the stack at every start.
+TEST_F(WhyUserDefaultTest, StoresNestedTooDeepAreDamagedAndKeptAside) {
+    const std::string deep = "{\"time\":1,\"a\":" + deeplyNested("[", "]", 50000) + "}";
+    putStore(deep);
+    EXPECT_FALSE(store()->loadBool("playerInfo"));
+    EXPECT_TRUE(eng::LogCapture::contains("Category:WUD_Default.bin is damaged: nested deeper than 64 levels"));
+    EXPECT_TRUE(eng::LogCapture::contains("Category:WUD_Default.bin has a damaged backup: nested deeper than 64 levels"));
+    EXPECT_EQ(readBytes(storeFile() + ".damaged"), reference::seal(deep, reference::kStoreKey));
+    EXPECT_EQ(readBytes(backupFile() + ".damaged"), deep);
+    EXPECT_EQ(decodedStore(), reference::withCheck(R"({"time":1700000000})"));
+
+    restart();
+    std::filesystem::remove(storeFile());
+    writeBytes(backupFile(), deep);
+    EXPECT_FALSE(store()->loadBool("playerInfo"));
+    EXPECT_TRUE(eng::LogCapture::contains("Category:WUD_Default.bin dosen't exist, create file"));
+}
+
+TEST_F(WhyUserDefaultTest, StoresAsDeepAsTheLimitAreRead) {
+    const std::string inside = deeplyNested("[", "]", CategoryFile::kMostDepth - 1);
+    putStore("{\"time\":1,\"playerInfo\":\"1\",\"a\":" + inside + "}");
+    EXPECT_TRUE(store()->loadBool("playerInfo"));
+    EXPECT_FALSE(eng::LogCapture::contains("damaged"));
+    store()->flush();
+    EXPECT_EQ(readBytes(backupFile()),
+              reference::withCheck("{\"time\":1,\"playerInfo\":\"1\",\"a\":" + inside + "}"));
 }
 
 // Every single changed character of the file: the load is the saved store or its backup, never

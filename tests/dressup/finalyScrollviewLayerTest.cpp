@@ -76,6 +76,25 @@ TEST_F(finalyScrollviewLayerData, OwnedComeFirstInReverseThenBuyableThenLocked) 
     EXPECT_TRUE(eng::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded("TUnder_default.plist"));
 }
 
+// A row without a usable price or level would sell its item for nothing or at any level.
+TEST_F(finalyScrollviewLayerData, ItemsWithoutAPriceOrLevelAreNotOffered) {
+    TableRow noPrice = item("2", "1");
+    noPrice.erase("price");
+    TableRow shortRow = item("6", "1");
+    shortRow.erase("level");
+    shortRow.erase("price");
+    player->boStoremodel.clothingTables[kClassUnder - 1] = {item("1", "1"), noPrice, item("3", "1", ""),
+                                                           item("4", "x"), item("5", "1"), shortRow};
+    player->boPlayermodel.ownedUnder = {"3"};
+    eng::LogCapture::start();
+    Table rows = finalyScrollviewLayer::create()->initData(1);
+    EXPECT_EQ(numbersOf(rows), (std::vector<std::string>{"3", "1", "5"})) << "an owned item needs no price";
+    for (const char* line : {"kClassUnder item 2 has no price; it is not offered",
+                             "kClassUnder item 4 has no level; it is not offered",
+                             "kClassUnder item 6 has no price; it is not offered"})
+        EXPECT_TRUE(eng::LogCapture::contains(line)) << line;
+}
+
 TEST_F(finalyScrollviewLayerData, OrnamentsNameTheirSideAndListLaterCategoriesFirst) {
     auto& tables = player->boStoremodel.clothingTables;
     tables[kClassEar - 1] = {item("1", "1")};

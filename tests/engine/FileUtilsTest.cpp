@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
+#include "../DeepNesting.h"
+#include "../ScratchFolder.h"
 #include "eng/AutoreleasePool.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
+#include "eng/PictureHeader.h"
 #include "eng/TextureCache.h"
-#include "../ScratchFolder.h"
+#include "eng/XmlReader.h"
 
 namespace fs = std::filesystem;
 using namespace eng;
@@ -148,7 +153,7 @@ TEST_F(FileUtilsTest, ReadsArrayRootAsVector) {
 TEST_F(FileUtilsTest, BadPropertyListsLogAndGiveEmpty) {
     struct Case {
         const char* file;
-        const char* text;
+        std::string text;
         bool wantMap;
         const char* logged;
     } cases[] = {
@@ -157,6 +162,10 @@ TEST_F(FileUtilsTest, BadPropertyListsLogAndGiveEmpty) {
         {"array.plist", "<plist><array><string>a</string></array></plist>", true, "root is not a dict"},
         {"dict.plist", "<plist><dict><key>a</key><true/></dict></plist>", false, "root is not an array"},
         {"empty.plist", "<plist version=\"1.0\"></plist>", true, "is empty"},
+        {"deep.plist", "<plist>" + deeplyNested("<array>", "</array>", 50000) + "</plist>", false,
+         "is refused: nested deeper than 64 elements"},
+        {"deepDict.plist", "<plist><dict><key>a</key>" + deeplyNested("<dict><key>a</key>", "</dict>", 63) + "</dict></plist>",
+         true, "is refused: nested deeper than 64 elements"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -170,6 +179,49 @@ TEST_F(FileUtilsTest, BadPropertyListsLogAndGiveEmpty) {
         EXPECT_NE(LogCapture::lines()[0].find(c.file), std::string::npos);
         EXPECT_NE(LogCapture::lines()[0].find(c.logged), std::string::npos) << LogCapture::lines()[0];
     }
+}
+
+TEST_F(FileUtilsTest, PropertyListsAsDeepAsTheLimitAreRead) {
+    // The plist element, 62 arrays and the string: 64 levels.
+    std::string xml = "<plist>" + deeplyNested("<array>", "</array>", XmlReader::kMostDepth - 2, "<string>x</string>") + "</plist>";
+    ValueVector root = FileUtils::getInstance().getValueVectorFromData(xml);
+    const ValueVector* level = &root;
+    int arrays = 1;
+    while (level->size() == 1 && level->front().getType() == Value::Type::VECTOR) {
+        level = &level->front().asValueVector();
+        ++arrays;
+    }
+    EXPECT_EQ(arrays, XmlReader::kMostDepth - 2);
+    ASSERT_EQ(level->size(), 1u);
+    EXPECT_EQ(level->front().asString(), "x");
+    EXPECT_TRUE(LogCapture::lines().empty());
+}
+
+// Levels, prices and rewards are read as ints from whatever number a property list holds.
+TEST_F(FileUtilsTest, NumbersBeyondAnIntStopAtItsEnds) {
+    const struct {
+        const char* element;
+        int asInt;
+    } cases[] = {
+        {"<real>nan</real>", 0},
+        {"<real>-nan</real>", 0},
+        {"<real>1e999</real>", INT_MAX},
+        {"<real>-1e999</real>", INT_MIN},
+        {"<real>3e9</real>", INT_MAX},
+        {"<real>-7.9</real>", -7},
+        {"<integer>99999999999</integer>", INT_MAX},
+        {"<integer>-99999999999</integer>", INT_MIN},
+        {"<integer>42</integer>", 42},
+        {"<string>99999999999</string>", INT_MAX},
+        {"<string>-99999999999</string>", INT_MIN},
+    };
+    for (const auto& c : cases) {
+        ValueVector values = FileUtils::getInstance().getValueVectorFromData(std::string("<plist><array>") + c.element + "</array></plist>");
+        ASSERT_EQ(values.size(), 1u) << c.element;
+        EXPECT_EQ(values[0].asInt(), c.asInt) << c.element;
+    }
+    ValueVector huge = FileUtils::getInstance().getValueVectorFromData("<plist><array><real>1e300</real></array></plist>");
+    EXPECT_EQ(huge.at(0).asFloat(), std::numeric_limits<float>::infinity());
 }
 
 TEST_F(FileUtilsTest, WritablePathEndsWithSlashAndIsCreated) {
@@ -249,6 +301,16 @@ TEST_F(FileUtilsTest, RemoteFilesAreFoundInSearchOrderAndPicturesTakeTheirListed
     fu.setReadListener(nullptr);
     fu.setRemoteFiles({});
     EXPECT_EQ(fu.fullPathForFilename("far.png"), "");
+}
+
+// The listed size is what the module will hold: the limit of pictures read here holds for it too.
+TEST_F(FileUtilsTest, RemotePicturesListedLargerThanTheLimitAreRefused) {
+    auto& fu = FileUtils::getInstance();
+    const std::string wide = (dir_ / "a/wide.png").string();
+    fu.setRemoteFiles({{wide, {PictureHeader::MAX_SIDE + 1, 20}}});
+    EXPECT_EQ(TextureCache::getInstance()->addImage("wide.png", TextureCache::Decoding::WHEN_USED), nullptr);
+    EXPECT_TRUE(LogCapture::contains("cannot decode picture " + wide + ": it declares 4097x20 pixels, more than 4096x4096"));
+    fu.setRemoteFiles({});
 }
 
 }  // namespace

@@ -108,3 +108,35 @@ TEST(ImageIO, PicturesDeclaringHugeSizesAreRefusedBeforeDecoding) {
     LogCapture::stop();
     LogCapture::setQuiet(false);
 }
+
+// A file named like a picture reaches the decoder whatever it holds; only the pack's two formats
+// are decoded, never handed to a decoder that guesses.
+TEST(ImageIO, OnlyPngAndJpegAreDecoded) {
+    LogCapture::setQuiet(true);
+    LogCapture::start();
+    const std::string bmp = std::string("BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0"
+                                        "\x04\0\0\0\x13\x0b\0\0\x13\x0b\0\0\0\0\0\0\0\0\0\0\0\0\xff\0",
+                                        58);
+    const std::string gif = std::string("GIF89a\x01\0\x01\0\x80\0\0\xff\xff\xff\0\0\0!\xf9\x04\x01\0\0\0\0,\0\0\0\0\x01\0\x01\0\0\x02\x02"
+                                        "D\x01\0;",
+                                        35);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"bitmap.png", bmp},
+        {"animation.png", gif},
+        {"drawing.png", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><rect width=\"4\" height=\"4\"/></svg>"},
+        {"pixmap.jpg", "/* XPM */\nstatic char *x[] = {\"1 1 1 1\", \"a c #FF0000\", \"a\"};\n"},
+    };
+    for (const auto& c : cases) {
+        PixelImage image = ImageIO::decode(c.bytes, c.name);
+        EXPECT_EQ(image.width, 0) << c.name;
+        EXPECT_TRUE(LogCapture::contains(std::string("cannot decode picture ") + c.name +
+                                         ": it is neither a PNG nor a JPEG file"))
+            << c.name;
+    }
+    EXPECT_EQ(ImageIO::decode(ImageIO::encodeJpg(grey(16, 8)), "photo.jpg").width, 16);
+    LogCapture::stop();
+    LogCapture::setQuiet(false);
+}

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <cstdlib>
 #include <vector>
 #include <cstring>
 #include <cmath>
 
 #include "backend/sdl/SdlOffscreenDevice.h"
+#include "eng/AutoreleasePool.h"
 #include "backend/sdl/SdlWindowDevice.h"
 #include "eng/ImageIO.h"
 #include "eng/Log.h"
+#include "eng/RefPtr.h"
+#include "eng/Texture2D.h"
 
 using namespace eng;
 
@@ -189,6 +195,34 @@ TEST(SdlWindowDevice, OpensDrawsAndPresentsWithoutADisplay) {
     device.present();
 }
 
+// A picture decoded ahead goes up a band of rows a frame; drawn, it is the same as one uploaded at once.
+TEST(SdlOffscreenDevice, APictureUploadedABandAtATimeDrawsAsOneUploadedWhole) {
+    const Color4B green{0, 255, 0, 255}, red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    PixelImage image{8, 6, {}};
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const Color4B c = y < 2 ? green : y < 4 ? red : blue;  // top rows first
+            image.rgba.insert(image.rgba.end(), {c.r, c.g, c.b, c.a});
+        }
+    image.opaque = true;
+    SdlOffscreenDevice device(8, 6);
+    RefPtr<Texture2D> banded(Texture2D::create(image));
+    EXPECT_FALSE(banded->uploadRows(device, 4));
+    EXPECT_TRUE(banded->awaitsUploadTo(device)) << "half of it is up";
+    EXPECT_TRUE(banded->uploadRows(device, 4));
+    EXPECT_FALSE(banded->awaitsUploadTo(device));
+    const TextureId id = banded->idOn(device);
+    device.clear({0, 0, 0, 255});
+    quad(device, id, Rect(0, 0, 8, 6), {255, 255, 255, 255});
+    const PixelImage bandedFrame = device.readPixels();
+    device.clear({0, 0, 0, 255});
+    quad(device, device.createTexture(image), Rect(0, 0, 8, 6), {255, 255, 255, 255});
+    EXPECT_EQ(bandedFrame.rgba, device.readPixels().rgba);
+    EXPECT_EQ(pixelAt(bandedFrame, 0, 5), green);  // the top rows, y counted up
+    EXPECT_EQ(pixelAt(bandedFrame, 0, 0), blue);
+    AutoreleasePool::getInstance().drain();
+}
+
 TEST(ImageIO, PngRoundTripKeepsEveryPixelAndAlpha) {
     PixelImage image{3, 2, {}};
     for (int i = 0; i < 6; ++i)
@@ -200,6 +234,65 @@ TEST(ImageIO, PngRoundTripKeepsEveryPixelAndAlpha) {
     EXPECT_EQ(back.width, 3);
     EXPECT_EQ(back.height, 2);
     EXPECT_EQ(back.rgba, image.rgba);
+}
+
+// The same four pixels stored the ways a PNG can hold them; each decodes to the same RGBA, and
+// says whether it is opaque.
+std::string pngAs(png_uint_32 format, const std::vector<uint8_t>& pixels, const std::vector<uint8_t>& colourMap = {}) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = 2;
+    png.height = 2;
+    png.format = format;
+    png.colormap_entries = static_cast<png_uint_32>(colourMap.size() / 4);
+    png_alloc_size_t size = 0;
+    const void* map = colourMap.empty() ? nullptr : colourMap.data();
+    EXPECT_TRUE(png_image_write_get_memory_size(png, size, 0, pixels.data(), 0, map));
+    std::string out(size, '\0');
+    EXPECT_TRUE(png_image_write_to_memory(&png, out.data(), &size, 0, pixels.data(), 0, map));
+    out.resize(size);
+    return out;
+}
+
+TEST(ImageIO, EveryKindOfPngDecodesToRgbaAndKnowsWhetherItIsOpaque) {
+    const std::vector<uint8_t> rgba = {10, 20, 30, 255, 200, 100, 0, 128, 0, 0, 0, 0, 255, 255, 255, 255};
+    struct Case {
+        const char* name;
+        std::string png;
+        std::vector<uint8_t> expected;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"rgba", pngAs(PNG_FORMAT_RGBA, rgba), rgba, false},
+        {"rgb", pngAs(PNG_FORMAT_RGB, {10, 20, 30, 200, 100, 0, 0, 0, 0, 255, 255, 255}),
+         {10, 20, 30, 255, 200, 100, 0, 255, 0, 0, 0, 255, 255, 255, 255, 255}, true},
+        {"grey", pngAs(PNG_FORMAT_GRAY, {0, 90, 180, 255}),
+         {0, 0, 0, 255, 90, 90, 90, 255, 180, 180, 180, 255, 255, 255, 255, 255}, true},
+        {"grey and alpha", pngAs(PNG_FORMAT_GA, {0, 255, 90, 0, 180, 60, 255, 255}),
+         {0, 0, 0, 255, 90, 90, 90, 0, 180, 180, 180, 60, 255, 255, 255, 255}, false},
+        {"palette with transparency", pngAs(PNG_FORMAT_RGBA_COLORMAP, {0, 1, 1, 0}, {10, 20, 30, 255, 200, 100, 0, 0}),
+         {10, 20, 30, 255, 200, 100, 0, 0, 200, 100, 0, 0, 10, 20, 30, 255}, false},
+    };
+    for (const Case& c : cases) {
+        PixelImage image = ImageIO::decode(c.png, c.name);
+        EXPECT_EQ(image.width, 2) << c.name;
+        EXPECT_EQ(image.rgba, c.expected) << c.name;
+        EXPECT_EQ(image.opaque, std::optional<bool>(c.opaque)) << c.name;
+    }
+}
+
+TEST(ImageIO, DamagedOrCutPngsAreRefused) {
+    LogCapture::setQuiet(true);
+    LogCapture::start();
+    const std::string png = pngAs(PNG_FORMAT_RGBA, std::vector<uint8_t>(16, 77));
+    std::string damaged = png;
+    damaged[damaged.find("IDAT") + 6] ^= 0x20;  // a compressed byte: its chunk's CRC no longer holds
+    EXPECT_EQ(ImageIO::decode(damaged, "damaged.png").width, 0);
+    EXPECT_EQ(ImageIO::decode(png.substr(0, png.size() - 20), "cut.png").width, 0);
+    EXPECT_TRUE(LogCapture::contains("cannot decode picture damaged.png"));
+    EXPECT_TRUE(LogCapture::contains("cannot decode picture cut.png"));
+    LogCapture::stop();
+    LogCapture::setQuiet(false);
 }
 
 TEST(ImageIO, JpegIsAJpegOfTheRightSize) {

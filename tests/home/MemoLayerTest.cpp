@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../FileSizeLimit.h"
 #include "../PanelLayout.h"
 #include "HubFixture.h"
 #include "core/BoPoint.h"
@@ -17,6 +18,7 @@
 #include "eng/RecordingAudio.h"
 #include "eng/Sprite.h"
 #include "ui/MaskLayer.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui/playerModelSprite.h"
 
 namespace {
@@ -167,6 +169,19 @@ TEST_F(MemoLayerTest, TheSoundSwitchTurnsMusicOffAndBackOn) {
     EXPECT_EQ(manager->audio->currentMusic, 1);
     WhyUserDefault::purgeShared();
     EXPECT_TRUE(WhyUserDefault::shared()->loadBool("ismusic"));
+}
+
+// The switch is a save like the profile's: when it cannot be written the player hears of it.
+TEST_F(MemoLayerTest, ASwitchThatCannotBeSavedIsTold) {
+    SaveFailureNotice::watch();
+    open();
+    {
+        FileSizeLimit limit(64);
+        ASSERT_TRUE(harness->tapPicture("staste_btn_musicoff.png"));
+    }
+    harness->advance(0.5);
+    EXPECT_EQ(harness->findText(SaveFailureNotice::kText).size(), 1u);
+    EXPECT_FALSE(WhyUserDefault::shared()->loadBool("ismusic")) << "kept in memory for the next save";
 }
 
 TEST_F(MemoLayerTest, SwitchingOnFromASilentStartPlaysTheMainTheme) {

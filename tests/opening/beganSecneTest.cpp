@@ -1,12 +1,16 @@
 #include "opening/beganSecne.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
+#include "../FileSizeLimit.h"
 #include "OpeningFixture.h"
 #include "core/BoPoint.h"
 #include "eng/RefPtr.h"
 #include "home/MainLayer.h"
 #include "opening/call_nameLayer.h"
+#include "ui/SaveFailureNotice.h"
 
 namespace {
 
@@ -119,6 +123,59 @@ TEST_F(beganSecneTest, TheApologyKeepsTapsFromTheTitle) {
     harness->tap({320, 80});  // outside the notice's panel
     EXPECT_FALSE(manager->titleTapped);
     EXPECT_EQ(count("bg_pop1.png"), 1u);
+}
+
+// The store as a previous run left it on disk: each file whole, damaged or gone.
+struct LostCase {
+    const char* name;
+    const char* store;   // nullptr: no file
+    const char* backup;
+    bool told;
+};
+void PrintTo(const LostCase& c, std::ostream* os) { *os << c.name; }
+
+class beganSecneLostStoreTest : public beganSecneTest, public ::testing::WithParamInterface<LostCase> {};
+
+TEST_P(beganSecneLostStoreTest, APlayerWhoseStoreIsLostIsToldBeforeANewGame) {
+    const LostCase& c = GetParam();
+    const std::filesystem::path store = saveFolder() / "WUD_Default.bin";
+    WhyUserDefault::purgeShared();
+    std::filesystem::remove(store);
+    std::filesystem::remove(store.string() + ".bac");
+    if (c.store) std::ofstream(store, std::ios::binary) << c.store;
+    if (c.backup) std::ofstream(store.string() + ".bac", std::ios::binary) << c.backup;
+    start(beganSecne::createScene());
+    EXPECT_EQ(shows(beganSecne::kStoreLost), c.told);
+    if (!c.told) return;
+    EXPECT_TRUE(std::filesystem::exists(store.string() + ".bac.damaged")) << "the damaged backup is kept aside";
+    harness->tapPicture("bg_pop1.png");  // the notice takes the first tap
+    EXPECT_FALSE(shows(beganSecne::kStoreLost));
+    EXPECT_FALSE(manager->titleTapped);
+    tapScreen();
+    EXPECT_NE(runningLayer<call_nameLayer>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, beganSecneLostStoreTest,
+    ::testing::Values(LostCase{"BothDamaged", "QUJD\nRA\n", "{\"time\":1,\"play", true},
+                      LostCase{"StoreGoneBackupDamaged", nullptr, "{\"time\":1,\"play", true},
+                      LostCase{"BackupWhole", "QUJD\nRA\n", R"({"time":1,"playerInfo":"1","isOLDgame":"1"})", false},
+                      LostCase{"FirstStart", nullptr, nullptr, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Restored from its backup at start, the store is written again before any scene is on stage.
+TEST_F(beganSecneTest, AStoreThatCannotBeWrittenAtStartIsToldOnTheTitle) {
+    SaveFailureNotice::watch();
+    const std::filesystem::path store = saveFolder() / "WUD_Default.bin";
+    WhyUserDefault::purgeShared();
+    std::ofstream(store, std::ios::binary) << "QUJD\nRA\n";
+    std::ofstream(store.string() + ".bac", std::ios::binary) << R"({"time":1,"isOLDgame":"1"})";
+    {
+        FileSizeLimit limit(16);
+        start(beganSecne::createScene());
+    }
+    EXPECT_TRUE(shows(SaveFailureNotice::kText));
+    EXPECT_FALSE(shows(beganSecne::kStoreLost)) << "the backup was whole";
 }
 
 TEST_F(beganSecneTest, TheGiftAddsOnlyMissingItemsAndSetsTheGold) {

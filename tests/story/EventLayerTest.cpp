@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <string>
 
@@ -178,6 +179,30 @@ TEST_F(EventLayerTest, EnergyAndCoinsAreAddedAndAnnounced) {
     EXPECT_EQ(player->boPlayermodel.gold, -30);  // gold has no bound here
     seconds(1.0);
     EXPECT_EQ(host->finished, std::vector<int>{9009});
+}
+
+// Stored values and script amounts can each be any int; their sum stops at the end of int.
+TEST_F(EventLayerTest, RewardsAtTheEndsOfIntNeitherWrapNorReachNobody) {
+    BoPlayerModel& p = player->boPlayermodel;
+    p.npcAffinity[1] = "5";
+    p.popularity = INT_MAX - 1;
+    p.gold = INT_MAX - 10;
+    p.energy = INT_MAX - 2;
+    start(9010, {"1,heart,,,5|-2147483648", "2,heart,,,5|2147483647", "3,heart,,,2147483647|3",
+                 "4,popular,,,5", "5,coins,,,1000", "6,energy,,,7", "7,fin"});
+    EXPECT_TRUE(playToEnd());
+    EXPECT_EQ(p.npcAffinity, TextList({"0", "2147483647", "0", "0", "0", "0"}));
+    EXPECT_EQ(p.popularity, INT_MAX);
+    EXPECT_EQ(p.gold, INT_MAX);
+    EXPECT_EQ(p.energy, INT_MAX);
+    EXPECT_TRUE(eng::LogCapture::contains("gives hearts to friend -2147483648, who is not one"));
+
+    p.popularity = INT_MIN + 1;
+    p.gold = INT_MIN + 10;
+    start(9011, {"1,popular,,,-5", "2,coins,,,-1000", "3,fin"});
+    EXPECT_TRUE(playToEnd());
+    EXPECT_EQ(p.popularity, 0) << "a penalty leaves nothing above 0 once it is at or below";
+    EXPECT_EQ(p.gold, INT_MIN);
 }
 
 // The question stays in the speech box while its answers are offered; a choice with nothing said

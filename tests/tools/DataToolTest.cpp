@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "../DeepNesting.h"
 #include "../core/ReferenceCipher.h"
 #include "SamplePack.h"
 #include "core/WhyUserDefault.h"
@@ -135,6 +136,22 @@ TEST_F(DataToolTest, DamagedStoreIsReportedNotDecoded) {
     EXPECT_NE(run.err.find("not base64"), std::string::npos);
     SamplePack::put(dir / "array.bin", reference::seal("[1]", reference::kStoreKey));
     EXPECT_NE(tool("store decode " + at("array.bin")).err.find("does not hold a JSON object"), std::string::npos);
+}
+
+TEST_F(DataToolTest, StoresNestedTooDeepAreRefused) {
+    const std::string deep = "{\"time\":1,\"a\":" + deeplyNested("[", "]", 50000) + "}";
+    SamplePack::put(dir / "deep.json", deep);
+    SamplePack::put(dir / "deep.bin", reference::seal(deep, reference::kStoreKey));
+    const std::string refused = ": nested deeper than 64 levels, which no settings store is\n";
+    ToolRun encode = tool("store encode " + at("deep.json") + " " + at("out/WUD_Default.bin"));
+    EXPECT_EQ(encode.status, 1);
+    EXPECT_EQ(encode.err, "pellowin-data: " + at("deep.json") + refused);
+    EXPECT_FALSE(fs::exists(dir / "out/WUD_Default.bin"));
+    for (const char* verb : {"decode", "profile"}) {
+        ToolRun run = tool(std::string("store ") + verb + " " + at("deep.bin"));
+        EXPECT_EQ(run.status, 1) << verb;
+        EXPECT_EQ(run.err, "pellowin-data: " + at("deep.bin") + refused) << verb;
+    }
 }
 
 TEST_F(DataToolTest, PackEncryptsTablesCopiesTheRestAndLeavesRecipes) {
@@ -266,6 +283,22 @@ INSTANTIATE_TEST_SUITE_P(
                  SamplePack::plist("<dict><key>ch</key><array><string>a</string></array></dict>"),
                  "\"ch\" holds fewer than 17 texts"},
         Breakage{"missingLevel", "data/Levelplist.plist", SamplePack::plist("<dict/>"), "has no level 60"},
+        Breakage{"lineFeedsAlone", "csv/under.csv",
+                 "说明\nnumber,name,price,level,order,total,noble,sexy,art,sports,fashion,leisure\n1,白裙,100,1,5,3,1,,,,,\n",
+                 "csv/under.csv: line 1 ends with a line feed alone; lines must end with CR LF"},
+        Breakage{"oneLineFeedAlone", "csv/renwu1.csv", "说明\r\nphone,place,word,condition\r\n300,3,去公园,100\n301,3,去,100\r\n",
+                 "csv/renwu1.csv: line 3 ends with a line feed alone"},
+        Breakage{"levelWithoutMoreExperience", "data/Levelplist.plist",
+                 SamplePack::plist([] {
+                     std::string levels;
+                     for (int n = 1; n <= 60; ++n)
+                         levels += "<key>" + std::to_string(n) + "</key><array><integer>" + std::to_string(n == 2 ? 0 : 100 * n) +
+                                   "</integer><integer>12</integer><integer>0</integer><integer>0</integer></array>";
+                     return "<dict>" + levels + "</dict>";
+                 }()),
+                 "data/Levelplist.plist: level 2 needs 0 experience, no more than level 1"},
+        Breakage{"plistTooDeep", "data/RBS.plist", SamplePack::plist(deeplyNested("<array>", "</array>", 50000)),
+                 "RBS.plist is refused: nested deeper than 64 elements"},
         Breakage{
             "taskFlagNothingSets", "data/taskplist.plist", SamplePack::task(26, "买双新鞋"),
             "data/taskplist.plist: task 26 (买双新鞋) waits for the task flag \"4\", which nothing in the game sets"},

@@ -43,8 +43,8 @@ public:
         put(src / "data/bobulePosion.plist", plist("<array><string>100|200</string></array>"));
         std::string levels;
         for (int n = 1; n <= 60; ++n)
-            levels += "<key>" + std::to_string(n) +
-                      "</key><array><integer>0</integer><integer>12</integer><integer>0</integer><integer>0</integer></array>";
+            levels += "<key>" + std::to_string(n) + "</key><array><integer>" + std::to_string(100 * (n - 1)) +
+                      "</integer><integer>12</integer><integer>0</integer><integer>0</integer></array>";
         put(src / "data/Levelplist.plist", plist("<dict>" + levels + "</dict>"));
         put(src / "data/talks.plist", plist("<array><string>你好</string></array>"));
         put(src / "data/rolling_raffle.plist",

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -28,9 +30,11 @@ namespace {
 int levelExperience(int level) { return 100 * (level - 1); }
 int levelCap(int level) { return 11 + level; }
 
-std::string levelTableXml() {
+// Without the rows of `missing`.
+std::string levelTableXml(std::vector<int> missing = {}) {
     std::string xml = R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)";
     for (int level = 1; level <= 60; ++level) {
+        if (std::find(missing.begin(), missing.end(), level) != missing.end()) continue;
         xml += "<key>" + std::to_string(level) + "</key><array>";
         for (int value : {levelExperience(level), levelCap(level), 10 * level, level})
             xml += "<integer>" + std::to_string(value) + "</integer>";
@@ -269,6 +273,19 @@ TEST_F(GoldAndEnergyTest, ClockSetBackTakesNoEnergy) {
     EXPECT_FLOAT_EQ(display->getEnergyBar()->getPercentage(), 0);
 }
 
+// A stored start at the far end of int is a regeneration that began long ago, not one that never
+// gives a point.
+TEST_F(GoldAndEnergyTest, AStartAtTheLowestIntFillsEnergyToTheCap) {
+    profile().energy = 5;
+    profile().energyTimerStart = INT_MIN;
+    GoldAndEnergy* display = show();
+    EXPECT_EQ(profile().energy, 12);
+    EXPECT_EQ(profile().energyTimerStart, 0);
+    EXPECT_EQ(display->getEnergyLabel()->getString(), "12");
+    EXPECT_FLOAT_EQ(display->getEnergyBar()->getPercentage(), 100);
+    EXPECT_FALSE(ticking(display));
+}
+
 // ---- gold ----
 
 TEST_F(GoldAndEnergyTest, GoldIsCutToTheCapWhenADisplayIsCreated) {
@@ -366,6 +383,40 @@ TEST_F(GoldAndEnergyTest, ReachingTheTopLevelOpensNoNotice) {
     postChange();
     EXPECT_EQ(profile().level, 60);
     EXPECT_TRUE(notices().empty());
+}
+
+TEST_F(GoldAndEnergyTest, TheHighestIntLevelStaysAtTheTopLevel) {
+    profile().level = INT_MAX;
+    profile().experience = INT_MAX;
+    GoldAndEnergy* display = show();
+    postChange();
+    EXPECT_EQ(profile().level, 60);
+    EXPECT_EQ(display->getLevelLabel()->getString(), "60");
+    EXPECT_EQ(profile().maxEnergy, levelCap(60));
+}
+
+// A level the table does not describe is never reached, and its missing cap is not a cap of 0.
+TEST_F(GoldAndEnergyTest, LevelsMissingFromTheTableAreNotGained) {
+    std::ofstream(dataFolder() / "data" / "Levelplist.plist") << levelTableXml({2});
+    eng::LogCapture::start();
+    GoldAndEnergy* display = show();
+    EXPECT_TRUE(eng::LogCapture::contains("data/Levelplist.plist: level 2 has no column 0"));
+    profile().experience = 5000;
+    postChange();
+    EXPECT_EQ(profile().level, 1);
+    EXPECT_EQ(profile().maxEnergy, 12);
+    EXPECT_EQ(display->getLevelLabel()->getString(), "1");
+    EXPECT_TRUE(notices().empty());
+
+    // Level 3 is described but reached from level 2, whose cap the table does not give.
+    profile().level = 2;
+    profile().experience = levelExperience(3);
+    show();
+    postChange();
+    EXPECT_EQ(profile().level, 3);
+    EXPECT_EQ(profile().maxEnergy, levelCap(3));
+    ASSERT_EQ(notices().size(), 1u);
+    EXPECT_EQ(notices()[0]->getRewardGold(), 30);
 }
 
 TEST_F(GoldAndEnergyTest, NegativeExperienceIsClearedOnAChange) {

@@ -4,6 +4,7 @@
 #include "../SceneFixture.h"
 #include "core/Scenes.h"
 #include "eng/Director.h"
+#include "eng/Scheduler.h"
 
 namespace {
 
@@ -47,6 +48,24 @@ TEST_F(SaveFailureNoticeTest, AFailedSaveIsToldOnTheSceneOnStageOnce) {
     EXPECT_TRUE(player->saveProfile());
     harness->advance(0.5);
     EXPECT_EQ(noticesShown(), 0u);
+}
+
+// A scene often saves as it is built, before it replaces the one on stage: the notice must come
+// with the new scene, not leave with the old one.
+TEST_F(SaveFailureNoticeTest, AFailureWhileTheNextSceneIsBuiltIsToldOnIt) {
+    // Within a frame, as a button or a timer does it: the replacement waits for the frame's end.
+    bool saved = true;
+    eng::Director::getInstance()->getScheduler()->schedule(
+        [&](float) {
+            eng::Director::getInstance()->replaceScene(Scenes::wardrobe());
+            saved = failedSave();
+        },
+        player, 0, 0, 0, false, "saveWhileLeaving");
+    harness->advance(0.5);
+    EXPECT_FALSE(saved);
+    eng::Node* layer = eng::Director::getInstance()->getRunningScene()->getChildren().front();
+    EXPECT_EQ(layer->getChildByTag(SaveFailureNotice::kTag) != nullptr, true) << "on the wardrobe";
+    EXPECT_EQ(noticesShown(), 1u);
 }
 
 }  // namespace

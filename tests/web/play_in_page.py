@@ -1,6 +1,7 @@
 """Plays the browser version the way a person does, through real mouse and keyboard events: the
-title, the name typed through the input method, the hub; then a reload that must find the saves
-kept in the browser's storage. Screenshots of the title and the hub go to SHOT_DIR.
+title, the name typed through the input method, the hub; a second tab, which must not start a game
+on the same saves; then a reload that must find the saves kept in the browser's storage.
+Screenshots of the title and the hub go to SHOT_DIR.
 usage: play_in_page.py URL SHOT_DIR"""
 import os
 import sys
@@ -54,13 +55,22 @@ def main(url, shots):
         pause(page, 2)
         page.screenshot(os.path.join(shots, "hub.png"))
 
+        # A second tab on the same saves is told so and starts no game; the first plays on.
+        tab = page.open_tab(url)
+        page.wait_for("(b => b && b.style.display === 'block' && b.textContent.includes('另一个标签页'))"
+                      "(document.getElementById('problem'))", 60, what="the second tab's notice")
+        if page.evaluate("typeof Module !== 'undefined' && !!Module.pellowinFirstFrameAt"):
+            raise RuntimeError("a second tab started the game on the same saves")
+        page.close_tab(tab)
+        logged(page, "已进入MainLayer")
+
         page.reload()
         page.wait_for("typeof Module !== 'undefined' && Module.pellowinFirstFrameAt", 60,
                       what="the title's first frame after the reload")
         text = page.evaluate(OUTPUT)
         if "dosen't exist" in text or "load file" not in text:
             raise RuntimeError("after the reload the store was not found in the browser's storage:\n" + text)
-    print("web page: title, name typed, hub, reload found the saves; screenshots in " + shots)
+    print("web page: title, name typed, hub, a second tab refused, reload found the saves; screenshots in " + shots)
 
 
 if __name__ == "__main__":

@@ -367,7 +367,7 @@ std::vector<ItemLayer> AccessoryPainter::body(const Recipe& r) {
                                             {cx + side * 150, 640}, {cx + side * 110, 660}, {cx + side * 100, 610}, {cx + side * 26, 610}};
                          S::fillShape(cr, f, cut == "wings" ? feather : bat, 2);
                          for (int k = 1; k <= 3; ++k)
-                             S::curve(cr, f.main.shade(-0.25), 1.3, {{cx + side * 30, 680}, {cx + side * (60 + k * 25), 700 - k * 10}, {cx + side * (100 + k * 18), 650 - k * 18}});
+                             S::curve(cr, f.main.shade(-0.25), 1.3, {{cx + side * 30, 680}, {cx + side * (60 + k * 25), 700.0 - k * 10}, {cx + side * (100 + k * 18), 650.0 - k * 18}});
                      }
                  } else if (cut == "sash") {
                      S::fillShape(cr, f, {{cx + 38, 724}, {cx + 54, 714}, {BodyShape::torsoEdge(-1, 500) + 6, 490}, {BodyShape::torsoEdge(-1, 520) + 2, 520}}, 1.8);

@@ -420,7 +420,7 @@ std::vector<ItemLayer> ClothingPainter::coat(const Recipe& r) {
                  if (cut == "long") {  // a straight coat to the calf: stand collar, zip and toggles
                      S::fillShape(cr, f.plain().withMain(f.main.shade(-0.08)), {{cx - 20, 766}, {cx + 20, 766}, {cx + 24, 738}, {cx - 24, 738}}, 1.8);
                      S::line(cr, f.accent, 2.2, {{cx + 2, 740}, {cx + 2, hem + 8}});
-                     for (int k = 0; k < 4; ++k) S::line(cr, f.main.shade(-0.4), 3.5, {{cx - 10, 680 - k * 60}, {cx + 14, 680 - k * 60}});
+                     for (int k = 0; k < 4; ++k) S::line(cr, f.main.shade(-0.4), 3.5, {{cx - 10, 680.0 - k * 60}, {cx + 14, 680.0 - k * 60}});
                  } else if (cut == "trench") {
                      S::line(cr, f.accent, 7, {{BodyShape::torsoEdge(-1, 572) - 10, 572}, {BodyShape::torsoEdge(1, 572) + 10, 572}});
                      for (int side : {-1, 1}) S::buttons(cr, f.accent, cx + side * 16, 650, 470, 4, 3.4);

@@ -194,7 +194,7 @@ void front(cairo_t* cr, const Fabric& f, const Cut& c, const Recipe& r) {
     if (n == "mermaidtail") {  // a shell top and a scaled tail over the legs, its fin on the ground
         for (int side : {-1, 1}) {
             S::fillShape(cr, trim, {{cx + side * 3, 630}, {cx + side * 40, 628}, {cx + side * 36, 660}, {cx + side * 20, 668}, {cx + side * 6, 656}}, 1.6);
-            for (int k = 0; k < 3; ++k) S::line(cr, c.trim.shade(-0.25), 1, {{cx + side * 8, 636}, {cx + side * (16 + k * 9), 664 - k * 2}});
+            for (int k = 0; k < 3; ++k) S::line(cr, c.trim.shade(-0.25), 1, {{cx + side * 8, 636}, {cx + side * (16 + k * 9), 664.0 - k * 2}});
         }
         Fabric scales = f;
         scales.pattern = "lace";
@@ -378,7 +378,7 @@ void front(cairo_t* cr, const Fabric& f, const Cut& c, const Recipe& r) {
     if (n == "riding") {  // a laced bodice, a white apron and the red hooded cape's front
         apron(cr, c.trim, c.waist - 2, c.hem + 20, false);
         S::fillShape(cr, f.plain().withMain(Color::rgb(60, 40, 40)), {{cx - 30, 660}, {cx + 30, 660}, {cx + 30, c.waist}, {cx - 30, c.waist}}, 1.4);
-        for (int k = 0; k < 4; ++k) S::line(cr, c.trim, 1.2, {{cx - 8, 650 - k * 20}, {cx + 8, 640 - k * 20}});
+        for (int k = 0; k < 4; ++k) S::line(cr, c.trim, 1.2, {{cx - 8, 650.0 - k * 20}, {cx + 8, 640.0 - k * 20}});
         Fabric cape = f.plain().withMain(c.second);
         for (int side : {-1, 1}) S::fillShape(cr, cape, {{cx + side * 12, 744}, {cx + side * 62, 722}, {cx + side * 80, 600}, {cx + side * 44, 620}, {cx + side * 30, 700}}, 2);
         S::bow(cr, cape, cx, 736, 8);

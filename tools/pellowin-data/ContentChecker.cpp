@@ -9,7 +9,9 @@
 
 #include "core/BoPoint.h"
 #include "core/CCSVParse.h"
+#include "core/GameAudio.h"
 #include "eng/FileUtils.h"
+#include "eng/ImageIO.h"
 #include "eng/Log.h"
 #include "story/GoOutLaye.h"
 
@@ -128,6 +130,8 @@ bool ContentChecker::isDrawnPack(const fs::path& dataDir) {
 
 std::vector<std::string> ContentChecker::run() {
     problems.clear();
+    checkPicturesDecode();
+    checkSounds();
     checkAtlases();
     checkClothing();
     checkGivenItems();
@@ -157,6 +161,45 @@ Table ContentChecker::table(const std::string& file, const std::string& keyWord)
     CCSVParse parse(std::cin, ";");
     if (!exists(file) || !parse.openFile((dir / file).string())) return {};  // the pack checker reports it
     return parse.rows(keyWord);
+}
+
+// A picture that is there but does not decode (cut short, another format) leaves a scene without
+// its buttons while everything else passes.
+void ContentChecker::checkPicturesDecode() {
+    std::error_code ec;
+    std::vector<fs::path> pictures;
+    for (fs::recursive_directory_iterator it(dir, ec), end; it != end; it.increment(ec)) {
+        const std::string extension = it->path().extension().string();
+        if (it->is_regular_file(ec) && (extension == ".png" || extension == ".jpg")) pictures.push_back(it->path());
+    }
+    std::sort(pictures.begin(), pictures.end());
+    for (const fs::path& picture : pictures) {
+        const std::string name = fs::relative(picture, dir, ec).string();
+        eng::LogCapture::start();
+        const eng::PixelImage image = eng::ImageIO::loadImage(picture.string());
+        eng::LogCapture::stop();
+        if (image.width > 0) continue;
+        const auto& lines = eng::LogCapture::lines();
+        problem(name, "does not decode" + (lines.empty() ? std::string() : ": " + lines.back()));
+    }
+}
+
+// Every music and effect the game plays by number is preloaded at start.
+void ContentChecker::checkSounds() {
+    std::vector<std::string> sounds;
+    for (int n = 1; n <= GameAudio::kMusicCount; ++n) sounds.push_back(GameAudio::musicFile(n));
+    for (int n = 1; n <= GameAudio::kSoundCount; ++n) sounds.push_back(GameAudio::soundFile(n));
+    for (const std::string& sound : sounds) {
+        std::ifstream in(dir / sound, std::ios::binary);
+        char head[3] = {};
+        in.read(head, 3);
+        const bool tagged = in && std::string(head, 3) == "ID3";
+        const bool framed = in && static_cast<unsigned char>(head[0]) == 0xFF && (static_cast<unsigned char>(head[1]) & 0xE0) == 0xE0;
+        if (!exists(sound))
+            problem(sound, "missing; the game plays it");
+        else if (!tagged && !framed)
+            problem(sound, "is not an MP3 file");
+    }
 }
 
 void ContentChecker::checkAtlases() {

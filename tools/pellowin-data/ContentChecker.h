@@ -7,7 +7,8 @@
 
 #include "core/TextTypes.h"
 
-// Checks that a built data folder holds what its own tables and scripts name: the pictures and
+// Checks that a built data folder holds what its own tables and scripts name: every picture
+// decodes, every music and effect the game plays is there, the pictures and
 // list icons of every clothing item, every event a table or the game starts by number, story
 // scripts made of known commands whose pictures exist, missions on their places' backgrounds, the
 // mini-games' pictures, and every frame artgen put in an atlas.
@@ -23,6 +24,8 @@ public:
     std::vector<std::string> run();
 
 private:
+    void checkPicturesDecode();
+    void checkSounds();
     void checkAtlases();
     void checkAtlas(const std::string& atlas);
     void checkClothing();

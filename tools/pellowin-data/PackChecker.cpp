@@ -79,6 +79,14 @@ std::optional<CCSVParse> PackChecker::openTable(const std::string& file) {
         problem(file, "does not decode with the data key");
         return std::nullopt;
     }
+    // The game cuts lines at carriage returns only.
+    for (size_t n = 0; n < parse.lines.size(); ++n)
+        if (parse.lines[n].find('\n', 1) != std::string::npos) {
+            problem(file, "line " + std::to_string(n + 1) +
+                              " ends with a line feed alone; lines must end with CR LF, or the game reads the next"
+                              " one as part of it");
+            break;
+        }
     return parse;
 }
 
@@ -300,15 +308,20 @@ void PackChecker::checkBubbles(const eng::ValueMap& root, const std::string& fil
 }
 
 void PackChecker::checkLevels(const eng::ValueMap& root, const std::string& file) {
+    std::optional<int> previous;  // the experience of the level before, when it is known
     for (int level = 1; level <= 60; ++level) {
         auto it = root.find(std::to_string(level));
-        if (it == root.end()) {
-            problem(file, "has no level " + std::to_string(level));
-            continue;
-        }
-        const eng::ValueVector& row = it->second.asValueVector();
-        if (row.size() < 4 || !std::all_of(row.begin(), row.begin() + 4, isInteger))
+        const eng::ValueVector* row = it == root.end() ? nullptr : &it->second.asValueVector();
+        if (!row) problem(file, "has no level " + std::to_string(level));
+        else if (row->size() < 4 || !std::all_of(row->begin(), row->begin() + 4, isInteger))
             problem(file, "level " + std::to_string(level) + " is not an array of four integers");
+        std::optional<int> experience;
+        if (row && !row->empty() && isInteger(row->front())) experience = row->front().asInt();
+        // A level reached with no more experience than the one before comes with it, unearned.
+        if (previous && experience && *experience <= *previous)
+            problem(file, "level " + std::to_string(level) + " needs " + std::to_string(*experience) +
+                              " experience, no more than level " + std::to_string(level - 1));
+        previous = experience;
     }
 }
 

@@ -13,7 +13,11 @@
 
 namespace {
 nlohmann::ordered_json parseObject(const std::string& text, const std::string& file) {
-    auto object = nlohmann::ordered_json::parse(text, nullptr, false);
+    bool tooDeep = false;
+    auto object = CategoryFile::parseBounded(text, tooDeep);
+    if (tooDeep)
+        throw ToolError(file + ": nested deeper than " + std::to_string(CategoryFile::kMostDepth) +
+                        " levels, which no settings store is");
     if (!object.is_object()) throw ToolError(file + ": does not hold a JSON object");
     return object;
 }

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -100,9 +101,21 @@ struct FontCache {
     std::map<std::string, FaceChoice> faces;
     std::map<std::string, MappedFile> files;
     bool started = false;
+    std::thread preparing;  // starts the libraries meanwhile; joined before anything here is used
+
+    void prepare(const std::string& fontName) {
+        if (started || preparing.joinable()) return;
+        preparing = std::thread([this, fontName] {
+            if (startLibraries()) faces.emplace(fontName, chooseFace(fontName));
+        });
+    }
 
     bool start() {
-        if (started) return true;
+        if (preparing.joinable()) preparing.join();
+        return started || startLibraries();
+    }
+
+    bool startLibraries() {
         if (!FcInit()) {
             logError("cannot start fontconfig");
             return false;
@@ -123,6 +136,7 @@ struct FontCache {
     }
 
     ~FontCache() {
+        if (preparing.joinable()) preparing.join();
         for (auto& entry : fonts)
             if (entry.second) TTF_CloseFont(entry.second);
         if (!started) return;
@@ -131,13 +145,18 @@ struct FontCache {
     }
 };
 
-TTF_Font* fontFor(const std::string& fontName, int pixelSize) {
+FontCache& fontCache() {
     static FontCache cache;
+    return cache;
+}
+
+TTF_Font* fontFor(const std::string& fontName, int pixelSize) {
+    FontCache& cache = fontCache();
     auto& fonts = cache.fonts;
     auto& faces = cache.faces;
     auto key = std::make_pair(fontName, pixelSize);
-    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
     if (!cache.start()) return fonts[key] = nullptr;
+    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
     auto face = faces.find(fontName);
     if (face == faces.end()) face = faces.emplace(fontName, chooseFace(fontName)).first;
     TTF_Font* font = nullptr;
@@ -191,6 +210,8 @@ TextLayout::LineWidth widthIn(TTF_Font* font) {
 }
 
 }  // namespace
+
+void FontRenderer::prepare(const std::string& fontName) { fontCache().prepare(fontName); }
 
 TextExtent FontRenderer::measure(const std::string& utf8, const TextStyle& style) {
     TTF_Font* font = fontFor(style.fontName, std::max(1, static_cast<int>(std::lround(style.fontSize))));

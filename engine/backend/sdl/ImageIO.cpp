@@ -1,10 +1,14 @@
 #include "eng/ImageIO.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <png.h>
+// jpeglib.h wants FILE and size_t declared before it.
+#include <cstdio>
+#include <jpeglib.h>
 
+#include <csetjmp>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
@@ -13,100 +17,196 @@
 namespace eng {
 namespace {
 
-void startImageCodecs() {
-    static const bool started = [] {
-        int wanted = IMG_INIT_PNG | IMG_INIT_JPG;
-        if ((IMG_Init(wanted) & wanted) != wanted) logWarning("picture codecs incomplete: %s", IMG_GetError());
-        return true;
-    }();
-    (void)started;
-}
+// libjpeg reports a failure by calling error_exit, which must not return: it jumps back to the call.
+struct JpegError {
+    jpeg_error_mgr manager;
+    std::jmp_buf back;
+    char message[JMSG_LENGTH_MAX] = "";
+};
 
-// An SDL_RWops that appends whatever is written to a string.
-size_t appendToString(SDL_RWops* ops, const void* data, size_t size, size_t count) {
-    auto* out = static_cast<std::string*>(ops->hidden.unknown.data1);
-    out->append(static_cast<const char*>(data), size * count);
-    return count;
-}
-
-SDL_RWops* stringWriter(std::string* out) {
-    SDL_RWops* ops = SDL_AllocRW();
-    if (!ops) return nullptr;
-    std::memset(ops, 0, sizeof *ops);
-    ops->write = appendToString;
-    ops->size = [](SDL_RWops*) -> Sint64 { return -1; };
-    ops->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
-    ops->close = [](SDL_RWops* self) {
-        SDL_FreeRW(self);
-        return 0;
+jpeg_error_mgr* jpegErrors(JpegError& error) {
+    jpeg_std_error(&error.manager);
+    error.manager.error_exit = [](j_common_ptr info) {
+        auto* error = reinterpret_cast<JpegError*>(info->err);
+        info->err->format_message(info, error->message);
+        std::longjmp(error->back, 1);
     };
-    ops->hidden.unknown.data1 = out;
-    return ops;
+    error.manager.output_message = [](j_common_ptr) {};  // warnings: the picture is still read
+    return &error.manager;
 }
 
-SDL_Surface* surfaceOf(const PixelImage& image) {
-    if (image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4)
-        return nullptr;
-    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
-                                              image.height, 32, image.width * 4,
-                                              SDL_PIXELFORMAT_RGBA32);
+bool everyAlphaFull(const std::vector<uint8_t>& rgba) {
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return true;
 }
 
-template <class Encoder>
-std::string encode(const PixelImage& image, const char* kind, Encoder encoder) {
-    std::string out;
-    SDL_Surface* surface = surfaceOf(image);
-    SDL_RWops* writer = surface ? stringWriter(&out) : nullptr;
-    if (!surface || !writer || encoder(surface, writer) != 0) {
-        logError("cannot encode a %dx%d picture as %s: %s", image.width, image.height, kind,
-            surface ? IMG_GetError() : "no pixels");
-        out.clear();
-    }
-    if (surface) SDL_FreeSurface(surface);
-    return out;
+struct PngSource {
+    const std::string& bytes;
+    size_t at = 0;
+};
+
+void readPngBytes(png_structp png, png_bytep out, size_t size) {
+    auto* from = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (size > from->bytes.size() - from->at) png_error(png, "truncated");
+    std::memcpy(out, from->bytes.data() + from->at, size);
+    from->at += size;
 }
 
-// Straight into the image's own buffer: no surface, no conversion, no second copy.
+// The decoder's part that may jump back on an error: what it fills is owned by the caller, so
+// that no object of this frame is skipped by the jump.
+bool readPng(png_structp png, png_infop info, PixelImage& image, std::vector<png_bytep>& rows, bool& alpha) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    // The chunks' CRCs already guard every compressed byte; the checksum of the inflated pixels,
+    // a pass over all of them, adds nothing to that.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    png_read_info(png, info);
+    const int type = png_get_color_type(png, info);
+    alpha = (type & PNG_COLOR_MASK_ALPHA) || png_get_valid(png, info, PNG_INFO_tRNS);
+    png_set_expand(png);  // palette and grey below 8 bits, transparency chunks to alpha
+    png_set_strip_16(png);
+    if (!(type & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
+    if (!alpha) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    image.rgba.resize(static_cast<size_t>(width) * height * 4);
+    rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y) rows[y] = image.rgba.data() + static_cast<size_t>(y) * width * 4;
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    image.width = static_cast<int>(width);
+    image.height = static_cast<int>(height);
+    return true;
+}
+
+// Rows straight into the image's own buffer, as RGBA whatever the file holds.
 PixelImage decodePng(const std::string& bytes, const std::string& name) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        logWarning("cannot decode picture %s: out of memory", name.c_str());
+        return {};
+    }
+    PngSource source{bytes};
+    png_set_read_fn(png, &source, readPngBytes);
+    PixelImage image;
+    std::vector<png_bytep> rows;
+    bool alpha = true;
+    const bool read = readPng(png, info, image, rows, alpha);
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!read) {
+        logWarning("cannot decode picture %s: damaged or not a PNG", name.c_str());
+        return {};
+    }
+    image.opaque = !alpha || everyAlphaFull(image.rgba);
+    return image;
+}
+
+bool readJpeg(jpeg_decompress_struct& jpeg, JpegError& error, const std::string& bytes, PixelImage& image) {
+    if (setjmp(error.back)) return false;
+    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&jpeg, TRUE);
+    jpeg.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&jpeg);
+    const size_t width = jpeg.output_width, height = jpeg.output_height;
+    image.rgba.resize(width * height * 4);
+    while (jpeg.output_scanline < jpeg.output_height) {
+        JSAMPROW row = image.rgba.data() + static_cast<size_t>(jpeg.output_scanline) * width * 3;
+        jpeg_read_scanlines(&jpeg, &row, 1);
+    }
+    jpeg_finish_decompress(&jpeg);
+    image.width = static_cast<int>(width);
+    image.height = static_cast<int>(height);
+    return true;
+}
+
+// Rows of RGB straight into the image's buffer, then spread to RGBA in place from the end.
+PixelImage decodeJpeg(const std::string& bytes, const std::string& name) {
+    jpeg_decompress_struct jpeg{};
+    JpegError error;
+    jpeg.err = jpegErrors(error);
+    jpeg_create_decompress(&jpeg);
+    PixelImage image;
+    const bool read = readJpeg(jpeg, error, bytes, image);
+    jpeg_destroy_decompress(&jpeg);
+    if (!read) {
+        logWarning("cannot decode picture %s: %s", name.c_str(), error.message);
+        return {};
+    }
+    for (size_t i = static_cast<size_t>(image.width) * image.height; i-- > 0;) {
+        uint8_t* to = &image.rgba[i * 4];
+        const uint8_t* from = &image.rgba[i * 3];
+        const uint8_t r = from[0], g = from[1], b = from[2];
+        to[0] = r, to[1] = g, to[2] = b, to[3] = 255;
+    }
+    image.opaque = true;
+    return image;
+}
+
+bool wellFormed(const PixelImage& image) {
+    return image.width > 0 && image.height > 0 &&
+           image.rgba.size() == static_cast<size_t>(image.width) * image.height * 4;
+}
+
+std::string pngOf(const PixelImage& image) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
-    PixelImage image;
-    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
-        png.format = PNG_FORMAT_RGBA;
-        image.rgba.resize(PNG_IMAGE_SIZE(png));
-        if (png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
-            image.width = static_cast<int>(png.width);
-            image.height = static_cast<int>(png.height);
-            return image;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    std::string out;
+    if (png_image_write_get_memory_size(png, size, 0, image.rgba.data(), 0, nullptr)) {
+        out.resize(size);
+        if (png_image_write_to_memory(&png, out.data(), &size, 0, image.rgba.data(), 0, nullptr)) {
+            out.resize(size);
+            return out;
         }
     }
-    logWarning("cannot decode picture %s: %s", name.c_str(), png.message);
+    logError("cannot encode a %dx%d picture as PNG: %s", image.width, image.height, png.message);
     png_image_free(&png);
     return {};
 }
 
-PixelImage decodeOther(const std::string& bytes, const std::string& name) {
-    PixelImage image;
-    SDL_RWops* reader = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = reader ? IMG_Load_RW(reader, 1) : nullptr;
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
-    if (!rgba) {
-        logWarning("cannot decode picture %s: %s", name.c_str(), IMG_GetError());
-        return image;
+bool writeJpeg(jpeg_compress_struct& jpeg, JpegError& error, const PixelImage& image, int quality,
+               std::vector<uint8_t>& row) {
+    if (setjmp(error.back)) return false;
+    jpeg.image_width = static_cast<JDIMENSION>(image.width);
+    jpeg.image_height = static_cast<JDIMENSION>(image.height);
+    jpeg.input_components = 3;
+    jpeg.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&jpeg);
+    jpeg_set_quality(&jpeg, quality, TRUE);
+    jpeg_start_compress(&jpeg, TRUE);
+    row.resize(static_cast<size_t>(image.width) * 3);
+    while (jpeg.next_scanline < jpeg.image_height) {
+        const uint8_t* from = &image.rgba[static_cast<size_t>(jpeg.next_scanline) * image.width * 4];
+        for (int x = 0; x < image.width; ++x) std::memcpy(&row[x * 3], &from[x * 4], 3);  // JPEG has no alpha
+        JSAMPROW rows = row.data();
+        jpeg_write_scanlines(&jpeg, &rows, 1);
     }
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&image.rgba[static_cast<size_t>(y) * rgba->w * 4],
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return image;
+    jpeg_finish_compress(&jpeg);
+    return true;
+}
+
+std::string jpegOf(const PixelImage& image, int quality) {
+    jpeg_compress_struct jpeg{};
+    JpegError error;
+    jpeg.err = jpegErrors(error);
+    jpeg_create_compress(&jpeg);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&jpeg, &buffer, &size);
+    std::vector<uint8_t> row;
+    const bool written = writeJpeg(jpeg, error, image, quality, row);
+    jpeg_destroy_compress(&jpeg);
+    std::string out;
+    if (written) out.assign(reinterpret_cast<const char*>(buffer), size);
+    else logError("cannot encode a %dx%d picture as JPEG: %s", image.width, image.height, error.message);
+    std::free(buffer);
+    return out;
 }
 
 bool save(const std::string& bytes, const std::string& path) {
@@ -116,15 +216,9 @@ bool save(const std::string& bytes, const std::string& path) {
 }  // namespace
 
 PixelImage ImageIO::decode(const std::string& bytes, const std::string& name) {
-    startImageCodecs();
-    // Decoders allocate and clear what the header declares before they read a single row.
     PictureHeader header;
-    if (PictureHeader::read(bytes, header) && !header.withinLimits()) {
-        logWarning("cannot decode picture %s: it declares %dx%d pixels, more than %dx%d", name.c_str(), header.width,
-            header.height, PictureHeader::MAX_SIDE, PictureHeader::MAX_SIDE);
-        return {};
-    }
-    return header.format == PictureHeader::Format::PNG ? decodePng(bytes, name) : decodeOther(bytes, name);
+    if (!PictureHeader::admit(bytes, name, header)) return {};
+    return header.format == PictureHeader::Format::PNG ? decodePng(bytes, name) : decodeJpeg(bytes, name);
 }
 
 PixelImage ImageIO::loadImage(const std::string& path) {
@@ -133,14 +227,15 @@ PixelImage ImageIO::loadImage(const std::string& path) {
 }
 
 std::string ImageIO::encodePng(const PixelImage& image) {
-    startImageCodecs();
-    return encode(image, "PNG", [](SDL_Surface* s, SDL_RWops* w) { return IMG_SavePNG_RW(s, w, 1); });
+    if (wellFormed(image)) return pngOf(image);
+    logError("cannot encode a %dx%d picture as PNG: no pixels", image.width, image.height);
+    return {};
 }
 
 std::string ImageIO::encodeJpg(const PixelImage& image, int quality) {
-    startImageCodecs();
-    return encode(image, "JPEG",
-                  [quality](SDL_Surface* s, SDL_RWops* w) { return IMG_SaveJPG_RW(s, w, 1, quality); });
+    if (wellFormed(image)) return jpegOf(image, quality);
+    logError("cannot encode a %dx%d picture as JPEG: no pixels", image.width, image.height);
+    return {};
 }
 
 bool ImageIO::savePng(const PixelImage& image, const std::string& path) {

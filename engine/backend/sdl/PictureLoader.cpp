@@ -8,6 +8,9 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#ifdef __linux__
+#include <sched.h>
+#endif
 #include <thread>
 
 #include "eng/ImageIO.h"
@@ -19,9 +22,18 @@ constexpr unsigned kMaxWorkers = 3;
 
 std::atomic<bool> aheadFlag{true};
 
+// The cores this process may run on, which may be fewer than the machine has.
+unsigned usableCores() {
+#ifdef __linux__
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+#endif
+    return std::thread::hardware_concurrency();
+}
+
 // One core is left to the frame loop.
 unsigned workerCount() {
-    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned cores = usableCores();
     return std::min(kMaxWorkers, std::max(1u, cores > 1 ? cores - 1 : 1u));
 }
 

@@ -28,6 +28,7 @@ void keepTurnedTexture(SDL_Vertex* pair) {
 }
 
 bool isOpaque(const PixelImage& image) {
+    if (image.opaque) return *image.opaque;
     for (size_t i = 3; i < image.rgba.size(); i += 4)
         if (image.rgba[i] != 255) return false;
     return true;
@@ -64,16 +65,40 @@ int SdlRendererDevice::pixelHeight() const {
 }
 
 TextureId SdlRendererDevice::createTexture(const PixelImage& image) {
-    if (!renderer_ || image.width <= 0 || image.height <= 0) return 0;
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (image.width <= 0 || image.height <= 0) return 0;
+    const TextureId id = createEmptyTexture(image.width, image.height, isOpaque(image));
+    if (id != 0) fillTextureRows(id, image, 0, image.height);
+    return id;
+}
+
+TextureId SdlRendererDevice::createEmptyTexture(int width, int height, bool opaque) {
+    if (!renderer_ || width <= 0 || height <= 0) return 0;
+    // In the order the software renderer's targets have, which its fast blitters want: converted
+    // once, when filled, rather than at every draw.
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!texture) {
-        logError("cannot create a %dx%d texture: %s", image.width, image.height, SDL_GetError());
+        logError("cannot create a %dx%d texture: %s", width, height, SDL_GetError());
         return 0;
     }
-    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
-    textures_[++lastId_] = {texture, isOpaque(image)};
+    textures_[++lastId_] = {texture, opaque};
     return lastId_;
+}
+
+void SdlRendererDevice::fillTextureRows(TextureId id, const PixelImage& image, int firstRow, int rows) {
+    auto it = textures_.find(id);
+    rows = std::min(rows, image.height - firstRow);
+    if (it == textures_.end() || rows <= 0) return;
+    const SDL_Rect band{0, firstRow, image.width, rows};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(it->second.texture, &band, &pixels, &pitch) != 0) {
+        logError("cannot fill a %dx%d texture: %s", image.width, image.height, SDL_GetError());
+        return;
+    }
+    SDL_ConvertPixels(image.width, rows, SDL_PIXELFORMAT_RGBA32, &image.rgba[static_cast<size_t>(firstRow) * image.width * 4],
+                      image.width * 4, SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
+    SDL_UnlockTexture(it->second.texture);
 }
 
 void SdlRendererDevice::destroyTexture(TextureId id) {

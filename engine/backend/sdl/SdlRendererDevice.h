@@ -20,6 +20,8 @@ public:
     int pixelWidth() const override;
     int pixelHeight() const override;
     TextureId createTexture(const PixelImage& image) override;
+    TextureId createEmptyTexture(int width, int height, bool opaque) override;
+    void fillTextureRows(TextureId id, const PixelImage& image, int firstRow, int rows) override;
     void destroyTexture(TextureId id) override;
     void clear(Color4B color) override;
     void drawTriangles(TextureId texture, const Vertex* vertices, int count) override;

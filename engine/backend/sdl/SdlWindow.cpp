@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "eng/Application.h"
 #include "eng/Director.h"
@@ -21,7 +22,7 @@ constexpr double kLongestFrame = 0.25;  // a stall longer than this does not mak
 constexpr double kLongestIdle = 1.0;
 }  // namespace
 
-SdlWindow::SdlWindow(const std::string& title, Size design, double scale) {
+SdlWindow::SdlWindow(const std::string& title, Size design, double scale) : title_(title), design_(design) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         logError("cannot start the display: %s", SDL_GetError());
         return;
@@ -30,14 +31,19 @@ SdlWindow::SdlWindow(const std::string& title, Size design, double scale) {
     if (!hasScreen_) return;
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) logWarning("no display bounds: %s", SDL_GetError());
-    Size size = initialSize(design, scale, usable.w, usable.h);
-    device_ = std::make_unique<SdlWindowDevice>(title, static_cast<int>(size.width), static_cast<int>(size.height));
+    size_ = initialSize(design, scale, usable.w, usable.h);
+}
+
+bool SdlWindow::open() {
+    if (!hasScreen_) return false;
+    device_ = std::make_unique<SdlWindowDevice>(title_, static_cast<int>(size_.width), static_cast<int>(size_.height));
     if (!device_->isOpen()) {
         logError("cannot open the game window");
-        return;
+        return false;
     }
-    SDL_SetWindowMinimumSize(device_->window(), static_cast<int>(design.width) / kSmallestShare,
-                             static_cast<int>(design.height) / kSmallestShare);
+    SDL_SetWindowMinimumSize(device_->window(), static_cast<int>(design_.width) / kSmallestShare,
+                             static_cast<int>(design_.height) / kSmallestShare);
+    return true;
 }
 
 SdlWindow::~SdlWindow() = default;
@@ -47,6 +53,16 @@ bool SdlWindow::displayDrawsSomewhere() {
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     bool invisible = driver == "offscreen" || driver == "dummy";
     return !invisible || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
+void SdlWindow::showMessage(const std::string& title, const std::string& text) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    // A display that draws nowhere has nobody to read the box either.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver != "offscreen" && driver != "dummy" &&
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr) != 0)
+        logWarning("cannot show a message box: %s", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Size SdlWindow::initialSize(Size design, double scale, int usableWidth, int usableHeight) {
@@ -91,6 +107,7 @@ void SdlWindow::run(Application& app) {
         // After an idle wait the timers are owed all of it; nothing else was running to jump.
         director->mainLoop(static_cast<float>(idled ? elapsed : std::min(elapsed, kLongestFrame)));
         idled = false;
+        if (firstFrameTask_ && device_->hasShownAFrame()) std::exchange(firstFrameTask_, nullptr)();
         // A frame that waited for pictures runs again as soon as they are in, not a frame later.
         if (director->isWaitingForPictures()) {
             PictureLoader::getInstance().waitUntilIdle(interval);

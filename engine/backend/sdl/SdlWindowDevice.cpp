@@ -53,12 +53,14 @@ void SdlWindowDevice::present() {
         if (damage.on && rect.w > 0 && rect.h > 0 ? SDL_UpdateWindowSurfaceRects(window_, &rect, 1) != 0
                                                    : SDL_UpdateWindowSurface(window_) != 0)
             logError("cannot show the frame: %s", SDL_GetError());
+        shownAFrame_ = true;
         return;
     }
     SDL_SetRenderTarget(renderer(), nullptr);
     SDL_RenderSetClipRect(renderer(), nullptr);
     if (canvas()) SDL_RenderCopy(renderer(), canvas(), nullptr, nullptr);
     SDL_RenderPresent(renderer());
+    shownAFrame_ = true;
 }
 
 void SdlWindowDevice::setTitle(const std::string& title) {

@@ -16,6 +16,8 @@ public:
     bool isOpen() const { return window_ != nullptr && renderer() != nullptr; }
     SDL_Window* window() const { return window_; }
     void present() override;
+    // True once a frame has been handed to the display.
+    bool hasShownAFrame() const { return shownAFrame_; }
     void setTitle(const std::string& title);
     // The picture of the title bar and the task switcher; an empty image keeps the system's.
     void setIcon(const PixelImage& image);
@@ -24,6 +26,7 @@ private:
     SDL_Window* window_ = nullptr;
     bool videoStarted_ = false;
     bool software_ = false;
+    bool shownAFrame_ = false;
 };
 
 }  // namespace eng

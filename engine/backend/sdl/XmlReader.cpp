@@ -5,11 +5,16 @@
 namespace eng {
 namespace {
 
-XmlElement convert(const pugi::xml_node& node) {
-    XmlElement element{node.name(), node.child_value(), {}};
-    for (pugi::xml_node child : node.children())
-        if (child.type() == pugi::node_element) element.children.push_back(convert(child));
-    return element;
+// False, with the tree cut short, below kMostDepth levels: the parser keeps no stack of its own,
+// this does.
+bool convert(const pugi::xml_node& node, int depth, XmlElement& element) {
+    if (depth >= XmlReader::kMostDepth) return false;
+    element = {node.name(), node.child_value(), {}};
+    for (pugi::xml_node child : node.children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (!convert(child, depth + 1, element.children.emplace_back())) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -22,7 +27,11 @@ bool XmlReader::parse(const std::string& xml, XmlElement& root, std::string& err
         error = result.description();
         return false;
     }
-    root = convert(doc.document_element());
+    if (!convert(doc.document_element(), 0, root)) {
+        root = {};
+        error = tooDeepError();
+        return false;
+    }
     return true;
 }
 

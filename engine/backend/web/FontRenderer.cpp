@@ -78,6 +78,9 @@ int widthOf(const std::string& line) { return measureText(line.c_str()); }
 
 }  // namespace
 
+// The page's canvas has its fonts from the start.
+void FontRenderer::prepare(const std::string&) {}
+
 TextExtent FontRenderer::measure(const std::string& utf8, const TextStyle& style) {
     if (utf8.empty()) return TextExtent();
     useTextFont(std::max(1, static_cast<int>(std::lround(style.fontSize))), wantsBold(style.fontName));

@@ -14,6 +14,7 @@
 
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
+#include "eng/PictureHeader.h"
 
 namespace eng {
 namespace {
@@ -46,6 +47,8 @@ bool save(const std::string& bytes, const std::string& path) {
 
 PixelImage ImageIO::decode(const std::string& bytes, const std::string& name) {
     PixelImage image;
+    PictureHeader header;
+    if (!PictureHeader::admit(bytes, name, header)) return image;
     if (bytes.size() > static_cast<size_t>(INT_MAX)) {
         logWarning("cannot decode picture %s: too large", name.c_str());
         return image;

@@ -9,12 +9,14 @@
 #include <unordered_map>
 
 #include "eng/Log.h"
+#include "eng/PictureHeader.h"
 
 namespace eng {
 
 struct PictureLoader::Job {
     enum class Stage { QUEUED, DONE, TAKEN };
     uint32_t number = 0;
+    std::string name;
     Stage stage = Stage::QUEUED;
     PixelImage image;
     bool abandoned = false;
@@ -62,6 +64,7 @@ PictureLoader::Ticket PictureLoader::submit(std::string encoded, std::string nam
     State& s = state();
     auto job = std::make_shared<Job>();
     job->number = ++s.lastNumber;
+    job->name = name;
     s.pending[job->number] = job;
     ++s.submissions;
     decodeInPage(job->number, reinterpret_cast<const uint8_t*>(encoded.data()), static_cast<int>(encoded.size()),
@@ -118,6 +121,11 @@ struct PlatformDecoder {
         }
         PictureLoader::Ticket job = std::move(it->second);
         s.pending.erase(it);
+        // The page holds the picture, but the module uploads it: no larger than the desktop takes.
+        if (width > 0 && !PictureHeader::admitSize(width, height, job->name)) {
+            forgetInPage(number);
+            width = 0;
+        }
         job->image = width > 0 ? PixelImage{width, height, {}, number} : PixelImage();
         job->stage = PictureLoader::Job::Stage::DONE;
     }

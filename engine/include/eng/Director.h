@@ -79,8 +79,8 @@ public:
     bool isWaitingForPictures() const { return waitingForPictures_; }
     // Called at the end of every frame, waiting ones too, with the seconds its update (input to
     // scene change; none in a waiting frame) and the rest of it (drawing, uploading, dropping
-    // pictures) took.
-    using FrameObserver = std::function<void(double updateSeconds, double restSeconds)>;
+    // pictures) took, and whether it waited for pictures (drew nothing).
+    using FrameObserver = std::function<void(double updateSeconds, double restSeconds, bool waited)>;
     void setFrameObserver(FrameObserver observer) { frameObserver_ = std::move(observer); }
     uint64_t getTotalFrames() const { return totalFrames_; }
     // How long frames may be skipped with nothing on screen or in the game falling behind: 0 while

@@ -10,6 +10,9 @@ namespace eng {
 // Every font name maps to an installed face that also has Chinese glyphs.
 class FontRenderer {
 public:
+    // Starts the font system, and finds the face for `fontName`, on a thread of its own: the first
+    // text to measure or draw waits for it, not for the whole start.
+    static void prepare(const std::string& fontName);
     static PixelImage render(const std::string& utf8, const TextStyle& style);
     // Draws lines laid out by TextLayout::place from this renderer's measure.
     static PixelImage render(const TextLayout::Placement& placement, const TextStyle& style);

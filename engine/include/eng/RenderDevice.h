@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "eng/Geometry.h"
@@ -22,6 +23,9 @@ struct PixelImage {
     // the device uploads them from there, and PictureLoader::release lets go of those never uploaded.
     uint32_t platformPicture = 0;
 
+    // Whether every alpha is 255, when the decoder found out (on its own thread, not the frame's).
+    std::optional<bool> opaque;
+
     bool hasPixels() const { return !rgba.empty() || platformPicture != 0; }
 };
 
@@ -42,6 +46,11 @@ public:
     virtual int pixelHeight() const = 0;
 
     virtual TextureId createTexture(const PixelImage& image) = 0;
+    // The same a band of rows at a time, for a picture that may go up over several frames: a texture
+    // of the picture's size, filled by fillTextureRows from `firstRow` (top down) for `rows` rows.
+    // 0 from a device that uploads only whole pictures.
+    virtual TextureId createEmptyTexture(int width, int height, bool opaque) { return 0; }
+    virtual void fillTextureRows(TextureId id, const PixelImage& image, int firstRow, int rows) {}
     virtual void destroyTexture(TextureId id) = 0;
 
     virtual void clear(Color4B color) = 0;

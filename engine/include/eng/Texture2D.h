@@ -36,20 +36,30 @@ public:
     const std::string& getName() const { return name_; }
 
     // A sprite about to show it calls this: when the game decodes ahead, its undecoded pixels go
-    // to the picture loader now, so that no frame has to decode them.
+    // to the picture loader now, so that no frame has to decode them; from now on a frame that
+    // would draw it before it is uploaded waits.
     void prepare();
+    // The same for a picture a scene is about to show: decoded now, waited for by no frame until a
+    // sprite takes it.
+    void prepareAhead();
+    // A sprite has taken it.
+    bool isWanted() const { return wanted_; }
     // Its pixels are decoded or were never pending; false while the picture loader has them.
     bool isDecoded() const;
     // It has pixels in memory that `device` has not had yet (uploading it now costs no decode).
     bool awaitsUploadTo(const RenderDevice& device) const;
     // The id of this texture on `device`, uploading it first when needed.
     TextureId idOn(RenderDevice& device);
+    // Uploads the next `rows` rows of the decoded picture to `device` (a picture decoded ahead goes
+    // up over a few light frames); true once all of it is up.
+    bool uploadRows(RenderDevice& device, int rows);
 
 private:
     Texture2D(PixelImage image, std::string name, std::string path);
     void releaseUpload();
     void loadPixels();
     void collectDecoded();
+    void uploaded();
 
     PixelImage image_;
     int width_, height_;
@@ -59,6 +69,8 @@ private:
     PictureLoader::Ticket decoding_;
     TextureId id_ = 0;
     bool unreadable_ = false;
+    bool wanted_ = false;
+    int rowsUp_ = -1;  // rows uploaded so far while it goes up a band at a time, else -1
     bool remote_ = false;
     uint64_t deviceSerial_ = 0;
 };

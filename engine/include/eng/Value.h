@@ -19,9 +19,10 @@ public:
     Value() = default;
     Value(bool v);
     Value(int v);
-    Value(long v) : Value(static_cast<int>(v)) {}
-    Value(long long v) : Value(static_cast<int>(v)) {}
-    Value(unsigned v) : Value(static_cast<int>(v)) {}
+    // Beyond the int range: the nearest end of it.
+    Value(long v) : Value(static_cast<long long>(v)) {}
+    Value(long long v);
+    Value(unsigned v) : Value(static_cast<long long>(v)) {}
     Value(double v);
     Value(float v) : Value(static_cast<double>(v)) {}
     Value(const char* v);
@@ -39,7 +40,8 @@ public:
 
     bool asBool() const;
     int asInt() const;
-    float asFloat() const { return static_cast<float>(asDouble()); }
+    // Numbers beyond an int or a float stop at its ends; nan reads as 0 where an int is asked.
+    float asFloat() const;
     double asDouble() const;
     std::string asString() const;
     // Reference accessors: on a value of another type they return a shared empty container.

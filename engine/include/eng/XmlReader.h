@@ -14,8 +14,13 @@ struct XmlElement {
 // The desktop reads XML with pugixml, the browser with its own parser.
 class XmlReader {
 public:
-    // The document's root element; false with a one-line reason when the text is not XML.
+    // The document's root element; false with a one-line reason when the text is not XML or
+    // nests deeper than kMostDepth elements.
     static bool parse(const std::string& xml, XmlElement& root, std::string& error);
+
+    // Every reader of the tree recurses once per level; property lists are a few levels deep.
+    static constexpr int kMostDepth = 64;
+    static std::string tooDeepError() { return "nested deeper than " + std::to_string(kMostDepth) + " elements"; }
 };
 
 }  // namespace eng

@@ -2,7 +2,12 @@
 
 #include "backend/sdl/SdlAudio.h"
 #include "backend/sdl/SdlWindow.h"
+#include "core/GameManager.h"
+#include "core/Player.h"
+#include "opening/beganSecne.h"
 #include "eng/Director.h"
+#include "eng/FontRenderer.h"
+#include "eng/FrameLog.h"
 #include "eng/ImageIO.h"
 #include "eng/Log.h"
 
@@ -14,6 +19,10 @@ DesktopGame::~DesktopGame() {
 }
 
 int DesktopGame::run() {
+    eng::FrameLog frames;
+    if (!options_.frameLog.empty()) frames.open(options_.frameLog);
+    // The font system takes longer to start than the window to open: it starts meanwhile.
+    eng::FontRenderer::prepare(beganSecne::kHintFont);
     window_ = std::make_unique<eng::SdlWindow>(
         AppDelegate::kWindowTitle, eng::Size(AppDelegate::kDesignWidth, AppDelegate::kDesignHeight),
         options_.windowScale);
@@ -21,15 +30,24 @@ int DesktopGame::run() {
         eng::logError("no display to open the game window on (flows run without one: --flow FILE)");
         return 1;
     }
-    if (!window_->isOpen()) return 1;
     if (!options_.mute) {
         audio_ = std::make_unique<eng::SdlAudio>();
         eng::Audio::setInstance(audio_.get());
     }
+    if (!window_->open()) return 1;
     eng::Director::getInstance()->setDevice(&window_->device());
-    nameWindow();
     if (options_.seed) app_.setSeed(*options_.seed);
+    Player::setLoadsTablesLater(true);
     if (!app_.applicationDidFinishLaunching()) return 1;
+    // What the first frame does not show comes after it: the window's name and icon, the tables
+    // (nothing reads them before the title is tapped, and taps wait for its fade), the sound device
+    // and the sounds the title preloaded.
+    window_->afterFirstFrame([this] {
+        nameWindow();
+        Player* player = GameManager::shareGameManager()->player;
+        if (!player->hasTables()) player->loadAllCSV();
+        if (audio_) audio_->start();
+    });
     window_->run(app_);
     return 0;
 }

@@ -5,7 +5,7 @@
 #include "app/LaunchOptions.h"
 
 namespace eng {
-class Audio;
+class SdlAudio;
 class SdlWindow;
 }  // namespace eng
 
@@ -26,5 +26,5 @@ private:
     const LaunchOptions& options_;
     AppDelegate app_;
     std::unique_ptr<eng::SdlWindow> window_;
-    std::unique_ptr<eng::Audio> audio_;
+    std::unique_ptr<eng::SdlAudio> audio_;
 };

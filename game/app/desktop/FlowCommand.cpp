@@ -56,7 +56,17 @@ int FlowCommand::run() {
         std::printf("%s\nflow failed at line %d\n", error.c_str(), errorLine);
         return kMalformed;
     }
-    if (!prepareDirectories(error) || !GamePaths::apply(options_.dataDir, saveDir_, error)) {
+    if (!prepareDirectories(error)) {
+        std::printf("%s\nflow failed at line 0\n", error.c_str());
+        return kFailed;
+    }
+    // Held here for the whole flow: the launches this process forks share it.
+    if (!saveLock_.take(saveDir_, error)) {
+        if (saveLock_.inUse()) std::printf("%s\n", SaveFolderLock::kInUse);
+        std::printf("%s\nflow failed at line 0\n", error.c_str());
+        return kFailed;
+    }
+    if (!GamePaths::apply(options_.dataDir, saveDir_, error)) {
         std::printf("%s\nflow failed at line 0\n", error.c_str());
         return kFailed;
     }

@@ -6,6 +6,7 @@
 #include "app/flow/FlowLaunch.h"
 #include "app/flow/FlowStep.h"
 #include "app/LaunchOptions.h"
+#include "app/desktop/SaveFolderLock.h"
 
 // `pellowin --flow FILE`: checks the whole flow, then plays it launch by launch, each launch in a
 // child process, and prints the verdict. Exit 0 passed, 1 a step failed, 2 the flow is malformed.
@@ -30,5 +31,6 @@ private:
     LaunchOptions options_;
     std::vector<FlowStep> steps_;
     std::string saveDir_;
+    SaveFolderLock saveLock_;
     bool ownSaveDir_ = false;
 };

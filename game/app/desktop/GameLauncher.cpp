@@ -1,12 +1,17 @@
 #include "app/desktop/GameLauncher.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <string>
 
+#include "backend/sdl/LargePages.h"
 #include "app/GamePaths.h"
 #include "app/LaunchOptions.h"
 #include "app/desktop/DesktopGame.h"
 #include "app/desktop/FlowCommand.h"
+#include "app/desktop/SaveFolderLock.h"
+#include "backend/sdl/SdlWindow.h"
 #include "core/DesktopHost.h"
 #include "eng/Log.h"
 #include "eng/LogFile.h"
@@ -25,6 +30,11 @@ void openLog(eng::LogFile& file, const std::string& saveOption) {
 }  // namespace
 
 int GameLauncher::main(int argc, const char* const* argv) {
+    // One heap for every thread: a picture's buffer, decoded on a worker and freed on this thread
+    // once uploaded, goes back where this thread's next texture and the workers' next picture
+    // find it, instead of staying in a worker's own heap for good.
+    mallopt(M_ARENA_MAX, 1);
+    eng::LargePages::install();
     LaunchOptions options;
     std::string error;
     if (!LaunchOptions::parse(argc, argv, options, error)) {
@@ -45,6 +55,20 @@ int GameLauncher::main(int argc, const char* const* argv) {
     }
     if (options.verbose) eng::setTerminalLevel(eng::LogLevel::Info);
     if (!options.flowFile.empty()) return FlowCommand(options).run();
+    // Before anything reads or writes the folder, the log file included. Without a folder at all
+    // the paths below say why.
+    SaveFolderLock saveLock;
+    const std::string saveDir = GamePaths::saveDirectory(options.saveDir);
+    if (!saveDir.empty() && !saveLock.take(saveDir, error)) {
+        if (!saveLock.inUse()) {
+            std::fprintf(stderr, "pellowin: %s\n", error.c_str());
+            return kCannotStart;
+        }
+        std::fprintf(stderr, "pellowin: %s\n", SaveFolderLock::kInUse);
+        eng::logError("%s", error.c_str());
+        eng::SdlWindow::showMessage(DesktopGame::kWindowName, SaveFolderLock::kInUse);
+        return kCannotStart;
+    }
     if (!GamePaths::apply(options.dataDir, options.saveDir, error)) {
         std::fprintf(stderr, "pellowin: %s\n", error.c_str());
         return kCannotStart;

@@ -4,6 +4,7 @@
 
 #include "app/GamePaths.h"
 #include "app/web/WebPage.h"
+#include "app/web/WebSaveLock.h"
 #include "app/web/WebSaves.h"
 #include "backend/web/WebAudio.h"
 #include "backend/web/WebPack.h"
@@ -21,7 +22,14 @@ WebGame::~WebGame() {
 }
 
 void WebGame::start() {
-    eng::WebStorage::open(kSaveDir, [this] { launch(); });
+    WebSaveLock::take(std::string("pellowin-saves:") + kSaveDir, [this](bool held) {
+        if (!held) {
+            eng::logError("the saves are in use by another tab: this one does not start");
+            WebPage::showProblem("inUse");
+            return;
+        }
+        eng::WebStorage::open(kSaveDir, [this] { launch(); });
+    });
 }
 
 void WebGame::launch() {

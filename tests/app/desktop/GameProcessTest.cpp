@@ -9,11 +9,13 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <thread>
 
 #include "app/GamePaths.h"
+#include "app/desktop/SaveFolderLock.h"
 #include "../../ScratchFolder.h"
 
 extern char** environ;
@@ -36,9 +38,10 @@ protected:
     void SetUp() override { dir = freshScratchFolder("pellowin-process"); }
     void TearDown() override { fs::remove_all(dir); }
 
-    // Starts the game with `args`, its standard error going to dir/stderr.txt; `audio` is the
-    // sound setting of its environment.
-    pid_t start(std::vector<std::string> args, std::vector<std::string> audio = {"SDL_AUDIODRIVER=dummy"}) {
+    // Starts the game with `args`, its standard error going to dir/stderr.txt, or its output and
+    // error both to dir/<name>.txt; `audio` is the sound setting of its environment.
+    pid_t start(std::vector<std::string> args, std::vector<std::string> audio = {"SDL_AUDIODRIVER=dummy"},
+                const std::string& name = "stderr") {
         args.insert(args.begin(), PELLOWIN_GAME);
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
@@ -57,8 +60,11 @@ protected:
         envp.push_back(nullptr);
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&files, 2, (dir / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const std::string output = (dir / (name + ".txt")).string();
+        posix_spawn_file_actions_addopen(&files, 1, name == "stderr" ? "/dev/null" : output.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&files, 1, 2);
+        if (name == "stderr") posix_spawn_file_actions_addopen(&files, 2, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t pid = -1;
         int failed = posix_spawn(&pid, PELLOWIN_GAME, &files, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&files);
@@ -84,13 +90,29 @@ protected:
     // Plays until the log holds `line`, then closes the game as the window's close button does.
     int playUntilLogged(const std::vector<std::string>& args, const std::string& line,
                         std::vector<std::string> audio = {"SDL_AUDIODRIVER=dummy"}) {
+        pid_t pid = startAndWaitFor(args, line, std::move(audio));
+        if (pid < 0) return -1;
+        kill(pid, SIGTERM);
+        return exitCode(pid);
+    }
+
+    // A game that runs until the test ends it, once its log holds `line`.
+    pid_t startAndWaitFor(const std::vector<std::string>& args, const std::string& line,
+                          std::vector<std::string> audio = {"SDL_AUDIODRIVER=dummy"}) {
         pid_t pid = start(args, std::move(audio));
         if (pid < 0) return -1;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (readText(log()).find(line) == std::string::npos && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        kill(pid, SIGTERM);
-        return exitCode(pid);
+        return pid;
+    }
+
+    // Every file of the save folder with its bytes and time of change.
+    std::map<std::string, std::pair<std::string, fs::file_time_type>> saveFolderNow() const {
+        std::map<std::string, std::pair<std::string, fs::file_time_type>> files;
+        for (const auto& entry : fs::directory_iterator(save()))
+            files[entry.path().filename().string()] = {readText(entry.path()), entry.last_write_time()};
+        return files;
     }
 
     std::vector<std::string> game(std::vector<std::string> more = {}) {
@@ -173,6 +195,55 @@ TEST_F(GameProcessTest, AFolderWithoutAPackIsRefusedInOneLine) {
     EXPECT_EQ(terminal(), "pellowin: no content pack in " + (dir / "empty").string() + " (it has no " +
                               GamePaths::kPackMarker + "); pass the data folder a build made, e.g. build/data\n");
     EXPECT_FALSE(fs::exists(log()));
+}
+
+// Two games on one save folder would each overwrite the other's saves: the second says so and
+// leaves; a game killed outright lets go of the folder.
+TEST_F(GameProcessTest, ASecondGameOnTheSameSaveFolderTellsAndTouchesNothing) {
+    pid_t first = startAndWaitFor(game(), "save to WUD_Default.bin");
+    ASSERT_GT(first, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto before = saveFolderNow();
+    ASSERT_TRUE(before.contains("WUD_Default.bin")) << terminal();
+
+    pid_t second = start(game(), {"SDL_AUDIODRIVER=dummy"}, "second");
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(exitCode(second), 1);
+    const std::string told = readText(dir / "second.txt");
+    EXPECT_NE(told.find(std::string("pellowin: ") + SaveFolderLock::kInUse), std::string::npos) << told;
+    EXPECT_NE(told.find("is in use by another game (process " + std::to_string(first) + ")"), std::string::npos) << told;
+    EXPECT_EQ(saveFolderNow(), before) << "neither the store nor the log was touched";
+
+    kill(first, SIGKILL);
+    EXPECT_EQ(exitCode(first), -1);
+    ASSERT_EQ(playUntilLogged(game(), "load file"), 0) << terminal();
+    EXPECT_EQ(readText(log()).find("damaged"), std::string::npos) << "the killed game's store is whole";
+}
+
+// A flow given the folder of a game that plays is refused the same way; its own folders are its own.
+TEST_F(GameProcessTest, AFlowOnTheFolderOfARunningGameIsRefused) {
+    pid_t playing = startAndWaitFor(game(), "save to WUD_Default.bin");
+    ASSERT_GT(playing, 0);
+    const std::string flow = (dir / "title.flow").string();
+    std::ofstream(flow) << "expect-scene beganSecne\n";
+    const std::vector<std::string> shots = {"--screenshot-dir", (dir / "shots").string()};
+    auto flowArgs = [&](const fs::path& folder) {
+        std::vector<std::string> args = {"--data", PELLOWIN_BUILD_DATA, "--save-dir", folder.string(), "--flow", flow};
+        args.insert(args.end(), shots.begin(), shots.end());
+        return args;
+    };
+    pid_t refused = start(flowArgs(save()), {"SDL_AUDIODRIVER=dummy"}, "flow");
+    ASSERT_GT(refused, 0);
+    EXPECT_EQ(exitCode(refused), 1);
+    const std::string said = readText(dir / "flow.txt");
+    EXPECT_NE(said.find(SaveFolderLock::kInUse), std::string::npos) << said;
+    EXPECT_NE(said.find("flow failed at line 0"), std::string::npos) << said;
+
+    pid_t own = start(flowArgs(dir / "flow-save"), {"SDL_AUDIODRIVER=dummy"}, "own");
+    ASSERT_GT(own, 0);
+    EXPECT_EQ(exitCode(own), 0) << readText(dir / "own.txt");
+    kill(playing, SIGTERM);
+    EXPECT_EQ(exitCode(playing), 0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../../ScratchFolder.h"
+#include "app/desktop/SaveFolderLock.h"
 
 namespace fs = std::filesystem;
 
@@ -64,7 +65,8 @@ protected:
         EXPECT_EQ(run(command, result.output), 0) << result.output;
         for (const fs::path& folder : {save, shots})
             for (const auto& entry : fs::directory_iterator(folder))
-                if (entry.path().extension() != ".log")
+                // The log has times in it and the folder's lock the id of the process that held it.
+                if (entry.path().extension() != ".log" && entry.path().filename() != SaveFolderLock::kLockFile)
                     result.files[entry.path().filename().string()] = bytes(entry.path());
         return result;
     }
