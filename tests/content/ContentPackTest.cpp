@@ -435,7 +435,7 @@ TEST_F(ContentPackTest, PuzzlePicturesShowSomethingInEveryTile) {
 // The adventure's people are seen from the waist up, solid down to their picture's foot (which the
 // page lays on the screen's foot), not heads over see-through shoulders.
 TEST_F(ContentPackTest, AdventurePeopleAreSolidToTheirPicturesFoot) {
-    for (const char* name : {"adventure_2.png", "adventure_12.png", "adventure_13.png"}) {
+    for (const char* name : {"adventure_2.png", "adventure_12.png", "adventure_13.png", "adventure_17.png"}) {
         const eng::PixelImage image = picture(name);
         ASSERT_GT(image.width, 0) << name;
         int solid = 0, faint = 0, foot = 0;

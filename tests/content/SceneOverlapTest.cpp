@@ -298,7 +298,8 @@ TEST_F(SceneOverlapTest, TheAdventuresPicturesAnswersAndText) {
             for (const Named& answer : answers)
                 EXPECT_FALSE(overlaps(picture.box, answer.box)) << picture.name << " lies behind an answer";
             // People stand in the screen from its foot up, not on the floor cut off at the waist.
-            if (picture.name == "adventure_2.png" || picture.name == "adventure_12.png" || picture.name == "adventure_13.png")
+            if (picture.name == "adventure_2.png" || picture.name == "adventure_12.png" || picture.name == "adventure_13.png" ||
+                picture.name == "adventure_17.png")
                 EXPECT_NEAR(picture.box.getMinY(), 0, 1) << picture.name << " does not reach the screen's foot";
         }
         ASSERT_NE(text, nullptr);

@@ -31,6 +31,29 @@ Pt facePoint(const Recipe& r) {
     return p;
 }
 
+// Three feathers fanned up from a jewel over her left temple.
+void featherPlume(cairo_t* cr, const Color& colour) {
+    const double bx = BodyShape::kFaceX + 50, by = BodyShape::kFaceY + 62;
+    for (auto [turn, length] : {std::pair{-0.85, 58.0}, {-0.45, 70.0}, {-0.08, 56.0}}) {
+        cairo_save(cr);
+        cairo_translate(cr, bx, by);
+        cairo_rotate(cr, turn);
+        cairo_move_to(cr, 0, 0);
+        cairo_curve_to(cr, -16, length * 0.3, -14, length * 0.8, 6, length);
+        cairo_curve_to(cr, 14, length * 0.75, 14, length * 0.3, 0, 0);
+        cairo_close_path(cr);
+        cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, 1);
+        cairo_fill_preserve(cr);
+        Fabric::outlineOnly(cr, colour.shade(0.35), 1.5);
+        cairo_move_to(cr, 0, 0);
+        cairo_curve_to(cr, -2, length * 0.4, 2, length * 0.7, 0, length * 0.95);
+        Fabric::outlineOnly(cr, colour.shade(0.5), 1.2);
+        cairo_restore(cr);
+    }
+    S::dot(cr, Color::rgb(150, 90, 200), bx, by, 8);
+    S::dot(cr, Color::rgb(230, 200, 255), bx - 2, by + 2, 3);
+}
+
 // A girl of the story in the heroine's build, dressed from the wardrobe's pieces.
 void drawGirl(cairo_t* cr, const Recipe& r) {
     const Color hair = r.color("hair", "#8a4a2a"), accent = r.color("accent", "#ffd23f");
@@ -66,6 +89,7 @@ void drawGirl(cairo_t* cr, const Recipe& r) {
     FaceFeatures::lips(cr, Color::rgb(240, 130, 140), "smile");
     FaceFeatures::blush(cr, Color::rgb(255, 150, 160), r.text("blush", "freckles"));
     HairPainter::front(cr, cut, hair, accent);
+    if (r.has("feather")) featherPlume(cr, r.color("feather"));
 }
 
 bool isMan(const Recipe& r) { return r.text("gender", "m") != "f"; }
