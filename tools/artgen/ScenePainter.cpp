@@ -220,27 +220,79 @@ void studio(const Canvas& c, const Recipe& r) {
     for (int i = 0; i < 30; ++i) SymbolPainter::draw(c, "sparkle", d.next() * c.width(), d.next() * c.height() * 0.7, 8 + d.next() * 10, Color::rgb(255, 255, 255));
 }
 
+// The town's river and roads, run through the gaps between the places the scene stands its
+// landmarks on (points from the top left of the picture).
+using Line = std::vector<std::pair<double, double>>;
+const Line kRiver = {{380, -20}, {392, 200}, {338, 420}, {330, 560}, {392, 672}, {456, 762}, {440, 880}, {390, 1000}, {360, 1160}};
+const std::vector<Line> kRoads = {
+    {{-10, 140}, {780, 120}},                         // along the top
+    {{270, 130}, {270, 335}},                         // down between the mall and the fair
+    {{-10, 335}, {320, 335}, {420, 455}, {780, 455}}, // under the mall, round the fair's foot
+    {{688, 455}, {688, 644}},                         // down the right-hand side
+    {{-10, 644}, {780, 644}},                         // between the park and the café
+    {{688, 644}, {688, 1064}},                        // past the café and home
+    {{-10, 1058}, {780, 1070}},                       // along the foot
+};
+
+// A smooth curve through the points, as the river runs.
+void throughPoints(cairo_t* cr, const Line& points) {
+    cairo_move_to(cr, points[0].first, points[0].second);
+    for (size_t i = 1; i < points.size(); ++i) {
+        const auto [x0, y0] = points[i - 1];
+        const auto [x1, y1] = points[i];
+        cairo_curve_to(cr, x0, (y0 + y1) / 2, x1, (y0 + y1) / 2, x1, y1);
+    }
+}
+
+void polyline(cairo_t* cr, const Line& points) {
+    cairo_move_to(cr, points[0].first, points[0].second);
+    for (size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].first, points[i].second);
+}
+
+// Whether (x, y) lies within `margin` of the river or a road.
+bool onWayOrWater(cairo_t* cr, double x, double y, double margin) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    throughPoints(cr, kRiver);
+    cairo_set_line_width(cr, 60 + 2 * margin);
+    bool hit = cairo_in_stroke(cr, x, y);
+    for (const Line& road : kRoads) {
+        cairo_new_path(cr);
+        polyline(cr, road);
+        cairo_set_line_width(cr, 28 + 2 * margin);
+        hit = hit || cairo_in_stroke(cr, x, y);
+    }
+    cairo_new_path(cr);
+    cairo_restore(cr);
+    return hit;
+}
+
 void map(const Canvas& c, const Recipe& r) {
-    cairo_rectangle(c.cr(), 0, 0, c.width(), c.height());
+    cairo_t* cr = c.cr();
+    cairo_rectangle(cr, 0, 0, c.width(), c.height());
     c.fillVertical(Color::rgb(190, 235, 170), Color::rgb(160, 215, 150), 0, c.height());
-    // A river, roads and blocks; the place buttons are drawn over it by the scene.
-    cairo_move_to(c.cr(), c.width() * 0.75, 0);
-    cairo_curve_to(c.cr(), c.width() * 0.55, c.height() * 0.3, c.width() * 0.95, c.height() * 0.6, c.width() * 0.7, c.height());
-    cairo_set_line_width(c.cr(), 60);
+    // The river with its banks, then the roads over it with a kerb, so that where they cross it
+    // they read as bridges; the place buttons are drawn over it all by the scene.
+    throughPoints(cr, kRiver);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 70);
+    c.setColor(Color::rgb(200, 225, 170));
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 56);
     c.setColor(Color::rgb(140, 200, 250));
-    cairo_stroke(c.cr());
-    c.setColor(Color::rgb(250, 245, 235));
-    cairo_set_line_width(c.cr(), 34);
-    for (double y : {0.2, 0.45, 0.7}) {
-        cairo_move_to(c.cr(), 0, c.height() * y);
-        cairo_line_to(c.cr(), c.width(), c.height() * (y + 0.05));
+    cairo_stroke(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (const Line& road : kRoads) {
+        polyline(cr, road);
+        cairo_set_line_width(cr, 32);
+        c.setColor(Color::rgb(215, 205, 190));
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, 26);
+        c.setColor(Color::rgb(250, 245, 235));
+        cairo_stroke(cr);
     }
-    for (double x : {0.3, 0.62}) {
-        cairo_move_to(c.cr(), c.width() * x, 0);
-        cairo_line_to(c.cr(), c.width() * (x - 0.05), c.height());
-    }
-    cairo_stroke(c.cr());
-    // Trees keep off the places the scene stands its landmarks on (spots="x:y|...", origin bottom left).
+    // Trees keep off the places the scene stands its landmarks on (spots="x:y|...", origin bottom
+    // left), the roads and the river.
     std::vector<std::pair<double, double>> spots;
     std::stringstream list(r.text("spots"));
     for (std::string spot; std::getline(list, spot, '|');) {
@@ -249,12 +301,12 @@ void map(const Canvas& c, const Recipe& r) {
         spots.emplace_back(std::stod(spot.substr(0, colon)), c.height() - std::stod(spot.substr(colon + 1)));
     }
     Dice d{5};
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < 40; ++i) {
         const double x = d.next() * c.width(), y = d.next() * c.height();
         const bool free = std::none_of(spots.begin(), spots.end(), [&](const auto& spot) {
             return std::abs(spot.first - x) < 100 && y - spot.second > -80 && y - spot.second < 120;
         });
-        if (free) tree(c, x, y, 40);
+        if (free && !onWayOrWater(cr, x, y, 24)) tree(c, x, y, 40);
     }
 }
 
