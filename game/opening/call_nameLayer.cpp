@@ -40,7 +40,9 @@ constexpr const char* kBloodTypes[] = {"A", "B", "O", "AB"};
 constexpr float kPickerSeconds = 0.3f;
 constexpr float kIntroFadeSeconds = 0.5f;
 constexpr int kOptionsPerRow = 7;
-constexpr float kOptionStep = 88;
+// The grid sits centred in the picker under its heading, clear of the frame on both sides.
+constexpr float kOptionStep = 84, kFirstOptionX = 132, kFirstRowY = 500, kHeadingY = 560;
+const eng::Color3B kHeadingColour{184, 51, 110};
 const eng::Color3B kPressedTint{200, 200, 200};
 
 eng::Sprite* picture(const std::string& name, bool fromFrame) {
@@ -202,6 +204,11 @@ void call_nameLayer::openPicker(PickerKind kind) {
     picker->setAnchorPoint(eng::Vec2(0.5f, 1));
     picker->setPosition(win.width / 2, 0);
     addChild(picker, 1);
+    eng::Label* heading = eng::Label::createWithSystemFont(
+        kind == PickerKind::Month ? "选择月份" : kind == PickerKind::Day ? "选择日期" : "选择血型", "Helvetica-Bold", 32);
+    heading->setColor(kHeadingColour);
+    heading->setPosition(picker->getContentSize().width / 2, kHeadingY);
+    picker->addChild(heading);
     pickerMenu = makeOptions(kind);
     pickerMenu->setEnabled(false);
     picker->addChild(pickerMenu);
@@ -230,7 +237,7 @@ eng::MenuItem* call_nameLayer::makeOption(int index, const std::string& text, Pi
     if (!normal) return nullptr;
     auto* item = eng::MenuItemSprite::create(normal, selected, [this, kind](eng::Ref* s) { chooseOption(kind, s); });
     item->setTag(index + 1);
-    item->setPosition((index % kOptionsPerRow) * kOptionStep + 120, 536 - (index / kOptionsPerRow) * kOptionStep);
+    item->setPosition((index % kOptionsPerRow) * kOptionStep + kFirstOptionX, kFirstRowY - (index / kOptionsPerRow) * kOptionStep);
     eng::Label* label = eng::Label::createWithSystemFont(text, "Helvetica", 40);
     label->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE);
     label->setColor(eng::Color3B::BLACK);
