@@ -491,20 +491,35 @@ void mic(const Canvas& c, const Color&) {
     stroke(c, hex(0x8890a8), 1.5);
 }
 
+// The photographer's reflector, a gold disc on its stand, throwing light towards a small camera.
 void reflector(const Canvas& c, const Color&) {
-    line(c, 0, 20, 0, 44);
-    line(c, 0, 44, -16, 46);
-    line(c, 0, 44, 16, 46);
+    line(c, -16, 22, -16, 44);
+    line(c, -16, 44, -30, 46);
+    line(c, -16, 44, -2, 46);
     stroke(c, hex(0x5a5a6a), 4);
-    circle(c, 0, -10, 32);
-    cairo_pattern_t* p = cairo_pattern_create_linear(-30, -40, 30, 20);
-    cairo_pattern_add_color_stop_rgb(p, 0, 1, 0.98, 0.85);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.82, 0.78, 0.6);
+    cairo_save(c.cr());
+    cairo_translate(c.cr(), -16, -8);
+    cairo_rotate(c.cr(), -0.35);
+    cairo_scale(c.cr(), 24, 32);
+    cairo_new_sub_path(c.cr());
+    cairo_arc(c.cr(), 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(c.cr());
+    cairo_pattern_t* p = cairo_pattern_create_linear(-40, -40, 10, 24);
+    cairo_pattern_add_color_stop_rgb(p, 0, 1, 0.96, 0.7);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.9, 0.7, 0.25);
     cairo_set_source(c.cr(), p);
     cairo_fill_preserve(c.cr());
     cairo_pattern_destroy(p);
-    stroke(c, hex(0x9a8a50), 3);
-    glint(c, -10, -20, 10, hex(0xffffff));
+    stroke(c, hex(0xb8bcc8), 4);
+    glint(c, -24, -22, 9, hex(0xffffff));
+    for (auto [y0, y1] : {std::pair{-22.0, -8.0}, {-6.0, 4.0}, {10.0, 16.0}}) line(c, 12, y0, 22, y1);
+    stroke(c, hex(0xffd23f), 3);
+    box(c, 14, 18, 32, 22, 5);  // the camera
+    ink(c, hex(0x5a6478));
+    box(c, 20, 13, 10, 6, 2);
+    ink(c, hex(0x4a5060));
+    circle(c, 30, 29, 7);
+    ink(c, hex(0x6ab0f0), 2);
 }
 
 void pen(const Canvas& c, const Color&) {
