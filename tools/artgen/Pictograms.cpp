@@ -491,6 +491,46 @@ void mic(const Canvas& c, const Color&) {
     stroke(c, hex(0x8890a8), 1.5);
 }
 
+// A jigsaw piece: a square with a knob out on two sides and a socket in on the others.
+void jigsaw(const Canvas& c, const Color&) {
+    cairo_t* cr = c.cr();
+    cairo_move_to(cr, -30, -30);
+    cairo_line_to(cr, -8, -30);
+    cairo_arc(cr, 0, -34, 10, M_PI * 0.75, M_PI * 2.25);
+    cairo_line_to(cr, 30, -30);
+    cairo_line_to(cr, 30, -8);
+    cairo_arc(cr, 34, 0, 10, M_PI * 1.25, M_PI * 2.75);
+    cairo_line_to(cr, 30, 30);
+    cairo_line_to(cr, 8, 30);
+    cairo_arc_negative(cr, 0, 26, 10, M_PI * 0.25, M_PI * 0.75);
+    cairo_line_to(cr, -30, 30);
+    cairo_line_to(cr, -30, 8);
+    cairo_arc_negative(cr, -26, 0, 10, M_PI * 0.25, -M_PI * 0.25);
+    cairo_close_path(cr);
+    ink(c, hex(0x7ad0f0), 3);
+    glint(c, -14, -14, 9, hex(0xffffff));
+}
+
+// A prize wheel on its stand, its pointer at the top.
+void prizewheel(const Canvas& c, const Color&) {
+    poly(c, {{0, 0}, {-22, 46}, {22, 46}});
+    ink(c, hex(0xb08050));
+    const unsigned colours[] = {0xff8fb8, 0xfff3d6, 0xffd23f, 0x9ad0ff};
+    for (int i = 0; i < 8; ++i) {
+        cairo_move_to(c.cr(), 0, -6);
+        cairo_arc(c.cr(), 0, -6, 36, i * M_PI / 4, (i + 1) * M_PI / 4);
+        cairo_close_path(c.cr());
+        c.setColor(hex(colours[i % 4]));
+        cairo_fill(c.cr());
+    }
+    circle(c, 0, -6, 36);
+    stroke(c, hex(0xd0507a), 4);
+    circle(c, 0, -6, 7);
+    ink(c, hex(0xffffff), 2);
+    poly(c, {{-8, -50}, {8, -50}, {0, -36}});
+    ink(c, hex(0xff4070), 2);
+}
+
 // The photographer's reflector, a gold disc on its stand, throwing light towards a small camera.
 void reflector(const Canvas& c, const Color&) {
     line(c, -16, 22, -16, 44);
@@ -1128,6 +1168,7 @@ const std::map<std::string, Drawing>& drawings() {
         {"letter", letter}, {"comet", comet}, {"music", music}, {"teacup", teacup},
         // the working day's tasks
         {"photo", photo}, {"smile", smile}, {"skirt", skirt}, {"mic", mic}, {"reflector", reflector}, {"pen", pen},
+        {"jigsaw", jigsaw}, {"prizewheel", prizewheel},
         {"dog", dog}, {"bottle", bottle}, {"makeup", makeup}, {"pose", pose}, {"spin", spin}, {"coffee", coffee},
         {"latte", latte}, {"beans", beans}, {"sponge", sponge}, {"cake", cake}, {"bell", bell}, {"washcup", washcup},
         {"menu", menu}, {"laptop", laptop}, {"board", board}, {"folder", folder}, {"copies", copies},
