@@ -53,6 +53,51 @@ void floorBoards(const Canvas& c, double y, const Color& wood) {
     cairo_stroke(c.cr());
 }
 
+// A painted wardrobe: a crowned top with a heart on it, two panelled doors with gilt knobs, a
+// drawer and turned feet.
+void wardrobe(const Canvas& c, double x, double y, double w, double h) {
+    cairo_t* cr = c.cr();
+    const Color paint = Color::rgb(255, 246, 248), line = Color::rgb(214, 150, 168);
+    auto outlined = [&](const Color& fill) {
+        c.setColor(fill);
+        cairo_fill_preserve(cr);
+        c.setColor(line);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    };
+    for (double fx : {x + w * 0.1, x + w * 0.9}) {
+        c.roundedRect(fx - 10, y + h - 4, 20, 22, 6);
+        outlined(paint.shade(-0.08));
+    }
+    cairo_move_to(cr, x - 8, y + 24);
+    cairo_curve_to(cr, x + w * 0.2, y - 4, x + w * 0.35, y - 22, x + w / 2, y - 26);
+    cairo_curve_to(cr, x + w * 0.65, y - 22, x + w * 0.8, y - 4, x + w + 8, y + 24);
+    cairo_close_path(cr);
+    outlined(paint.shade(-0.04));
+    c.roundedRect(x, y + 18, w, h - 18, 8);
+    outlined(paint);
+    SymbolPainter::draw(c, "heart", x + w / 2, y + 4, 24, Color::rgb(255, 150, 180));
+    const double doorTop = y + 34, doorH = h * 0.72, half = w / 2;
+    for (int side : {0, 1}) {
+        const double dx = x + 10 + side * half;
+        c.roundedRect(dx, doorTop, half - 16, doorH, 8);
+        outlined(paint);
+        c.roundedRect(dx + 12, doorTop + 16, half - 40, doorH * 0.4, 10);
+        outlined(paint.shade(-0.03));
+        c.roundedRect(dx + 12, doorTop + doorH * 0.52, half - 40, doorH * 0.4, 10);
+        outlined(paint.shade(-0.03));
+        cairo_arc(cr, x + half + (side ? 10 : -10), doorTop + doorH * 0.5, 6, 0, 2 * M_PI);
+        c.setColor(Color::rgb(235, 190, 80));
+        cairo_fill(cr);
+    }
+    const double drawer = doorTop + doorH + 12;
+    c.roundedRect(x + 10, drawer, w - 20, y + h - drawer - 10, 8);
+    outlined(paint);
+    c.roundedRect(x + w / 2 - 22, drawer + (y + h - drawer - 10) / 2 - 4, 44, 8, 4);
+    c.setColor(Color::rgb(235, 190, 80));
+    cairo_fill(cr);
+}
+
 void room(const Canvas& c, const Recipe& r) {
     const Color wall = r.color("wall", "#ffe4ee");
     cairo_rectangle(c.cr(), 0, 0, c.width(), c.height());
@@ -61,14 +106,8 @@ void room(const Canvas& c, const Recipe& r) {
     for (double x = 0; x < c.width(); x += 48) rect(c, x, 0, 18, c.height() * 0.68, wall.shade(-0.04));
     window(c, c.width() * 0.2, c.height() * 0.14, c.width() * 0.42, c.height() * 0.24, r.color("curtain", "#ff9ec4"));
     floorBoards(c, c.height() * 0.68, r.color("floor", "#e8b98a"));
-    // A wardrobe on the right, a lamp on the left, a round rug.
-    c.roundedRect(c.width() * 0.7, c.height() * 0.3, c.width() * 0.26, c.height() * 0.42, 12);
-    c.setColor(Color::rgb(255, 250, 245));
-    cairo_fill_preserve(c.cr());
-    c.setColor(Color::rgb(220, 170, 150));
-    cairo_set_line_width(c.cr(), 4);
-    cairo_stroke(c.cr());
-    rect(c, c.width() * 0.83 - 2, c.height() * 0.31, 4, c.height() * 0.4, Color::rgb(220, 170, 150));
+    wardrobe(c, c.width() * 0.7, c.height() * 0.3, c.width() * 0.26, c.height() * 0.42);
+    // A round rug.
     cairo_save(c.cr());
     cairo_translate(c.cr(), c.width() * 0.5, c.height() * 0.86);
     cairo_scale(c.cr(), c.width() * 0.4, c.height() * 0.05);
