@@ -19,14 +19,6 @@ namespace {
 constexpr int kAnimatedScrollTag = 0x5c011;
 const char* const kGlideKey = "ScrollView.glide";
 const char* const kAnimatedScrollKey = "ScrollView.animatedScroll";
-
-Rect boundsOf(const AffineTransform& t, const Size& s) {
-    Vec2 a = t.apply({0, 0}), b = t.apply({s.width, s.height});
-    Vec2 c = t.apply({s.width, 0}), d = t.apply({0, s.height});
-    float minX = std::min({a.x, b.x, c.x, d.x}), maxX = std::max({a.x, b.x, c.x, d.x});
-    float minY = std::min({a.y, b.y, c.y, d.y}), maxY = std::max({a.y, b.y, c.y, d.y});
-    return {minX, minY, maxX - minX, maxY - minY};
-}
 }  // namespace
 
 ScrollView* ScrollView::create() { return create(Size(200, 200)); }
@@ -182,7 +174,7 @@ void ScrollView::setTouchEnabled(bool enabled) {
     dispatcher->addEventListenerWithSceneGraphPriority(touchListener_, this);
 }
 
-Rect ScrollView::getViewRect() const { return boundsOf(getNodeToWorldTransform(), viewSize_); }
+Rect ScrollView::getViewRect() const { return getNodeToWorldTransform().boundsOf(viewSize_); }
 
 float ScrollView::convertDistanceFromPointToInch(float points) const {
     return points * Device::getPixelsPerPoint() / Device::getDPI();
@@ -289,7 +281,7 @@ void ScrollView::visit(RenderDevice& device, const VisitState& parent) {
         Layer::visit(device, parent);
         return;
     }
-    device.pushClip(boundsOf(parent.parentToPixels.concat(getNodeToParentTransform()), viewSize_));
+    device.pushClip(parent.parentToPixels.concat(getNodeToParentTransform()).boundsOf(viewSize_));
     Layer::visit(device, parent);
     device.popClip();
 }

@@ -30,6 +30,7 @@ constexpr std::array<FaceLayer, playerModelFace::kSlotCount> kFaceLayers = {{
 }};
 
 constexpr eng::Vec2 kLayerPosition{284, 602};
+constexpr const char* kHairPicture = "hair_%ds.png";
 // "pshadow" … "plip" follow one another in the outfit keys.
 constexpr size_t kFirstFaceKey = 16;
 static_assert(std::string_view(kOutfitSlotKeys[kFirstFaceKey]) == "pshadow" &&
@@ -90,6 +91,17 @@ void playerModelFace::RefreshClothes() {
     }
     for (int slot = 0; slot < kSlotCount; ++slot)
         if (slots_[slot] != 0) createLayer(slot);
+    showHair();
+}
+
+void playerModelFace::showHair() {
+    if (hairLayer_) removeChild(hairLayer_, true);
+    char name[64];
+    std::snprintf(name, sizeof name, kHairPicture, BoPoint::toInt(BoPoint::getFromMap(outfitMap_, "phair")));
+    hairLayer_ = eng::Sprite::create(name);
+    if (!hairLayer_) return;
+    hairLayer_->setPosition(kLayerPosition);
+    addChild(hairLayer_, kHairDepth);
 }
 
 void playerModelFace::dressSomeFace(int number, TargetClassify category, bool wear) {

@@ -9,11 +9,13 @@ class GameManager;
 class Player;
 
 // The heroine's face in close-up for the makeup scene: the six makeup slots over the bare face,
-// at fixed depths, scored by the same rule as the body model.
+// at fixed depths, scored by the same rule as the body model; her own hair, pulled back off the
+// face, over them.
 class playerModelFace : public eng::Sprite {
 public:
     static constexpr const char* kFacePicture = "playerFace.png";
     static constexpr int kSlotCount = 6;
+    static constexpr int kHairDepth = 7;
 
     // Null when "playerFace.png" cannot be loaded.
     static playerModelFace* newWithMap(TextMap outfit);
@@ -28,6 +30,8 @@ public:
     int getSlotNumber(TargetClassify category) const;
     // The picture of a makeup slot, or null when it is not shown.
     eng::Sprite* getLayer(TargetClassify category) const;
+    // Her hair ("hair_%ds.png" of the outfit's hair), or null when it has no close-up picture.
+    eng::Sprite* getHairLayer() const { return hairLayer_; }
     const TextMap& getOutfitMap() const { return outfitMap_; }
 
 private:
@@ -36,11 +40,13 @@ private:
     static int slotOf(TargetClassify category) { return category - kClassShadow; }
     void createLayer(int slot);
     void removeLayer(int slot);
+    void showHair();
     void writeOutfit();
 
     TextMap outfitMap_;
     std::array<int, kSlotCount> slots_{};
     std::array<eng::Sprite*, kSlotCount> layers_{};
+    eng::Sprite* hairLayer_ = nullptr;
     GameManager* manager = nullptr;
     Player* player = nullptr;
     bool tryOnShown = false;  // an item shown since the last rebuild is not worn

@@ -10,6 +10,7 @@
 #include "core/Saturating.h"
 #include "core/Scenes.h"
 #include "eng/CallFunc.h"
+#include "eng/ClippingRect.h"
 #include "eng/DelayTime.h"
 #include "eng/Director.h"
 #include "eng/EventDispatcher.h"
@@ -56,9 +57,12 @@ constexpr int kDateLayerZ = 98;
 constexpr int kDateBackgroundZ = 99;
 constexpr int kEventZ = 100;
 constexpr int kPopularityByStars[] = {0, 2, 6, 12};
-// The date offer's frame for the heroine, right of the friend's portrait ("friend_pop_%d.png").
-constexpr float kOfferHeroineScale = 0.36f;
-constexpr eng::Vec2 kOfferHeroinePlace{434, 500};
+// The date offer's lit frame, right of the friend's portrait ("friend_pop_%d.png"), just inside its
+// border: she shows there from her crown to her waist.
+constexpr eng::Rect kOfferFrame{311, 345, 246, 316};
+constexpr float kOfferHeroineScale = 1.0f;
+// Her centre in the frame: her face at its middle, the top of her hair a little under its top.
+constexpr eng::Vec2 kOfferHeroinePlace{123, -82};
 
 struct Style {
     const char* column;
@@ -302,11 +306,14 @@ void FriendLayer::openDatePopup(int tag) {
     eng::Sprite* picture = SafeSprite::fromFile(Layout::formatted("friend_pop_%d.png", tag));
     picture->setPosition(Layout::windowCentre());
     datePopup->addChild(picture);
-    // She stands in the lit frame beside his portrait, in what she wears today.
+    // She shows in the lit frame beside his portrait, in what she wears today, as far as her waist.
     if (playerModelSprite* heroine = playerModelSprite::newWithMap(player->boPlayermodel.outfit)) {
+        eng::ClippingRect* frame = eng::ClippingRect::create(kOfferFrame.size);
+        frame->setPosition(kOfferFrame.origin);
         heroine->setScale(kOfferHeroineScale);
         heroine->setPosition(kOfferHeroinePlace);
-        picture->addChild(heroine);
+        frame->addChild(heroine);
+        picture->addChild(frame);
     }
     eng::MenuItemSprite* date =
         plainButton("friend_btn_date.png", {436, 80}, [this](eng::Ref* sender) { functionMaskGoon(sender); });

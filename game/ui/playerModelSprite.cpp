@@ -11,6 +11,7 @@
 #include "core/WornOutfit.h"
 #include "eng/CallFunc.h"
 #include "eng/DelayTime.h"
+#include "eng/FileUtils.h"
 #include "eng/Log.h"
 #include "eng/RepeatForever.h"
 #include "eng/Sequence.h"
@@ -26,6 +27,9 @@ bool hasZeroTest(TargetClassify category) {
 }
 
 constexpr const char* kClosedEyePicture = "eyeclosed.png";
+// A hairstyle with bows of its own has a front picture without them, for a head ornament to take
+// their place.
+constexpr const char* kHairUnderHeadPicture = "hair_%d_a_head.png";
 constexpr eng::Vec2 kFacePosition{328, 798};
 
 }  // namespace
@@ -87,12 +91,11 @@ bool playerModelSprite::initWithMap(TextMap outfit) {
 void playerModelSprite::prefetch(const TextMap& outfit) {
     eng::TextureCache* cache = eng::TextureCache::getInstance();
     cache->prefetch(kBodyPicture);
-    for (const LayerInfo& layer : kLayers) {
-        const int number = BoPoint::toInt(BoPoint::getFromMap(outfit, kOutfitSlotKeys[layer.slot]));
-        if (number == 0) continue;
-        char name[64];
-        std::snprintf(name, sizeof name, layer.picture, number);
-        cache->prefetch(name);
+    const int head = BoPoint::toInt(BoPoint::getFromMap(outfit, kOutfitSlotKeys[kSlotHead]));
+    for (int i = 0; i < kLayerCount; ++i) {
+        const LayerId id = static_cast<LayerId>(i);
+        const int number = BoPoint::toInt(BoPoint::getFromMap(outfit, kOutfitSlotKeys[kLayers[id].slot]));
+        if (number != 0) cache->prefetch(pictureOf(id, number, head));
     }
 }
 
@@ -158,6 +161,8 @@ void playerModelSprite::dressSomeCloth(int number, TargetClassify category, bool
     slots_[slot] = number;
     applyExclusion(category, number);
     updateSlotLayers(slot, category);
+    // The hair's own bows come and go with the head ornament.
+    if (category == kClassHead && layers_[kHairFront]) showLayer(kHairFront);
     if (wear) writeOutfit();
 }
 
@@ -284,8 +289,16 @@ int playerModelSprite::layerDepth(LayerId id) const {
 }
 
 std::string playerModelSprite::layerPicture(LayerId id) const {
+    return pictureOf(id, slots_[kLayers[id].slot], slots_[kSlotHead]);
+}
+
+std::string playerModelSprite::pictureOf(LayerId id, int number, int head) {
     char name[64];
-    std::snprintf(name, sizeof name, kLayers[id].picture, slots_[kLayers[id].slot]);
+    if (id == kHairFront && head != 0) {
+        std::snprintf(name, sizeof name, kHairUnderHeadPicture, number);
+        if (eng::FileUtils::getInstance().isFileExist(name)) return name;
+    }
+    std::snprintf(name, sizeof name, kLayers[id].picture, number);
     return name;
 }
 

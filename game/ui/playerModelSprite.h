@@ -64,6 +64,8 @@ private:
     static Slot slotFor(TargetClassify category, int number);
     int layerDepth(LayerId id) const;
     std::string layerPicture(LayerId id) const;
+    // The picture of a layer for the slot's item number, with `head` the head ornament worn.
+    static std::string pictureOf(LayerId id, int number, int head);
 
     void applyExclusion(TargetClassify category, int number);
     void applyDressExclusion(int dressNumber);

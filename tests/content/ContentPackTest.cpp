@@ -112,10 +112,11 @@ TEST_F(ContentPackTest, OutfitLayersLieOnTheBodyWhereTheModelCentresThem) {
         double atLeast;
     };
     // The new game's outfit, the guide's dress and shoes, and the face; left-hand items are
-    // centred on (1, 1). A layer drawn for another point falls mostly off the body.
+    // centred on (1, 1). A layer drawn for another point falls mostly off the body. (A sneaker's
+    // sole reaches the floor under her lifted heel, off the body.)
     const Case cases[] = {
         {"under_4.png", 333, 408, 0.9},  {"cloth_6.png", 337, 456, 0.85},   {"trouser_1.png", 354, 409, 0.8},
-        {"shoe_6.png", 348, 268, 0.6},    {"shoe_83.png", 348, 268, 0.6},    {"dress_78_a.png", 333, 408, 0.6},
+        {"shoe_6.png", 348, 268, 0.5},    {"shoe_83.png", 348, 268, 0.6},    {"dress_78_a.png", 333, 408, 0.6},
         {"eye_1.png", 328, 798, 0.97},    {"brow_1.png", 328, 798, 0.97},    {"lip_1.png", 328, 798, 0.97},
         {"eyeclosed.png", 328, 798, 0.97}, {"hair_1_a.png", 326, 710, 0.45}, {"hand_1.png", 410, 549, 0.5},
         {"hand_101.png", 1, 1, 0.5},      {"neck_1.png", 341, 658, 0.85},     {"ear_1.png", 337, 755, 0.5},
@@ -262,10 +263,12 @@ TEST_F(ContentPackTest, OverlaidPicturesLeaveWhatMustShow) {
     ASSERT_EQ(picker.width, 768);
     for (int x : {10, 768 - 10}) EXPECT_FALSE(opaque(picker, x, 300)) << x;
     for (int x : {68, 768 - 68}) EXPECT_TRUE(opaque(picker, x, 300)) << x;
-    // The title's star, centred on the logo's ribbon (rows 150 +- 60 of it), shows above and below it.
+    // The title's star sits behind the logo (rows 150 +- 85 of it): a glint at its centre, never
+    // reaching out across the logo's lettering above or below it.
     const auto star = picture("beganStar.png");
     ASSERT_EQ(star.height, 300);
-    for (int y : {40, 260}) EXPECT_TRUE(opaque(star, 150, y)) << y;
+    EXPECT_TRUE(opaque(star, 150, 150));
+    for (int y : {40, 260}) EXPECT_FALSE(opaque(star, 150, y)) << y;
     const auto tag = picture("img_new.png");
     ASSERT_EQ(tag.width, 80);
     EXPECT_TRUE(opaque(tag, 60, 16));

@@ -65,7 +65,8 @@ protected:
         return true;
     }
 
-    static bool skin(const eng::Color4B& c) { return c.r > 240 && c.g > 215 && c.b > 200 && c.b < 235; }
+    // Warm peach: red above green above blue, none of them grey.
+    static bool skin(const eng::Color4B& c) { return c.r > 240 && c.g > 200 && c.g < 240 && c.b > 180 && c.b + 10 < c.g; }
 
 };
 
@@ -75,7 +76,7 @@ TEST_F(HeroineLookTest, NewGameOutfit) {
                  "hair_1_b.png", "eye_1.png", "brow_1.png", "lip_1.png", "shadow_1.png"});
     EXPECT_TRUE(noPictureMissing());
     screenshot("heroine-newgame");
-    const eng::Color4B top = atBody(356, 640), jeans = atBody(364, 380), shoe = atBody(378, 114);
+    const eng::Color4B top = atBody(356, 640), jeans = atBody(364, 380), shoe = atBody(412, 100);
     EXPECT_TRUE(top.b > 220 && top.r < 190) << "light blue T-shirt on the chest";
     EXPECT_TRUE(jeans.b > 150 && jeans.r < 130) << "denim over the left knee";
     EXPECT_TRUE(shoe.r > 220 && shoe.g > 220 && shoe.b > 220) << "white sneaker on the left foot";
@@ -94,7 +95,7 @@ TEST_F(HeroineLookTest, GuideDressAndShoes) {
     EXPECT_TRUE(harness->findPicture("trouser_1.png").empty());
     EXPECT_TRUE(noPictureMissing());
     screenshot("heroine-dress78-shoe83");
-    const eng::Color4B skirt = atBody(312, 470), shoe = atBody(378, 114);
+    const eng::Color4B skirt = atBody(312, 470), shoe = atBody(412, 100);
     EXPECT_TRUE(skirt.r > 220 && skirt.g < 200 && skirt.b > 150) << "pink skirt over the hips";
     EXPECT_TRUE(shoe.r > 180 && shoe.g < 120) << "red Mary Jane on the left foot " << int(shoe.r) << "," << int(shoe.g) << "," << int(shoe.b);
     EXPECT_TRUE(skin(atBody(366, 330))) << "bare knee below the hem";

@@ -89,10 +89,23 @@ Mask garment(const Item& item) {
     return mask;
 }
 
+std::vector<uint8_t> enclosedGaps(const Mask& m);
+
+// The gaps her own pose encloses (between the arm bent to her hip and her waist): the background
+// shows there through the bare figure, so a sleeve round them makes no hole.
+const std::vector<uint8_t>& poseGaps() {
+    static const std::vector<uint8_t> gaps = [] {
+        Mask body;
+        EXPECT_TRUE(lay(body, "player.png", 330, 480));
+        return enclosedGaps(body);
+    }();
+    return gaps;
+}
+
 // Transparent regions the outside cannot reach: holes through the garment. The opening her neck
-// goes through (inside a collar or between lapels) is no hole. `marks` gets the holes in red over
-// the garment in grey, for the picture a failure leaves.
-std::vector<int> holes(const Mask& m, eng::PixelImage* marks = nullptr) {
+// goes through (inside a collar or between lapels) and the gaps of her pose are no holes. `marks`
+// gets the holes in red over the garment in grey, for the picture a failure leaves.
+std::vector<int> holes(const Mask& m, eng::PixelImage* marks = nullptr, bool poseGapsAreOutside = true) {
     std::vector<uint8_t> seen(m.alpha.size(), 0);
     std::vector<int> stack;
     auto push = [&](int x, int y) {
@@ -120,6 +133,12 @@ std::vector<int> holes(const Mask& m, eng::PixelImage* marks = nullptr) {
     for (int y = kPad + 960 - 780; y < kPad + 960 - 640; ++y)
         for (int x = kPad + 330 - 26; x <= kPad + 330 + 26; ++x) push(x, y);
     flood();
+    if (poseGapsAreOutside) {
+        const std::vector<uint8_t>& gaps = poseGaps();
+        for (size_t i = 0; i < gaps.size(); ++i)
+            if (gaps[i]) push(int(i % kWidth), int(i / kWidth));
+        flood();
+    }
     const std::vector<uint8_t> outside = seen;
     std::vector<int> sizes;
     for (int y = 0; y < kHeight; ++y)
@@ -172,6 +191,15 @@ int uncovered(const Mask& lower, const Mask& upper, eng::PixelImage* marks = nul
     return count;
 }
 
+// The transparent pixels of a picture that the outside cannot reach.
+std::vector<uint8_t> enclosedGaps(const Mask& m) {
+    eng::PixelImage marks;
+    holes(m, &marks, false);
+    std::vector<uint8_t> gaps(m.alpha.size(), 0);
+    for (size_t i = 0; i < gaps.size(); ++i) gaps[i] = marks.rgba[i * 4 + 1] == 0;  // red: enclosed
+    return gaps;
+}
+
 std::vector<Item> itemsOf(const std::string& category, bool (*keep)(int) = nullptr) {
     std::vector<Item> items;
     for (int n : numbersOf(category))
@@ -200,6 +228,32 @@ TEST_F(ItemFitTest, NoGarmentHasAHoleThroughIt) {
             }
         }
     EXPECT_GT(checked, 110);
+}
+
+// A hairstyle with bows of its own has a front picture without them for a head ornament to take
+// their place (the body model shows it while one is worn): the same hair, whole, less the bows.
+TEST_F(ItemFitTest, HairUnderAHeadOrnamentIsTheSameHairWithoutItsBows) {
+    int checked = 0;
+    for (const Item& hair : itemsOf("hair")) {
+        const std::string base = "hair_" + std::to_string(hair.number);
+        Mask bare;
+        if (!lay(bare, base + "_a_head.png", 326, 710)) continue;
+        ++checked;
+        Mask plain;
+        ASSERT_TRUE(lay(plain, base + "_a.png", 326, 710));
+        int added = 0, removed = 0;
+        for (size_t i = 0; i < bare.alpha.size(); ++i) {
+            added += bare.alpha[i] >= 128 && plain.alpha[i] < 64;
+            removed += plain.alpha[i] >= 128 && bare.alpha[i] < 64;
+        }
+        EXPECT_LE(added, 3) << base << ": something the plain front does not have";
+        EXPECT_GE(removed, 100) << base << ": no bows left out";
+        Mask whole = bare;
+        EXPECT_TRUE(lay(whole, base + "_b.png", 308, 554));
+        const std::vector<int> sizes = holes(whole);
+        EXPECT_TRUE(std::none_of(sizes.begin(), sizes.end(), [](int size) { return size >= kHoleLimit; })) << base << " has a hole";
+    }
+    EXPECT_GE(checked, 1);
 }
 
 // The strap, cup or brief that shows at the edge of a top, trousers or a dress worn over it.

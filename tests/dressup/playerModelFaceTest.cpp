@@ -57,6 +57,21 @@ TEST_F(playerModelFaceTest, BuildsTheWornMakeupAtFixedDepths) {
     }
 }
 
+TEST_F(playerModelFaceTest, ShowsHerOwnHairPulledBackOverTheMakeup) {
+    player->boPlayermodel.outfit["phair"] = "5";
+    showFace();
+    ASSERT_NE(face->getHairLayer(), nullptr);
+    EXPECT_EQ(face->getHairLayer()->getPictureName(), "hair_5s.png");
+    EXPECT_EQ(face->getHairLayer()->getLocalZOrder(), playerModelFace::kHairDepth);
+    EXPECT_GT(playerModelFace::kHairDepth, face->getLayer(kClassBrow)->getLocalZOrder());
+    EXPECT_EQ(face->getHairLayer()->getPosition(), eng::Vec2(284, 602));
+    // A rebuild follows the hair she wears now, and keeps one hair picture.
+    player->boPlayermodel.outfit["phair"] = "1";
+    face->RefreshClothes();
+    EXPECT_TRUE(shows("hair_1s.png"));
+    EXPECT_FALSE(shows("hair_5s.png"));
+}
+
 TEST_F(playerModelFaceTest, NoModelWithoutTheFacePicture) {
     eng::FileUtils::getInstance().setSearchPaths({saveFolder().string()});
     eng::TextureCache::getInstance()->removeTextureForKey(playerModelFace::kFacePicture);

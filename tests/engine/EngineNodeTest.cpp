@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "eng/ClippingRect.h"
 #include "eng/LayerColor.h"
 #include "eng/RenderDevice.h"
 
@@ -36,11 +37,12 @@ struct RecordingDevice : RenderDevice {
     void clear(Color4B) override {}
     void drawTriangles(TextureId, const Vertex* v, int count) override { vertices.assign(v, v + count); }
     void pushClip(const Rect& r) override { clips.push_back(r); }
-    void popClip() override {}
+    void popClip() override { ++pops; }
     PixelImage readPixels() const override { return {}; }
     void present() override {}
     std::vector<Vertex> vertices;
     std::vector<Rect> clips;
+    int pops = 0;
 };
 }  // namespace
 
@@ -141,4 +143,24 @@ TEST_F(EngineNodeTest, ColourLayerFillsItsRectangleInLetterboxedPixels) {
     EXPECT_EQ(device.vertices[0].color.a, 128);
     ASSERT_FALSE(device.clips.empty());
     EXPECT_EQ(device.clips.front(), Rect(0, 284, 320, 568));
+}
+
+TEST_F(EngineNodeTest, ClippingRectDrawsItsChildrenInsideItsRectangleOnly) {
+    auto* window = ClippingRect::create(Size(200, 100));
+    window->setPosition(100, 100);
+    layer->addChild(window);
+    window->addChild(Drawn::create("inside"));
+    frames(1);
+    EXPECT_EQ(log, std::vector<std::string>{"inside 255"});
+    // The design's clip, then the window's: design (100, 100)-(300, 200) at half scale.
+    ASSERT_EQ(device.clips.size(), 2u);
+    EXPECT_EQ(device.clips[1], Rect(50, 334, 100, 50));
+    EXPECT_EQ(device.pops, 2);
+    // Hidden, it draws nothing and clips nothing.
+    window->setVisible(false);
+    log.clear();
+    device.clips.clear();
+    frames(1);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(device.clips.size(), 1u);
 }

@@ -37,6 +37,7 @@ protected:
         putPicture("player.png", 660, 1000);
         putPicture("eyeclosed.png", 4, 4);
         putPicture("under_1_b.png", 4, 4);
+        putPicture("hair_2_a_head.png", 4, 4);  // hair 2 has bows that a head ornament hides
     }
 
     static void TearDownTestSuite() { std::filesystem::remove_all(pictures_); }

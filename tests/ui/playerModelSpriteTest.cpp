@@ -178,6 +178,13 @@ const DressCase kDressCases[] = {
      {{"head_3_a.png", 50}, {"head_3_b.png", -1}}, {{"phead", 3}}, 3},
     {"HeadZeroTakesBothOff", {}, {{3, kClassHead}}, 0, kClassHead, {"head_3_a.png", "head_3_b.png"},
      {}, {{"phead", 0}}, -3},
+    // Hair 2 has bows of its own: a head ornament takes their place.
+    {"HeadHidesTheHairsOwnBows", {{"phair", "2"}}, {}, 3, kClassHead, {"hair_2_a.png"},
+     {{"head_3_a.png", 50}, {"head_3_b.png", -1}, {"hair_2_a_head.png", 46}}, {{"phead", 3}}, 3},
+    {"HeadOffBringsTheBowsBack", {{"phair", "2"}, {"phead", "3"}}, {}, 0, kClassHead,
+     {"head_3_a.png", "head_3_b.png", "hair_2_a_head.png"}, {{"hair_2_a.png", 46}}, {{"phead", 0}}, -3},
+    {"HairWithBowsUnderAHeadOrnamentShowsNone", {{"phead", "3"}}, {}, 2, kClassHair,
+     {"hair_1_a.png", "hair_1_b.png"}, {{"hair_2_a_head.png", 46}, {"hair_2_b.png", -2}}, {{"phair", 2}}, 2 - 1},
     {"HairSwapKeepsBackDepth", {}, {}, 2, kClassHair, {"hair_1_a.png", "hair_1_b.png"},
      {{"hair_2_a.png", 46}, {"hair_2_b.png", -2}}, {{"phair", 2}}, 2 - 1},
     {"HairWithoutPicturesRemovesBoth", {}, {}, 9, kClassHair, {"hair_1_a.png", "hair_1_b.png"}, {},

@@ -6,6 +6,7 @@
 
 #include "Fabric.h"
 #include "GarmentShapes.h"
+#include "HeroinePainter.h"
 #include "Sewing.h"
 
 namespace artgen {
@@ -41,14 +42,62 @@ void stem(cairo_t* cr, double x0, double y0, double x1, double y1) {
     S::line(cr, Color::rgb(70, 140, 70), 2.4, {{x0, y0}, {x1, y1}});
 }
 
+// A glove over the hand: its outline and fill in the glove's fabric, the fingers marked.
 void gloveHand(cairo_t* cr, int side, const Fabric& f) {
-    const auto parts = BodyShape::hand(side);
-    for (const auto& p : parts) {
-        BodyShape::smooth(cr, p);
-        Fabric::outlineOnly(cr, f.main.shade(-0.45), 3);
-    }
-    for (const auto& p : parts) BodyShape::smooth(cr, p);
-    f.fill(cr, 0);
+    const auto parts = BodyShape::hand(side, 1);
+    f.fillUnion(cr, parts, 1.6);
+    HeroinePainter::handDetail(cr, side, f.main, f.main.shade(-0.45), 1, false);
+}
+
+// Where the hand closes round what it carries, and the way the thing points from there: across the
+// palm away from the thumb, tipped down by its weight (`tilt` radians), or lifted by a negative one.
+struct Grip {
+    Pt at;
+    double angle;
+};
+
+Grip gripOf(int side, double tilt) {
+    const double a = BodyShape::handAngle(side);
+    const double ux = std::cos(a), uy = std::sin(a);
+    const double vx = side > 0 ? uy : -uy, vy = side > 0 ? -ux : ux;  // towards the thumb
+    const double ax = -vx * std::cos(tilt) + ux * std::sin(tilt), ay = -vy * std::cos(tilt) + uy * std::sin(tilt);
+    return {BodyShape::handPoint(side, 18, 0.5), std::atan2(ay, ax)};
+}
+
+// The hand closed round what it holds, over the open hand of the figure. It starts at the wrist:
+// nothing of it (not its outline) lies over the forearm, which runs on into it unbroken.
+void closeHand(cairo_t* cr, int side) {
+    cairo_save(cr);
+    cairo_rectangle(cr, -2000, -2000, 4000, 4000);
+    BodyShape::smooth(cr, BodyShape::arm(side, 0.7, 1, 3));
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    BodyShape::Pose closed = BodyShape::pose();
+    closed.hands[side > 0 ? 1 : 0] = BodyShape::Hand::Hold;
+    BodyShape::PoseScope scope(closed);
+    HeroinePainter::drawHand(cr, side, HeroinePainter::skin(), HeroinePainter::skinLine(), 1.4);
+    cairo_restore(cr);
+}
+
+// Draws in the grip's frame (x along the thing held, y up from it), then closes the hand over it.
+void held(cairo_t* cr, int side, double tilt, const std::function<void()>& draw) {
+    const Grip g = gripOf(side, tilt + BodyShape::pose().holdTilt[side > 0 ? 1 : 0]);
+    cairo_save(cr);
+    cairo_translate(cr, g.at.x, g.at.y);
+    cairo_rotate(cr, g.angle);
+    if (std::cos(g.angle) < 0) cairo_scale(cr, 1, -1);
+    draw();
+    cairo_restore(cr);
+    closeHand(cr, side);
+}
+
+// The ear an earring hangs from, in front of the hair: the hair is tucked behind it.
+void earOf(cairo_t* cr, int side) {
+    const double x = cx + side * 42, y = 808;
+    HeroinePainter::skinUnion(cr, {GarmentShapes::ellipse(x, y, 5.5, 12, 14)}, HeroinePainter::skin(), HeroinePainter::skinLine(), 1.4);
+    BodyShape::smoothOpen(cr, {{x + side * 1.5, y + 7}, {x + side * 3, y}, {x + side * 1, y - 7}});
+    Fabric::outlineOnly(cr, HeroinePainter::skinLine().withAlpha(0.7), 1.1);
 }
 
 }  // namespace
@@ -120,56 +169,84 @@ std::vector<ItemLayer> AccessoryPainter::hand(int number, const Recipe& r) {
     const std::string cut = r.text("cut", "bracelet");
     return {{"", ax, ay, [=](cairo_t* cr) {
                  if (cut == "lacegloves" || cut == "operagloves") {
+                     // A pair: one on each hand, the long ones up past the elbows.
                      Fabric g = f;
                      if (cut == "lacegloves") g.pattern = "lace";
-                     if (cut == "operagloves") g.fillUnion(cr, {BodyShape::arm(side, 0.56, 1, 1.5)}, 1.8);
-                     gloveHand(cr, side, g);
-                     if (cut == "lacegloves") S::fillShape(cr, g.plain().withMain(a), BodyShape::arm(side, 0.9, 0.99, 3, 2), 1.2);
+                     for (int hand : {-1, 1}) {
+                         if (cut == "operagloves") g.fillUnion(cr, {BodyShape::arm(hand, 0.42, 1, 1.5)}, 1.8);
+                         gloveHand(cr, hand, g);
+                         if (cut == "lacegloves") {
+                             const Shape cuff = BodyShape::arm(hand, 0.9, 1, 3, 2);
+                             S::trim(cr, g.plain().withMain(a), {cuff}, BodyShape::limbBand(true, hand, 0.88, 1, 20));
+                             BodyShape::smooth(cr, cuff);
+                             Fabric::outlineOnly(cr, a.shade(-0.35), 1.2);
+                         } else {
+                             S::curve(cr, c.shade(0.35), 1.4, {BodyShape::armPoint(hand, 0.5), BodyShape::armPoint(hand, 0.75)});
+                         }
+                     }
                      return;
                  }
-                 inHand(cr, side, [&] {
-                     if (cut == "bracelet" || cut == "beads" || cut == "bangle") {
-                         const int n = cut == "beads" ? 7 : 9;
-                         if (cut == "bangle") {
-                             S::fillShape(cr, Fabric{}.withMain(c).plain(), {{-4, -10}, {2, -10}, {2, 10}, {-4, 10}}, 1.4);
-                             S::line(cr, c.shade(0.5), 1.2, {{-2, -8}, {-2, 8}});
+                 if (cut == "bracelet" || cut == "beads" || cut == "bangle" || cut == "watch" || cut == "sportwatch" || cut == "dainty") {
+                     inHand(cr, side, [&] {
+                         if (cut == "bracelet" || cut == "beads" || cut == "bangle") {
+                             const int n = cut == "beads" ? 7 : 9;
+                             if (cut == "bangle") {
+                                 S::fillShape(cr, Fabric{}.withMain(c).plain(), {{-5, -10}, {1, -10}, {1, 10}, {-5, 10}}, 1.4);
+                                 S::line(cr, c.shade(0.5), 1.2, {{-3, -8}, {-3, 8}});
+                             } else {
+                                 for (int k = 0; k < n; ++k) S::dot(cr, k % 3 == 1 && cut == "beads" ? a : c, -2, -9 + k * 18.0 / (n - 1), cut == "beads" ? 2.6 : 1.8);
+                                 S::dot(cr, a, 2, 9, 2.6);
+                             }
                          } else {
-                             for (int k = 0; k < n; ++k) S::dot(cr, k % 3 == 1 && cut == "beads" ? a : c, -1, -9 + k * 18.0 / (n - 1), cut == "beads" ? 2.6 : 1.8);
-                             S::dot(cr, a, 3, 9, 2.6);
+                             const double rr = cut == "sportwatch" ? 8 : cut == "dainty" ? 4.5 : 6;
+                             S::fillShape(cr, Fabric{}.withMain(c).plain(), {{-7, -10}, {1, -10}, {1, 10}, {-7, 10}}, 1.2);
+                             S::fillShape(cr, Fabric{}.withMain(c.shade(-0.2)).plain(), GarmentShapes::ellipse(-3, 4, rr + 1.5, rr + 1.5, 14), 1.2);
+                             S::fillShape(cr, Fabric{}.withMain(a).plain(), GarmentShapes::ellipse(-3, 4, rr, rr, 14), 1);
+                             S::line(cr, Color::rgb(40, 40, 50), 1.1, {{-3, 4}, {-3 + rr * 0.6, 4}});
+                             S::line(cr, Color::rgb(40, 40, 50), 1.1, {{-3, 4}, {-3, 4 + rr * 0.7}});
                          }
-                     } else if (cut == "watch" || cut == "sportwatch" || cut == "dainty") {
-                         const double rr = cut == "sportwatch" ? 8 : cut == "dainty" ? 4.5 : 6;
-                         S::fillShape(cr, Fabric{}.withMain(c).plain(), {{-6, -10}, {2, -10}, {2, 10}, {-6, 10}}, 1.2);
-                         S::fillShape(cr, Fabric{}.withMain(c.shade(-0.2)).plain(), GarmentShapes::ellipse(-2, 4, rr + 1.5, rr + 1.5, 14), 1.2);
-                         S::fillShape(cr, Fabric{}.withMain(a).plain(), GarmentShapes::ellipse(-2, 4, rr, rr, 14), 1);
-                         S::line(cr, Color::rgb(40, 40, 50), 1.1, {{-2, 4}, {-2 + rr * 0.6, 4}});
-                         S::line(cr, Color::rgb(40, 40, 50), 1.1, {{-2, 4}, {-2, 4 + rr * 0.7}});
-                     } else if (cut == "bouquet") {
-                         for (int k = 0; k < 4; ++k) stem(cr, 18, -2 + k * 2, 58, -14 + k * 9);
-                         S::fillShape(cr, Fabric{}.withMain(Color::rgb(255, 250, 240)).plain(), {{30, -10}, {30, 10}, {52, 22}, {52, -20}}, 1.2);
-                         const double spots[5][2] = {{62, -16}, {66, -2}, {62, 12}, {74, -10}, {74, 6}};
-                         for (int k = 0; k < 5; ++k) flower(cr, spots[k][0], spots[k][1], 8, k % 2 ? a : c, Color::rgb(255, 220, 100));
+                     });
+                     return;
+                 }
+                 // Held things: the stems or the stick run through the closed hand.
+                 held(cr, side, cut == "fan" || cut == "roundfan" ? 0.75 : 0.55, [&] {
+                     if (cut == "bouquet") {
+                         // Stems bunched in the hand, fanning out into a paper cone, the flowers on top.
+                         for (int k = 0; k < 6; ++k) {
+                             const double y = -5 + k * 2;
+                             stem(cr, -13, y * 0.6, 36, y * 2.4);
+                         }
+                         S::fillShape(cr, Fabric{}.withMain(Color::rgb(255, 250, 240)).plain(), {{12, -6}, {12, 6}, {40, 20}, {44, 0}, {40, -20}}, 1.2);
+                         S::line(cr, a.shade(-0.1), 2, {{22, -11}, {22, 11}});
+                         const double spots[7][3] = {{50, -14, 8}, {54, 2, 9}, {49, 16, 8}, {64, -8, 8}, {65, 9, 8}, {44, -2, 6}, {73, 0, 6}};
+                         for (int k = 0; k < 7; ++k) flower(cr, spots[k][0], spots[k][1], spots[k][2], k % 2 ? a : c, Color::rgb(255, 220, 100));
+                         for (int k = 0; k < 3; ++k)
+                             S::fillShape(cr, Fabric{}.withMain(Color::rgb(100, 170, 90)).plain(), {{40, -18 + k * 16}, {47, -24 + k * 16}, {50, -16 + k * 16}}, 1);
                      } else if (cut == "rose" || cut == "sunflower" || cut == "daisy") {
-                         stem(cr, 10, 0, 78, 4);
-                         S::fillShape(cr, Fabric{}.withMain(Color::rgb(90, 160, 80)).plain(), {{48, 2}, {56, 14}, {62, 4}}, 1);
+                         stem(cr, -12, 0, 48, 2);
+                         S::fillShape(cr, Fabric{}.withMain(Color::rgb(90, 160, 80)).plain(), {{26, 1}, {34, 12}, {40, 3}}, 1);
                          if (cut == "rose") {
-                             S::fillShape(cr, Fabric{}.withMain(c), GarmentShapes::ellipse(84, 4, 10, 11, 12), 1.4);
-                             S::curve(cr, c.shade(-0.35), 1.3, {{80, 0}, {84, 8}, {88, 2}, {84, -2}});
+                             S::fillShape(cr, Fabric{}.withMain(c.shade(-0.1)).plain(), {{48, -6}, {50, 8}, {58, 12}, {64, 2}, {60, -8}}, 1.2);
+                             S::fillShape(cr, Fabric{}.withMain(c), GarmentShapes::ellipse(58, 2, 10, 11, 12), 1.4);
+                             S::curve(cr, c.shade(-0.35), 1.3, {{54, -2}, {58, 6}, {62, 0}, {58, -3}, {56, 2}});
                          } else {
-                             flower(cr, 86, 4, cut == "sunflower" ? 15 : 9, c, a, cut == "sunflower" ? 10 : 8);
+                             flower(cr, 60, 2, cut == "sunflower" ? 15 : 10, c, a, cut == "sunflower" ? 12 : 9);
                          }
-                     } else if (cut == "fan") {  // a folding fan, half open
-                         cairo_move_to(cr, 20, 0);
-                         cairo_arc(cr, 20, 0, 62, -0.55, 0.55);
+                     } else if (cut == "fan") {  // a folding fan, half open, from its rivet in the hand
+                         cairo_move_to(cr, -4, 0);
+                         cairo_arc(cr, -4, 0, 66, -0.6, 0.6);
                          cairo_close_path(cr);
                          Fabric fan = f;
                          fan.pattern = "stripes";
                          fan.fill(cr, 1.6);
-                         for (int k = -3; k <= 3; ++k) S::line(cr, c.shade(-0.4), 0.9, {{20, 0}, {20 + 62 * std::cos(k * 0.16), 62 * std::sin(k * 0.16)}});
+                         for (int k = -4; k <= 4; ++k) S::line(cr, c.shade(-0.4), 0.9, {{-4, 0}, {-4 + 66 * std::cos(k * 0.15), 66 * std::sin(k * 0.15)}});
+                         cairo_arc(cr, -4, 0, 66, -0.6, 0.6);
+                         Fabric::outlineOnly(cr, a, 2.4);
                      } else {  // a round silk fan on a stick, blossoms painted on it
-                         S::line(cr, Color::rgb(150, 100, 60), 3, {{12, 0}, {50, 0}});
-                         S::fillShape(cr, f.plain(), GarmentShapes::ellipse(72, 0, 24, 24, 20), 1.8);
-                         for (int k = 0; k < 3; ++k) flower(cr, 64 + k * 8, -8 + k * 8, 5, a, Color::rgb(255, 230, 140));
+                         S::line(cr, Color::rgb(150, 100, 60), 3.2, {{-12, 0}, {36, 0}});
+                         S::fillShape(cr, f.plain(), GarmentShapes::ellipse(58, 0, 24, 24, 20), 1.8);
+                         for (int k = 0; k < 3; ++k) flower(cr, 50 + k * 8, -8 + k * 8, 5, a, Color::rgb(255, 230, 140));
+                         S::dot(cr, a, -13, 0, 2.4);
                      }
                  });
              }}};
@@ -206,36 +283,62 @@ std::vector<ItemLayer> AccessoryPainter::bag(int number, const Recipe& r) {
                      wornBag(cr);
                      return;
                  }
-                 inHand(cr, side, [&] {
-                     // Hanging from her hand by its handle.
-                     const double top = cut == "clutch" ? 14 : 40;
-                     if (cut != "clutch") {
-                         cairo_move_to(cr, top, -14);
-                         cairo_curve_to(cr, 10, -16, 10, 16, top, 14);
-                         Fabric::outlineOnly(cr, strap, 3.5);
+                 if (cut == "bucket") {
+                     // Over the crook of her arm, the hand on her hip: the handles round the forearm.
+                     const Pt e = BodyShape::armPoint(side, 0.68);
+                     const double bx = e.x - 6, top = e.y - 30;
+                     S::fillShape(cr, f, {{bx - 20, top}, {bx - 22, top - 22}, {bx - 14, top - 44}, {bx + 14, top - 44}, {bx + 22, top - 22}, {bx + 20, top}}, 2);
+                     S::fillShape(cr, Fabric{}.withMain(f.accent).plain(), GarmentShapes::ellipse(bx, top - 20, 8, 8, 10), 1.2);
+                     S::dot(cr, Color::rgb(255, 220, 90), bx, top - 20, 3);
+                     for (int k : {-1, 1}) {
+                         cairo_move_to(cr, bx + k * 14, top);
+                         cairo_curve_to(cr, bx + k * 14, top + 22, e.x + k * 4, e.y + 18, e.x + k * 2, e.y + 10);
+                         Fabric::outlineOnly(cr, strap.shade(-0.2), 4.5);
+                         cairo_move_to(cr, bx + k * 14, top);
+                         cairo_curve_to(cr, bx + k * 14, top + 22, e.x + k * 4, e.y + 18, e.x + k * 2, e.y + 10);
+                         Fabric::outlineOnly(cr, strap, 2.6);
                      }
-                     if (cut == "clutch") {
-                         S::fillShape(cr, f, {{8, -16}, {30, -16}, {30, 18}, {8, 18}}, 1.8);
-                         for (int k = 0; k < 5; ++k) S::dot(cr, Color::rgb(255, 252, 245), 8, -12 + k * 7, 2.2);
-                     } else if (cut == "barrel") {
-                         S::fillShape(cr, f, {{top, -24}, {top - 4, 0}, {top, 24}, {top + 40, 26}, {top + 40, -26}}, 2);
-                         S::line(cr, f.accent, 2, {{top + 2, -22}, {top + 2, 22}});
-                     } else if (cut == "satchel") {
-                         S::fillShape(cr, f, {{top, -20}, {top, 24}, {top + 36, 26}, {top + 36, -22}}, 2);
-                         S::fillShape(cr, f.plain().withMain(f.main.shade(-0.12)), {{top, -21}, {top, 25}, {top + 18, 25}, {top + 22, 2}, {top + 18, -21}}, 1.6);
-                         S::dot(cr, f.accent, top + 18, 2, 3.2);
-                     } else if (cut == "bucket") {
-                         S::fillShape(cr, f, {{top, -18}, {top, 18}, {top + 38, 22}, {top + 42, 0}, {top + 38, -22}}, 2);
-                         S::fillShape(cr, Fabric{}.withMain(f.accent).plain(), GarmentShapes::ellipse(top + 20, 0, 9, 9, 10), 1.2);
-                         S::dot(cr, Color::rgb(255, 220, 90), top + 20, 0, 3);
-                     } else if (cut == "box") {
-                         S::fillShape(cr, f, {{top, -22}, {top, 22}, {top + 34, 22}, {top + 34, -22}}, 2);
-                         S::line(cr, f.main.shade(-0.3), 1.6, {{top + 8, -22}, {top + 8, 22}});
-                     } else {  // a structured handbag, wider at the bottom
-                         S::fillShape(cr, f, {{top, -18}, {top, 18}, {top + 40, 26}, {top + 40, -26}}, 2);
-                         S::dot(cr, f.accent, top + 8, 0, 3.4);
-                     }
-                 });
+                     return;
+                 }
+                 const Grip g = gripOf(side, 0);
+                 if (cut == "clutch") {  // held by its end, along the hand
+                     held(cr, side, 0.15, [&] {
+                         S::fillShape(cr, f, {{-14, -11}, {34, -11}, {36, 11}, {-14, 11}}, 1.8);
+                         S::fillShape(cr, f.plain().withMain(f.main.shade(-0.08)), {{-14, 11}, {36, 11}, {34, 2}, {10, -3}, {-14, 2}}, 1.4);
+                         for (int k = 0; k < 6; ++k) S::dot(cr, Color::rgb(255, 252, 245), -10 + k * 8.5, 11, 2);
+                         S::dot(cr, f.accent, 10, -1, 2.6);
+                     });
+                     return;
+                 }
+                 // Hanging from her closed hand by its handle, straight down.
+                 const double w = cut == "box" ? 17 : cut == "barrel" ? 22 : 21, h = cut == "barrel" ? 30 : cut == "bucket" ? 36 : 34;
+                 const double hx = g.at.x, top = g.at.y - (cut == "barrel" ? 22 : 26);
+                 for (int k : {-1, 1}) {  // the handle's two ends, down from the fist to the bag
+                     cairo_move_to(cr, hx + k * 5, g.at.y + 4);
+                     cairo_curve_to(cr, hx + k * 14, g.at.y + 2, hx + k * (w - 4), top + 10, hx + k * (w - 5), top);
+                     Fabric::outlineOnly(cr, strap.shade(-0.25), 4.4);
+                     cairo_move_to(cr, hx + k * 5, g.at.y + 4);
+                     cairo_curve_to(cr, hx + k * 14, g.at.y + 2, hx + k * (w - 4), top + 10, hx + k * (w - 5), top);
+                     Fabric::outlineOnly(cr, strap, 2.6);
+                 }
+                 if (cut == "barrel") {
+                     S::fillShape(cr, f, {{hx - w, top - 2}, {hx - w - 6, top - h / 2}, {hx - w, top - h}, {hx + w, top - h}, {hx + w + 6, top - h / 2}, {hx + w, top - 2}, {hx, top + 2}}, 2);
+                     S::line(cr, f.accent, 2, {{hx - w + 2, top - 3}, {hx + w - 2, top - 3}});
+                 } else if (cut == "satchel") {
+                     S::fillShape(cr, f, {{hx - w, top}, {hx - w - 2, top - h}, {hx + w + 2, top - h}, {hx + w, top}}, 2);
+                     S::fillShape(cr, f.plain().withMain(f.main.shade(-0.12)), {{hx - w, top + 1}, {hx + w, top + 1}, {hx + w + 1, top - h * 0.45}, {hx, top - h * 0.55},
+                                                                              {hx - w - 1, top - h * 0.45}}, 1.6);
+                     S::dot(cr, f.accent, hx, top - h * 0.5, 3.2);
+                 } else if (cut == "box") {
+                     S::fillShape(cr, f, {{hx - w, top}, {hx - w, top - h}, {hx + w, top - h}, {hx + w, top}}, 2);
+                     S::line(cr, f.main.shade(-0.3), 1.6, {{hx - w, top - 9}, {hx + w, top - 9}});
+                     S::dot(cr, f.accent, hx, top - 9, 2.6);
+                 } else {  // a structured handbag, wider at the bottom
+                     S::fillShape(cr, f, {{hx - w + 4, top}, {hx - w - 4, top - h}, {hx + w + 4, top - h}, {hx + w - 4, top}}, 2);
+                     S::line(cr, f.main.shade(-0.3), 1.4, {{hx - w + 2, top - 10}, {hx + w - 2, top - 10}});
+                     S::dot(cr, f.accent, hx, top - 10, 3.4);
+                 }
+                 closeHand(cr, side);
              }};
     // The list shows a worn bag by its strap's loop, not the whole strap from the shoulder.
     if (worn)
@@ -290,7 +393,11 @@ std::vector<ItemLayer> AccessoryPainter::ear(const Recipe& r) {
         }
     };
     ItemLayer layer{"", 337, 755, [=](cairo_t* cr) {
-                        for (int side : {-1, 1}) earring(cr, side);
+                        BodyShape::HeadSpace head(cr);
+                        for (int side : {-1, 1}) {
+                            earOf(cr, side);
+                            earring(cr, side);
+                        }
                     }};
     // The pair sits a head apart; the list shows one of them, large enough to see (studs, small,
     // as the pair they are sold as).
@@ -307,6 +414,7 @@ std::vector<ItemLayer> AccessoryPainter::head(const Recipe& r) {
     const Fabric f = Fabric::fromRecipe(r);
     const std::string cut = r.text("cut", "ribbon");
     BodyDraw front = [=](cairo_t* cr) {
+        BodyShape::HeadSpace head(cr);
         if (cut == "hairband") {
             cairo_arc(cr, cx, 832, 66, M_PI * 0.14, M_PI * 0.86);
             Fabric::outlineOnly(cr, f.main.shade(-0.45), 11);
@@ -350,6 +458,7 @@ std::vector<ItemLayer> AccessoryPainter::head(const Recipe& r) {
         }
     };
     BodyDraw back = [=](cairo_t* cr) {
+        BodyShape::HeadSpace head(cr);
         if (cut == "hat") S::fillShape(cr, f.plain().withMain(f.main.shade(-0.2)), GarmentShapes::ellipse(cx, 870, 116, 20, 22), 2);
     };
     return {{"_a", 332, 831, front}, {"_b", 332, 831, back}};

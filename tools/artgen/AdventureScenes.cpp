@@ -398,13 +398,13 @@ void adventureEnd(const Canvas& c, const Recipe& r) {
         cairo_t* cr = c.cr();
         cairo_save(cr);
         const double scale = r.number("zoom", 0.95);
-        cairo_translate(cr, w / 2, h * 0.13 + BodyShape::kCrownY * scale);
+        cairo_translate(cr, w / 2, r.number("crown", h * 0.13) + BodyShape::kCrownY * scale);
         cairo_scale(cr, scale, -scale);
         cairo_translate(cr, -BodyShape::kCentreX, 0);
         CgPainter::heroine(cr, r);
         cairo_restore(cr);
     }
-    c.roundedRect(w / 2 - 290, h * 0.64, 580, 200, 40);
+    c.roundedRect(w / 2 - 290, r.number("texty", h * 0.72) - 75, 580, 150, 40);  // under her hem
     c.setColor(Color::rgb(255, 255, 255, 0.75));
     cairo_fill(c.cr());
     closingTexts(c, r, Color::rgb(200, 60, 130), Color::rgb(255, 255, 255));

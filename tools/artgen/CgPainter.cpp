@@ -10,14 +10,15 @@
 #include "FaceFeatures.h"
 #include "HeroinePainter.h"
 #include "SceneShapes.h"
+#include "Sewing.h"
 #include "SymbolPainter.h"
 
 namespace artgen {
 
 namespace {
 
-// A wardrobe item from a recipe value "key=value key=value ...".
-std::vector<ItemLayer> item(const Recipe& r, const std::string& category, int number) {
+// The recipe of a wardrobe item from a recipe value "key=value key=value ...".
+Recipe itemRecipe(const Recipe& r, const std::string& category) {
     Recipe sub;
     sub.source = r.source;
     sub.name = category;
@@ -27,7 +28,52 @@ std::vector<ItemLayer> item(const Recipe& r, const std::string& category, int nu
         if (eq == std::string::npos) throw std::runtime_error(category + ": " + pair + " is not key=value");
         sub.params[pair.substr(0, eq)] = pair.substr(eq + 1);
     }
-    return ClothingPainter::layers(category, number, sub);
+    return sub;
+}
+
+std::vector<ItemLayer> item(const Recipe& r, const std::string& category, int number) {
+    return ClothingPainter::layers(category, number, itemRecipe(r, category));
+}
+
+// The skirt gathered up in a pinching hand: a fold of the dress's cloth that falls from the hand
+// and stands out past the skirt's side just under it; further down it keeps inside the skirt
+// (`skirt`: the dress drawn alone) and melts into it.
+void liftedFold(cairo_t* cr, const Fabric& f, int side, cairo_pattern_t* skirt) {
+    using S = Sewing;
+    const Pt p = BodyShape::handPoint(side, 16, 0);
+    const double fall = 170;
+    cairo_push_group(cr);
+    const Shape fold = {{p.x - side * 8, p.y + 4},           {p.x + side * 7, p.y + 5},           {p.x + side * 15, p.y - fall * 0.25},
+                        {p.x + side * 19, p.y - fall * 0.55}, {p.x + side * 21, p.y - fall * 0.85}, {p.x + side * 18, p.y - fall - 10},
+                        {p.x - side * 16, p.y - fall - 10},  {p.x - side * 14, p.y - fall * 0.4}};
+    BodyShape::smooth(cr, fold);
+    f.fill(cr, 0);
+    const Color dark = f.main.shade(-0.45);
+    S::curve(cr, dark, 2, {{p.x + side * 7, p.y + 5}, {p.x + side * 15, p.y - fall * 0.25}, {p.x + side * 19, p.y - fall * 0.55}, {p.x + side * 21, p.y - fall * 0.85}});
+    S::curve(cr, dark.withAlpha(0.5), 1.3, {{p.x, p.y}, {p.x + side * 8, p.y - fall * 0.5}, {p.x + side * 16, p.y - fall}});
+    S::curve(cr, dark.withAlpha(0.4), 1.2, {{p.x - side * 3, p.y - 2}, {p.x - side * 7, p.y - fall * 0.5}, {p.x - side * 5, p.y - fall}});
+    // Fading out downwards...
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, p.y - fall * 0.6, 0, p.y - fall);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+    cairo_set_source(cr, fade);
+    cairo_paint(cr);
+    cairo_pattern_destroy(fade);
+    cairo_pop_group_to_source(cr);
+    // ...and kept to the skirt below the hand.
+    cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+    cairo_set_source(cr, skirt);
+    cairo_paint(cr);
+    cairo_pattern_t* near = cairo_pattern_create_linear(0, p.y - fall * 0.8, 0, p.y - fall * 0.95);
+    cairo_pattern_add_color_stop_rgba(near, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(near, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, near);
+    cairo_paint(cr);
+    cairo_pattern_destroy(near);
+    cairo_pattern_t* mask = cairo_pop_group(cr);
+    cairo_mask(cr, mask);
+    cairo_pattern_destroy(mask);
 }
 
 void drawLayers(cairo_t* cr, const std::vector<ItemLayer>& layers, const std::string& suffix) {
@@ -109,6 +155,20 @@ void title(const Canvas& c, const Recipe& r) {
         S::ellipse(c, x, y, rad, rad, i % 2 ? Color::rgb(255, 255, 255, 0.22) : Color::rgb(255, 226, 244, 0.3));
     }
     for (int k = 0; k < 4; ++k) S::ellipse(c, w / 2, h * 0.4, w * (0.56 - k * 0.1), h * (0.34 - k * 0.06), Color::rgb(255, 250, 236, 0.16));
+    // A ring of light behind her head, and petals drifting down.
+    const double haloY = r.number("crown", 120) + 120;
+    for (int k = 0; k < 3; ++k) S::ellipse(c, w / 2, haloY, 150 - k * 30, 150 - k * 30, Color::rgb(255, 255, 255, 0.14));
+    for (int i = 0; i < 18; ++i) {
+        const double x = d.next() * w, y = d.next() * h, a = d.next() * M_PI;
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, a);
+        cairo_scale(cr, 9, 5);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        c.setColor(i % 2 ? Color::rgb(255, 182, 210, 0.8) : Color::rgb(255, 220, 236, 0.85));
+        cairo_fill(cr);
+    }
     S::ellipse(c, w / 2, h * 0.9, w * 0.42, 40, Color::rgb(255, 255, 255, 0.35));
     cairo_save(cr);
     const double scale = r.number("zoom", 1.2);
@@ -117,9 +177,13 @@ void title(const Canvas& c, const Recipe& r) {
     cairo_translate(cr, -BodyShape::kCentreX, 0);
     CgPainter::heroine(cr, r);
     cairo_restore(cr);
-    for (int i = 0; i < 30; ++i)
-        SymbolPainter::draw(c, i % 4 ? "sparkle" : "twinkle", d.next() * w, d.next() * h * 0.85, 12 + d.next() * 24,
-                            i % 3 ? Color::rgb(255, 255, 255) : Color::rgb(255, 236, 150));
+    // Sparkles in the air round her, none on her face and hair.
+    const double top = r.number("crown", 120), faceY = top + (BodyShape::kCrownY - BodyShape::HeadSpace::map({0, BodyShape::kFaceY}).y) * scale;
+    for (int i = 0; i < 40; ++i) {
+        const double x = d.next() * w, y = d.next() * h * 0.85, size = 12 + d.next() * 24;
+        if (std::abs(x - w / 2) < 150 && y > top - 60 && y < faceY + 130) continue;
+        SymbolPainter::draw(c, i % 4 ? "sparkle" : "twinkle", x, y, size, i % 3 ? Color::rgb(255, 255, 255) : Color::rgb(255, 236, 150));
+    }
     // The ribbon under the tap line: satin with folded ends.
     const double y = h - r.number("bandy", 400), half = r.number("bandh", 76) / 2;
     for (int side : {-1, 1}) {
@@ -154,24 +218,60 @@ void title(const Canvas& c, const Recipe& r) {
 }  // namespace
 
 void CgPainter::heroine(cairo_t* cr, const Recipe& r) {
-    // Backs of the hair, dress and hat behind her, the body, her clothes as the model stacks them,
-    // a made-up face, then hair and ornaments in front.
-    static const char* order[] = {"shoe", "dress", "cloth", "neck", "hand", "bag"};
+    // In the pose the recipe names: backs of the hair, dress and hat behind her, the body, her
+    // clothes as the model stacks them, arms held in front of them, what she holds, a made-up
+    // face, then hair and ornaments in front.
+    const std::string poseName = r.text("pose", "standing");
+    const BodyShape::Pose& pose = poseName == "keyart" ? BodyShape::kKeyArt : poseName == "curtsey" ? BodyShape::kCurtsey : BodyShape::kStanding;
+    BodyShape::PoseScope scope(pose);
     std::map<std::string, std::vector<ItemLayer>> items;
     for (const char* category : {"hair", "dress", "head", "shoe", "cloth", "neck", "ear", "hand", "bag"})
         if (r.has(category)) items[category] = item(r, category, int(r.number(std::string(category) + "number", 1)));
     for (const char* back : {"hair", "dress", "head"})
         if (items.count(back)) drawLayers(cr, items[back], "_b");
     cairo_save(cr);
-    HeroinePainter::drawBody(cr);
+    HeroinePainter::drawBody(cr, true);
     cairo_restore(cr);
-    for (const char* category : order)
+    for (const char* category : {"shoe", "dress", "cloth", "neck"})
         if (items.count(category)) drawLayers(cr, items[category], category == std::string("dress") ? "_a" : "");
-    FaceFeatures::eyeShadow(cr, Color::rgb(236, 150, 170), 0.4, "soft");
-    FaceFeatures::brows(cr, Color::rgb(107, 64, 48), 3.4, 3.5);
-    FaceFeatures::eyes(cr, r.color("eyes", "#7a4a2a"), "sparkle");
-    FaceFeatures::lips(cr, Color::rgb(236, 100, 130), "smile");
-    FaceFeatures::blush(cr, Color::rgb(255, 150, 170), "");
+    // The dress drawn alone: where a pinching hand's fold and an arm held in front may show.
+    cairo_push_group(cr);
+    if (items.count("dress")) drawLayers(cr, items["dress"], "_a");
+    cairo_pattern_t* dress = cairo_pop_group(cr);
+    if (items.count("dress"))
+        for (int side : {-1, 1})
+            if (BodyShape::handOf(side) == BodyShape::Hand::Pinch) liftedFold(cr, Fabric::fromRecipe(itemRecipe(r, "dress")), side, dress);
+    for (int side : {-1, 1}) {
+        if (!BodyShape::armInFront(side)) continue;
+        // Drawn again over the dress, and faded in above it, so that it joins the arm drawn
+        // before without a seam across the skin.
+        cairo_push_group(cr);
+        HeroinePainter::drawArm(cr, side);
+        cairo_pop_group_to_source(cr);
+        cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+        cairo_pattern_t* fadeIn = cairo_pattern_create_linear(0, 700, 0, 660);
+        cairo_pattern_add_color_stop_rgba(fadeIn, 0, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(fadeIn, 1, 0, 0, 0, 1);
+        cairo_set_source(cr, fadeIn);
+        cairo_paint(cr);
+        cairo_pattern_destroy(fadeIn);
+        cairo_set_source(cr, dress);
+        cairo_paint(cr);
+        cairo_pattern_t* mask = cairo_pop_group(cr);
+        cairo_mask(cr, mask);
+        cairo_pattern_destroy(mask);
+    }
+    cairo_pattern_destroy(dress);
+    for (const char* category : {"hand", "bag"})
+        if (items.count(category)) drawLayers(cr, items[category], "");
+    {
+        BodyShape::HeadSpace head(cr);
+        FaceFeatures::eyeShadow(cr, Color::rgb(236, 150, 170), 0.4, "soft");
+        FaceFeatures::brows(cr, Color::rgb(107, 64, 48), 3.4, 3.5);
+        FaceFeatures::eyes(cr, r.color("eyes", "#7a4a2a"), "sparkle");
+        FaceFeatures::lips(cr, Color::rgb(236, 100, 130), "smile");
+        FaceFeatures::blush(cr, Color::rgb(255, 150, 170), "");
+    }
     for (const char* front : {"hair", "head"})
         if (items.count(front)) drawLayers(cr, items[front], "_a");
     if (items.count("ear")) drawLayers(cr, items["ear"], "");

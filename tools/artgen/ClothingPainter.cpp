@@ -7,7 +7,8 @@
 
 #include "AccessoryPainter.h"
 #include "DressPainter.h"
-#include "HairPainter.h"
+#include "HeroineHair.h"
+#include "HeroinePainter.h"
 #include "Sewing.h"
 
 namespace artgen {
@@ -81,6 +82,39 @@ std::vector<ItemLayer> ClothingPainter::layers(const std::string& c, int number,
     throw std::runtime_error("no clothing category " + c);
 }
 
+void ClothingPainter::inseams(cairo_t* cr, const std::vector<Shape>& parts, const Color& line) {
+    // parts: the two halves of GarmentShapes::trousers. Each keeps its own outline inside the
+    // pair, the eased leg (the right) in front: the middle seam and the legs parting at the crotch.
+    cairo_save(cr);
+    S::clipTo(cr, parts);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -2000, -2000, 4000, 4000);
+    BodyShape::smooth(cr, parts[1]);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    BodyShape::smooth(cr, parts[0]);
+    Fabric::outlineOnly(cr, line, 1.6);
+    // The shadow the front leg casts on the back one down the inseam, so that the legs read as
+    // two even where they touch.
+    cairo_rectangle(cr, -2000, BodyShape::kCrotchY - 4, 4000, -4000);
+    cairo_clip(cr);
+    for (const auto& [width, alpha] : {std::pair{18.0, 0.16}, std::pair{8.0, 0.24}}) {
+        BodyShape::smooth(cr, parts[1]);
+        cairo_set_source_rgba(cr, line.r, line.g, line.b, alpha);
+        cairo_set_line_width(cr, width);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    BodyShape::smooth(cr, parts[1]);
+    Fabric::outlineOnly(cr, line, 1.6);
+    // The soft folds at the crotch, inside the legs however short they are.
+    const double y = BodyShape::kCrotchY - 20;
+    for (int side : {-1, 1}) S::curve(cr, line.withAlpha(0.4), 1.2, {{cx + 1 + side * 2, y + 2}, {cx + side * 9, y - 8}, {cx + side * 14, y - 18}});
+    cairo_restore(cr);
+}
+
 std::vector<Shape> ClothingPainter::bodice(cairo_t* cr, const Fabric& f, const std::string& neck, double hemY, double grow, double sleeveEnd,
                                            double sleeveFlare) {
     std::vector<Shape> parts;
@@ -88,12 +122,36 @@ std::vector<Shape> ClothingPainter::bodice(cairo_t* cr, const Fabric& f, const s
         for (int side : {-1, 1}) parts.push_back(GarmentShapes::sleeve(side, sleeveEnd, grow + 1.5, sleeveFlare));
     parts.push_back(GarmentShapes::top(neck, hemY, grow));
     if (neck == "strap" || neck == "halter")
-        for (int side : {-1, 1}) {
-            const double topX = neck == "halter" ? cx + side * 12 : cx + side * 34, topY = neck == "halter" ? 752 : 728;
-            parts.push_back({{cx + side * 22, 676}, {cx + side * 28, 676}, {topX + side * 3, topY}, {topX - side * 1, topY}});
-        }
+        for (const Shape& strap : straps(neck == "halter")) parts.push_back(strap);
     f.fillUnion(cr, parts);
     return parts;
+}
+
+// A strip from the edge a-b to the edge d-c, with points along its sides so that a smooth outline
+// keeps them straight.
+Shape strip(Pt a, Pt b, Pt c, Pt d) {
+    auto at = [](Pt p, Pt q, double t) { return Pt{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; };
+    return {a, b, at(b, c, 0.33), at(b, c, 0.66), c, d, at(d, a, 0.33), at(d, a, 0.66)};
+}
+
+std::vector<Shape> ClothingPainter::straps(bool halter) {
+    std::vector<Shape> out;
+    for (int side : {-1, 1}) {
+        if (halter) {  // up to a tie behind the neck
+            out.push_back(strip({cx + side * 22, 676}, {cx + side * 28, 676}, {cx + side * 15, 752}, {cx + side * 11, 752}));
+            continue;
+        }
+        // Up over the slope of the shoulder, halfway out from the neck: the top follows the line of
+        // her shoulder, where the strap goes over it.
+        auto lineY = [side](double dx) {
+            double y = 760;
+            while (y > 700 && side * (BodyShape::torsoEdge(side, y) - cx) < dx) y -= 0.25;
+            return y;
+        };
+        const Pt a{cx + side * 21, 676}, b{cx + side * 28, 676}, c{cx + side * 42, lineY(42) + 0.5}, d{cx + side * 35.5, lineY(35.5) + 0.5};
+        out.push_back(strip(a, b, c, d));
+    }
+    return out;
 }
 
 void ClothingPainter::sailorCollar(cairo_t* cr, const Color& collar, const Color& stripe, const Color& scarf) {
@@ -101,10 +159,10 @@ void ClothingPainter::sailorCollar(cairo_t* cr, const Color& collar, const Color
     c.main = collar;
     // The square flap over the shoulders, its two fronts meeting in a V on the chest.
     for (int side : {-1, 1})
-        S::fillShape(cr, c, {{cx + side * 14, 737}, {cx + side * 50, 726}, {cx + side * 56, 696}, {cx + side * 4, 664}}, 1.8);
+        S::fillShape(cr, c, {{cx + side * 17, 747}, {cx + side * 50, 734}, {cx + side * 56, 698}, {cx + side * 4, 664}}, 1.8);
     for (int side : {-1, 1}) {
-        S::line(cr, stripe, 1.6, {{cx + side * 47, 725}, {cx + side * 52, 698}, {cx + side * 10, 671}});
-        S::line(cr, stripe, 1.6, {{cx + side * 42, 723}, {cx + side * 47, 701}, {cx + side * 14, 679}});
+        S::line(cr, stripe, 1.6, {{cx + side * 47, 732}, {cx + side * 52, 700}, {cx + side * 10, 671}});
+        S::line(cr, stripe, 1.6, {{cx + side * 42, 731}, {cx + side * 47, 703}, {cx + side * 14, 679}});
     }
     Fabric knot;
     knot.main = scarf;
@@ -115,7 +173,7 @@ void ClothingPainter::sailorCollar(cairo_t* cr, const Color& collar, const Color
 
 void ClothingPainter::shirtCollar(cairo_t* cr, const Fabric& f, double spread) {
     for (int side : {-1, 1})
-        S::fillShape(cr, f.plain(), {{cx, 728}, {cx + side * 17, 742}, {cx + side * (24 + spread), 728}, {cx + side * (6 + spread * 0.5), 708}}, 1.6);
+        S::fillShape(cr, f.plain(), {{cx, 734}, {cx + side * 18, 749}, {cx + side * (26 + spread), 735}, {cx + side * (7 + spread * 0.5), 712}}, 1.6);
 }
 
 void ClothingPainter::pleats(cairo_t* cr, const Color& base, double waistY, double hemY, double flare, int count) {
@@ -128,41 +186,55 @@ void ClothingPainter::pleats(cairo_t* cr, const Color& base, double waistY, doub
     }
 }
 
-void ClothingPainter::cuffs(cairo_t* cr, const Fabric& f, double t, double grow, double width) {
-    // As wide as the sleeve it ends (bodice() widens sleeves by 1.5), never past it.
-    for (int side : {-1, 1}) S::fillShape(cr, f, BodyShape::arm(side, std::max(0.0, t - width), t, grow + 1.5), 1.2);
+void ClothingPainter::cuffs(cairo_t* cr, const Fabric& f, double t, double grow, double width, double flare) {
+    // Cut to the sleeve that bodice() draws (sleeves there are 1.5 wider), following its outline.
+    for (int side : {-1, 1}) {
+        const Shape sleeve = GarmentShapes::sleeve(side, t, grow + 1.5, flare);
+        S::trim(cr, f, {sleeve}, BodyShape::limbBand(true, side, t - width, t + 0.06, 60));
+        // Where the sleeve lies over the bodice, the seam under the arm shows where the cuff ends.
+        cairo_save(cr);
+        S::clipTo(cr, {BodyShape::torso(740, 380, 0)});
+        S::clipTo(cr, {BodyShape::limbBand(true, side, std::max(0.0, t - width - 0.1), t + 0.06, 60)});
+        BodyShape::smooth(cr, sleeve);
+        Fabric::outlineOnly(cr, Color::rgb(40, 20, 30, 0.35), 1.4);
+        cairo_restore(cr);
+    }
 }
 
 void ClothingPainter::legwear(cairo_t* cr, const Fabric& f, const std::string& style) {
-    static const std::map<std::string, double> tops = {{"ankle", 156}, {"frill", 160}, {"crew", 206}, {"slouch", 250},
-                                                       {"knee", 322},  {"thigh", 420}, {"bows", 420}, {"stockings", 432}};
+    static const std::map<std::string, double> tops = {{"ankle", 130}, {"frill", 134}, {"crew", 178}, {"slouch", 228},
+                                                       {"knee", 262},  {"thigh", 404}, {"bows", 404}, {"stockings", 418}};
     if (style == "tights") {
         auto parts = GarmentShapes::trousers(572, BodyShape::kAnkleY - 4, 1, 0);
         for (int side : {-1, 1}) parts.push_back(BodyShape::foot(side, 1));
         f.fillUnion(cr, parts, 1.6);
-        S::line(cr, f.main.shade(-0.2), 3, {{BodyShape::torsoEdge(-1, 572), 570}, {BodyShape::torsoEdge(1, 572), 570}});
+        S::trim(cr, f.plain().withMain(f.main.shade(-0.2)), parts, {{0, 574}, {660, 574}, {660, 566}, {0, 566}});
         return;
     }
-    const double topY = tops.count(style) ? tops.at(style) : 206;
+    const double topY = tops.count(style) ? tops.at(style) : 178;
     for (int side : {-1, 1}) {
-        f.fillUnion(cr, GarmentShapes::legwear(side, topY, style == "slouch" ? 3.5 : 1.5), 1.8);
-        const Shape rim = band(side, topY, style == "stockings" ? 16 : 8, style == "slouch" ? 4.5 : 2);
+        const double grow = style == "slouch" ? 3.5 : 1.5;
+        const auto parts = GarmentShapes::legwear(side, topY, grow);
+        f.fillUnion(cr, parts, 1.8);
+        const double t0 = BodyShape::legT(side, topY) - 0.01;
+        const double rimT = BodyShape::legT(side, topY - (style == "stockings" ? 16 : 9));
+        const Shape rim = BodyShape::limbBand(false, side, t0, rimT, 40);
         if (style == "stockings") {
             Fabric lace = f;
             lace.main = f.accent;
             lace.pattern = "lace";
             lace.accent = f.accent.shade(-0.3);
-            S::fillShape(cr, lace, rim, 1.2);
+            S::trim(cr, lace, parts, rim);
         } else if (style == "frill") {
             Fabric frill = f.plain();
-            S::fillShape(cr, frill.withMain(f.accent), BodyShape::leg(side, BodyShape::legT(side, topY + 6), BodyShape::legT(side, topY - 6), 6, 3), 1.2);
+            S::fillShape(cr, frill.withMain(f.accent), BodyShape::leg(side, BodyShape::legT(side, topY + 5), BodyShape::legT(side, topY - 6), 5, 3), 1.2);
         } else {
-            S::fillShape(cr, f.plain().withMain(f.main.shade(-0.12)), rim, 1.2);
+            S::trim(cr, f.plain().withMain(f.main.shade(-0.12)), parts, rim);
         }
         if (style == "slouch")  // the gathers down the leg
-            for (double y = topY - 22; y > BodyShape::kAnkleY + 20; y -= 22) {
+            for (double y = topY - 22; y > BodyShape::kAnkleY + 24; y -= 22) {
                 const Pt c = BodyShape::legPoint(side, BodyShape::legT(side, y));
-                S::curve(cr, f.main.shade(-0.25), 1.3, {{c.x - 16, y + 2}, {c.x, y - 4}, {c.x + 16, y + 2}});
+                S::curve(cr, f.main.shade(-0.25), 1.3, {{c.x - 14, y + 2}, {c.x, y - 4}, {c.x + 14, y + 2}});
             }
         if (style == "bows") {
             const Pt c = BodyShape::legPoint(side, BodyShape::legT(side, topY - 6));
@@ -171,79 +243,167 @@ void ClothingPainter::legwear(cairo_t* cr, const Fabric& f, const std::string& s
     }
 }
 
+namespace {
+
+using Foot = BodyShape::Foot;
+
+Pt mixPt(const Pt& a, const Pt& b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+Pt outBy(const Foot& f, const Pt& p, double dx, double dy) { return {p.x + f.out * dx, p.y + dy}; }
+
+// A point along the top of the foot, from the toes (0) over the instep (0.5) to the ankle (1);
+// along its back, from the heel (0) to the ankle (1).
+Pt topOf(const Foot& f, double t) { return t <= 0.5 ? mixPt(f.toeTop, f.instep, t * 2) : mixPt(f.instep, f.ankleOut, t * 2 - 1); }
+Pt backOf(const Foot& f, double t) { return t <= 0.5 ? mixPt(f.heelBack, f.achilles, t * 2) : mixPt(f.achilles, f.ankleIn, t * 2 - 1); }
+
+// The shoe's upper, `g` over the foot: from the vamp (at `vamp` along the top) round the toe,
+// under the sole and round the heel up to the collar (at `collar` up the back), then along the
+// opening, which dips `dip` towards the sole between them.
+Shape upper(const Foot& f, double g, double vamp, double collar, double dip, double point = 0) {
+    const Pt front = topOf(f, vamp), back = backOf(f, collar);
+    Shape s = {outBy(f, front, g, 0),
+               outBy(f, f.toeTop, g, g * 0.6),
+               outBy(f, f.toeTip, g * 1.3 + point, -point * 0.3),
+               outBy(f, f.toeSole, g, -g),
+               {f.ball.x, f.ball.y - g},
+               {f.arch.x, f.arch.y - g * 0.8},
+               outBy(f, f.heelSole, -g * 0.6, -g),
+               outBy(f, f.heelBack, -g, 0),
+               outBy(f, back, -g, 0)};
+    const Pt mid = mixPt(back, front, 0.5);
+    s.push_back({mid.x, mid.y - dip});
+    return s;
+}
+
+// The heel under the foot's heel down to the floor: `top` wide under the foot, `bottom` at the floor.
+Shape heelPost(const Foot& f, double top, double bottom, double lean = 1.5) {
+    const Pt at = mixPt(f.heelSole, f.heelBack, 0.3);
+    const double y0 = f.heelSole.y + 1.5, x1 = at.x + f.out * lean;
+    return {{at.x - top / 2, y0}, {at.x + top / 2, y0}, {x1 + bottom / 2, f.ground}, {x1 - bottom / 2, f.ground}};
+}
+
+// The sole's edge along the bottom of the shoe.
+void soleEdge(cairo_t* cr, const Foot& f, const Color& c, double width, double g) {
+    S::curve(cr, c, width, {outBy(f, f.toeTip, g, -1), outBy(f, f.toeSole, g * 0.5, -g), {f.ball.x, f.ball.y - g}, {f.arch.x, f.arch.y - g * 0.8},
+                            outBy(f, f.heelSole, -g * 0.5, -g)});
+}
+
+// A strap over the foot from one side of it to the other at `t` along the top of the foot,
+// bending down over the instep, `w` wide.
+void strapAcross(cairo_t* cr, const Fabric& fab, const Foot& f, double t, double w, double g) {
+    const Pt top = topOf(f, t), inner = mixPt(backOf(f, 0.2 + t * 0.6), f.arch, 0.35 - t * 0.25);
+    const Pt mid = mixPt(top, inner, 0.5);
+    const Shape band = {outBy(f, top, g + 1, w / 2), {mid.x, mid.y - 2 + w / 2}, outBy(f, inner, -g - 1, w / 2),
+                        outBy(f, inner, -g - 1, -w / 2), {mid.x, mid.y - 2 - w / 2}, outBy(f, top, g + 1, -w / 2)};
+    S::fillShape(cr, fab, band, 1.1);
+}
+
+// The strap round the ankle, over the ankle bone.
+void ankleStrap(cairo_t* cr, const Fabric& fab, const Foot& f, double w, double g) {
+    const Pt o = f.ankleOut, i = f.ankleIn;
+    const Shape band = {{o.x + f.out * (g + 1.5), o.y + w / 2 - 3}, {(o.x + i.x) / 2, (o.y + i.y) / 2 - 5 + w / 2}, {i.x - f.out * (g + 1.5), i.y + w / 2 - 3},
+                        {i.x - f.out * (g + 1.5), i.y - w / 2 - 3}, {(o.x + i.x) / 2, (o.y + i.y) / 2 - 5 - w / 2}, {o.x + f.out * (g + 1.5), o.y - w / 2 - 3}};
+    S::fillShape(cr, fab, band, 1.1);
+}
+
+}  // namespace
+
 void ClothingPainter::shoes(cairo_t* cr, const Fabric& f, const std::string& style) {
     const Fabric plain = f.plain();
-    const Color sole = f.main.shade(-0.5);
+    const Color dark = f.main.shade(-0.45);
+    const Fabric soleFabric = plain.withMain(f.main.shade(-0.35));
     for (int side : {-1, 1}) {
+        const Foot ft = BodyShape::footAt(side);
         const Pt a = BodyShape::legPoint(side, 1);
-        const auto footPts = BodyShape::foot(side, 0);
-        const Pt toe = footPts[4];
-        auto heel = [&](double length, double w) {  // seen past the outer side of the foot
-            const double hx = a.x - side * 12;
-            S::fillShape(cr, plain.withMain(sole), {{hx - 3, a.y - 18}, {hx + 3, a.y - 18}, {hx + w / 2, a.y - 18 - length}, {hx - w / 2, a.y - 18 - length}}, 1.2);
-        };
-        auto soleLine = [&](double thick) {
-            S::curve(cr, sole, thick, {footPts[2], footPts[3], footPts[4], footPts[5], footPts[6]});
-        };
-        if (style == "pumps" || style == "strappy" || style == "gladiator") heel(style == "gladiator" ? 22 : 26, 4);
         if (style == "boots" || style == "longboots" || style == "snow") {
-            const double topY = style == "longboots" ? 318 : style == "snow" ? 214 : 196;
-            const double g = style == "snow" ? 6 : 3;
-            auto parts = GarmentShapes::legwear(side, topY, g);
+            const double topY = style == "longboots" ? 292 : style == "snow" ? 188 : 158;
+            const double g = style == "snow" ? 6 : 2.5;
+            S::fillShape(cr, soleFabric, heelPost(ft, 12, 10, 0.5), 1.4);
+            std::vector<Shape> parts = {BodyShape::leg(side, BodyShape::legT(side, topY), 1, g), upper(ft, g, 1.1, 1.1, -4)};
             plain.fillUnion(cr, parts, 2);
             if (style == "snow") {
                 Fabric fur = plain.withMain(f.accent);
                 S::fillShape(cr, fur, BodyShape::leg(side, BodyShape::legT(side, topY + 6), BodyShape::legT(side, topY - 14), 9, 2), 1.4);
                 for (int k = 0; k < 3; ++k) S::dot(cr, f.accent, a.x - 8 + k * 8, topY - 4, 2.5);
-                soleLine(6);
+                soleEdge(cr, ft, Color::rgb(250, 246, 240), 5, g);
             } else {
-                S::fillShape(cr, plain.withMain(f.accent), band(side, topY, 10, g + 1), 1.2);
-                S::seam(cr, f.main.shade(-0.3), {{a.x + side * 6, topY - 14}, {a.x + side * 5, a.y}});
-                heel(12, 10);
-                soleLine(4);
+                S::trim(cr, plain.withMain(f.accent), parts, BodyShape::limbBand(false, side, BodyShape::legT(side, topY) - 0.01, BodyShape::legT(side, topY - 10), 40));
+                S::seam(cr, f.main.shade(-0.3), {{a.x + side * 5, topY - 14}, {a.x + side * 5, a.y - 4}, outBy(ft, ft.instep, -1, -4)});
+                soleEdge(cr, ft, dark, 3, g);
             }
             continue;
         }
-        const double cut = style == "pumps" ? a.y - 20 : style == "flats" ? a.y - 18 : style == "mary" || style == "marybow" ? a.y - 14
-                           : style == "strappy" || style == "gladiator" || style == "sandals" ? a.y - 30 : a.y + 2;
-        Shape vamp = footBelow(side, 2.5, cut);
-        if (style == "pumps") vamp[4].y -= 5;  // a pointed toe
-        S::fillShape(cr, plain, vamp, 2);
+        const bool heels = style == "pumps" || style == "strappy" || style == "gladiator";
+        if (heels) S::fillShape(cr, soleFabric, heelPost(ft, style == "gladiator" ? 6 : 5, style == "gladiator" ? 4 : 2.2), 1.2);
         if (style == "sneaker" || style == "platform" || style == "runner") {
-            // Toe cap, laces on the tongue, the rubber sole.
-            S::fillShape(cr, plain.withMain(Color::rgb(250, 250, 250)), {footPts[3], toe, footPts[5], {toe.x, toe.y + 12}}, 1.2);
+            // A laced upper to the ankle on a rubber sole that makes up the lift of her heel.
+            const double thick = style == "platform" ? 8 : 4.5;
+            const Color rubber = style == "runner" ? f.accent : Color::rgb(238, 238, 243);
+            const Color line = style == "runner" ? Color::rgb(255, 255, 255) : f.accent;
+            // The tongue standing up out of the opening, then the upper below the ankle bone.
+            S::fillShape(cr, plain.withMain(f.main.shade(-0.06)), {outBy(ft, topOf(ft, 0.7), 2, 0), outBy(ft, topOf(ft, 0.95), 1.5, 0), outBy(ft, topOf(ft, 0.95), -6, -1),
+                                                                  outBy(ft, topOf(ft, 0.7), -6, -2)}, 1.2);
+            S::fillShape(cr, plain, upper(ft, 2.5, 0.8, 0.62, 2), 2);
+            const Shape sole = {outBy(ft, ft.toeTip, 3.5, -1),     outBy(ft, ft.toeSole, 2.5, -thick),   {ft.ball.x, ft.ground - thick},
+                                outBy(ft, ft.heelBack, -3.5, ft.ground - thick - ft.heelBack.y), outBy(ft, ft.heelBack, -3.5, 3),
+                                outBy(ft, ft.heelSole, -1, 4),      {ft.arch.x, ft.arch.y + 2.5},          {ft.ball.x, ft.ball.y + 4},
+                                outBy(ft, ft.toeSole, 1, 4.5)};
+            S::fillShape(cr, plain.withMain(rubber), sole, 1.6);
+            S::curve(cr, line, 1.8, {outBy(ft, ft.toeSole, 1.5, 2.5), {ft.ball.x, ft.ball.y + 2}, {ft.arch.x, ft.arch.y + 0.5}, outBy(ft, ft.heelSole, -1, 2),
+                                     outBy(ft, ft.heelBack, -3, 1)});
+            // The toe cap's seam, the tongue and its laces, a tab at the heel.
+            S::curve(cr, f.main.shade(-0.3), 1.2, {outBy(ft, ft.toeSole, -1, 5), mixPt(ft.toeTop, ft.instep, 0.25), outBy(ft, ft.toeTop, 1, -1)});
             for (int k = 0; k < 3; ++k) {
-                const double y = a.y - 6 - k * 6;
-                S::line(cr, f.accent, 1.6, {{a.x - 6, y}, {a.x + 6 + (side > 0 ? 2 : 0), y - 3}});
-                S::line(cr, f.accent, 1.6, {{a.x - 6, y - 3}, {a.x + 6 + (side > 0 ? 2 : 0), y}});
+                const Pt p = topOf(ft, 0.42 + k * 0.14), q = mixPt(p, ft.heelSole, 0.22);
+                S::line(cr, line, 1.8, {outBy(ft, p, 0, 2.2), {q.x, q.y - 2.2}});
+                S::line(cr, line, 1.8, {outBy(ft, p, 0, -2.2), {q.x, q.y + 2.2}});
             }
-            const double thick = style == "platform" ? 9 : style == "runner" ? 7 : 4;
-            S::curve(cr, style == "runner" ? f.accent : Color::rgb(245, 245, 245), thick + 2, {footPts[2], footPts[3], footPts[4], footPts[5], footPts[6]});
-            S::curve(cr, sole.withAlpha(0.6), 1, {{footPts[2].x, footPts[2].y - thick / 2}, {toe.x, toe.y - thick / 2 - 1}, {footPts[6].x, footPts[6].y - thick / 2}});
-            if (style == "runner") S::curve(cr, f.accent, 2.4, {{a.x - 10, a.y - 24}, {a.x, a.y - 30}, {a.x + 10 + (side > 0 ? 4 : 0), a.y - 22}});
-        } else if (style == "flats") {
-            S::bow(cr, plain.withMain(f.accent), toe.x, toe.y + 16, 6);
-            soleLine(2);
-        } else if (style == "mary" || style == "marybow") {
-            S::fillShape(cr, plain.withMain(f.accent), {{a.x - 11, a.y - 4}, {a.x + 11, a.y - 4}, {a.x + 11, a.y - 9}, {a.x - 11, a.y - 9}}, 1.2);
-            S::dot(cr, Color::rgb(255, 230, 150), a.x + side * 8, a.y - 6.5, 2.2);
-            if (style == "marybow") S::bow(cr, plain.withMain(f.accent), toe.x, toe.y + 14, 5);
-            soleLine(3);
-        } else if (style == "pumps") {
-            S::curve(cr, f.main.shade(0.4).withAlpha(0.6), 2, {{a.x - 6, cut - 6}, {toe.x - 2, toe.y + 10}});
-        } else {  // sandals, strappy and gladiator heels: straps over the bare foot
-            const int straps = style == "gladiator" ? 3 : 1;
-            for (int k = 0; k < straps; ++k) {
-                const double y = a.y + 2 + k * 14;
-                S::fillShape(cr, plain, band(side, y + 4, 5, 1.5), 1.2);
-            }
-            if (style == "sandals") {  // a T-strap down the instep and a flower at the toe
-                S::fillShape(cr, plain, {{a.x - 2, a.y}, {a.x + 2, a.y}, {a.x + 2, cut}, {a.x - 2, cut}}, 1.1);
-                S::dot(cr, f.accent, toe.x, cut - 4, 3);
-                soleLine(3);
+            S::fillShape(cr, plain.withMain(line), {outBy(ft, backOf(ft, 0.64), -2.5, 1), outBy(ft, backOf(ft, 0.3), -3.5, 0), outBy(ft, backOf(ft, 0.3), 1.5, 0),
+                                                   outBy(ft, backOf(ft, 0.64), 2, 1)}, 1);
+            if (style == "runner") S::curve(cr, Color::rgb(255, 255, 255), 2.2, {mixPt(ft.toeSole, ft.ball, 0.2), mixPt(ft.ball, ft.instep, 0.5), outBy(ft, backOf(ft, 0.45), 1, 0)});
+            continue;
+        }
+        if (style == "strappy" || style == "gladiator" || style == "sandals") {
+            // Straps over the bare foot on a thin sole.
+            if (style == "sandals") {  // a flat leather sole with a low heel
+                S::fillShape(cr, plain.withMain(f.main.shade(-0.22)), heelPost(ft, 10, 9, 0.5), 1.2);
+                soleEdge(cr, ft, f.main.shade(-0.4), 4.4, 1.5);
+                soleEdge(cr, ft, f.main.shade(-0.12), 2.6, 1.5);
             } else {
-                S::dot(cr, f.accent, a.x + side * 9, a.y + 6, 2);
+                soleEdge(cr, ft, f.main.shade(-0.3), 2.4, 1.5);
             }
+            strapAcross(cr, plain, ft, 0.22, 5, 1.5);
+            if (style == "gladiator") {
+                for (int k = 1; k < 4; ++k) {
+                    const double y = a.y + k * 14;
+                    S::trim(cr, plain, {BodyShape::leg(side, 0.8, 1, 1.5)}, BodyShape::limbBand(false, side, BodyShape::legT(side, y + 2.5), BodyShape::legT(side, y - 2.5), 30));
+                }
+                S::line(cr, plain.main.shade(-0.2), 2, {{a.x, a.y + 44}, {a.x, a.y - 2}, topOf(ft, 0.6)});
+            }
+            if (style == "sandals") {  // a T-strap down the instep and a flower where it meets the toe strap
+                S::line(cr, dark, 4.2, {topOf(ft, 0.95), topOf(ft, 0.3)});
+                S::line(cr, plain.main, 2.6, {topOf(ft, 0.95), topOf(ft, 0.3)});
+                S::dot(cr, f.accent, topOf(ft, 0.26).x, topOf(ft, 0.26).y - 1, 3);
+            }
+            ankleStrap(cr, plain, ft, 4.5, 1.5);
+            if (style == "strappy") S::dot(cr, f.accent, ft.ankleOut.x + ft.out * 2, ft.ankleOut.y - 4, 2);
+            continue;
+        }
+        // Closed shoes: pumps, ballet flats, Mary Janes.
+        const double vamp = style == "pumps" ? 0.2 : style == "flats" ? 0.24 : 0.3;
+        const double collar = style == "pumps" ? 0.14 : 0.2;
+        if (!heels) S::fillShape(cr, soleFabric, heelPost(ft, 9, 8, 0.5), 1.2);  // a little block heel
+        S::fillShape(cr, plain, upper(ft, 2.2, vamp, collar, 6, style == "pumps" ? 5 : 0), 2);
+        soleEdge(cr, ft, dark, 2, 2.2);
+        // The lining inside the opening.
+        S::curve(cr, f.main.shade(-0.3), 1.6, {backOf(ft, collar), mixPt(mixPt(backOf(ft, collar), topOf(ft, vamp), 0.5), ft.arch, 0.12), topOf(ft, vamp)});
+        if (style == "pumps") {
+            S::curve(cr, f.main.shade(0.45).withAlpha(0.7), 2, {outBy(ft, mixPt(ft.toeTop, ft.instep, 0.3), -2, -3), outBy(ft, ft.toeTip, -4, 2)});
+        } else if (style == "flats") {
+            S::bow(cr, plain.withMain(f.accent), topOf(ft, vamp - 0.06).x, topOf(ft, vamp - 0.06).y - 3, 5);
+        } else {  // Mary Janes: the strap over the instep, buttoned on the outside
+            strapAcross(cr, plain.withMain(f.accent), ft, 0.72, 4.5, 2.2);
+            S::dot(cr, Color::rgb(255, 230, 150), outBy(ft, topOf(ft, 0.72), 1, 0).x, topOf(ft, 0.72).y, 2.1);
+            if (style == "marybow") S::bow(cr, plain.withMain(f.accent), topOf(ft, 0.3).x, topOf(ft, 0.3).y - 3, 5);
         }
     }
 }
@@ -314,8 +474,8 @@ std::vector<ItemLayer> ClothingPainter::top(const Recipe& r) {
             const double t = cut == "boxy" ? 0.15 : cut == "oversized" ? 0.46 : 0.24;
             auto parts = bodice(cr, f, "crew", hem, grow, t, cut == "oversized" ? 5 : 1);
             S::seam(cr, dark, {{BodyShape::torsoEdge(-1, hem + 6) - grow + 3, hem + 6}, {BodyShape::torsoEdge(1, hem + 6) + grow - 3, hem + 6}});
-            cuffs(cr, cut == "boxy" ? trim : f.plain().withMain(f.main.shade(-0.06)), t, grow, cut == "boxy" ? 0.05 : 0.03);
-            S::curve(cr, dark, 2.2, {{cx - 16, 738}, {cx, 726}, {cx + 16, 738}});
+            cuffs(cr, cut == "boxy" ? trim : f.plain().withMain(f.main.shade(-0.06)), t, grow, cut == "boxy" ? 0.05 : 0.03, cut == "oversized" ? 5 : 1);
+            S::curve(cr, dark, 2.2, {{cx - 19, 748}, {cx, 736}, {cx + 19, 748}});
             if (cut == "boxy") {  // the heart print
                 cairo_move_to(cr, cx, 650);
                 cairo_curve_to(cr, cx - 26, 670, cx - 14, 694, cx, 680);
@@ -326,7 +486,7 @@ std::vector<ItemLayer> ClothingPainter::top(const Recipe& r) {
             if (cut == "oversized") S::seam(cr, dark, {{BodyShape::torsoEdge(1, 700) + 6, 712}, {BodyShape::torsoEdge(1, 690) + 10, 680}});
         } else if (cut == "blouse") {
             bodice(cr, f, "high", 546, 3, 0.95, 2);
-            cuffs(cr, trim, 0.95, 3, 0.07);
+            cuffs(cr, trim, 0.95, 3, 0.07, 2);
             shirtCollar(cr, trim, 2);
             S::line(cr, dark.withAlpha(0.7), 1.4, {{cx, 728}, {cx, 548}});
             S::buttons(cr, trim.main.shade(-0.1), cx, 700, 560, 5, 2.6);
@@ -342,29 +502,39 @@ std::vector<ItemLayer> ClothingPainter::top(const Recipe& r) {
             S::bow(cr, trim, cx, 664, 6);
         } else if (cut == "turtleneck") {
             bodice(cr, f, "high", 520, 7, 0.95, 1);
-            cuffs(cr, f.plain().withMain(f.main.shade(-0.08)), 0.95, 7, 0.08);
+            cuffs(cr, f.plain().withMain(f.main.shade(-0.08)), 0.95, 7, 0.08, 1);
             for (double x = -40; x <= 40; x += 20) S::curve(cr, dark.withAlpha(0.45), 2.2, {{cx + x, 700}, {cx + x + 3, 650}, {cx + x - 2, 590}, {cx + x + 1, 536}});
             for (double x = BodyShape::torsoEdge(-1, 530) - 4; x < BodyShape::torsoEdge(1, 530) + 4; x += 5) S::line(cr, dark.withAlpha(0.4), 1, {{x, 534}, {x, 522}});
             S::fillShape(cr, f.plain().withMain(f.main.shade(-0.06)), {{cx - 15, 762}, {cx + 15, 762}, {cx + 17, 738}, {cx - 17, 738}}, 1.6);
         } else if (cut == "sailor") {
             bodice(cr, f, "v", 540, 3, 0.24, 2);
-            cuffs(cr, f.plain().withMain(f.accent), 0.24, 3, 0.05);
+            cuffs(cr, f.plain().withMain(f.accent), 0.24, 3, 0.05, 2);
             sailorCollar(cr, f.accent, Color::rgb(255, 255, 255), Color::rgb(224, 52, 74));
         } else if (cut == "shirt") {
             bodice(cr, f, "v", 520, 5, 0.5, 2);
             // The shirt tail, longer at the front; rolled sleeves; an open collar and the placket.
             S::fillShape(cr, f, {{BodyShape::torsoEdge(-1, 524) - 5, 524}, {BodyShape::torsoEdge(1, 524) + 5, 524},
                                  {BodyShape::torsoEdge(1, 510) + 4, 508}, {cx + 20, 486}, {cx - 20, 486}, {BodyShape::torsoEdge(-1, 510) - 4, 508}}, 2);
-            cuffs(cr, f.plain().withMain(f.main.shade(0.1)), 0.5, 5, 0.07);
+            cuffs(cr, f.plain().withMain(f.main.shade(0.1)), 0.5, 5, 0.07, 2);
             shirtCollar(cr, f, 6);
             S::line(cr, dark, 1.4, {{cx + 4, 690}, {cx + 4, 490}});
             S::buttons(cr, Color::rgb(250, 250, 250), cx + 8, 670, 510, 5, 2.3);
             S::fillShape(cr, f.plain().withMain(f.main.shade(-0.05)), {{cx - 38, 672}, {cx - 14, 672}, {cx - 14, 648}, {cx - 38, 648}}, 1.4);
         } else if (cut == "hoodie") {
+            // The hood lies back on her shoulders, behind her neck: its rim rises either side of the
+            // neck, which stays in front of it.
             Fabric hood = f.plain().withMain(f.main.shade(-0.1));
-            S::fillShape(cr, hood, {{cx - 50, 726}, {cx - 44, 766}, {cx, 774}, {cx + 44, 766}, {cx + 50, 726}, {cx, 736}});
+            S::fillShape(cr, hood, {{cx - 54, 722}, {cx - 44, 752}, {cx - 24, 764}, {cx, 760}, {cx + 24, 764}, {cx + 44, 752}, {cx + 54, 722}, {cx, 732}});
+            S::curve(cr, f.main.shade(-0.35), 1.4, {{cx - 44, 740}, {cx - 30, 752}, {cx - 18, 754}});
+            S::curve(cr, f.main.shade(-0.35), 1.4, {{cx + 44, 740}, {cx + 30, 752}, {cx + 18, 754}});
+            cairo_save(cr);
+            cairo_rectangle(cr, 0, 700, 660, 60);  // below her jaw
+            cairo_clip(cr);
+            HeroinePainter::skinUnion(cr, {{{cx + 13.5, 778}, {cx + 13, 756}, {cx + 15, 744}, {cx + 19, 736}, {cx - 19, 736}, {cx - 15, 744}, {cx - 13, 756}, {cx - 13.5, 778}}},
+                                      HeroinePainter::skin(), HeroinePainter::skinLine(), 1.6);
+            cairo_restore(cr);
             bodice(cr, f, "crew", 508, 8, 0.95, 1);
-            cuffs(cr, f.plain().withMain(f.main.shade(-0.1)), 0.95, 8, 0.07);
+            cuffs(cr, f.plain().withMain(f.main.shade(-0.1)), 0.95, 8, 0.07, 1);
             S::fillShape(cr, f.plain().withMain(f.main.shade(-0.1)), {{BodyShape::torsoEdge(-1, 516) - 7, 518}, {BodyShape::torsoEdge(1, 516) + 7, 518},
                                                                     {BodyShape::torsoEdge(1, 504) + 7, 504}, {BodyShape::torsoEdge(-1, 504) - 7, 504}}, 1.6);
             S::fillShape(cr, f.plain().withMain(f.main.shade(0.06)), {{cx - 34, 580}, {cx + 34, 580}, {cx + 44, 528}, {cx - 44, 528}}, 1.8);
@@ -374,22 +544,22 @@ std::vector<ItemLayer> ClothingPainter::top(const Recipe& r) {
             }
         } else if (cut == "crop") {
             bodice(cr, f, "square", 612, 2, 0.22, 9);
-            cuffs(cr, trim, 0.22, 2, 0.04);
+            cuffs(cr, trim, 0.22, 2, 0.04, 9);
             for (double y = 640; y > 614; y -= 7) S::seam(cr, dark, {{BodyShape::torsoEdge(-1, y) + 6, y}, {BodyShape::torsoEdge(1, y) - 6, y}});
             S::bow(cr, trim, cx, 702, 6);
         } else if (cut == "chiffon") {
             bodice(cr, f, "wrap", 560, 2, 0.55, 16);
             S::fillShape(cr, f, GarmentShapes::skirt(566, 516, 18, 4), 1.8);  // the peplum
-            S::curve(cr, dark, 1.6, {{cx - 16, 737}, {cx - 4, 700}, {cx + 6, 676}, {cx + 30, 640}});
+            S::curve(cr, dark, 1.6, {{cx - 19, 748}, {cx - 4, 702}, {cx + 6, 678}, {cx + 30, 640}});
             S::line(cr, f.accent.shade(-0.2), 3, {{BodyShape::torsoEdge(-1, 566) - 1, 566}, {BodyShape::torsoEdge(1, 566) + 1, 566}});
         } else if (cut == "french") {
             bodice(cr, f, "square", 548, 3, 0.5, 11);
-            cuffs(cr, trim, 0.5, 3, 0.05);
+            cuffs(cr, trim, 0.5, 3, 0.05, 11);
             for (double y = 620; y > 556; y -= 9) S::seam(cr, dark.withAlpha(0.6), {{BodyShape::torsoEdge(-1, y) + 4, y}, {BodyShape::torsoEdge(1, y) - 4, y}});
             S::curve(cr, f.accent, 2.4, {{cx - 23, 706}, {cx, 704}, {cx + 23, 706}});
         } else {  // sweatshirt with a teddy face on the chest
             bodice(cr, f, "crew", 512, 8, 0.95, 1);
-            cuffs(cr, f.plain().withMain(f.main.shade(-0.1)), 0.95, 8, 0.07);
+            cuffs(cr, f.plain().withMain(f.main.shade(-0.1)), 0.95, 8, 0.07, 1);
             hemBand(cr, f.main.shade(-0.12), 512, 8, 8);
             Fabric bear;
             bear.main = f.main.shade(-0.25);
@@ -415,8 +585,8 @@ std::vector<ItemLayer> ClothingPainter::coat(const Recipe& r) {
                  f.fillUnion(cr, parts, 2.6);
                  for (int side : {-1, 1})  // lapels
                      if (cut != "long") S::fillShape(cr, f.plain().withMain(cut == "wool" ? f.accent : f.main.shade(-0.08)),
-                                  {{cx + side * 4, 660}, {cx + side * 16, 738}, {cx + side * 40, 726}, {cx + side * 22, 690}}, 1.8);
-                 cuffs(cr, f.plain().withMain(f.main.shade(-0.1)), 0.96, 6.5, 0.06);
+                                  {{cx + side * 4, 660}, {cx + side * 18, 747}, {cx + side * 41, 733}, {cx + side * 22, 690}}, 1.8);
+                 cuffs(cr, f.plain().withMain(f.main.shade(-0.1)), 0.96, 6.5, 0.06, 3);
                  if (cut == "long") {  // a straight coat to the calf: stand collar, zip and toggles
                      S::fillShape(cr, f.plain().withMain(f.main.shade(-0.08)), {{cx - 20, 766}, {cx + 20, 766}, {cx + 24, 738}, {cx - 24, 738}}, 1.8);
                      S::line(cr, f.accent, 2.2, {{cx + 2, 740}, {cx + 2, hem + 8}});
@@ -474,7 +644,7 @@ std::vector<ItemLayer> ClothingPainter::bottoms(const Recipe& r) {
                      const double grow = r.number("loose", 3);
                      auto parts = GarmentShapes::trousers(waist, hem, grow, flare);
                      f.fillUnion(cr, parts, 2.2);
-                     S::line(cr, dark, 1.3, {{cx + 2, waist - 8}, {cx + 2, 470}});
+                     inseams(cr, parts, f.main.shade(-0.45));
                      if (cut == "jeans" || cut == "pencil") {
                          for (int side : {-1, 1}) {
                              S::seam(cr, f.accent, {{cx + side * 14, waist - 10}, {cx + side * 30, waist - 30}, {BodyShape::torsoEdge(side, waist - 36) - side * 2, waist - 38}});
@@ -529,9 +699,26 @@ std::vector<ItemLayer> ClothingPainter::shoe(const Recipe& r) {
 std::vector<ItemLayer> ClothingPainter::hair(const Recipe& r) {
     const Color main = r.color("main", "#6b4030"), accent = r.color("accent", "#ff6fa5");
     const std::string cut = r.text("cut", "long");
-    BodyDraw back = [=](cairo_t* cr) { HairPainter::back(cr, cut, main, accent); };
-    BodyDraw front = [=](cairo_t* cr) { HairPainter::front(cr, cut, main, accent); };
-    return {{"_b", 308, 554, back}, {"_a", 326, 710, front}};
+    auto front = [=](bool bows) {
+        return BodyDraw([=](cairo_t* cr) {
+            BodyShape::HeadSpace head(cr);
+            HeroineHair::front(cr, cut, main, accent, bows);
+        });
+    };
+    BodyDraw back = [=](cairo_t* cr) {
+        BodyShape::HeadSpace head(cr);
+        HeroineHair::back(cr, cut, main, accent);
+    };
+    // Her hair pulled back off the face for the makeup scene's close-up, in its own colour.
+    BodyDraw closeUp = HeroinePainter::closeUp([=](cairo_t* cr) {
+        BodyShape::HeadSpace head(cr);
+        HeroineHair::tiedBack(cr, main);
+    });
+    std::vector<ItemLayer> layers = {{"_b", 308, 554, back}, {"_a", 326, 710, front(true)},
+                                     {"s", HeroinePainter::kCloseUpX, HeroinePainter::kCloseUpY, closeUp, false}};
+    // Under a head ornament the style's own bows make way for it.
+    if (HeroineHair::hasBows(cut)) layers.push_back({"_a_head", 326, 710, front(false), false});
+    return layers;
 }
 
 }  // namespace artgen

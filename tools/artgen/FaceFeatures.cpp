@@ -78,6 +78,50 @@ void upperLid(cairo_t* cr, double ex, double ey, int s, const EyeShape& e) {
     cairo_curve_to(cr, ex - s * 6, ey + e.top + 1, ex + s * 6, ey + e.top + 1, ex + s * e.outer, ey + e.outerLift);
 }
 
+// A point of the upper lid's curve at t (0 inner corner, 1 outer corner).
+Pt lidPoint(double ex, double ey, int s, const EyeShape& e, double t) {
+    const Pt p0{ex - s * e.inner, ey - 1}, p1{ex - s * 6, ey + e.top + 1}, p2{ex + s * 6, ey + e.top + 1}, p3{ex + s * e.outer, ey + e.outerLift};
+    const double u = 1 - t;
+    return {u * u * u * p0.x + 3 * u * u * t * p1.x + 3 * u * t * t * p2.x + t * t * t * p3.x,
+            u * u * u * p0.y + 3 * u * u * t * p1.y + 3 * u * t * t * p2.y + t * t * t * p3.y};
+}
+
+// The lashes as one filled mass along the lid: fine at the inner corner, full towards the outer
+// one, where it sweeps out and up in three flicks (`wing` draws them longer).
+void lashMass(cairo_t* cr, double ex, double ey, int s, const EyeShape& e, const Color& lash, double wing) {
+    auto thick = [](double t) { return 0.7 + 2.9 * std::pow(t, 1.4); };
+    const int n = 24;
+    cairo_new_path(cr);
+    for (int i = 0; i <= n; ++i) {  // the top edge, inner corner to outer
+        const double t = double(i) / n;
+        const Pt p = lidPoint(ex, ey, s, e, t);
+        if (i == 0) cairo_move_to(cr, p.x, p.y + thick(t) * 0.4);
+        else cairo_line_to(cr, p.x, p.y + thick(t));
+    }
+    const Pt corner = lidPoint(ex, ey, s, e, 1);
+    // The flick past the corner, then back along the lid's line.
+    cairo_curve_to(cr, corner.x + s * 3 * wing, corner.y + 3, corner.x + s * 6 * wing, corner.y + 4 * wing, corner.x + s * 8 * wing, corner.y + 5.5 * wing);
+    cairo_curve_to(cr, corner.x + s * 5 * wing, corner.y + 1.5, corner.x + s * 2, corner.y - 1.2, corner.x - s * 0.5, corner.y - 1.4);
+    for (int i = n; i >= 0; --i) {
+        const double t = double(i) / n;
+        const Pt p = lidPoint(ex, ey, s, e, t);
+        cairo_line_to(cr, p.x, p.y - 0.5 * t);
+    }
+    cairo_close_path(cr);
+    set(cr, lash);
+    cairo_fill(cr);
+    // Two shorter flicks rising from the mass towards the corner.
+    for (const double t : {0.62, 0.8}) {
+        const Pt base = lidPoint(ex, ey, s, e, t);
+        const double len = (t > 0.7 ? 5.5 : 4.2) * wing, by = base.y + thick(t) - 0.6;
+        cairo_move_to(cr, base.x - s * 1.6, by);
+        cairo_curve_to(cr, base.x + s * len * 0.3, by + len * 0.5, base.x + s * len * 0.6, by + len * 0.7, base.x + s * len * 0.9, by + len * 0.75);
+        cairo_curve_to(cr, base.x + s * len * 0.55, by + len * 0.35, base.x + s * 1.4, by + 0.3, base.x + s * 1.6, by - 0.2);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+}
+
 void oneEye(cairo_t* cr, const Color& iris, const std::string& style, int s) {
     const double ex = kX + s * FaceFeatures::kEyeDx, ey = kY;
     const EyeShape e = shapeOf(style);
@@ -144,24 +188,17 @@ void oneEye(cairo_t* cr, const Color& iris, const std::string& style, int s) {
         cairo_fill(cr);
     }
     cairo_restore(cr);
-    // Upper lash line, heavier towards the outer corner, flicked past it; a few lashes; the crease.
-    upperLid(cr, ex, ey, s, e);
-    stroke(cr, lash, male ? 2.2 : 2.6);
+    // Upper lash line, heavier towards the outer corner; for her the lashes are one tapered mass
+    // along the lid that sweeps out past the corner in a few flicks.
     const double ox = ex + s * e.outer, oy = ey + e.outerLift;
-    cairo_move_to(cr, ex + s * 3, ey + e.top + 0.5);
-    cairo_curve_to(cr, ex + s * 8, ey + e.top - 0.5, ox - s * 1, oy + 2, ox, oy);
-    stroke(cr, lash, male ? 2.6 : 3.6);
-    if (!male) {
-        const double wing = style == "cat" ? 8 : 4.5;
-        cairo_move_to(cr, ox - s * 2, oy + 1);
-        cairo_line_to(cr, ox + s * wing, oy + (style == "cat" ? 5 : 3));
+    if (male) {
+        upperLid(cr, ex, ey, s, e);
         stroke(cr, lash, 2.2);
-        for (int k = 0; k < 3; ++k) {  // outer lashes
-            const double bx = ex + s * (5 + k * 3.2), by = ey + e.top - 0.5 - k * 1.6 + (k == 2 ? e.outerLift * 0.5 : 0);
-            cairo_move_to(cr, bx, by);
-            cairo_line_to(cr, bx + s * (2.5 + k), by + 3.2 - k * 0.4);
-        }
-        stroke(cr, lash, 1.2);
+        cairo_move_to(cr, ex + s * 3, ey + e.top + 0.5);
+        cairo_curve_to(cr, ex + s * 8, ey + e.top - 0.5, ox - s * 1, oy + 2, ox, oy);
+        stroke(cr, lash, 2.6);
+    } else {
+        lashMass(cr, ex, ey, s, e, lash, style == "cat" ? 1.6 : 1);
         // Lower lashes: a fine line along the outer half, a couple of strokes for the sparkle eye.
         cairo_move_to(cr, ox - s * 1, oy - 2.5);
         cairo_curve_to(cr, ex + s * 8, ey - e.bottom + 0.5, ex + s * 2, ey - e.bottom, ex - s * 3, ey - e.bottom + 0.8);

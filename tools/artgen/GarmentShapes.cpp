@@ -10,12 +10,12 @@ constexpr double cx = BodyShape::kCentreX;
 
 // The front of the neckline from the left shoulder seam to the right one.
 Shape neckline(const std::string& neck) {
-    if (neck == "v") return {{cx - 16, 737}, {cx - 8, 712}, {cx, 690}, {cx + 8, 712}, {cx + 16, 737}};
-    if (neck == "scoop") return {{cx - 22, 735}, {cx - 16, 714}, {cx, 706}, {cx + 16, 714}, {cx + 22, 735}};
-    if (neck == "square") return {{cx - 24, 733}, {cx - 23, 706}, {cx, 704}, {cx + 23, 706}, {cx + 24, 733}};
-    if (neck == "high") return {{cx - 14, 756}, {cx, 752}, {cx + 14, 756}};
-    if (neck == "wrap") return {{cx - 16, 737}, {cx - 4, 700}, {cx + 6, 676}, {cx + 16, 737}};
-    return {{cx - 16, 738}, {cx - 9, 730}, {cx, 727}, {cx + 9, 730}, {cx + 16, 738}};  // crew
+    if (neck == "v") return {{cx - 19, 748}, {cx - 9, 716}, {cx, 692}, {cx + 9, 716}, {cx + 19, 748}};
+    if (neck == "scoop") return {{cx - 24, 745}, {cx - 17, 720}, {cx, 708}, {cx + 17, 720}, {cx + 24, 745}};
+    if (neck == "square") return {{cx - 26, 744}, {cx - 24, 708}, {cx, 706}, {cx + 24, 708}, {cx + 26, 744}};
+    if (neck == "high") return {{cx - 15, 758}, {cx, 754}, {cx + 15, 758}};
+    if (neck == "wrap") return {{cx - 19, 748}, {cx - 4, 702}, {cx + 6, 678}, {cx + 19, 748}};
+    return {{cx - 19, 748}, {cx - 11, 740}, {cx, 736}, {cx + 11, 740}, {cx + 19, 748}};  // crew
 }
 
 double shoulderY(int side) { return side > 0 ? 724 : 718; }
@@ -45,9 +45,18 @@ Shape GarmentShapes::top(const std::string& neck, double hemY, double grow) {
         pts.push_back({cx + 12, 672});
         pts.push_back({cx + 30, 678});
     } else {
-        pts.push_back({BodyShape::torsoEdge(-1, shoulderY(-1) + 4) - grow * 0.6, shoulderY(-1) + 4});
-        for (const Pt& p : neckline(neck)) pts.push_back(p);
-        pts.push_back({BodyShape::torsoEdge(1, shoulderY(1) + 4) + grow * 0.6, shoulderY(1) + 4});
+        // Over the slope of each shoulder to the neckline, just above her own.
+        const Shape collar = neckline(neck);
+        const double inner = std::abs(collar.front().x - cx);
+        for (double dx : {50.0, 40.0, 31.0}) {
+            if (dx <= inner + 4) continue;
+            pts.push_back({cx - dx - grow * 0.3, BodyShape::shoulderTop(-1, dx) + 1 + grow * 0.5});
+        }
+        for (const Pt& p : collar) pts.push_back(p);
+        for (double dx : {31.0, 40.0, 50.0}) {
+            if (dx <= inner + 4) continue;
+            pts.push_back({cx + dx + grow * 0.3, BodyShape::shoulderTop(1, dx) + 1 + grow * 0.5});
+        }
     }
     for (const Pt& p : right) pts.push_back(p);
     // Points along the hem keep the curve from bulging past its corners.
@@ -57,14 +66,37 @@ Shape GarmentShapes::top(const std::string& neck, double hemY, double grow) {
 }
 
 std::vector<Shape> GarmentShapes::trousers(double waistY, double hemY, double grow, double flare) {
-    Shape seat = BodyShape::torso(waistY, BodyShape::kCrotchY, grow);
-    seat.insert(seat.begin() + seat.size() / 2, {{cx + 22, 452 - grow}, {cx + 2, 444 - grow}, {cx - 22, 452 - grow}});
-    std::vector<Shape> parts = {seat};
+    // Each half from the middle seam: down the hip, along the leg's outer side to the hem, back up
+    // its inner side to the crotch. One line each side from waist to hem, so no corner where the
+    // hip runs into the thigh.
+    constexpr double joinY = 482, middle = cx + 1;
+    std::vector<Shape> halves;
     for (int side : {-1, 1}) {
-        const double t = BodyShape::legT(side, hemY);
-        parts.push_back(BodyShape::leg(side, 0, t, grow, flare));
+        Shape s;
+        const double top = std::max(waistY, joinY + 8);
+        for (double y = top; y > joinY; y -= 8) s.push_back({BodyShape::torsoEdge(side, y) + side * grow, y});
+        const double t0 = BodyShape::legT(side, joinY - 4), t1 = std::max(t0 + 0.02, BodyShape::legT(side, hemY));
+        const double tc = BodyShape::legT(side, BodyShape::kCrotchY - 16);
+        auto spread = [&](double t) { return grow + flare * (t - t0) / (t1 - t0); };
+        // The inseam hangs close to the leg, so that the legs part below the thighs however loose
+        // the cut is round the outside.
+        const double innerGrow = std::min(grow, 1.5);
+        auto innerSpread = [&](double t) { return innerGrow + 0.4 * flare * (t - t0) / (t1 - t0); };
+        for (int i = 0; i <= 24; ++i) {
+            const double t = t0 + (t1 - t0) * i / 24;
+            s.push_back(BodyShape::legSide(side, t, spread(t), true));
+        }
+        for (int i = 24; i >= 0; --i) {
+            const double t = tc + (t1 - tc) * i / 24;
+            s.push_back(BodyShape::legSide(side, t, t < tc + 0.01 ? innerGrow : innerSpread(std::max(t, t0)), false));
+        }
+        s.push_back({middle + side * 0.5, BodyShape::kCrotchY - 18 - grow * 0.5});
+        for (double y = BodyShape::kCrotchY; y < top; y += 24) s.push_back({middle + side * 0.5, y});
+        s.push_back({middle + side * 0.5, top});
+        if (waistY > top) s.push_back({BodyShape::torsoEdge(side, waistY) + side * grow, waistY});
+        halves.push_back(s);
     }
-    return parts;
+    return halves;
 }
 
 Shape GarmentShapes::skirt(double waistY, double hemY, double flare, double wave, double slant) {
@@ -99,6 +131,15 @@ Shape GarmentShapes::skirt(double waistY, double hemY, double flare, double wave
     const Shape left = side(-1);
     for (auto it = left.rbegin(); it != left.rend(); ++it) pts.push_back(*it);
     return pts;
+}
+
+double GarmentShapes::skirtEdge(int side, double waistY, double hemY, double flare, double y) {
+    const double mid = (BodyShape::torsoEdge(-1, BodyShape::kHipY) + BodyShape::torsoEdge(1, BodyShape::kHipY)) / 2;
+    const double hipY = std::max(hemY + 4, std::min(waistY - 10, BodyShape::kHipY));
+    const double hipX = BodyShape::torsoEdge(side, hipY) + side * 5;
+    if (y >= hipY) return BodyShape::torsoEdge(side, std::min(y, waistY)) + side * (3 + 2 * (waistY - y) / std::max(1.0, waistY - hipY));
+    const double f = std::clamp((hipY - y) / std::max(1.0, hipY - hemY), 0.0, 1.0), e = 0.6 * f + 0.4 * f * f;
+    return hipX + side * flare * e;
 }
 
 std::vector<Shape> GarmentShapes::legwear(int side, double topY, double grow) {

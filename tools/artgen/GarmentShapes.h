@@ -20,6 +20,8 @@ public:
     // A skirt from waistY to hemY whose hem is `flare` wider than the hips on each side; `wave`
     // scallops the hem; `slant` lowers its right end against its left (an asymmetric or trained hem).
     static Shape skirt(double waistY, double hemY, double flare, double wave, double slant = 0);
+    // x of that skirt's outline on one side at height y.
+    static double skirtEdge(int side, double waistY, double hemY, double flare, double y);
     // Legwear of one leg from topY down over the foot.
     static std::vector<Shape> legwear(int side, double topY, double grow);
     // Briefs from topY round the hips into the crotch, just inside the torso; `cut` raises the legs.

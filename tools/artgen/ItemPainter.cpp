@@ -60,7 +60,7 @@ void card(const Canvas& c) {
     c.setColor(Color::rgb(190, 90, 130, 0.18));
     cairo_fill(cr);
     c.roundedRect(x + 1, y + 1, size - 2, size - 3, r);
-    c.fillVertical(Color::rgb(253, 242, 249), Color::rgb(246, 222, 238), y, y + size);  // white things stand out
+    c.fillVertical(Color::rgb(250, 226, 241), Color::rgb(242, 210, 231), y, y + size);  // white things stand out
     c.roundedRect(x + 1, y + 1, size - 2, size - 3, r);
     c.setColor(Color::rgb(255, 182, 210));
     cairo_set_line_width(cr, 2);
@@ -122,6 +122,7 @@ std::vector<Picture> ItemPainter::paint(const Recipe& r) {
         const bool hair = r.name == "hair" && iconDraws.size() == 2;
         if (hair) {  // the cut round her face, not round nothing, down to her shoulders
             iconDraws.insert(iconDraws.begin() + 1, [](cairo_t* cr) {
+                BodyShape::HeadSpace head(cr);  // the size her hair is drawn round
                 HeroinePainter::drawHead(cr);
                 FaceFeatures::eyes(cr, Color::rgb(154, 90, 42), "round");
                 FaceFeatures::brows(cr, Color::rgb(107, 64, 48), 3.6, 3.5);
@@ -129,7 +130,9 @@ std::vector<Picture> ItemPainter::paint(const Recipe& r) {
             });
             for (BodyDraw& draw : iconDraws)
                 draw = [draw](cairo_t* cr) {
-                    cairo_rectangle(cr, BodyShape::kCentreX - kHairHalfWidth, kHairFoot, 2 * kHairHalfWidth, kHairTop - kHairFoot);
+                    const Pt low = BodyShape::HeadSpace::map({BodyShape::kCentreX - kHairHalfWidth, kHairFoot});
+                    const Pt high = BodyShape::HeadSpace::map({BodyShape::kCentreX + kHairHalfWidth, kHairTop});
+                    cairo_rectangle(cr, low.x, low.y, high.x - low.x, high.y - low.y);
                     cairo_clip(cr);
                     draw(cr);
                 };

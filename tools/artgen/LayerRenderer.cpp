@@ -31,14 +31,16 @@ Recorded record(const std::vector<BodyDraw>& draws) {
 
 std::shared_ptr<Canvas> LayerRenderer::atAnchor(const BodyDraw& draw, double ax, double ay) {
     Recorded r = record({draw});
+    if (r.x1 <= r.x0 || r.y1 <= r.y0) {  // nothing drawn: the smallest picture the model can centre
+        cairo_surface_destroy(r.surface);
+        return std::make_shared<Canvas>(2, 2);
+    }
     // Anchor in recording space is (ax, -ay); the picture is symmetric around it.
     const double halfW = std::max(1.0, std::ceil(std::max(ax - r.x0, r.x1 - ax)) + 1);
     const double halfH = std::max(1.0, std::ceil(std::max(-ay - r.y0, r.y1 + ay)) + 1);
     auto c = std::make_shared<Canvas>(int(2 * halfW), int(2 * halfH));
-    if (r.x1 > r.x0) {
-        cairo_set_source_surface(c->cr(), r.surface, halfW - ax, halfH + ay);
-        cairo_paint(c->cr());
-    }
+    cairo_set_source_surface(c->cr(), r.surface, halfW - ax, halfH + ay);
+    cairo_paint(c->cr());
     cairo_surface_destroy(r.surface);
     return c;
 }

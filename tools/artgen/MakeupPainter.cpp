@@ -53,9 +53,12 @@ BodyDraw MakeupPainter::feature(const std::string& c, const Recipe& r) {
 }
 
 std::vector<ItemLayer> MakeupPainter::layers(const std::string& c, const Recipe& r) {
-    const BodyDraw draw = feature(c, r);
-    const BodyDraw close = LayerRenderer::magnified(draw, BodyShape::kFaceX, BodyShape::kFaceY, HeroinePainter::kCloseUpFaceX,
-                                                    HeroinePainter::kCloseUpY, HeroinePainter::kCloseUpScale);
+    const BodyDraw plain = feature(c, r);
+    const BodyDraw draw = [plain](cairo_t* cr) {
+        BodyShape::HeadSpace head(cr);
+        plain(cr);
+    };
+    const BodyDraw close = HeroinePainter::closeUp(draw);
     return {{"", 328, 798, draw, false}, {"s", HeroinePainter::kCloseUpX, HeroinePainter::kCloseUpY, close, false}};
 }
 

@@ -101,7 +101,7 @@ std::vector<Picture> RosterPainter::offer(const Recipe& r) {
     std::vector<Picture> pictures = UiPainter::panel(frame);
     const Canvas& c = *pictures.front().canvas;
     cairo_t* cr = c.cr();
-    const double h = c.height(), top = 96, bottom = h - 320;
+    const double h = c.height(), top = 96, bottom = h - 342, below = h - 320;
     const Color tint = r.color("frame", "#ff8fb8");
     // His portrait, and beside it the lit place where she stands.
     for (int k = 0; k < 2; ++k) {
@@ -130,20 +130,20 @@ std::vector<Picture> RosterPainter::offer(const Recipe& r) {
     cairo_restore(cr);
     TextStyle caption;
     caption.size = 22;
-    caption.fill = Color::rgb(255, 255, 255);
-    caption.outline = tint.shade(-0.35);
+    caption.fill = tint.shade(-0.45);
+    caption.outline = Color::rgb(255, 255, 255);
     caption.outlineWidth = 2;
-    c.text("今天的你", 434, bottom - 22, caption);
+    c.text("今天的你", 434, bottom + 17, caption);  // under her frame
     TextStyle words;
     words.size = r.number("textsize", 26);
     words.fill = Color::rgb(176, 48, 106);
     words.wrapWidth = 520;
-    c.text(r.text("text"), c.width() / 2.0, bottom + 62, words);
+    c.text(r.text("text"), c.width() / 2.0, below + 62, words);
     // The style he likes best, as a pill with its pictogram.
     static const std::map<std::string, std::string> names = {{"noble", "高贵"}, {"sexy", "性感"}, {"art", "文艺"},
                                                              {"sports", "运动"}, {"fashion", "时尚"}, {"leisure", "休闲"}};
     const std::string taste = r.text("taste", "leisure");
-    const double py = bottom + 146;
+    const double py = below + 146;
     c.roundedRect(150, py - 26, 300, 52, 26);
     c.setColor(Color::rgb(255, 244, 200));
     cairo_fill_preserve(cr);

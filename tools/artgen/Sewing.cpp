@@ -73,6 +73,17 @@ void Sewing::folds(cairo_t* cr, const Color& base, const std::vector<std::pair<P
     }
 }
 
+void Sewing::trim(cairo_t* cr, const Fabric& f, const std::vector<Shape>& garment, const Shape& band) {
+    cairo_save(cr);
+    clipTo(cr, garment);
+    cairo_new_path(cr);
+    cairo_move_to(cr, band[0].x, band[0].y);
+    for (size_t i = 1; i < band.size(); ++i) cairo_line_to(cr, band[i].x, band[i].y);
+    cairo_close_path(cr);
+    f.fill(cr, 1.2);
+    cairo_restore(cr);
+}
+
 void Sewing::clipTo(cairo_t* cr, const std::vector<Shape>& parts) {
     cairo_new_path(cr);
     for (const auto& p : parts) BodyShape::smooth(cr, p);

@@ -23,6 +23,9 @@ public:
     static void buttons(cairo_t* cr, const Color& c, double x, double top, double bottom, int count, double r = 2.8);
     // Folds: soft darker lines from each top point to the bottom point beside it.
     static void folds(cairo_t* cr, const Color& base, const std::vector<std::pair<Pt, Pt>>& lines);
+    // A trim (cuff, rim, band) of fabric f cut to the garment's outline: the band's shape is drawn
+    // only where it lies inside the parts, with a fine line where it ends inside them.
+    static void trim(cairo_t* cr, const Fabric& f, const std::vector<Shape>& garment, const Shape& band);
     // Restricts drawing to the union of the parts until restore.
     static void clipTo(cairo_t* cr, const std::vector<Shape>& parts);
     static void star(cairo_t* cr, double x, double y, double r);

@@ -22,7 +22,7 @@ namespace {
 struct Category {
     const char* table;     // file in csv/
     const char* picture;   // picture prefix
-    const char* suffixes;  // pictures per item: "" one, "ab" front and back, "s" body and close-up
+    const char* suffixes;  // pictures per item: "" one, "ab" front and back, "s" a close-up too
     const char* icon;      // list icon prefix, empty without a list
     const char* atlas;
 };
@@ -37,7 +37,7 @@ const Category kCategories[] = {
     {"shadow.csv", "shadow", "s", "shadowicon_", "TShadow_default"}, {"brow.csv", "brow", "s", "browicon_", "TBrow_default"},
     {"caihui.csv", "caihui", "s", "caihuiicon_", "TColored_default"}, {"eye.csv", "eye", "s", "eyeicon_", "TEye_default"},
     {"face.csv", "face", "s", "faceicon_", "TFace_default"},        {"lip.csv", "lip", "s", "lipicon_", "TLip_default"},
-    {"body.csv", "body", "", "bodyicon_", "Tshinpin_default"},      {"hair.csv", "hair", "ab", "hairicon_", "THair_default"},
+    {"body.csv", "body", "", "bodyicon_", "Tshinpin_default"},      {"hair.csv", "hair", "abs", "hairicon_", "THair_default"},
 };
 
 // Events the game starts by their number: the guided opening, the map's place stories, work
@@ -252,13 +252,14 @@ void ContentChecker::checkClothing() {
             const std::string n = row.count("number") ? row.at("number") : "0";
             const std::string where = "item " + n;
             const std::string base = std::string(c.picture) + "_" + n;
-            if (std::string(c.suffixes) == "ab") {
+            const std::string suffixes = c.suffixes;
+            if (suffixes.find('a') != std::string::npos) {
                 needPicture(file, base + "_a.png", where);
                 needPicture(file, base + "_b.png", where);
             } else {
                 needPicture(file, base + ".png", where);
-                if (std::string(c.suffixes) == "s") needPicture(file, base + "s.png", where);
             }
+            if (suffixes.find('s') != std::string::npos) needPicture(file, base + "s.png", where);
             if (*c.icon) needFrame(c.atlas, std::string(c.icon) + n + ".png", file, where);
         }
         clothing[c.table] = std::move(rows);

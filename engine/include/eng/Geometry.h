@@ -98,8 +98,17 @@ struct AffineTransform {
         float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
         return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
     }
+    // The upright rectangle round the rectangle (0, 0)-(s) once transformed.
+    Rect boundsOf(const Size& s) const;
     static AffineTransform translation(float x, float y) { return {1, 0, 0, 1, x, y}; }
     static AffineTransform scaling(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
 };
+
+inline Rect AffineTransform::boundsOf(const Size& s) const {
+    const Vec2 p[4] = {apply({0, 0}), apply({s.width, s.height}), apply({s.width, 0}), apply({0, s.height})};
+    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+    for (const Vec2& q : p) minX = std::min(minX, q.x), maxX = std::max(maxX, q.x), minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
+    return {minX, minY, maxX - minX, maxY - minY};
+}
 
 }  // namespace eng
