@@ -22,6 +22,7 @@
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
 #include "ui/SceneKit.h"
+#include "ui/playerModelSprite.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ constexpr const char* kBloodTypes[] = {"A", "B", "O", "AB"};
 
 constexpr float kPickerSeconds = 0.3f;
 constexpr float kIntroFadeSeconds = 0.5f;
+constexpr float kIntroHeroineScale = 0.72f;
+constexpr eng::Vec2 kIntroHeroinePlace{384, 700};
 constexpr int kOptionsPerRow = 7;
 // The grid sits centred in the picker under its heading, clear of the frame on both sides.
 constexpr float kOptionStep = 84, kFirstOptionX = 132, kFirstRowY = 500, kHeadingY = 560;
@@ -98,6 +101,15 @@ void call_nameLayer::initIntro() {
     intro->addChild(subtitles);
     subtitles->runAction(eng::Sequence::create(eng::FadeIn::create(kIntroFadeSeconds),
                                                eng::CallFunc::create([this] { introDone = true; })));
+    // Her, as she starts out, over the welcome.
+    if (playerModelSprite* heroine = playerModelSprite::newWithMap(player->boPlayermodel.outfit)) {
+        heroine->setScale(kIntroHeroineScale);
+        heroine->setPosition(kIntroHeroinePlace);
+        heroine->setCascadeOpacityEnabled(true);
+        heroine->setOpacity(0);
+        intro->addChild(heroine);
+        heroine->runAction(eng::FadeIn::create(kIntroFadeSeconds));
+    }
 }
 
 bool call_nameLayer::initSetup() {
