@@ -312,23 +312,22 @@ void map(const Canvas& c, const Recipe& r) {
     c.fillVertical(Color::rgb(190, 235, 170), Color::rgb(160, 215, 150), 0, c.height());
     // The river with its banks, then the roads over it with a kerb, so that where they cross it
     // they read as bridges; the place buttons are drawn over it all by the scene.
-    throughPoints(cr, kRiver);
+    // The current path stroked broad in its edge's colour, then narrower in its own.
+    auto edged = [&](const Color& edge, double outer, const Color& inside, double inner) {
+        cairo_set_line_width(cr, outer);
+        c.setColor(edge);
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, inner);
+        c.setColor(inside);
+        cairo_stroke(cr);
+    };
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, 70);
-    c.setColor(Color::rgb(200, 225, 170));
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 56);
-    c.setColor(Color::rgb(140, 200, 250));
-    cairo_stroke(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    throughPoints(cr, kRiver);
+    edged(Color::rgb(200, 225, 170), 70, Color::rgb(140, 200, 250), 56);
     for (const Line& road : kRoads) {
         polyline(cr, road);
-        cairo_set_line_width(cr, 32);
-        c.setColor(Color::rgb(215, 205, 190));
-        cairo_stroke_preserve(cr);
-        cairo_set_line_width(cr, 26);
-        c.setColor(Color::rgb(250, 245, 235));
-        cairo_stroke(cr);
+        edged(Color::rgb(215, 205, 190), 32, Color::rgb(250, 245, 235), 26);
     }
     // Trees keep off the places the scene stands its landmarks on (spots="x:y|...", origin bottom
     // left), the roads and the river.
