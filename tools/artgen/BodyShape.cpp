@@ -357,10 +357,10 @@ std::vector<std::vector<Pt>> BodyShape::hand(int side, double grow) {
     case Hand::Raised:
         // Lifted beside her face, the palm half to us, the fingers loosely open.
         parts.push_back(palm(20, 7.8));
-        parts.push_back(finger(18.5, -5.2, 12.5, -1.5, 3.6));
-        parts.push_back(finger(20, -1.8, 16, -0.6, 4.0));
-        parts.push_back(finger(20.5, 1.5, 17, 0.4, 4.2));
-        parts.push_back(finger(19.5, 4.8, 15.5, 1.2, 4.2));
+        parts.push_back(finger(18.5, -5.2, 15, -3, 3.6));
+        parts.push_back(finger(20, -1.8, 19.5, -1.2, 4.0));
+        parts.push_back(finger(20.5, 1.5, 20.5, 0.6, 4.2));
+        parts.push_back(finger(19.5, 4.8, 18.5, 2.2, 4.2));
         parts.push_back(taper({at(3.5, 6.4), at(10, 11.5), at(15.5, 15)}, 5.6 + g * 2, 3.8 + g * 2));
         break;
     }
