@@ -46,8 +46,8 @@ using Hand = BodyShape::Hand;
 
 const std::vector<double> kArmWidths = {30, 27, 24, 21, 19, 18, 16, 14, 12.5};
 // The standing leg straight under her weight, the other one's knee eased in and its foot out.
-const Limb kStandLeg = {{301, 500}, {316, 282}, {322, 112}, {48, 57.5, 51, 42, 31, 33, 29, 23, 17}};
-const Limb kEasedLeg = {{359.5, 494}, {362, 288}, {386, 124}, {42, 46.5, 42, 36, 30, 32, 28, 22, 16.5}};
+const Limb kStandLeg = {{299, 500}, {316, 282}, {322, 112}, {44, 53.5, 48, 40.5, 31, 33, 29, 23, 17}};
+const Limb kEasedLeg = {{361.5, 494}, {362, 288}, {386, 124}, {38, 42.5, 39.5, 35, 30, 32, 28, 22, 16.5}};
 
 thread_local const BodyShape::Pose* current = &BodyShape::kStanding;
 
