@@ -202,6 +202,7 @@ void ChestLayer::addCategoryButton(int index) {
     button->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE);
     button->setPosition(panel.width / 2, panel.height - 96 - 104 * index);
     button->setTag(index + 1);
+    button->setScale(ItemListSlide::kCategoryButtonScale);
     categoryMenu->addChild(button);
     // Under the caption: the item draws its pictures below the children added after them.
     DisabledLook::give(button, "button_choose before.png");

@@ -32,6 +32,9 @@ public:
     int getDepth() const { return depth; }
 
     static constexpr float kSeconds = 0.3f;
+    // The category buttons show the item button's picture, whose tile fills the 120-point rows of a
+    // list, this much smaller in their 104-point rows.
+    static constexpr float kCategoryButtonScale = 0.86f;
 
 private:
     eng::Node* scene;

@@ -124,6 +124,7 @@ void MakeUpLayer::addCategoryButton(int index) {
     button->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE);
     button->setPosition(panel.width / 2, panel.height - 96 - 104 * index);
     button->setTag(index + 1);
+    button->setScale(ItemListSlide::kCategoryButtonScale);
     categoryMenu->addChild(button);
     if (eng::Sprite* label = eng::Sprite::createWithSpriteFrameName(BoPoint::LB(kCategories[index].label))) {
         const eng::Size size = button->getContentSize();

@@ -45,6 +45,7 @@ constexpr int kPageOverlap = 64;
 constexpr int kIconZ = 11;
 constexpr int kBadgeZ = 12;
 constexpr int kTutorialHintZ = 13;
+constexpr float kTutorialHintX = 18;
 
 struct ListCategory {
     TargetClassify category;
@@ -146,6 +147,7 @@ eng::LabelAtlas* addDigits(eng::Node* parent, const std::string& text, const eng
     if (!digits) return nullptr;
     digits->setAnchorPoint(anchor);
     digits->setPosition(place);
+    digits->setScale(finalyScrollviewLayer::kDigitScale);
     parent->addChild(digits);
     return digits;
 }
@@ -318,8 +320,9 @@ void finalyScrollviewLayer::addTutorialHint(DressMenuItemSprite* button, const T
     if (number != 78 && number != 83) return;
     eng::Sprite* hint = eng::Sprite::createWithSpriteFrameName("img_new.png");
     if (!hint) return;
+    // On the card's upper left corner, clear of the name and the price beside the card.
     const eng::Size size = button->getContentSize();
-    hint->setPosition(size.width / 2, size.height / 4);
+    hint->setPosition(kTutorialHintX, size.height / 2 - 4);
     button->addChild(hint, kTutorialHintZ);
     hint->runAction(eng::RepeatForever::create(eng::Sequence::create(eng::ScaleTo::create(kPulseSeconds, 1.1f),
                                                                      eng::ScaleTo::create(kPulseSeconds, 1.0f))));

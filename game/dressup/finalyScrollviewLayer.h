@@ -26,6 +26,8 @@ public:
     static constexpr int kPopupZ = 100;
     static constexpr float kViewWidth = 178;
     static constexpr float kViewHeight = 818;
+    // Prices and levels drawn this much smaller: four digits fit the column right of the card.
+    static constexpr float kDigitScale = 0.77f;
     static constexpr const char* kLevelTooLow = "真可惜，等级还不够，努力升级获得更美丽的装扮吧！";
 
     static finalyScrollviewLayer* create();

@@ -33,7 +33,7 @@ constexpr const char* kMonths = "num_month.png";
 constexpr int kMonthWidth = 56, kMonthHeight = 40;
 constexpr float kValueRight = 200;
 constexpr float kTagRightShort = 184, kTagRightLong = 168;  // beside a one- or two-digit value
-constexpr float kButtonX = 112;
+constexpr float kButtonX = 112, kBadgeScale = 0.78f;
 constexpr eng::Vec2 kRightMiddle{1, 0.5f};
 constexpr eng::Color3B kNameColour{207, 53, 144};
 constexpr eng::Vec2 kNamePlace{24, 844};
@@ -44,8 +44,9 @@ constexpr eng::Color4B kVeil{0, 0, 0, 128};
 constexpr eng::Color4B kCardColour{255, 255, 255, 250};
 constexpr eng::Color3B kCardTitleColour{180, 40, 120};
 constexpr eng::Color3B kScoreColour{67, 67, 67};
-constexpr eng::Size kCardSize{372, 140};
-constexpr eng::Vec2 kCardPlace{254, 110};
+constexpr eng::Color4B kCardFrameColour{255, 143, 184, 255};
+constexpr eng::Size kCardSize{372, 112};
+constexpr float kCardLeft = 254, kCardBelowTop = 72, kCardFrame = 3;
 
 eng::MenuItemSprite* frameButton(const char* frame, eng::MenuItem::Callback callback, const eng::Vec2& place) {
     eng::MenuItemSprite* item =
@@ -86,16 +87,21 @@ void MemoLayer::initlayer() {
     if (extras()) extras()(this);
 }
 
-// Beside the panel, at her feet: the six scores a friend judges on a date, which the panel's own
-// picture has no room for.
+// Beside the panel, over her head where it hides nothing of her: the six scores a friend judges on
+// a date, which the panel's own picture has no room for.
 void MemoLayer::addStyleCard() {
+    const float top = eng::Director::getInstance()->getWinSize().height - kCardBelowTop;
+    eng::LayerColor* frame = eng::LayerColor::create(kCardFrameColour, kCardSize.width + 2 * kCardFrame,
+                                                     kCardSize.height + 2 * kCardFrame);
+    frame->setPosition(kCardLeft - kCardFrame, top - kCardSize.height - kCardFrame);
+    addChild(frame);
     eng::LayerColor* card = eng::LayerColor::create(kCardColour, kCardSize.width, kCardSize.height);
-    card->setPosition(kCardPlace);
+    card->setPosition(kCardLeft, top - kCardSize.height);
     addChild(card);
     eng::Label* title = eng::Label::createWithSystemFont("她的风格（约会时好友会看）", "Helvetica-Bold", 22);
     title->setColor(kCardTitleColour);
     title->setAnchorPoint({0, 0.5f});
-    title->setPosition(16, kCardSize.height - 24);
+    title->setPosition(16, kCardSize.height - 20);
     card->addChild(title);
     const StyleScores::Six scores = StyleScores::of(player->boPlayermodel);
     for (size_t i = 0; i < scores.size(); ++i) {
@@ -103,7 +109,7 @@ void MemoLayer::addStyleCard() {
         eng::Label* cell = eng::Label::createWithSystemFont(text, "Helvetica", 24);
         cell->setColor(kScoreColour);
         cell->setAnchorPoint({0, 0.5f});
-        cell->setPosition(16 + kCardSize.width / 3 * (i % 3), kCardSize.height - 66 - 40 * (i / 3));
+        cell->setPosition(16 + kCardSize.width / 3 * (i % 3), kCardSize.height - 56 - 34 * (i / 3));
         card->addChild(cell);
     }
 }
@@ -170,7 +176,10 @@ void MemoLayer::addPopularity() {
     addNumber(player->boPlayermodel.popularity, 516);
     const std::string badgeFrame = "main_rank_" + std::to_string(player->boPlayermodel.popularityRank + 1) + ".png";
     if (eng::Sprite* badge = eng::Sprite::createWithSpriteFrameName(badgeFrame)) {
-        badge->setPosition(kButtonX, 436);
+        // A little smaller than in the hub, so it sits on its row beside its label.
+        badge->setAnchorPoint(kRightMiddle);
+        badge->setScale(kBadgeScale);
+        badge->setPosition(kValueRight, 436);
         panel->addChild(badge);
     }
 }

@@ -1,5 +1,6 @@
 #include "minigames/Gamecard.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -33,7 +34,16 @@
 namespace {
 
 constexpr eng::Color4B kVeil{0, 0, 0, 128};
-constexpr eng::Color3B kFortuneColour{188, 160, 112};
+// Pale gold, bright on the card's night window.
+constexpr eng::Color3B kFortuneColour{255, 234, 180};
+// The dealt cards open like a hand of cards: their tops on an arc round a point below the screen's
+// middle, each turned towards it, from -30 degrees on the left to 30 on the right; a line under
+// the fan says what to do.
+constexpr float kFanHalfAngle = 30, kFanRadius = 470, kFanCentreBelowMiddle = 320, kHintBelowFan = 96;
+constexpr const char* kPickACard = "点一张牌，看看今天的运势";
+constexpr eng::Color3B kHintColour{120, 50, 130};
+
+eng::Vec2 fanCentre(const eng::Size& win) { return {win.width / 2, win.height / 2 - kFanCentreBelowMiddle}; }
 
 std::string picture(const char* pattern, int n) {
     char name[40];
@@ -44,7 +54,8 @@ std::string picture(const char* pattern, int n) {
 eng::Sprite* placed(const std::string& file, float x, float y, bool upsideDown) {
     eng::Sprite* sprite = SafeSprite::fromFile(file);
     sprite->setPosition(x, y);
-    if (upsideDown) sprite->setRotation(180);
+    // Mirrored top to bottom: the corner below reads as the one above ("IX", not "XI").
+    if (upsideDown) sprite->setFlippedY(true);
     return sprite;
 }
 
@@ -126,27 +137,40 @@ void Gamecard::beginPoker(eng::Ref*) {
 }
 
 void Gamecard::initCards() {
+    const eng::Vec2 start = BoPoint::spIOS1(180, static_cast<int>(winSize.height / 2)), centre = fanCentre(winSize);
     for (int i = 0; i < kCardCount; ++i) {
         eng::MenuItemSprite* card = eng::MenuItemSprite::create(
             SafeSprite::fromFile("poker_back.png"), SafeSprite::fromFile("poker_back.png"),
             [this](eng::Ref* s) { openCard(s); });
-        card->setPosition(BoPoint::spIOS1(180, static_cast<int>(winSize.height / 2)));
+        card->setPosition(start);
         card->setAnchorPoint({0.5f, 1.0f});
         card->setRotation(45);
         card->setEnabled(false);
         cardMenu->addChild(card, i);
         const float time = 0.05f * i + 0.05f;
-        card->runAction(eng::Spawn::create(eng::RotateBy::create(time, 16.0f * i),
-                                           eng::MoveBy::create(time, {7.0f * i, 0})));
+        const float turn = -kFanHalfAngle + 2 * kFanHalfAngle * i / (kCardCount - 1), radians = turn * static_cast<float>(M_PI) / 180;
+        const eng::Vec2 top = centre + eng::Vec2(std::sin(radians), std::cos(radians)) * kFanRadius;
+        card->runAction(eng::Spawn::create(eng::RotateBy::create(time, turn - 45), eng::MoveBy::create(time, top - start)));
     }
     scheduleOnce(
         [this](float) {
             for (eng::Node* card : cardMenu->getChildren()) static_cast<eng::MenuItem*>(card)->setEnabled(true);
+            showHint();
         },
         kDealTime, "dealt");
 }
 
+void Gamecard::showHint() {
+    hint = eng::Label::createWithSystemFont(kPickACard, "Helvetica-Bold", 30);
+    hint->setColor(kHintColour);
+    const float cardHeight = cardMenu->getChildren().empty() ? 0 : cardMenu->getChildren().front()->getContentSize().height;
+    hint->setPosition(winSize.width / 2, fanCentre(winSize).y + kFanRadius - cardHeight - kHintBelowFan);
+    addChild(hint);
+}
+
 void Gamecard::openCard(eng::Ref*) {
+    if (hint) hint->removeFromParent();
+    hint = nullptr;
     for (eng::Node* card : cardMenu->getChildren()) {
         static_cast<eng::MenuItem*>(card)->setEnabled(false);
         card->runAction(eng::FadeOut::create(0.8f));
@@ -158,20 +182,21 @@ eng::Node* Gamecard::buildFront(const TextList& draw) const {
     eng::Sprite* front = SafeSprite::fromFile("poker_front.png");
     const std::string number = picture("poker_%d.png", BoPoint::toInt(draw[0]));
     const std::string suit = picture("pokers_%d.png", BoPoint::toInt(draw[1]));
-    front->addChild(placed(number, 60, 500, false));
-    front->addChild(placed(number, 388, 60, true));
-    front->addChild(placed(suit, 60, 420, false));
-    front->addChild(placed(suit, 388, 140, true));
-    // Each card of the deck has an emblem of its own over the fortune.
-    front->addChild(placed(picture("poker_sign_%d.png", BoPoint::toInt(draw[0])), 224, 480, false));
+    // Numeral and suit in the top corners, and again in the lower ones for the card turned round.
+    front->addChild(placed(number, 62, 638, false));
+    front->addChild(placed(suit, 358, 638, false));
+    front->addChild(placed(number, 358, 62, true));
+    front->addChild(placed(suit, 62, 62, true));
+    // Each card of the deck has a picture of its own: its name between the top corners, its emblem over the fortune.
+    front->addChild(placed(picture("poker_sign_%d.png", BoPoint::toInt(draw[0])), 210, 468, false));
     front->addChild(fortuneLabel(draw[2]));
     return front;
 }
 
 eng::Label* Gamecard::fortuneLabel(const std::string& fortune) {
-    eng::Label* text = eng::Label::createWithSystemFont(fortune, "Helvetica", 30, {180, 300},
-                                                        eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP);
-    text->setPosition(223, 250);
+    eng::Label* text = eng::Label::createWithSystemFont(fortune, "Helvetica", 30, {320, 130},
+                                                        eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER);
+    text->setPosition(210, 185);
     text->setColor(kFortuneColour);
     return text;
 }

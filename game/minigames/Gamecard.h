@@ -52,12 +52,15 @@ public:
     eng::Menu* getCardMenu() const { return cardMenu; }
     CardSprite* getDrawnCard() const { return drawnCard; }
     StoreAlert* getAlert() const { return alert; }
+    // The line under the dealt fan saying what to do, or null.
+    eng::Label* getHint() const { return hint; }
 
 private:
     Gamecard() = default;
 
     void loadFortunes();
     void initCards();
+    void showHint();
     eng::Node* buildFront(const TextList& draw) const;
     void showDrawnCard(eng::Node* front);
     void listenForClose();
@@ -69,4 +72,5 @@ private:
     StoreAlert* alert = nullptr;
     eng::Menu* cardMenu = nullptr;
     CardSprite* drawnCard = nullptr;
+    eng::Label* hint = nullptr;
 };

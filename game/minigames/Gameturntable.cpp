@@ -110,7 +110,7 @@ void Gameturntable::addWheel() {
     disc->setPosition(boardSize.width / 2, boardSize.height / 2);
     board->addChild(disc);
     pointer = SafeSprite::fromFile("draw_hand.png");
-    pointer->setPosition(320, 428);
+    pointer->setPosition(320, 461);
     board->addChild(pointer);
 }
 
@@ -118,7 +118,7 @@ void Gameturntable::addToggle() {
     toggle = eng::MenuItemToggle::createWithCallback([this](eng::Ref* sender) { began(sender); },
                                                      pictureItem("draw_button_begin.png", nullptr),
                                                      pictureItem("draw_button_over.png", nullptr));
-    toggle->setPosition(112, 113);
+    toggle->setPosition(113, 113);
     toggle->setSelectedIndex(0);
     eng::Menu* menu = eng::Menu::create(toggle);
     menu->setPosition(0, 0);
@@ -221,7 +221,7 @@ void Gameturntable::canRolling() {
 void Gameturntable::showHighlight() {
     if (!highlight) {
         highlight = SafeSprite::fromFile("draw_choose.png");
-        highlight->setPosition(113, 256);
+        highlight->setPosition(113, 287);
         pointer->addChild(highlight, -1);
     }
     highlight->setVisible(true);

@@ -22,6 +22,7 @@
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
 #include "ui/SceneKit.h"
+#include "ui/playerModelSprite.h"
 
 namespace {
 
@@ -39,8 +40,12 @@ constexpr const char* kBloodTypes[] = {"A", "B", "O", "AB"};
 
 constexpr float kPickerSeconds = 0.3f;
 constexpr float kIntroFadeSeconds = 0.5f;
+constexpr float kIntroHeroineScale = 0.72f;
+constexpr eng::Vec2 kIntroHeroinePlace{384, 700};
 constexpr int kOptionsPerRow = 7;
-constexpr float kOptionStep = 88;
+// The grid sits centred in the picker under its heading, clear of the frame on both sides.
+constexpr float kOptionStep = 84, kFirstOptionX = 132, kFirstRowY = 500, kHeadingY = 560;
+const eng::Color3B kHeadingColour{184, 51, 110};
 const eng::Color3B kPressedTint{200, 200, 200};
 
 eng::Sprite* picture(const std::string& name, bool fromFrame) {
@@ -96,6 +101,15 @@ void call_nameLayer::initIntro() {
     intro->addChild(subtitles);
     subtitles->runAction(eng::Sequence::create(eng::FadeIn::create(kIntroFadeSeconds),
                                                eng::CallFunc::create([this] { introDone = true; })));
+    // Her, as she starts out, over the welcome.
+    if (playerModelSprite* heroine = playerModelSprite::newWithMap(player->boPlayermodel.outfit)) {
+        heroine->setScale(kIntroHeroineScale);
+        heroine->setPosition(kIntroHeroinePlace);
+        heroine->setCascadeOpacityEnabled(true);
+        heroine->setOpacity(0);
+        intro->addChild(heroine);
+        heroine->runAction(eng::FadeIn::create(kIntroFadeSeconds));
+    }
 }
 
 bool call_nameLayer::initSetup() {
@@ -202,6 +216,11 @@ void call_nameLayer::openPicker(PickerKind kind) {
     picker->setAnchorPoint(eng::Vec2(0.5f, 1));
     picker->setPosition(win.width / 2, 0);
     addChild(picker, 1);
+    eng::Label* heading = eng::Label::createWithSystemFont(
+        kind == PickerKind::Month ? "选择月份" : kind == PickerKind::Day ? "选择日期" : "选择血型", "Helvetica-Bold", 32);
+    heading->setColor(kHeadingColour);
+    heading->setPosition(picker->getContentSize().width / 2, kHeadingY);
+    picker->addChild(heading);
     pickerMenu = makeOptions(kind);
     pickerMenu->setEnabled(false);
     picker->addChild(pickerMenu);
@@ -230,7 +249,7 @@ eng::MenuItem* call_nameLayer::makeOption(int index, const std::string& text, Pi
     if (!normal) return nullptr;
     auto* item = eng::MenuItemSprite::create(normal, selected, [this, kind](eng::Ref* s) { chooseOption(kind, s); });
     item->setTag(index + 1);
-    item->setPosition((index % kOptionsPerRow) * kOptionStep + 120, 536 - (index / kOptionsPerRow) * kOptionStep);
+    item->setPosition((index % kOptionsPerRow) * kOptionStep + kFirstOptionX, kFirstRowY - (index / kOptionsPerRow) * kOptionStep);
     eng::Label* label = eng::Label::createWithSystemFont(text, "Helvetica", 40);
     label->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE);
     label->setColor(eng::Color3B::BLACK);

@@ -62,7 +62,7 @@ constexpr int kPopularityByStars[] = {0, 2, 6, 12};
 constexpr eng::Rect kOfferFrame{311, 345, 246, 316};
 constexpr float kOfferHeroineScale = 1.0f;
 // Her centre in the frame: her face at its middle, the top of her hair a little under its top.
-constexpr eng::Vec2 kOfferHeroinePlace{123, -82};
+constexpr eng::Vec2 kOfferHeroinePlace{123, -100};
 
 struct Style {
     const char* column;

@@ -9,6 +9,7 @@
 #include "core/Saturating.h"
 #include "core/Scenes.h"
 #include "eng/CallFunc.h"
+#include "eng/ClippingRect.h"
 #include "eng/DelayTime.h"
 #include "eng/Director.h"
 #include "eng/EaseBackInOut.h"
@@ -51,9 +52,9 @@ constexpr eng::Vec2 kCentred{0.5f, 0.5f};
 constexpr eng::Vec2 kLeftMiddle{0, 0.5f};
 constexpr int kTutorialBubbles = 3;
 // The heroine on the working day: three quarters of her hub size, her feet near the foot of the
-// screen, under the bubbles (z-order 10).
+// screen, under the bubbles (z-order 10). The bubbles' spots leave the band of her head free.
 constexpr float kWorkerScale = 0.78f;
-constexpr float kWorkerY = 430;
+constexpr float kWorkerY = 380;
 constexpr int kWorkerZ = 1;
 struct Work {
     int place, background, firstBubble, lastBubble, endingEvent;
@@ -225,6 +226,22 @@ void GameLife::initWorker() {
     const eng::Size win = eng::Director::getInstance()->getWinSize();
     heroine->setPosition(win.width / 2, kWorkerY);
     addChild(heroine, kWorkerZ);
+}
+
+// Her, as she worked the shift, beside what it paid.
+void GameLife::addResultFigure(eng::Node* panel) {
+    playerModelSprite* heroine = playerModelSprite::newWithMap(player->boPlayermodel.outfit);
+    if (!heroine) {
+        eng::logWarning("GameLife: the heroine could not be drawn on the shift's result");
+        return;
+    }
+    const eng::Rect frame = ResultPanel::kWorkFigureFrame;
+    eng::ClippingRect* window = eng::ClippingRect::create(frame.size);
+    window->setPosition(frame.origin);
+    panel->addChild(window);
+    heroine->setScale(ResultPanel::kWorkFigureScale);
+    heroine->setPosition(ResultPanel::kWorkFigurePlace - frame.origin);
+    window->addChild(heroine);
 }
 
 eng::Label* GameLife::hintLabel() {
@@ -428,8 +445,10 @@ void GameLife::initEndLayer() {
     const bool shift = isWork() && !isTutorial();
     eng::Sprite* title = SafeSprite::fromFile(shift ? "pop_work.png" : "pop_task.png");
     title->setPosition(shift ? ResultPanel::kWorkTitlePlace : ResultPanel::kTitlePlace);
+    if (shift) title->setScale(ResultPanel::kWorkTitleScale);
     panel->addChild(title);
     if (shift) {
+        addResultFigure(panel);
         ResultPanel::addAmount(panel, "经验", gainedExperience, ResultPanel::kWorkExperiencePlace, kCentred);
         ResultPanel::addAmount(panel, "金币", gainedGold, ResultPanel::kWorkGoldPlace, kCentred);
     } else {
@@ -440,7 +459,7 @@ void GameLife::initEndLayer() {
     }
     auto* confirm = CCMenuItemSpriteScale::itemFromNormalSprite(SafeSprite::fromFrame("button_confirm.png"), nullptr,
                                                                 nullptr, [this](eng::Ref*) { confirmResults(); });
-    confirm->setPosition(ResultPanel::kConfirmPlace);
+    confirm->setPosition(shift ? ResultPanel::kWorkConfirmPlace : ResultPanel::kConfirmPlace);
     eng::Menu* menu = eng::Menu::create(confirm);
     menu->setPosition(eng::Vec2::ZERO);
     panel->addChild(menu);

@@ -49,6 +49,7 @@ public:
     void initData();
     void initBobule();
     void initBg();
+    void addResultFigure(eng::Node* panel);
     void initWorker();
     void initBobuleLayer();
     void missionTaskAnimationIn();

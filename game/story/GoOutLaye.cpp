@@ -47,6 +47,8 @@ constexpr int kSidePanelButton = 7;
 constexpr int kHomeButton = 8;
 constexpr int kGuidePlace = 5;
 constexpr int kSidePanelBack = 4;
+constexpr float kSidePanelMargin = 24;  // the panel's buttons keep clear of the screen's edge
+constexpr eng::Color3B kFeeColour{184, 51, 110};
 
 struct Place {
     eng::Vec2 position;
@@ -398,9 +400,15 @@ void GoOutLaye::openSidePanel() {
         CCMenuItemSpriteScale* item = frameButton(frame, [this](eng::Ref* sender) { functionGoOutSecond(sender); });
         item->setTag(tag);
         item->setAnchorPoint({1, 0.5f});
-        item->setPosition(win.width, 60 + 120 * k + BoPoint::addHeight());
+        item->setPosition(win.width - kSidePanelMargin, 60 + 120 * k + BoPoint::addHeight());
         if (tag != kSidePanelBack) addFeeLabel(item, miniGameFee(tag));
         moreMenu->addChild(item);
+        if (k == 5) {
+            eng::Label* heading = eng::Label::createWithSystemFont("小游戏", "Helvetica-Bold", 40);
+            heading->setColor({255, 255, 255});
+            heading->setPosition(item->getContentSize().width / 2, item->getContentSize().height + 56);
+            item->addChild(heading);
+        }
     }
     moreMenu->runAction(eng::Sequence::create(eng::EaseBounceIn::create(eng::MoveTo::create(0.5f, {0, 0})),
                                               eng::CallFunc::create([this] { moreMenu->setEnabled(true); })));
@@ -443,14 +451,17 @@ int GoOutLaye::miniGameFee(int tag) {
     }
 }
 
-// Beside the button, what pressing it takes, so that no fee comes as a surprise.
+// Beside the button, on a plate of its own, what pressing it takes, so that no fee comes as a surprise.
 void GoOutLaye::addFeeLabel(eng::Node* button, int fee) {
     const std::string text = fee > 0 ? std::to_string(fee) + "金币" : "免费";
+    eng::Sprite* plate = SafeSprite::fromFile("goout_fee.png");
+    plate->setAnchorPoint({1, 0.5f});
+    plate->setPosition(-10, button->getContentSize().height / 2);
+    button->addChild(plate);
     eng::Label* label = eng::Label::createWithSystemFont(text, "Helvetica-Bold", 28);
-    label->setColor({255, 255, 255});
-    label->setAnchorPoint({1, 0.5f});
-    label->setPosition(-12, button->getContentSize().height / 2);
-    button->addChild(label);
+    label->setColor(kFeeColour);
+    label->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
+    plate->addChild(label);
 }
 
 void GoOutLaye::buyMiniGame(int price, eng::Scene* (*open)()) {

@@ -16,10 +16,15 @@ public:
     static constexpr const char* kPicture = "bg_result.png";
     static constexpr eng::Vec2 kTitlePlace{230, 290};
     static constexpr float kUpperRow = 212, kLowerRow = 160;
-    // A work shift has no stars: its title stands higher, its two amounts one under the other, centred.
-    static constexpr eng::Vec2 kWorkTitlePlace{230, 320};
-    static constexpr eng::Vec2 kWorkExperiencePlace{230, 238};
-    static constexpr eng::Vec2 kWorkGoldPlace{230, 176};
+    // A work shift has no stars: she stands at the left, its title higher at the right, its two
+    // amounts one under the other under it, centred.
+    static constexpr eng::Rect kWorkFigureFrame{36, 84, 112, 300};  // she stands in it, cut to it
+    static constexpr eng::Vec2 kWorkFigurePlace{92, 232};
+    static constexpr float kWorkFigureScale = 0.33f, kWorkTitleScale = 0.85f;
+    static constexpr eng::Vec2 kWorkTitlePlace{290, 330};
+    static constexpr eng::Vec2 kWorkExperiencePlace{292, 250};
+    static constexpr eng::Vec2 kWorkGoldPlace{292, 186};
+    static constexpr eng::Vec2 kWorkConfirmPlace{292, 84};
     // A mission's experience above; gold and popularity side by side below (anchored at their left).
     static constexpr eng::Vec2 kExperiencePlace{176, kUpperRow};
     static constexpr eng::Vec2 kGoldPlace{118, kLowerRow};

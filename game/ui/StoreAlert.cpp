@@ -33,6 +33,9 @@ constexpr float kTitleDrop = 60;    // from the panel's top to the title's centr
 constexpr float kCaptionSize = 22;
 constexpr float kNoteSize = 24, kNoteWidth = 340, kNoteHeight = 164;  // a note's line, above the button
 constexpr float kButtonHeight = 88;  // of a button's centre above the panel's foot
+// The purchase question: the item's card (the left 112 points of its list icon) at the panel's
+// left, between the title and the buttons; the price and name centred this far across.
+constexpr float kItemCardSize = 112, kItemCardX = 96, kItemCardScale = 1.2f, kBesideCard = 0.62f;
 
 struct CharMap {
     const char* picture;
@@ -292,15 +295,17 @@ void StoreAlert::initWithGold(int gold) {
     showPanel();
 }
 
-void StoreAlert::initWithNameGoldAndWords(const std::string&, const std::string& price,
+void StoreAlert::initWithNameGoldAndWords(const std::string& icon, const std::string& price,
                                           const std::string& words) {
     initFrame();
     addPanel("close_pop_bg.png");
     panel->setPosition(BoPoint::spIOS1(320, 246));
     const eng::Size size = panel->getContentSize();
-    addNumber(panel, price, kCoinDigits, {size.width / 2, size.height - 108}, eng::Vec2::ANCHOR_MIDDLE);
-    addText(panel, words, "Helvetica", 26, eng::Size::ZERO, eng::TextHAlignment::CENTER,
-            {size.width / 2, size.height - 152}, kWordsColour);
+    // The item on its card at the left, its price and name beside it.
+    const float textX = addItemCard(icon) ? size.width * kBesideCard : size.width / 2;
+    addNumber(panel, price, kCoinDigits, {textX, size.height - 108}, eng::Vec2::ANCHOR_MIDDLE);
+    addText(panel, words, "Helvetica", 26, eng::Size::ZERO, eng::TextHAlignment::CENTER, {textX, size.height - 152},
+            kWordsColour);
 
     eng::MenuItemSprite* confirm = makeButton("button_confirm.png", true, [this](eng::Ref* s) { functionBuy(s); });
     confirm->setPosition(size.width * 0.71f, kButtonHeight);
@@ -308,6 +313,23 @@ void StoreAlert::initWithNameGoldAndWords(const std::string&, const std::string&
     cancel->setPosition(size.width * 0.29f, kButtonHeight);
     addMenu({confirm, cancel});
     showPanel();
+}
+
+// The card at the left of the item's list icon (the name beside it on the icon is left out).
+bool StoreAlert::addItemCard(const std::string& icon) {
+    if (icon.empty()) return false;
+    eng::Sprite* card = eng::Sprite::createWithSpriteFrameName(icon);
+    if (!card) {
+        eng::logWarning("missing picture: %s", icon.c_str());
+        return false;
+    }
+    const eng::Rect whole = card->getTextureRect();
+    card->setTextureRect({whole.origin, {std::min(kItemCardSize, whole.size.width), whole.size.height}});
+    const eng::Size size = panel->getContentSize();
+    card->setPosition(kItemCardX, (size.height - kTitleDrop + kButtonHeight) / 2);
+    card->setScale(kItemCardScale);
+    panel->addChild(card);
+    return true;
 }
 
 void StoreAlert::initWithNoMoneyOrPower(int kind) {

@@ -42,8 +42,8 @@ public:
     void initWithPicName(const std::string& picture);
     // The caller has already granted the gold.
     void initWithGold(int gold);
-    // The purchase question; `name` is not shown.
-    void initWithNameGoldAndWords(const std::string& name, const std::string& price,
+    // The purchase question, with the item's card from its list icon (a frame) beside the price.
+    void initWithNameGoldAndWords(const std::string& icon, const std::string& price,
                                   const std::string& words);
     // 1: not enough gold, 2: not enough energy.
     void initWithNoMoneyOrPower(int kind);
@@ -74,6 +74,7 @@ private:
     eng::Sprite* panelPicture(const std::string& picture, bool popIn);
     static eng::Vec2 windowCentre();
     void addPanel(const std::string& picture);
+    bool addItemCard(const std::string& icon);
     // The panel as a button that fills the alert's only menu.
     void addPanelButton(const std::string& picture, eng::MenuItem::Callback callback, bool popIn = true);
     eng::MenuItemSprite* makeButton(const std::string& picture, bool fromFrame,

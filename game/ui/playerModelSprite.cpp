@@ -91,6 +91,8 @@ bool playerModelSprite::initWithMap(TextMap outfit) {
 void playerModelSprite::prefetch(const TextMap& outfit) {
     eng::TextureCache* cache = eng::TextureCache::getInstance();
     cache->prefetch(kBodyPicture);
+    // The title decodes the hub ahead before the profile is read: only the body is known then.
+    if (outfit.empty()) return;
     const int head = BoPoint::toInt(BoPoint::getFromMap(outfit, kOutfitSlotKeys[kSlotHead]));
     for (int i = 0; i < kLayerCount; ++i) {
         const LayerId id = static_cast<LayerId>(i);

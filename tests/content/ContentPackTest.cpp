@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "dressup/finalyScrollviewLayer.h"
 #include "eng/AutoreleasePool.h"
 #include "eng/FileUtils.h"
 #include "eng/ImageIO.h"
@@ -146,8 +148,8 @@ TEST_F(ContentPackTest, CaptionedPicturesFitWhereTheGamePlacesThem) {
     const Size sizes[] = {
         {"bg_set up.png", 560, 640},      {"bg_pop1.png", 416, 360},           {"bg_menu.png", 224, 888},
         // Level and price badges, centred on the 176 x 112 item button, are as narrow as puts their
-        // digits (at (52, 32) and (88, 32) of the badge) in the column right of the item's square.
-        {"button_choose before.png", 176, 112}, {"button_lock.png", 72, 116}, {"button_coinby.png", 72, 116},
+        // digits (at (52, 32) and (88, 32) of the badge) in the column right of the item's card.
+        {"button_choose before.png", 176, 112}, {"button_lock.png", 56, 116}, {"button_coinby.png", 56, 116},
         {"bg_bubble.png", 640, 170},
         {"white.png", 640, 1136},         {"bg_1.jpg", 768, 1136},             {"button_confirm.png", 200, 84},
         // The right name plate ends at the speech box's edge; the choice panel at the screen's; the
@@ -156,8 +158,8 @@ TEST_F(ContentPackTest, CaptionedPicturesFitWhereTheGamePlacesThem) {
         // Character maps: ten digits, then "/" and the ";" sign (12 glyphs); the level strip's "L" "v".
         {"num_general1.png", 12 * 16, 40}, {"num_general2.png", 12 * 16, 40}, {"num_coin.png", 12 * 24, 40},
         {"num_clotheslv.png", 12 * 18, 32}, {"num_month.png", 12 * 56, 40},
-        // The date rating's badge at y 148 ends where the confirm button (84 high at y 82) begins.
-        {"judge_btn_up1.png", 200, 48},   {"judge_btn_up2.png", 200, 48},     {"judge_btn_up3.png", 200, 48},
+        // The date rating's badge at y 148 stops 5 above the confirm button (84 high at y 82).
+        {"judge_btn_up1.png", 200, 38},   {"judge_btn_up2.png", 200, 38},     {"judge_btn_up3.png", 200, 38},
     };
     for (const auto& s : sizes) {
         const auto p = picture(s.picture);
@@ -300,24 +302,38 @@ GlyphInk glyphInk(const eng::PixelImage& map, int cell, int glyphWidth) {
 }
 
 // Both sign-in boards print a reward in every one of the 30 cells the game marks (centres at
-// (80 + 96 c, 672 - 112 r), origin bottom left), and the check mark laid on a centre covers none of it.
+// (80 + 96 c, 672 - 112 r), origin bottom left): its name under the middle, where the check mark
+// laid on a centre covers none of it, and an item's own picture above it (which a signed day's mark
+// may cover: it has been given).
 TEST_F(ContentPackTest, SignInBoardsPrintEveryRewardWhereTheMarkLeavesItReadable) {
     const auto mark = picture("signin_btn_check.png");
     ASSERT_EQ(mark.width, 80);
+    const std::set<int> itemDays = {1, 2, 7, 12, 18, 24, 30};
     for (const char* name : {"signin_bg.png", "signin_bg2.png"}) {
         const auto board = picture(name);
         ASSERT_EQ(board.height, 800) << name;
         for (int day = 0; day < 30; ++day) {
             const int cx = 80 + 96 * (day % 6), cy = board.height - (672 - 112 * (day / 6));
-            int printed = 0, hidden = 0;
-            for (int y = cy + 10; y < cy + 52; ++y)
+            int printed = 0, hidden = 0, coloured = 0;
+            for (int y = cy + 26; y < cy + 52; ++y)
                 for (int x = cx - 44; x < cx + 44; ++x) {
                     if (!ink(board, x, y)) continue;
                     ++printed;
                     hidden += opaque(mark, x - cx + 40, y - cy + 40) ? 1 : 0;
                 }
+            // Inside the item's card, clear of its rim: what stands out from the card's face.
+            const uint8_t* face = &board.rgba[((cy - 28) * board.width + cx - 22) * 4];
+            for (int y = cy - 30; y < cy + 14; ++y)
+                for (int x = cx - 22; x < cx + 22; ++x) {
+                    const uint8_t* p = &board.rgba[(y * board.width + x) * 4];
+                    int most = 0;
+                    for (int k = 0; k < 3; ++k) most = std::max(most, std::abs(p[k] - face[k]));
+                    coloured += most > 24 ? 1 : 0;
+                }
             EXPECT_GT(printed, 60) << name << " day " << day + 1;
             EXPECT_LT(hidden, printed / 50 + 1) << name << " day " << day + 1;
+            if (std::string(name) == "signin_bg.png" && itemDays.count(day + 1))
+                EXPECT_GT(coloured, 40) << name << " day " << day + 1 << " shows no item";
         }
     }
 }
@@ -351,51 +367,89 @@ TEST_F(ContentPackTest, MessageTableTextsFitTheSmallNoticeBox) {
 }  // namespace
 
 // The list lays its level and price badges centred on each 176 x 112 item button with their digits
-// at (88, 32) (level, centred) and (52, 32) (price, from the left) of the badge: the badge and a
-// four-figure price or "Lv20" stay in the column right of the item's square (x 104 to 176 of the
-// button), and the icons draw the item in that square, never under the badge.
+// at (88, 32) (level, centred) and (52, 32) (price, from the left) of the badge, drawn smaller: a
+// four-figure price or "Lv20" stays in the column right of the item's card (x 112 to 176 of the
+// button), the lock or coin rests on the card's rim, and the icons draw the item on that card, a
+// square of 110, never under the badge.
 TEST_F(ContentPackTest, ItemBadgesSitBesideTheItemNotOverIt) {
-    constexpr int kSquare = 104, kButton = 176, kGlyph = 18;
+    constexpr int kCard = 112, kButton = 176, kGlyph = 18, kItemBox = 9;  // the item keeps 9 in from the card's edge
+    const double glyph = kGlyph * finalyScrollviewLayer::kDigitScale;
     for (const char* name : {"button_lock.png", "button_coinby.png"}) {
         const auto badge = picture(name);
         ASSERT_GT(badge.width, 0) << name;
         const int left = (kButton - badge.width) / 2;  // the badge's left edge in the button
         int over = 0;
         for (int y = 0; y < badge.height; ++y)
-            for (int x = 0; x < badge.width; ++x) over += opaque(badge, x, y) && left + x < kSquare ? 1 : 0;
-        EXPECT_EQ(over, 0) << name << ": lies over the item's square";
+            for (int x = 0; x < badge.width; ++x) over += opaque(badge, x, y) && left + x < kCard - 1 - kItemBox ? 1 : 0;
+        EXPECT_EQ(over, 0) << name << ": lies over the item";
         const bool level = std::string(name) == "button_lock.png";
-        const int first = level ? left + 88 - 2 * kGlyph : left + 52;
-        EXPECT_GE(first, kSquare) << name;
-        EXPECT_LE(first + 4 * kGlyph, kButton) << name;
+        const double first = level ? left + 88 - 2 * glyph : left + 52;
+        EXPECT_GE(first, kCard) << name;
+        EXPECT_LE(first + 4 * glyph, kButton) << name;
     }
-    // The item in the icon stays left of the badge's column; the column holds only its name.
+    // The item in the icon stays on its card; the column holds only its name.
     eng::ValueMap atlas = eng::FileUtils::getInstance().getValueMapFromFile((kPack / "TDress_default.plist").string());
     const auto sheet = picture("TDress_default.png");
     const std::string frame = atlas["frames"].asValueMap()["dressicon_5.png"].asValueMap().at("frame").asString();
     int fx = 0, fy = 0;
     ASSERT_EQ(std::sscanf(frame.c_str(), "{{%d,%d}", &fx, &fy), 2) << frame;
-    int itemInColumn = 0, inSquare = 0;
+    int itemInColumn = 0, onCard = 0;
     for (int y = 60; y < 112; ++y)  // below the name, where the badge goes
         for (int x = 0; x < kButton; ++x)
-            if (opaque(sheet, fx + x, fy + y)) (x >= kSquare ? itemInColumn : inSquare) += 1;
+            if (opaque(sheet, fx + x, fy + y)) (x >= kCard ? itemInColumn : onCard) += 1;
     EXPECT_EQ(itemInColumn, 0);
-    EXPECT_GT(inSquare, 400);
+    EXPECT_GT(onCard, 400);
 }
 
-// A bust melts away at its cut: the lowest row it reaches is faint, the body above it solid.
-TEST_F(ContentPackTest, AdventureBustsFadeOutAtTheirCut) {
-    for (const char* name : {"adventure_2.png", "adventure_12.png"}) {
+// Each puzzle picture can be put back together by eye: every tile has shapes of its own to go by
+// (edges, not a stretch of plain sky or wallpaper), and no two tiles look alike.
+TEST_F(ContentPackTest, PuzzlePicturesShowSomethingInEveryTile) {
+    auto channelGap = [](const eng::PixelImage& a, size_t i, const eng::PixelImage& b, size_t j) {
+        int most = 0;
+        for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(a.rgba[i * 4 + c] - b.rgba[j * 4 + c]));
+        return most;
+    };
+    for (int n = 1; n <= 13; ++n) {
+        std::vector<eng::PixelImage> tiles;
+        for (int k = 1; k <= 9; ++k) tiles.push_back(picture("picture" + std::to_string(n) + "_" + std::to_string(k) + ".png"));
+        for (int k = 0; k < 9; ++k) {
+            const eng::PixelImage& t = tiles[k];
+            ASSERT_GT(t.width, 0) << n << "_" << k + 1;
+            int edges = 0;
+            for (int y = 0; y + 1 < t.height; ++y)
+                for (int x = 0; x + 1 < t.width; ++x) {
+                    const size_t at = static_cast<size_t>(y) * t.width + x;
+                    edges += std::max(channelGap(t, at, t, at + 1), channelGap(t, at, t, at + t.width)) > 24;
+                }
+            EXPECT_GE(edges * 1000 / (t.width * t.height), 12)
+                << "picture " << n << " tile " << k + 1 << " is nearly plain: " << edges * 1000 / (t.width * t.height) << "‰ edges";
+        }
+        for (int a = 0; a < 9; ++a)
+            for (int b = a + 1; b < 9; ++b) {
+                long long diff = 0;
+                const size_t pixels = tiles[a].rgba.size() / 4;
+                for (size_t at = 0; at < pixels; ++at) diff += channelGap(tiles[a], at, tiles[b], at);
+                EXPECT_GE(diff / static_cast<long long>(pixels), 10)
+                    << "picture " << n << ": tiles " << a + 1 << " and " << b + 1 << " look alike: " << diff / static_cast<long long>(pixels);
+            }
+    }
+}
+
+// The adventure's people are seen from the waist up, solid down to their picture's foot (which the
+// page lays on the screen's foot), not heads over see-through shoulders.
+TEST_F(ContentPackTest, AdventurePeopleAreSolidToTheirPicturesFoot) {
+    for (const char* name : {"adventure_2.png", "adventure_12.png", "adventure_13.png", "adventure_17.png"}) {
         const eng::PixelImage image = picture(name);
         ASSERT_GT(image.width, 0) << name;
-        auto rowAlpha = [&image](int y) {
-            int most = 0;
-            for (int x = 0; x < image.width; ++x) most = std::max<int>(most, image.rgba[(static_cast<size_t>(y) * image.width + x) * 4 + 3]);
-            return most;
-        };
-        int lowest = image.height - 1;
-        while (lowest > 0 && rowAlpha(lowest) == 0) --lowest;
-        EXPECT_LT(rowAlpha(lowest), 64) << name << " ends in a hard line";
-        EXPECT_EQ(rowAlpha(lowest * 2 / 3), 255) << name;
+        int solid = 0, faint = 0, foot = 0;
+        for (int y = image.height / 2; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const int alpha = image.rgba[(static_cast<size_t>(y) * image.width + x) * 4 + 3];
+                solid += alpha == 255;
+                faint += alpha > 16 && alpha < 240;
+                foot += y == image.height - 1 && alpha == 255;
+            }
+        EXPECT_LT(faint, solid / 10) << name << " is see-through below its shoulders";
+        EXPECT_GT(foot, 60) << name << " does not reach its picture's foot";
     }
 }

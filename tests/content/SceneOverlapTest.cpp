@@ -7,6 +7,7 @@
 #include "../PanelLayout.h"
 #include "ScreensFixture.h"
 #include "core/BoPoint.h"
+#include "dressup/ChestLayer.h"
 #include "dressup/MakeUpLayer.h"
 #include "eng/Director.h"
 #include "eng/FileUtils.h"
@@ -18,8 +19,12 @@
 #include "minigames/GameAdventure.h"
 #include "minigames/ImgNode.h"
 #include "minigames/PuzzleLayer.h"
+#include "../story/EventFixture.h"
+#include "story/EventLayer.h"
 #include "story/FriendLayer.h"
+#include "story/NpcSprite.h"
 #include "ui/BoMenu.h"
+#include "ui/MaskLayer.h"
 #include "story/GameLife.h"
 #include "ui/BoScrollview.h"
 
@@ -94,6 +99,42 @@ protected:
                 static_cast<float>(top - bottom + 1)};
     }
 
+    // The pixels that change when a node is hidden: where it shows on the screen, its picture's
+    // clear margins left out.
+    std::vector<bool> shownPixels(eng::Node* node) const {
+        const eng::PixelImage shown = harness->screen();
+        node->setVisible(false);
+        const eng::PixelImage hidden = harness->screen();
+        node->setVisible(true);
+        std::vector<bool> mask(static_cast<size_t>(shown.width) * shown.height);
+        for (size_t at = 0; at < mask.size(); ++at) mask[at] = !std::equal(&shown.rgba[at * 4], &shown.rgba[at * 4] + 3, &hidden.rgba[at * 4]);
+        return mask;
+    }
+
+    Named drawn(eng::Node* node, const std::string& name) const {
+        const std::vector<bool> mask = shownPixels(node);
+        const eng::PixelImage screen = harness->screen();
+        int x0 = screen.width, y0 = screen.height, x1 = -1, y1 = -1;
+        for (int y = 0; y < screen.height; ++y)
+            for (int x = 0; x < screen.width; ++x) {
+                if (!mask[static_cast<size_t>(y) * screen.width + x]) continue;
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+        if (x1 < 0) return {name, eng::Rect::ZERO};
+        // Screen rows run from the top; window points from the foot.
+        const float sx = eng::Director::getInstance()->getWinSize().width / screen.width;
+        const float sy = eng::Director::getInstance()->getWinSize().height / screen.height;
+        return {name, {x0 * sx, (screen.height - 1 - y1) * sy, (x1 - x0 + 1) * sx, (y1 - y0 + 1) * sy}};
+    }
+
+    // How many pixels two nodes both draw.
+    int sharedPixels(eng::Node* a, eng::Node* b) const {
+        const std::vector<bool> one = shownPixels(a), other = shownPixels(b);
+        int shared = 0;
+        for (size_t at = 0; at < one.size(); ++at) shared += one[at] && other[at];
+        return shared;
+    }
+
     std::vector<Named> resourceDisplay() const {
         return {the("button_energy.png"), the("button_level.png"), the("button_coin.png")};
     }
@@ -113,6 +154,38 @@ TEST_F(SceneOverlapTest, TheWorkingDaysResourceDisplayPlaceAndClock) {
     top.push_back(the("out_tips.png"));
     top.push_back(the("button_work time2.png"));
     expectApart(top, "mission day");
+}
+
+// Every spot a bubble may take on the working day, as if all were drawn at once: around her, never
+// over her head, clear of each other, of the display, the place, the clock and the end button.
+TEST_F(SceneOverlapTest, TheWorkingDaysBubblesStayOffHerHead) {
+    manager->outingKind = "work";
+    manager->currentPlace = 5;
+    run(GameLife::createSceneWithType(eng::ValueMap{{"stage", 0}}), 2);
+    const auto bodies = harness->findPicture("player.png");
+    ASSERT_FALSE(bodies.empty()) << "she is not on the working day";
+    // Her head with its hair, in the body picture's points around the face point of the model.
+    const eng::AffineTransform toWorld = bodies.front()->getNodeToWorldTransform();
+    const eng::Vec2 low = toWorld.apply({328 - 80, 798 - 60}), high = toWorld.apply({328 + 80, 798 + 110});
+    const Named head{"her head", {low.x, low.y, high.x - low.x, high.y - low.y}};
+    const eng::Size bubble = the("button_prompt.png").box.size;
+    ASSERT_GT(bubble.width, 0);
+
+    std::vector<Named> pieces = resourceDisplay();
+    pieces.push_back(the("main_work_5.png"));
+    pieces.push_back(the("button_work time2.png"));
+    pieces.push_back(the("btn_endwork.png"));
+    pieces.push_back(head);
+    const eng::Rect screen{eng::Vec2::ZERO, eng::Director::getInstance()->getWinSize()};
+    for (const eng::Value& spot : player->boStoremodel.bubblePositions) {
+        const TextList xy = BoPoint::split(spot.asString(), "|");
+        ASSERT_EQ(xy.size(), 2u);
+        const eng::Vec2 leftMiddle = BoPoint::spIOS1(BoPoint::toInt(xy[0]), BoPoint::toInt(xy[1]));
+        pieces.push_back({"the bubble at " + spot.asString(),
+                          {leftMiddle.x, leftMiddle.y - bubble.height / 2, bubble.width, bubble.height}});
+        expectWithin(screen, pieces.back(), "working day");
+    }
+    expectApart(pieces, "working day");
 }
 
 // Every friend a friend: a portrait, ten hearts and a date button on each of the six rows.
@@ -221,9 +294,14 @@ TEST_F(SceneOverlapTest, TheAdventuresPicturesAnswersAndText) {
             if (auto* view = dynamic_cast<BoScrollview*>(child))
                 for (eng::Node* label : view->getContainer()->getChildren()) text = dynamic_cast<eng::Label*>(label);
         }
-        for (const Named& picture : pictures)
+        for (const Named& picture : pictures) {
             for (const Named& answer : answers)
                 EXPECT_FALSE(overlaps(picture.box, answer.box)) << picture.name << " lies behind an answer";
+            // People stand in the screen from its foot up, not on the floor cut off at the waist.
+            if (picture.name == "adventure_2.png" || picture.name == "adventure_12.png" || picture.name == "adventure_13.png" ||
+                picture.name == "adventure_17.png")
+                EXPECT_NEAR(picture.box.getMinY(), 0, 1) << picture.name << " does not reach the screen's foot";
+        }
         ASSERT_NE(text, nullptr);
         ASSERT_NE(game->textFrame, nullptr);
         // The box fits its text: at least 24 points clear inside its border, and no more than that
@@ -246,6 +324,75 @@ TEST_F(SceneOverlapTest, TheMakeupPanelLeavesTheScreenWhileAListIsOpen) {
     harness->advance(0.6);
     const float width = eng::Director::getInstance()->getWinSize().width;
     EXPECT_GE(worldBox(makeup->getCategoryPanel()).getMinX(), width);
+}
+
+// On a date each friend stands behind the speech box: nothing of him shows under it.
+TEST_F(SceneOverlapTest, TheFriendsShowNothingUnderTheSpeechBox) {
+    for (int npc = 2; npc <= 7; ++npc) {
+        SCOPED_TRACE("friend " + std::to_string(npc));
+        eng::Scene* scene = eng::Scene::create();
+        StoryHost* host = StoryHost::create();
+        scene->addChild(host);
+        run(scene, 0.6);
+        GameManager::shareGameManager()->addEvent(host, 3001 + 10 * npc, 10);  // a one-star date: in, then a line
+        harness->advance(1);
+        EventLayer* event = EventLayer::onStage();
+        ASSERT_NE(event, nullptr);
+        // On to his first line.
+        auto boxes = harness->findPicture("bg_bubble.png");
+        for (int tap = 0; tap < 4 && (!event->npc || boxes.empty() || !boxes.front()->isVisible()); ++tap) {
+            if (eng::Node* target = event->tapTarget()) harness->tap(eng::Harness::centreOf(target));
+            harness->advance(1);
+            boxes = harness->findPicture("bg_bubble.png");
+        }
+        ASSERT_NE(event->npc, nullptr);
+        ASSERT_FALSE(boxes.empty());
+        ASSERT_TRUE(boxes.front()->isVisible());
+        const Named figure = drawn(event->npc, "npc_" + std::to_string(npc) + ".png");
+        EXPECT_GE(figure.box.getMinY(), worldBox(boxes.front()).getMaxY() - 2) << "his feet show under the box";
+        EXPECT_GT(figure.box.size.height, 300) << "he is hardly on the screen";
+    }
+}
+
+// A date's rating: the popularity it pays stands clear of the button that confirms it.
+TEST_F(SceneOverlapTest, TheDateRatingsGainStandsClearOfItsButton) {
+    eng::Scene* scene = run(FriendLayer::createScene(), 1.5);
+    auto* friends = dynamic_cast<FriendLayer*>(scene->getChildren().front());
+    ASSERT_NE(friends, nullptr);
+    for (int stars = 1; stars <= 3; ++stars) {
+        SCOPED_TRACE(std::to_string(stars) + " stars");
+        friends->dateLayer = MaskLayer::create();
+        friends->addChild(friends->dateLayer, 98);
+        friends->dateStars = stars;
+        friends->onEventFin(nullptr);
+        harness->advance(1.5);
+        expectApart({the("judge_btn_up" + std::to_string(stars) + ".png"), the("button_confirm.png"), the("judge_word_" + std::to_string(stars) + ".png")},
+                    "date rating");
+        friends->dateLayer->removeFromParent();
+    }
+}
+
+// The guide's NEW badges sit on their buttons' corners, clear of the captions.
+TEST_F(SceneOverlapTest, TheGuidesNewBadgesLeaveTheCaptionsClear) {
+    player->boPlayermodel.tutorialDone = 0;
+    run(ChestLayer::createScene(), 1.5);
+    const auto badges = harness->findPicture("img_new.png");
+    ASSERT_EQ(badges.size(), 2u);
+    for (eng::Node* badge : badges) {
+        eng::Node* button = badge->getParent();
+        const Named tag = drawn(badge, "NEW");
+        EXPECT_GT(tag.box.size.width, 0);
+        for (eng::Node* child : button->getChildren()) {
+            const std::string picture = child->getPictureName();
+            if (child == badge || !child->isVisible() || !picture.starts_with("button_") || picture.starts_with("button_choose"))
+                continue;
+            EXPECT_EQ(sharedPixels(badge, child), 0) << "NEW lies over " << picture;
+        }
+        // On the corner: over the button's upper right quarter.
+        const eng::Rect box = worldBox(button);
+        EXPECT_GT(tag.box.getMidX(), box.getMidX());
+        EXPECT_GT(tag.box.getMidY(), box.getMidY());
+    }
 }
 
 // The two buttons that rise from the dress-up button stand clear of it and of each other.

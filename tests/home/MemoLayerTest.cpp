@@ -119,7 +119,7 @@ TEST_F(MemoLayerTest, ShowsTheHeroinesDetails) {
     }
     eng::Node* badge = pictureOnPanel("main_rank_3.png");
     ASSERT_NE(badge, nullptr) << "rank 2 wears the third badge";
-    EXPECT_EQ(badge->getPosition(), eng::Vec2(112, 436));
+    EXPECT_EQ(badge->getPosition(), eng::Vec2(200, 436));
     screenshot("memo-panel");
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "../PanelLayout.h"
 #include "MiniGameFixture.h"
 #include "core/Player.h"
 #include "eng/Label.h"
@@ -103,7 +104,14 @@ TEST_F(GamecardTest, CardsCannotBeTappedWhileDealt) {
     EXPECT_EQ(game->getDrawnCard(), nullptr);
     harness->advance(1.1);
     EXPECT_TRUE(cardsEnabled());
-    EXPECT_NEAR(game->getCardMenu()->getChildren().back()->getRotation(), 45 + 16 * 39, 0.01);
+    // Dealt into a fan from -30 degrees to 30, with a line under it saying what to do.
+    EXPECT_NEAR(game->getCardMenu()->getChildren().front()->getRotation(), -30, 0.01);
+    EXPECT_NEAR(game->getCardMenu()->getChildren().back()->getRotation(), 30, 0.01);
+    ASSERT_NE(game->getHint(), nullptr);
+    float lowest = 1e9f;
+    for (eng::Node* card : game->getCardMenu()->getChildren())
+        lowest = std::min(lowest, card->getBoundingBox().getMinY());
+    EXPECT_LT(panel_layout::worldBox(game->getHint()).getMaxY(), lowest) << "the line lies on the cards";
 }
 
 TEST_F(GamecardTest, TappedCardTurnsOverWithItsFortuneThenLeadsBack) {

@@ -89,6 +89,20 @@ TEST_F(beganSecneTest, ACurrentStoreLoadsTheSavedProfile) {
     EXPECT_TRUE(manager->titleTapped);
 }
 
+// The title decodes the hub ahead before the profile is read; that must not look up an outfit
+// that is not there yet (each missing key logs the game's missing-key warning).
+TEST_F(beganSecneTest, DecodingTheHubAheadLooksUpNoOutfitBeforeTheProfileIsRead) {
+    savedStore(returningProfile(4321), true);
+    WhyUserDefault::purgeShared();
+    eng::LogCapture::start();
+    start(beganSecne::createScene());
+    harness->advance(0.2);
+    EXPECT_FALSE(eng::LogCapture::contains("出现崩溃现象"));
+    tapScreen();
+    harness->advance(0.2);
+    EXPECT_FALSE(eng::LogCapture::contains("出现崩溃现象"));
+}
+
 TEST_F(beganSecneTest, AnEarlierVersionsStoreStartsANewGameWithTheGift) {
     BoPlayerModel old = returningProfile(999);
     old.ownedSuit = {"0", "55"};

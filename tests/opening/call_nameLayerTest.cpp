@@ -185,8 +185,8 @@ TEST_F(call_nameLayerTest, APickerSlidesUpWithItsMenuDisabledUntilItArrives) {
     // Seven to a row: the eighth option starts the second row.
     auto options = pickerMenu()->getChildren();
     EXPECT_EQ(options[7]->getTag(), 8);
-    EXPECT_EQ(options[7]->getPosition(), eng::Vec2(120, 448));
-    EXPECT_EQ(options[6]->getPosition(), eng::Vec2(648, 536));
+    EXPECT_EQ(options[7]->getPosition(), eng::Vec2(132, 416));
+    EXPECT_EQ(options[6]->getPosition(), eng::Vec2(636, 500));
 
     // The setup cannot be used meanwhile.
     harness->tap(eng::Harness::centreOf(pickerButton(1)));

@@ -339,7 +339,7 @@ TEST_F(GoOutLayeTest, SidePanelSlidesInAndBack) {
     for (auto [frame, k] : {std::pair{"button_back_m.png", 1}, {"goout_s5.png", 2}, {"goout_s8.png", 5}}) {
         eng::Node* button = harness->findPicture(frame).at(0);
         const eng::Vec2 right = button->convertToWorldSpace({button->getContentSize().width, 0});
-        EXPECT_FLOAT_EQ(right.x, W) << frame;
+        EXPECT_FLOAT_EQ(right.x, W - 24) << frame;
         EXPECT_FLOAT_EQ(eng::Harness::centreOf(button).y, 60 + 120 * k + h) << frame;
     }
     screenshot("side-panel");

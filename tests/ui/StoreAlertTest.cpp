@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../PanelLayout.h"
 #include "../SceneFixture.h"
 #include "core/BoPoint.h"
 #include "core/GameManager.h"
@@ -337,19 +338,31 @@ TEST_F(NoticeTest, LevelConfirmDuringTheOpeningGrantsWithoutSaving) {
 }
 
 TEST_F(NoticeTest, PurchaseAsksAndAnswersByNotification) {
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("TDress_default.plist");  // the list's, open behind it
     open([](StoreAlert* a) { a->initWithNameGoldAndWords("dressicon_78.png", "800", "碎花连衣裙"); });
     EXPECT_EQ(eng::Harness::centreOf(alert->getPanel()), BoPoint::spIOS1(320, 246));
-    EXPECT_EQ(harness->findText("800").size(), 1u);
+    const auto price = harness->findText("800");
+    ASSERT_EQ(price.size(), 1u);
     auto words = harness->findText("碎花连衣裙");
     ASSERT_EQ(words.size(), 1u);
     EXPECT_EQ(words[0]->getColor(), (eng::Color3B{100, 100, 100}));
-    EXPECT_TRUE(harness->findPicture("dressicon_78.png").empty());
+    // The item on its card, left of its price and name; the icon's own name column left out.
+    const auto card = harness->findPicture("dressicon_78.png");
+    ASSERT_EQ(card.size(), 1u);
+    const eng::Rect cardBox = panel_layout::worldBox(card[0]), panelBox = panel_layout::worldBox(alert->getPanel());
+    EXPECT_LT(cardBox.getMaxX(), panel_layout::worldBox(words[0]).getMinX());
+    EXPECT_LT(cardBox.getMaxX(), panel_layout::worldBox(price[0]).getMinX());
+    EXPECT_LT(cardBox.getMidX(), panelBox.getMidX());
+    EXPECT_NEAR(cardBox.size.width, cardBox.size.height, 1) << "the card is square";
+    EXPECT_TRUE(panel_layout::contains(panelBox, cardBox));
     ASSERT_TRUE(harness->tapPicture("button_confirm.png"));
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(posted, std::vector<std::string>{"buyComplete"});
     EXPECT_EQ(effects(), std::vector<std::string>{"sound_1.mp3"});
 
     open([](StoreAlert* a) { a->initWithNameGoldAndWords("", "800", "碎花连衣裙"); });
+    EXPECT_NEAR(eng::Harness::centreOf(harness->findText("800")[0]).x, eng::Harness::centreOf(alert->getPanel()).x, 1)
+        << "without a card the price stands in the middle";
     ASSERT_TRUE(harness->tapPicture("button_cancel.png"));
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(posted, (std::vector<std::string>{"buyComplete", "noComplete"}));

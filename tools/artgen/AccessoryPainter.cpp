@@ -256,27 +256,31 @@ std::vector<ItemLayer> AccessoryPainter::bag(int number, const Recipe& r) {
     const int side = number > 100 ? -1 : 1;
     const Fabric f = Fabric::fromRecipe(r);
     const std::string cut = r.text("cut", "handbag");
-    return {{"", 378, 406, [=](cairo_t* cr) {
-                 const Color strap = f.main.shade(-0.35);
-                 if (cut == "tote" || cut == "crossbody" || cut == "strawberry" || cut == "sportbag") {
-                     // Worn on the body: the strap over one shoulder (across the chest for a crossbody).
-                     const bool across = cut != "tote";
-                     const double sx = across ? cx - side * 42 : cx + side * 44;
-                     const double bx = cx + side * (across ? 56 : 72), by = 470;
+    const bool worn = cut == "tote" || cut == "crossbody" || cut == "strawberry" || cut == "sportbag";
+    const Color strap = f.main.shade(-0.35);
+    // Worn on the body: the strap over one shoulder (across the chest for a crossbody).
+    const bool across = cut != "tote";
+    const double sx = across ? cx - side * 42 : cx + side * 44;
+    const double bx = cx + side * (across ? 56 : 72), by = 470;
+    auto wornBag = [=](cairo_t* cr) {
+        if (cut == "strawberry") {
+            S::fillShape(cr, f, {{bx - 22, by + 28}, {bx + 22, by + 28}, {bx + 18, by}, {bx, by - 22}, {bx - 18, by}}, 2);
+            for (int k = -1; k <= 1; ++k)
+                S::fillShape(cr, f.plain().withMain(Color::rgb(90, 170, 80)), {{bx + k * 9, by + 26}, {bx + k * 9 + 6, by + 36}, {bx + k * 9 - 6, by + 36}}, 1);
+        } else {
+            const double w = cut == "tote" ? 30 : cut == "sportbag" ? 28 : 20, h = cut == "tote" ? 56 : 34;
+            S::fillShape(cr, f, {{bx - w, by + h / 2}, {bx + w, by + h / 2}, {bx + w + 2, by - h / 2}, {bx - w - 2, by - h / 2}}, 2);
+            if (cut == "tote") S::line(cr, f.accent, 4, {{bx - w, by + 6}, {bx + w, by + 6}});
+            else S::fillShape(cr, f.plain().withMain(f.main.shade(-0.1)), {{bx - w, by + h / 2}, {bx + w, by + h / 2}, {bx + w, by}, {bx - w, by}}, 1.4);
+            if (cut == "sportbag") S::line(cr, f.accent, 3, {{bx - w + 4, by - 6}, {bx + w - 4, by - 6}});
+            S::dot(cr, f.accent, bx, by + 2, 3);
+        }
+    };
+    ItemLayer layer{"", 378, 406, [=](cairo_t* cr) {
+                 if (worn) {
                      S::line(cr, strap.shade(-0.2), 5, {{sx, 724}, {bx, by + 30}});
                      S::line(cr, strap, 3, {{sx, 724}, {bx, by + 30}});
-                     if (cut == "strawberry") {
-                         S::fillShape(cr, f, {{bx - 22, by + 28}, {bx + 22, by + 28}, {bx + 18, by}, {bx, by - 22}, {bx - 18, by}}, 2);
-                         for (int k = -1; k <= 1; ++k)
-                             S::fillShape(cr, f.plain().withMain(Color::rgb(90, 170, 80)), {{bx + k * 9, by + 26}, {bx + k * 9 + 6, by + 36}, {bx + k * 9 - 6, by + 36}}, 1);
-                     } else {
-                         const double w = cut == "tote" ? 30 : cut == "sportbag" ? 28 : 20, h = cut == "tote" ? 56 : 34;
-                         S::fillShape(cr, f, {{bx - w, by + h / 2}, {bx + w, by + h / 2}, {bx + w + 2, by - h / 2}, {bx - w - 2, by - h / 2}}, 2);
-                         if (cut == "tote") S::line(cr, f.accent, 4, {{bx - w, by + 6}, {bx + w, by + 6}});
-                         else S::fillShape(cr, f.plain().withMain(f.main.shade(-0.1)), {{bx - w, by + h / 2}, {bx + w, by + h / 2}, {bx + w, by}, {bx - w, by}}, 1.4);
-                         if (cut == "sportbag") S::line(cr, f.accent, 3, {{bx - w + 4, by - 6}, {bx + w - 4, by - 6}});
-                         S::dot(cr, f.accent, bx, by + 2, 3);
-                     }
+                     wornBag(cr);
                      return;
                  }
                  if (cut == "bucket") {
@@ -308,34 +312,44 @@ std::vector<ItemLayer> AccessoryPainter::bag(int number, const Recipe& r) {
                  }
                  // Hanging from her closed hand by its handle, straight down.
                  const double w = cut == "box" ? 17 : cut == "barrel" ? 22 : 21, h = cut == "barrel" ? 30 : cut == "bucket" ? 36 : 34;
-                 const double bx = g.at.x, top = g.at.y - (cut == "barrel" ? 22 : 26);
+                 const double hx = g.at.x, top = g.at.y - (cut == "barrel" ? 22 : 26);
                  for (int k : {-1, 1}) {  // the handle's two ends, down from the fist to the bag
-                     cairo_move_to(cr, bx + k * 5, g.at.y + 4);
-                     cairo_curve_to(cr, bx + k * 14, g.at.y + 2, bx + k * (w - 4), top + 10, bx + k * (w - 5), top);
+                     cairo_move_to(cr, hx + k * 5, g.at.y + 4);
+                     cairo_curve_to(cr, hx + k * 14, g.at.y + 2, hx + k * (w - 4), top + 10, hx + k * (w - 5), top);
                      Fabric::outlineOnly(cr, strap.shade(-0.25), 4.4);
-                     cairo_move_to(cr, bx + k * 5, g.at.y + 4);
-                     cairo_curve_to(cr, bx + k * 14, g.at.y + 2, bx + k * (w - 4), top + 10, bx + k * (w - 5), top);
+                     cairo_move_to(cr, hx + k * 5, g.at.y + 4);
+                     cairo_curve_to(cr, hx + k * 14, g.at.y + 2, hx + k * (w - 4), top + 10, hx + k * (w - 5), top);
                      Fabric::outlineOnly(cr, strap, 2.6);
                  }
                  if (cut == "barrel") {
-                     S::fillShape(cr, f, {{bx - w, top - 2}, {bx - w - 6, top - h / 2}, {bx - w, top - h}, {bx + w, top - h}, {bx + w + 6, top - h / 2}, {bx + w, top - 2}, {bx, top + 2}}, 2);
-                     S::line(cr, f.accent, 2, {{bx - w + 2, top - 3}, {bx + w - 2, top - 3}});
+                     S::fillShape(cr, f, {{hx - w, top - 2}, {hx - w - 6, top - h / 2}, {hx - w, top - h}, {hx + w, top - h}, {hx + w + 6, top - h / 2}, {hx + w, top - 2}, {hx, top + 2}}, 2);
+                     S::line(cr, f.accent, 2, {{hx - w + 2, top - 3}, {hx + w - 2, top - 3}});
                  } else if (cut == "satchel") {
-                     S::fillShape(cr, f, {{bx - w, top}, {bx - w - 2, top - h}, {bx + w + 2, top - h}, {bx + w, top}}, 2);
-                     S::fillShape(cr, f.plain().withMain(f.main.shade(-0.12)), {{bx - w, top + 1}, {bx + w, top + 1}, {bx + w + 1, top - h * 0.45}, {bx, top - h * 0.55},
-                                                                              {bx - w - 1, top - h * 0.45}}, 1.6);
-                     S::dot(cr, f.accent, bx, top - h * 0.5, 3.2);
+                     S::fillShape(cr, f, {{hx - w, top}, {hx - w - 2, top - h}, {hx + w + 2, top - h}, {hx + w, top}}, 2);
+                     S::fillShape(cr, f.plain().withMain(f.main.shade(-0.12)), {{hx - w, top + 1}, {hx + w, top + 1}, {hx + w + 1, top - h * 0.45}, {hx, top - h * 0.55},
+                                                                              {hx - w - 1, top - h * 0.45}}, 1.6);
+                     S::dot(cr, f.accent, hx, top - h * 0.5, 3.2);
                  } else if (cut == "box") {
-                     S::fillShape(cr, f, {{bx - w, top}, {bx - w, top - h}, {bx + w, top - h}, {bx + w, top}}, 2);
-                     S::line(cr, f.main.shade(-0.3), 1.6, {{bx - w, top - 9}, {bx + w, top - 9}});
-                     S::dot(cr, f.accent, bx, top - 9, 2.6);
+                     S::fillShape(cr, f, {{hx - w, top}, {hx - w, top - h}, {hx + w, top - h}, {hx + w, top}}, 2);
+                     S::line(cr, f.main.shade(-0.3), 1.6, {{hx - w, top - 9}, {hx + w, top - 9}});
+                     S::dot(cr, f.accent, hx, top - 9, 2.6);
                  } else {  // a structured handbag, wider at the bottom
-                     S::fillShape(cr, f, {{bx - w + 4, top}, {bx - w - 4, top - h}, {bx + w + 4, top - h}, {bx + w - 4, top}}, 2);
-                     S::line(cr, f.main.shade(-0.3), 1.4, {{bx - w + 2, top - 10}, {bx + w - 2, top - 10}});
-                     S::dot(cr, f.accent, bx, top - 10, 3.4);
+                     S::fillShape(cr, f, {{hx - w + 4, top}, {hx - w - 4, top - h}, {hx + w + 4, top - h}, {hx + w - 4, top}}, 2);
+                     S::line(cr, f.main.shade(-0.3), 1.4, {{hx - w + 2, top - 10}, {hx + w - 2, top - 10}});
+                     S::dot(cr, f.accent, hx, top - 10, 3.4);
                  }
                  closeHand(cr, side);
-             }}};
+             }};
+    // The list shows a worn bag by its strap's loop, not the whole strap from the shoulder.
+    if (worn)
+        layer.iconDraw = [=](cairo_t* cr) {
+            BodyShape::smoothOpen(cr, {{bx - 16, by + 24}, {bx - 12, by + 66}, {bx, by + 78}, {bx + 12, by + 66}, {bx + 16, by + 24}});
+            Fabric::outlineOnly(cr, strap.shade(-0.2), 5);
+            BodyShape::smoothOpen(cr, {{bx - 16, by + 24}, {bx - 12, by + 66}, {bx, by + 78}, {bx + 12, by + 66}, {bx + 16, by + 24}});
+            Fabric::outlineOnly(cr, strap, 3);
+            wornBag(cr);
+        };
+    return {layer};
 }
 
 std::vector<ItemLayer> AccessoryPainter::ear(const Recipe& r) {
@@ -365,8 +379,17 @@ std::vector<ItemLayer> AccessoryPainter::ear(const Recipe& r) {
         } else if (cut == "strawberry") {
             S::fillShape(cr, Fabric{}.withMain(gem).plain(), {{x - 4, y + 2}, {x + 4, y + 2}, {x, y - 6}}, 1);
             S::line(cr, Color::rgb(70, 150, 70), 2, {{x - 3, y + 2}, {x + 3, y + 2}});
-        } else {
-            S::dot(cr, gem, x, y, 3.4);
+        } else {  // a pearl: light from the upper left, a soft rim
+            cairo_pattern_t* g = cairo_pattern_create_radial(x - 1.2, y + 1.2, 0.4, x, y, 3.8);
+            const Color rim = gem.mix(Color::rgb(180, 170, 190), 0.45);
+            cairo_pattern_add_color_stop_rgb(g, 0, 1, 1, 1);
+            cairo_pattern_add_color_stop_rgb(g, 0.55, gem.r, gem.g, gem.b);
+            cairo_pattern_add_color_stop_rgb(g, 1, rim.r, rim.g, rim.b);
+            cairo_arc(cr, x, y, 3.8, 0, 2 * M_PI);
+            cairo_set_source(cr, g);
+            cairo_fill_preserve(cr);
+            cairo_pattern_destroy(g);
+            Fabric::outlineOnly(cr, rim.shade(-0.25), 0.8);
         }
     };
     ItemLayer layer{"", 337, 755, [=](cairo_t* cr) {
@@ -376,8 +399,14 @@ std::vector<ItemLayer> AccessoryPainter::ear(const Recipe& r) {
                             earring(cr, side);
                         }
                     }};
-    // The pair sits a head apart; the list shows one of them, large enough to see.
-    layer.iconDraw = [=](cairo_t* cr) { earring(cr, 1); };
+    // The pair sits a head apart; the list shows one of them, large enough to see (studs, small,
+    // as the pair they are sold as).
+    layer.iconDraw = [=](cairo_t* cr) {
+        earring(cr, 1);
+        if (cut != "stud") return;
+        cairo_translate(cr, -12, 2);
+        earring(cr, 1);
+    };
     return {layer};
 }
 

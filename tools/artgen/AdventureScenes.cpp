@@ -13,26 +13,116 @@ namespace {
 
 using S = SceneShapes;
 
+// The great tree of the forest, its hollow at (x, hollow) where the story's pictures sit.
+void bigTree(const Canvas& c, double x, double ground, double hollow) {
+    cairo_t* cr = c.cr();
+    const Color bark = Color::rgb(128, 86, 56);
+    cairo_move_to(cr, x - 150, ground + 40);  // the trunk, flaring into roots
+    cairo_curve_to(cr, x - 100, ground, x - 90, hollow, x - 85, hollow - 260);
+    cairo_line_to(cr, x + 85, hollow - 260);
+    cairo_curve_to(cr, x + 90, hollow, x + 100, ground, x + 150, ground + 40);
+    cairo_curve_to(cr, x + 60, ground + 20, x - 60, ground + 20, x - 150, ground + 40);
+    cairo_close_path(cr);
+    c.fillVertical(bark.shade(0.1), bark.shade(-0.15), hollow - 260, ground + 40);
+    c.setColor(bark.shade(-0.35));
+    cairo_set_line_width(cr, 4);
+    for (double dx : {-60.0, -25.0, 20.0, 58.0}) {  // furrows in the bark
+        cairo_move_to(cr, x + dx, hollow - 240);
+        cairo_curve_to(cr, x + dx * 1.1 + 8, hollow - 120, x + dx * 0.9 - 6, ground - 100, x + dx * 1.3, ground + 10);
+    }
+    cairo_stroke(cr);
+    // The crown: round masses of leaves, darker at the back.
+    Dice d{18};
+    for (int layer = 0; layer < 3; ++layer)
+        for (int i = 0; i < 9; ++i) {
+            const double a = M_PI * (0.05 + 0.9 * i / 8.0), rx = 300 - layer * 60, ry = 150 - layer * 30;
+            S::disc(c, x - rx * std::cos(a), hollow - 330 - ry * std::sin(a) + layer * 40, 90 - layer * 12 + d.next() * 20,
+                    Color::rgb(60 + layer * 25, 140 + layer * 20, 80 + layer * 10));
+        }
+}
+
+// A dead tree at the side of the road, one bare bough reaching over it at height `bough`.
+void bareTree(const Canvas& c, double x, double ground, double bough, double reach) {
+    cairo_t* cr = c.cr();
+    const Color wood = Color::rgb(70, 56, 60);
+    cairo_move_to(cr, x - 26, ground);
+    cairo_curve_to(cr, x - 20, ground - 200, x - 14, bough, x - 10, bough - 220);
+    cairo_line_to(cr, x + 12, bough - 220);
+    cairo_curve_to(cr, x + 16, bough, x + 22, ground - 200, x + 30, ground);
+    cairo_close_path(cr);
+    c.setColor(wood);
+    cairo_fill(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (auto [from, to, thick] : {std::tuple{bough, bough - 6.0, 16.0}, {bough - 150, bough - 230, 9.0}}) {
+        cairo_move_to(cr, x, from);
+        cairo_curve_to(cr, x - reach * 0.4, from - 10, x - reach * 0.7, to + 8, x - reach, to);
+        c.setColor(wood);
+        cairo_set_line_width(cr, thick);
+        cairo_stroke(cr);
+    }
+}
+
+// A heavy fallen branch lying across the road, a twig and a few leaves still on it.
+void fallenBranch(const Canvas& c, double x0, double y0, double x1, double y1) {
+    cairo_t* cr = c.cr();
+    const Color wood = Color::rgb(110, 78, 54);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, x0, y0);
+    cairo_curve_to(cr, (x0 * 2 + x1) / 3, y0 - 14, (x0 + x1 * 2) / 3, y1 + 12, x1, y1);
+    c.setColor(wood.shade(-0.4));
+    cairo_set_line_width(cr, 44);
+    cairo_stroke_preserve(cr);
+    c.setColor(wood);
+    cairo_set_line_width(cr, 36);
+    cairo_stroke(cr);
+    S::ellipse(c, x1, y1, 16, 19, Color::rgb(210, 170, 120));
+    cairo_arc(cr, x1, y1, 9, 0, 2 * M_PI);
+    c.setColor(wood.shade(-0.2));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    const double mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
+    cairo_move_to(cr, mx - 40, my - 10);
+    cairo_curve_to(cr, mx - 60, my - 60, mx - 90, my - 70, mx - 120, my - 80);
+    c.setColor(wood);
+    cairo_set_line_width(cr, 10);
+    cairo_stroke(cr);
+    for (auto [lx, ly] : {std::pair{mx - 120, my - 80}, {mx - 95, my - 72}, {mx - 70, my - 58}})
+        S::ellipse(c, lx, ly - 8, 14, 8, Color::rgb(90, 130, 80));
+}
+
+// The forest: by day, or dark= (the black forest, a fallen branch across its road and a bare
+// tree by it for the crow); bigtree= puts the great tree at the end of the road.
 void forest(const Canvas& c, const Recipe& r) {
     const double w = c.width(), h = c.height(), ground = h * 0.66;
-    S::sky(c, r.color("top", "#9fd8f0"), r.color("bottom", "#e6f6e0"), ground);
-    S::hills(c, ground - 60, 80, Color::rgb(140, 200, 150), 3);
+    const bool dark = r.has("dark");
+    const double shade = dark ? -0.55 : 0;
+    S::sky(c, r.color("top", dark ? "#2a2c52" : "#9fd8f0"), r.color("bottom", dark ? "#5e557e" : "#e6f6e0"), ground);
+    S::hills(c, ground - 60, 80, Color::rgb(140, 200, 150).shade(shade), 3);
     Dice d{static_cast<unsigned>(r.number("seed", 4))};
-    for (int i = 0; i < 9; ++i) S::pine(c, d.next() * w, ground - 20 + d.next() * 30, 180 + d.next() * 80, Color::rgb(70, 150, 100));
+    for (int i = 0; i < 9; ++i)
+        S::pine(c, d.next() * w, ground - 20 + d.next() * 30, 180 + d.next() * 80, Color::rgb(70, 150, 100).shade(shade));
     cairo_rectangle(c.cr(), 0, ground, w, h - ground);
-    c.fillVertical(Color::rgb(130, 200, 110), Color::rgb(90, 160, 90), ground, h);
+    c.fillVertical(Color::rgb(130, 200, 110).shade(shade), Color::rgb(90, 160, 90).shade(shade), ground, h);
     // A path winding into the trees.
     cairo_move_to(c.cr(), w * 0.47, ground);
     cairo_curve_to(c.cr(), w * 0.3, h * 0.8, w * 0.7, h * 0.85, w * 0.35, h);
     cairo_line_to(c.cr(), w * 0.75, h);
     cairo_curve_to(c.cr(), w * 0.95, h * 0.85, w * 0.5, h * 0.8, w * 0.53, ground);
-    c.setColor(Color::rgb(225, 200, 150));
+    c.setColor(Color::rgb(225, 200, 150).shade(dark ? -0.4 : 0));
     cairo_fill(c.cr());
-    for (int i = 0; i < 4; ++i) S::pine(c, i < 2 ? w * (0.05 + i * 0.13) : w * (0.8 + (i - 2) * 0.14), h * 0.78 + i * 20, 300, Color::rgb(50, 130, 85));
+    if (r.has("bigtree")) bigTree(c, w * 0.505, ground + 40, h * 0.54);
+    if (dark) {
+        bareTree(c, w * 0.91, ground + 20, h * 0.59, w * 0.3);
+        fallenBranch(c, w * 0.22, h * 0.725, w * 0.76, h * 0.7);
+    }
+    for (int i = 0; i < 4; ++i)
+        S::pine(c, i < 2 ? w * (0.05 + i * 0.13) : w * (0.8 + (i - 2) * 0.14), h * 0.78 + i * 20, 300,
+                Color::rgb(50, 130, 85).shade(shade));
     for (int i = 0; i < 30; ++i) {
         const char* flower = i % 2 ? "heart" : "sparkle";
-        SymbolPainter::draw(c, flower, d.next() * w, ground + 30 + d.next() * (h - ground - 40), 14 + d.next() * 10,
-                            i % 3 ? Color::rgb(255, 170, 200) : Color::rgb(255, 240, 140));
+        const double x = d.next() * w, y = ground + 30 + d.next() * (h - ground - 40), size = 14 + d.next() * 10;
+        if (dark) S::glow(c, x, y - 120 * d.next(), size * 0.4, Color::rgb(210, 255, 170, 0.8));  // glow-worms
+        else SymbolPainter::draw(c, flower, x, y, size, i % 3 ? Color::rgb(255, 170, 200) : Color::rgb(255, 240, 140));
     }
 }
 
@@ -99,39 +189,122 @@ void castleTower(const Canvas& c, double x, double base, double width, double he
     cairo_close_path(c.cr());
     c.setColor(Color::rgb(200, 90, 150));
     cairo_fill(c.cr());
-    S::rect(c, x - width * 0.15, base - height * 0.7, width * 0.3, width * 0.4, Color::rgb(255, 230, 140));
+    c.roundedRect(x - width * 0.15, base - height * 0.7, width * 0.3, width * 0.45, width * 0.15);
+    c.setColor(Color::rgb(255, 230, 140));
+    cairo_fill(c.cr());
 }
 
+// The clock on the middle tower, its hands at half past eleven.
+void towerClock(const Canvas& c, double x, double y, double r) {
+    cairo_t* cr = c.cr();
+    S::disc(c, x, y, r + 5, Color::rgb(200, 150, 60));
+    S::disc(c, x, y, r, Color::rgb(255, 250, 230));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    c.setColor(Color::rgb(70, 50, 60));
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * M_PI / 6;
+        cairo_move_to(cr, x + r * 0.8 * std::sin(a), y - r * 0.8 * std::cos(a));
+        cairo_line_to(cr, x + r * 0.92 * std::sin(a), y - r * 0.92 * std::cos(a));
+    }
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    const double hour = (11.5 / 12) * 2 * M_PI, minute = M_PI;
+    for (auto [a, len, thick] : {std::tuple{hour, 0.5, 5.0}, {minute, 0.78, 3.0}}) {
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + r * len * std::sin(a), y - r * len * std::cos(a));
+        cairo_set_line_width(cr, thick);
+        cairo_stroke(cr);
+    }
+}
+
+// The castle across its moat: towers kept inside the screen, the clock tower, the open gate, and
+// the bridge over the water with its railings and lamps.
 void castle(const Canvas& c, const Recipe&) {
-    const double w = c.width(), h = c.height(), base = h * 0.62;
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height(), base = h * 0.56;
     S::sky(c, Color::rgb(30, 30, 80), Color::rgb(110, 80, 150), base);
     S::stars(c, 34, 50, base * 0.7);
-    S::disc(c, w * 0.78, h * 0.1, 50, Color::rgb(255, 250, 220));
+    S::disc(c, w * 0.74, h * 0.22, 40, Color::rgb(255, 250, 220));
     const Color wall = Color::rgb(235, 225, 245);
-    S::rect(c, w * 0.18, base - 260, w * 0.64, 260, wall);
-    for (double x = w * 0.18; x < w * 0.82; x += 44) S::rect(c, x, base - 290, 26, 30, wall);
-    castleTower(c, w * 0.18, base, 110, 380, wall);
-    castleTower(c, w * 0.82, base, 110, 380, wall);
-    castleTower(c, w * 0.5, base - 200, 130, 260, wall);
-    // The gate, open and lit.
-    cairo_move_to(c.cr(), w * 0.42, base);
-    cairo_line_to(c.cr(), w * 0.42, base - 120);
-    cairo_arc(c.cr(), w * 0.5, base - 120, w * 0.08, M_PI, 2 * M_PI);
-    cairo_line_to(c.cr(), w * 0.58, base);
-    cairo_close_path(c.cr());
-    c.setColor(Color::rgb(255, 210, 120));
-    cairo_fill(c.cr());
-    cairo_rectangle(c.cr(), 0, base, w, h - base);
-    c.fillVertical(Color::rgb(90, 80, 130), Color::rgb(60, 50, 100), base, h);
-    // The bridge across the moat.
-    cairo_move_to(c.cr(), w * 0.42, base);
-    cairo_line_to(c.cr(), w * 0.58, base);
-    cairo_line_to(c.cr(), w * 0.75, h);
-    cairo_line_to(c.cr(), w * 0.25, h);
-    cairo_close_path(c.cr());
-    c.setColor(Color::rgb(200, 170, 140));
-    cairo_fill(c.cr());
-    for (double y = base + 60; y < h; y += 90) S::glow(c, w * 0.3 + (y - base) * 0.07 * -1, y, 30, Color::rgb(255, 220, 130, 0.8));
+    const double left = w * 0.27, right = w * 0.73, wallTop = base - 210;
+    S::rect(c, left, wallTop, right - left, 210, wall);
+    for (double x = left; x < right; x += 40) S::rect(c, x, wallTop - 26, 24, 28, wall);
+    castleTower(c, w * 0.5, wallTop, 120, 90, wall);
+    towerClock(c, w * 0.5, wallTop - 50, 30);
+    castleTower(c, left, base, 92, 290, wall);
+    castleTower(c, right, base, 92, 290, wall);
+    // The gate, its doors standing open on the lit hall.
+    const double gx = w * 0.5, gw = w * 0.1, gateTop = base - 190;
+    cairo_move_to(cr, gx - gw, base);
+    cairo_line_to(cr, gx - gw, gateTop + gw);
+    cairo_arc(cr, gx, gateTop + gw, gw, M_PI, 2 * M_PI);
+    cairo_line_to(cr, gx + gw, base);
+    cairo_close_path(cr);
+    c.setColor(Color::rgb(150, 130, 160));
+    cairo_set_line_width(cr, 18);
+    cairo_stroke_preserve(cr);
+    c.fillVertical(Color::rgb(255, 236, 160), Color::rgb(255, 200, 110), gateTop, base);
+    for (int side : {-1, 1}) {
+        S::rect(c, side < 0 ? gx - gw - 34 : gx + gw + 4, gateTop + gw, 30, base - gateTop - gw, Color::rgb(150, 95, 70));
+        cairo_move_to(cr, gx + side * gw * 0.4, gateTop + 6);  // the raised portcullis' teeth
+        cairo_line_to(cr, gx + side * gw * 0.4, gateTop + 34);
+    }
+    c.setColor(Color::rgb(110, 90, 110));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    // The moat.
+    cairo_rectangle(cr, 0, base, w, h - base);
+    c.fillVertical(Color::rgb(60, 70, 140), Color::rgb(40, 40, 100), base, h);
+    Dice d{38};
+    c.setColor(Color::rgb(190, 200, 255, 0.4));
+    cairo_set_line_width(cr, 3);
+    for (int i = 0; i < 22; ++i) {
+        const double x = d.next() * w, y = base + 20 + d.next() * (h - base - 20), len = 20 + d.next() * 50;
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + len, y);
+    }
+    cairo_stroke(cr);
+    // The bridge: its stone sides, its deck, railings on posts and lamps along them.
+    const double nearHalf = w * 0.3, farHalf = gw + 8;
+    auto edge = [&](int side, double y) { return gx + side * (farHalf + (nearHalf - farHalf) * (y - base) / (h - base)); };
+    cairo_move_to(cr, edge(-1, base) - 10, base);
+    cairo_line_to(cr, edge(1, base) + 10, base);
+    cairo_line_to(cr, edge(1, h) + 40, h);
+    cairo_line_to(cr, edge(-1, h) - 40, h);
+    cairo_close_path(cr);
+    c.setColor(Color::rgb(130, 110, 120));
+    cairo_fill(cr);
+    cairo_move_to(cr, edge(-1, base), base);
+    cairo_line_to(cr, edge(1, base), base);
+    cairo_line_to(cr, edge(1, h), h);
+    cairo_line_to(cr, edge(-1, h), h);
+    cairo_close_path(cr);
+    c.fillVertical(Color::rgb(200, 175, 150), Color::rgb(225, 200, 170), base, h);
+    c.setColor(Color::rgb(170, 145, 125));
+    cairo_set_line_width(cr, 2);
+    for (double y = base + 24; y < h; y += 24 + (y - base) * 0.12) {  // the deck's planks
+        cairo_move_to(cr, edge(-1, y), y);
+        cairo_line_to(cr, edge(1, y), y);
+    }
+    cairo_stroke(cr);
+    for (int side : {-1, 1}) {
+        const double rail = 30;
+        cairo_move_to(cr, edge(side, base), base - rail * 0.5);
+        cairo_line_to(cr, edge(side, h), h - rail * 2.2);
+        c.setColor(Color::rgb(250, 240, 250));
+        cairo_set_line_width(cr, 8);
+        cairo_stroke(cr);
+        for (double y = base + 30; y < h; y += 40 + (y - base) * 0.25) {
+            const double tall = rail * (0.5 + 1.7 * (y - base) / (h - base));
+            S::rect(c, edge(side, y) - 4, y - tall, 8, tall, Color::rgb(240, 228, 240));
+        }
+        for (double y : {base + 120, base + 330}) {
+            const double x = edge(side, y), tall = 60 + (y - base) * 0.25;
+            S::rect(c, x - 4, y - tall, 8, tall, Color::rgb(90, 80, 110));
+            S::glow(c, x, y - tall, 30, Color::rgb(255, 220, 130, 0.85));
+            S::disc(c, x, y - tall, 8, Color::rgb(255, 240, 190));
+        }
+    }
 }
 
 void ballroom(const Canvas& c, const Recipe&) {

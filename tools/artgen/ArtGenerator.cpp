@@ -12,6 +12,7 @@
 #include "PainterRegistry.h"
 #include "RecipeReader.h"
 #include "SoundSynth.h"
+#include "UiPainter.h"
 
 namespace artgen {
 
@@ -34,7 +35,7 @@ GenerationSummary ArtGenerator::run() const {
     warmUpFonts();
     std::vector<const Recipe*> pictureRecipes, soundRecipes, copyRecipes;
     for (const auto& r : recipes)
-        (isSound(r) ? soundRecipes : r.kind == "copy" || r.kind == "tab" || r.kind == "itemof" ? copyRecipes : pictureRecipes).push_back(&r);
+        (isSound(r) ? soundRecipes : r.kind == "copy" || r.kind == "tab" || r.kind == "itemof" || r.kind == "calendar" ? copyRecipes : pictureRecipes).push_back(&r);
 
     const auto painted = paint(pictureRecipes, copyRecipes);
     const Output output = sortOut(painted, pictureRecipes, copyRecipes);
@@ -62,7 +63,10 @@ std::vector<std::vector<Picture>> ArtGenerator::paint(const std::vector<const Re
     std::vector<std::vector<Picture>> painted(pictureRecipes.size());
     JobPool::run(pictureRecipes.size(), [&](size_t i) { painted[i] = registry.paint(*pictureRecipes[i]); });
     for (const auto* r : copyRecipes)
-        painted.push_back({r->kind == "tab" ? tabOf(painted, *r) : r->kind == "itemof" ? itemOf(painted, *r) : copyOf(painted, *r)});
+        painted.push_back({r->kind == "tab"        ? tabOf(painted, *r)
+                           : r->kind == "itemof"   ? itemOf(painted, *r)
+                           : r->kind == "calendar" ? calendarOf(painted, *r)
+                                                   : copyOf(painted, *r)});
     return painted;
 }
 
@@ -90,11 +94,15 @@ void ArtGenerator::writeFile(const Picture& p) const {
     else p.canvas->savePng(path);
 }
 
-const Picture& ArtGenerator::find(const std::vector<std::vector<Picture>>& painted, const Recipe& r) {
+const Picture& ArtGenerator::find(const std::vector<std::vector<Picture>>& painted, const Recipe& r, const std::string& name) {
     for (const auto& list : painted)
         for (const auto& p : list)
-            if (p.name == r.text("of")) return p;
-    throw std::runtime_error(r.source + ": nothing draws " + r.text("of"));
+            if (p.name == name) return p;
+    throw std::runtime_error(r.source + ": nothing draws " + name);
+}
+
+const Picture& ArtGenerator::find(const std::vector<std::vector<Picture>>& painted, const Recipe& r) {
+    return find(painted, r, r.text("of"));
 }
 
 Picture ArtGenerator::copyOf(const std::vector<std::vector<Picture>>& painted, const Recipe& r) {
@@ -103,7 +111,8 @@ Picture ArtGenerator::copyOf(const std::vector<std::vector<Picture>>& painted, c
 
 Picture ArtGenerator::itemOf(const std::vector<std::vector<Picture>>& painted, const Recipe& r) {
     const Picture& source = find(painted, r);
-    const int size = int(ItemPainter::kItemBox) + 4;
+    // The item's card, without its name.
+    const int size = int(2 * ItemPainter::kCardX + ItemPainter::kCardSize);
     auto c = std::make_shared<Canvas>(size, ItemPainter::kIconHeight);
     cairo_set_source_surface(c->cr(), source.canvas->surface(), 0, 0);
     cairo_rectangle(c->cr(), 0, 0, size, ItemPainter::kIconHeight);
@@ -115,8 +124,8 @@ Picture ArtGenerator::tabOf(const std::vector<std::vector<Picture>>& painted, co
     const Picture& source = find(painted, r);
     auto c = std::make_shared<Canvas>(r.width, r.height);
     cairo_t* cr = c->cr();
-    // The item's square at the left of its list icon, as a pictogram.
-    const double box = ItemPainter::kItemBox + 4, scale = (r.height - 4) / box;
+    // The item's card at the left of its list icon, as a pictogram.
+    const double box = 2 * ItemPainter::kCardX + ItemPainter::kCardSize, scale = (r.height - 4) / box;
     cairo_save(cr);
     cairo_translate(cr, 2, 2);
     cairo_scale(cr, scale, scale);
@@ -133,6 +142,28 @@ Picture ArtGenerator::tabOf(const std::vector<std::vector<Picture>>& painted, co
     const double left = r.height;
     c->text(r.text("text"), left + (r.width - left) / 2, r.height / 2.0, t);
     return {r.name, r.atlas, c};
+}
+
+Picture ArtGenerator::calendarOf(const std::vector<std::vector<Picture>>& painted, const Recipe& r) {
+    std::vector<Picture> drawn = UiPainter::panel(r);
+    Picture board{r.name, r.atlas, drawn.front().canvas};
+    cairo_t* cr = board.canvas->cr();
+    // Each item on its card, cut from its list icon, between the day and the name; the mark laid
+    // on a signed day's centre may cover it, never the name.
+    const double box = 2 * ItemPainter::kCardX + ItemPainter::kCardSize, size = 58, scale = size / box;
+    for (const UiPainter::Cell& cell : UiPainter::calendarCells(r, board.canvas->height())) {
+        if (cell.item.empty()) continue;
+        const Picture& icon = find(painted, r, cell.item);
+        cairo_save(cr);
+        cairo_translate(cr, cell.x - size / 2, cell.y - 8 - size / 2);
+        cairo_scale(cr, scale, scale);
+        cairo_rectangle(cr, 0, 0, box, box);
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, icon.canvas->surface(), 0, -(ItemPainter::kIconHeight - box) / 2);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    return board;
 }
 
 void ArtGenerator::writeFrameList(const AtlasList& atlases) const {

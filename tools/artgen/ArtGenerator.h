@@ -38,7 +38,10 @@ private:
     static Picture tabOf(const std::vector<std::vector<Picture>>& painted, const Recipe& r);
     // "NAME itemof of=ICON": the item of a list icon alone, without its name (a gift's picture).
     static Picture itemOf(const std::vector<std::vector<Picture>>& painted, const Recipe& r);
+    // "NAME calendar WxH ...": a panel whose "item:ICON:TEXT" cells show the item's card from its icon.
+    static Picture calendarOf(const std::vector<std::vector<Picture>>& painted, const Recipe& r);
     static const Picture& find(const std::vector<std::vector<Picture>>& painted, const Recipe& r);
+    static const Picture& find(const std::vector<std::vector<Picture>>& painted, const Recipe& r, const std::string& name);
     void removeStale(const std::vector<std::string>& written) const;
     void writeFrameList(const AtlasList& atlases) const;
 

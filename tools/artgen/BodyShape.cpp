@@ -46,8 +46,8 @@ using Hand = BodyShape::Hand;
 
 const std::vector<double> kArmWidths = {30, 27, 24, 21, 19, 18, 16, 14, 12.5};
 // The standing leg straight under her weight, the other one's knee eased in and its foot out.
-const Limb kStandLeg = {{301, 500}, {316, 282}, {322, 112}, {48, 57.5, 51, 42, 31, 33, 29, 23, 17}};
-const Limb kEasedLeg = {{359.5, 494}, {362, 288}, {386, 124}, {42, 46.5, 42, 36, 30, 32, 28, 22, 16.5}};
+const Limb kStandLeg = {{299, 500}, {316, 282}, {322, 112}, {44, 53.5, 48, 40.5, 31, 33, 29, 23, 17}};
+const Limb kEasedLeg = {{361.5, 494}, {362, 288}, {386, 124}, {38, 42.5, 39.5, 35, 30, 32, 28, 22, 16.5}};
 
 thread_local const BodyShape::Pose* current = &BodyShape::kStanding;
 
@@ -357,10 +357,10 @@ std::vector<std::vector<Pt>> BodyShape::hand(int side, double grow) {
     case Hand::Raised:
         // Lifted beside her face, the palm half to us, the fingers loosely open.
         parts.push_back(palm(20, 7.8));
-        parts.push_back(finger(18.5, -5.2, 12.5, -1.5, 3.6));
-        parts.push_back(finger(20, -1.8, 16, -0.6, 4.0));
-        parts.push_back(finger(20.5, 1.5, 17, 0.4, 4.2));
-        parts.push_back(finger(19.5, 4.8, 15.5, 1.2, 4.2));
+        parts.push_back(finger(18.5, -5.2, 15, -3, 3.6));
+        parts.push_back(finger(20, -1.8, 19.5, -1.2, 4.0));
+        parts.push_back(finger(20.5, 1.5, 20.5, 0.6, 4.2));
+        parts.push_back(finger(19.5, 4.8, 18.5, 2.2, 4.2));
         parts.push_back(taper({at(3.5, 6.4), at(10, 11.5), at(15.5, 15)}, 5.6 + g * 2, 3.8 + g * 2));
         break;
     }

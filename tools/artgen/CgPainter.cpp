@@ -44,12 +44,12 @@ void liftedFold(cairo_t* cr, const Fabric& f, int side, cairo_pattern_t* skirt) 
     const double fall = 170;
     cairo_push_group(cr);
     const Shape fold = {{p.x - side * 8, p.y + 4},           {p.x + side * 7, p.y + 5},           {p.x + side * 15, p.y - fall * 0.25},
-                        {p.x + side * 19, p.y - fall * 0.55}, {p.x + side * 21, p.y - fall * 0.85}, {p.x + side * 18, p.y - fall - 10},
+                        {p.x + side * 17, p.y - fall * 0.55}, {p.x + side * 13, p.y - fall * 0.85}, {p.x + side * 6, p.y - fall - 10},
                         {p.x - side * 16, p.y - fall - 10},  {p.x - side * 14, p.y - fall * 0.4}};
     BodyShape::smooth(cr, fold);
     f.fill(cr, 0);
     const Color dark = f.main.shade(-0.45);
-    S::curve(cr, dark, 2, {{p.x + side * 7, p.y + 5}, {p.x + side * 15, p.y - fall * 0.25}, {p.x + side * 19, p.y - fall * 0.55}, {p.x + side * 21, p.y - fall * 0.85}});
+    S::curve(cr, dark, 2, {{p.x + side * 7, p.y + 5}, {p.x + side * 15, p.y - fall * 0.25}, {p.x + side * 17, p.y - fall * 0.55}, {p.x + side * 13, p.y - fall * 0.85}});
     S::curve(cr, dark.withAlpha(0.5), 1.3, {{p.x, p.y}, {p.x + side * 8, p.y - fall * 0.5}, {p.x + side * 16, p.y - fall}});
     S::curve(cr, dark.withAlpha(0.4), 1.2, {{p.x - side * 3, p.y - 2}, {p.x - side * 7, p.y - fall * 0.5}, {p.x - side * 5, p.y - fall}});
     // Fading out downwards...

@@ -60,7 +60,11 @@ std::vector<Shape> dressBody(cairo_t* cr, const Fabric& f, const Cut& c) {
     return parts;
 }
 
-// A band across the dress at y, cut to its outline.
+// The outer end of a mermaid line's hem on one side.
+double mermaidHemX(int side, const Cut& c) {
+    return BodyShape::legSide(side, BodyShape::legT(side, c.hem + 30), 5 + c.flare, true).x + side * 8;
+}
+
 // A mermaid line: the bodice and a skirt fitted down the legs to the knee, then flaring out to the
 // hem in one outline.
 std::vector<Shape> mermaidBody(cairo_t* cr, const Fabric& f, const Cut& c) {
@@ -81,7 +85,7 @@ std::vector<Shape> mermaidBody(cairo_t* cr, const Fabric& f, const Cut& c) {
             const double open = t <= tk ? 0 : std::pow((t - tk) / (t1 - tk), 1.6);
             half.push_back(BodyShape::legSide(side, t, 5 + c.flare * open, true));
         }
-        half.push_back({BodyShape::legSide(side, t1, 5 + c.flare, true).x + side * 8, c.hem + 6});
+        half.push_back({mermaidHemX(side, c), c.hem + 6});
         if (side > 0) {
             skirt.insert(skirt.end(), half.begin(), half.end());
         } else {
@@ -99,6 +103,7 @@ std::vector<Shape> mermaidBody(cairo_t* cr, const Fabric& f, const Cut& c) {
     return parts;
 }
 
+// A band across the dress at y, cut to its outline.
 void waistBand(cairo_t* cr, const std::vector<Shape>& dress, const Fabric& f, double y, double height) {
     S::trim(cr, f.plain(), dress, {{0, y + height / 2}, {660, y + height / 2}, {660, y - height / 2}, {0, y - height / 2}});
 }
@@ -400,6 +405,10 @@ void front(cairo_t* cr, const Fabric& f, const Cut& c, const Recipe& r) {
     if (n == "pinafore") {  // a blouse under the jumper: puff sleeves and a round collar
         Fabric blouse;
         blouse.main = c.trim;
+        // Its shoulders, so the sleeves hang from the blouse and not from the air.
+        for (int side : {-1, 1})
+            S::fillShape(cr, blouse, {{cx + side * 14, 742}, {BodyShape::torsoEdge(side, 728) + side * 3, 728},
+                                      {BodyShape::torsoEdge(side, 692) + side * 2, 692}, {cx + side * 28, 688}}, 1.6);
         for (int side : {-1, 1}) S::fillShape(cr, blouse, GarmentShapes::sleeve(side, 0.24, 4, 8), 1.8);
         for (int side : {-1, 1})
             S::fillShape(cr, blouse, {{cx, 742}, {cx + side * 18, 749}, {cx + side * 30, 737}, {cx + side * 12, 720}}, 1.4);
@@ -621,11 +630,16 @@ void back(cairo_t* cr, const Fabric& f, const Cut& c) {
     }
     // A train spreads on the floor behind the skirt, out on both sides of the hem.
     if (n == "wedding" || n == "mermaid" || n == "ballgown") {
-        const double far = c.flare + (n == "mermaid" ? 46 : 34), top = n == "mermaid" ? BodyShape::kKneeY : c.waist - 100;
+        double far = c.flare + 34, mid = cx;
+        if (n == "mermaid") {  // under the flounce, which follows her legs: as far out on either side
+            const double l = mermaidHemX(-1, c), r = mermaidHemX(1, c);
+            mid = (l + r) / 2, far = (r - l) / 2 + 16;
+        }
+        const double top = n == "mermaid" ? BodyShape::kKneeY : c.waist - 100;
         Fabric train = f.withMain(f.main.shade(-0.12));
-        S::fillShape(cr, train, {{cx - 40, top}, {cx + 40, top}, {cx + far * 0.8, c.hem + 60}, {cx + far + 8, c.hem + 14}, {cx + far - 6, c.hem + 4},
-                                 {cx, c.hem + 14}, {cx - far + 10, c.hem + 6}, {cx - far - 4, c.hem + 16}, {cx - far * 0.8, c.hem + 60}}, 2);
-        S::folds(cr, train.main, {{{cx + far * 0.5, c.hem + 70}, {cx + far - 2, c.hem + 12}}, {{cx - far * 0.5, c.hem + 70}, {cx - far + 4, c.hem + 14}}});
+        S::fillShape(cr, train, {{mid - 40, top}, {mid + 40, top}, {mid + far * 0.8, c.hem + 60}, {mid + far + 8, c.hem + 14}, {mid + far - 6, c.hem + 4},
+                                 {mid, c.hem + 14}, {mid - far + 10, c.hem + 6}, {mid - far - 4, c.hem + 16}, {mid - far * 0.8, c.hem + 60}}, 2);
+        S::folds(cr, train.main, {{{mid + far * 0.5, c.hem + 70}, {mid + far - 2, c.hem + 12}}, {{mid - far * 0.5, c.hem + 70}, {mid - far + 4, c.hem + 14}}});
         return;
     }
     if (n == "rose") {  // high-low: the back of the skirt falls long

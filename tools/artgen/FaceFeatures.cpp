@@ -326,9 +326,11 @@ void FaceFeatures::eyeShadow(cairo_t* cr, const Color& colour, double strength, 
 }
 
 void FaceFeatures::blush(cairo_t* cr, const Color& colour, const std::string& style) {
-    if (style == "peach") {  // one warm band over both cheeks and the bridge of the nose
-        for (int s : {-1, 1}) radialSpot(cr, kX + s * 24, kY - 17, 17, 9, colour.withAlpha(0.7));
-        radialSpot(cr, kX, kY - 15, 12, 5, colour.withAlpha(0.45));
+    if (style == "peach") {  // a wide warm glow on each cheek, a brighter heart to it
+        for (int s : {-1, 1}) {
+            radialSpot(cr, kX + s * 28, kY - 19, 15, 9, colour.withAlpha(0.55));
+            radialSpot(cr, kX + s * 28, kY - 18, 7, 4.5, colour.shade(0.15).withAlpha(0.5));
+        }
         return;
     }
     for (int s : {-1, 1}) {

@@ -192,19 +192,52 @@ void dragon(const Canvas& c) {
     }
 }
 
+// A wheel seen side on: a gilt rim, spokes and a hub.
+void wheel(const Canvas& c, double x, double y, double r) {
+    cairo_t* cr = c.cr();
+    const Color gold = Color::rgb(235, 185, 70);
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    c.setColor(gold.shade(-0.45));
+    cairo_set_line_width(cr, r * 0.34);
+    cairo_stroke_preserve(cr);
+    c.setColor(gold);
+    cairo_set_line_width(cr, r * 0.2);
+    cairo_stroke(cr);
+    c.setColor(gold.shade(-0.2));
+    cairo_set_line_width(cr, r * 0.1);
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * M_PI / 4;
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + r * 0.9 * std::cos(a), y + r * 0.9 * std::sin(a));
+    }
+    cairo_stroke(cr);
+    cairo_arc(cr, x, y, r * 0.24, 0, 2 * M_PI);
+    inked(c, gold, r * 0.06);
+}
+
 void carriage(const Canvas& c) {
     cairo_t* cr = c.cr();
     const Color pumpkin = Color::rgb(255, 160, 60);
-    for (double x : {-0.28, 0.28}) {
-        cairo_arc(cr, x, 0.32, 0.13, 0, 2 * M_PI);
-        inked(c, Color::rgb(255, 230, 150));
-    }
+    // The undercarriage: a gilt bar joining the axles, a curled step under the door.
+    c.setColor(Color::rgb(200, 150, 60));
+    cairo_set_line_width(cr, 0.03);
+    cairo_move_to(cr, -0.3, 0.3);
+    cairo_curve_to(cr, -0.1, 0.38, 0.1, 0.38, 0.3, 0.3);
+    cairo_stroke(cr);
+    wheel(c, 0.3, 0.3, 0.13);
     for (int i = -2; i <= 2; ++i) {
         oval(c, i * 0.11, 0.02, 0.2 - std::abs(i) * 0.02, 0.3 - std::abs(i) * 0.03);
         inked(c, pumpkin.shade(std::abs(i) * -0.05));
     }
-    c.roundedRect(-0.1, -0.1, 0.2, 0.18, 0.06);
-    inked(c, Color::rgb(255, 240, 190));
+    // The door with its window and gilt frame.
+    c.roundedRect(-0.1, -0.12, 0.2, 0.3, 0.08);
+    inked(c, Color::rgb(255, 205, 110));
+    c.roundedRect(-0.07, -0.09, 0.14, 0.12, 0.05);
+    inked(c, Color::rgb(255, 244, 200));
+    cairo_arc(cr, 0.06, 0.08, 0.018, 0, 2 * M_PI);
+    c.setColor(Color::rgb(170, 110, 40));
+    cairo_fill(cr);
+    wheel(c, -0.3, 0.3, 0.15);
     cairo_move_to(cr, 0, -0.28);
     cairo_curve_to(cr, 0.03, -0.38, 0.1, -0.4, 0.14, -0.42);
     c.setColor(Color::rgb(90, 150, 70));
@@ -235,6 +268,122 @@ void crow(const Canvas& c) {
     cairo_fill(cr);
 }
 
+// The squirrel looking out of a hollow in the big tree's trunk, its paws on the hollow's lip.
+void squirrelInHollow(const Canvas& c) {
+    cairo_t* cr = c.cr();
+    const Color fur = Color::rgb(200, 120, 60), bark = Color::rgb(120, 80, 50);
+    oval(c, 0, 0.06, 0.3, 0.36);
+    inked(c, bark.shade(0.15), 0.03);
+    oval(c, 0, 0.08, 0.22, 0.29);
+    c.setColor(Color::rgb(48, 28, 20));
+    cairo_fill(cr);
+    cairo_save(cr);
+    oval(c, 0, 0.08, 0.22, 0.29);
+    cairo_clip(cr);
+    cairo_move_to(cr, 0.06, 0.4);  // the tail rising behind her, out of the dark
+    cairo_curve_to(cr, 0.34, 0.3, 0.3, -0.12, 0.12, -0.16);
+    cairo_curve_to(cr, 0.2, 0.0, 0.18, 0.2, 0.02, 0.3);
+    cairo_close_path(cr);
+    inked(c, fur.shade(0.1));
+    oval(c, 0, 0.28, 0.14, 0.16);
+    inked(c, fur);
+    cairo_restore(cr);
+    oval(c, 0, 0.02, 0.15, 0.13);
+    inked(c, fur);
+    for (int side : {-1, 1}) {
+        cairo_move_to(cr, side * 0.13 - 0.03, -0.06);
+        cairo_line_to(cr, side * 0.12, -0.2);
+        cairo_line_to(cr, side * 0.13 + 0.04 * side, -0.05);
+        cairo_close_path(cr);
+        inked(c, fur);
+        oval(c, side * 0.08, 0.3, 0.05, 0.035);  // paws on the lip
+        inked(c, fur.shade(0.1));
+    }
+    oval(c, 0, 0.07, 0.08, 0.05);
+    c.setColor(Color::rgb(255, 230, 200));
+    cairo_fill(cr);
+    eye(c, -0.055, 0.0, 0.028);
+    eye(c, 0.055, 0.0, 0.028);
+    SceneShapes::disc(c, 0, 0.05, 0.02, Color::rgb(90, 50, 40));
+}
+
+// The golden carp leaping in an arc out of the lake, drops flying off it; `extra` draws what it has
+// with it (the moonstone in its mouth, or the hair clip it was given).
+void koi(const Canvas& c, const std::function<void()>& extra) {
+    cairo_t* cr = c.cr();
+    const Color gold = Color::rgb(255, 170, 50);
+    oval(c, 0, 0.38, 0.42, 0.07);
+    c.setColor(Color::rgb(200, 230, 255, 0.75));
+    cairo_fill(cr);
+    for (int side : {-1, 1}) {  // the splash
+        cairo_move_to(cr, side * 0.3, 0.36);
+        cairo_curve_to(cr, side * 0.36, 0.26, side * 0.42, 0.24, side * 0.46, 0.28);
+        c.setColor(Color::rgb(255, 255, 255, 0.9));
+        cairo_set_line_width(cr, 0.025);
+        cairo_stroke(cr);
+    }
+    // The tail, spread in two lobes.
+    cairo_move_to(cr, 0.26, 0.18);
+    cairo_curve_to(cr, 0.36, 0.22, 0.46, 0.2, 0.46, 0.36);
+    cairo_curve_to(cr, 0.38, 0.3, 0.34, 0.34, 0.3, 0.4);
+    cairo_curve_to(cr, 0.28, 0.32, 0.24, 0.28, 0.22, 0.24);
+    cairo_close_path(cr);
+    inked(c, gold.shade(0.1));
+    // The body, bent like a bow.
+    cairo_move_to(cr, -0.34, -0.08);
+    cairo_curve_to(cr, -0.28, -0.3, 0.1, -0.3, 0.28, 0.2);
+    cairo_curve_to(cr, 0.1, 0.0, -0.2, 0.08, -0.34, -0.08);
+    cairo_close_path(cr);
+    inked(c, gold);
+    for (auto [x, y, rx, ry] : {std::tuple{-0.06, -0.14, 0.07, 0.04}, {0.12, -0.06, 0.06, 0.035}}) {  // white patches
+        oval(c, x, y, rx, ry, 0.5);
+        c.setColor(Color::rgb(255, 250, 240));
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 5; ++i) {  // scales
+        cairo_arc(cr, -0.16 + i * 0.08, -0.12 + i * 0.05, 0.035, 0.3, M_PI - 0.3);
+        c.setColor(gold.shade(-0.25));
+        cairo_set_line_width(cr, 0.01);
+        cairo_stroke(cr);
+    }
+    cairo_move_to(cr, -0.02, -0.22);  // the fin on its back
+    cairo_curve_to(cr, 0.02, -0.34, 0.16, -0.3, 0.18, -0.12);
+    inked(c, gold.shade(0.2), 0.015);
+    cairo_move_to(cr, -0.34, -0.04);  // whiskers
+    cairo_curve_to(cr, -0.4, 0.0, -0.42, 0.06, -0.4, 0.1);
+    c.setColor(gold.shade(-0.4));
+    cairo_set_line_width(cr, 0.01);
+    cairo_stroke(cr);
+    eye(c, -0.25, -0.12, 0.025);
+    for (auto [x, y] : {std::pair{-0.4, -0.2}, {0.38, 0.0}, {-0.44, 0.2}}) SceneShapes::disc(c, x, y, 0.02, Color::rgb(200, 235, 255));
+    extra();
+}
+
+void koiWithStone(const Canvas& c) {
+    koi(c, [&c] {
+        SceneShapes::glow(c, -0.38, -0.1, 0.14, Color::rgb(200, 230, 255, 0.9));
+        cairo_t* cr = c.cr();
+        cairo_move_to(cr, -0.4, -0.17);
+        cairo_line_to(cr, -0.33, -0.1);
+        cairo_line_to(cr, -0.38, -0.03);
+        cairo_line_to(cr, -0.46, -0.08);
+        cairo_close_path(cr);
+        inked(c, Color::rgb(190, 220, 255), 0.01);
+    });
+}
+
+void koiWithClip(const Canvas& c) {
+    koi(c, [&c] {
+        for (int side : {-1, 1}) {  // the butterfly clip behind its eye
+            oval(c, -0.16 + side * 0.05, -0.24, 0.05, 0.035, side * 0.6);
+            inked(c, Color::rgb(255, 130, 180), 0.01);
+        }
+        SceneShapes::disc(c, -0.16, -0.24, 0.018, Color::rgb(255, 230, 120));
+        SymbolPainter::draw(c, "heart", -0.1, -0.42, 0.1, Color::rgb(255, 120, 160));
+        SymbolPainter::draw(c, "heart", 0.04, -0.38, 0.07, Color::rgb(255, 150, 180));
+    });
+}
+
 }  // namespace
 
 void FigurePainter::registerKinds(PainterRegistry& registry) { registry.add("figure", figure); }
@@ -242,7 +391,8 @@ void FigurePainter::registerKinds(PainterRegistry& registry) { registry.add("fig
 std::vector<Picture> FigurePainter::figure(const Recipe& r) {
     static const std::map<std::string, Figure> figures = {
         {"letter", letter}, {"squirrel", squirrel}, {"swan", swan},         {"moonstone", moonstone},
-        {"gown", gown},     {"dragon", dragon},     {"carriage", carriage}, {"crow", crow}};
+        {"gown", gown},     {"dragon", dragon},     {"carriage", carriage}, {"crow", crow},
+        {"squirrel-hollow", squirrelInHollow}, {"koi-stone", koiWithStone}, {"koi-clip", koiWithClip}};
     auto it = figures.find(r.text("figure"));
     if (it == figures.end()) throw std::runtime_error("unknown figure " + r.text("figure"));
     auto c = std::make_shared<Canvas>(r.width, r.height);

@@ -80,7 +80,7 @@ std::vector<Shape> GarmentShapes::trousers(double waistY, double hemY, double gr
         auto spread = [&](double t) { return grow + flare * (t - t0) / (t1 - t0); };
         // The inseam hangs close to the leg, so that the legs part below the thighs however loose
         // the cut is round the outside.
-        const double innerGrow = std::min(grow, 1.5);
+        const double innerGrow = std::min(grow, 0.8);
         auto innerSpread = [&](double t) { return innerGrow + 0.4 * flare * (t - t0) / (t1 - t0); };
         for (int i = 0; i <= 24; ++i) {
             const double t = t0 + (t1 - t0) * i / 24;

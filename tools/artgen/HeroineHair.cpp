@@ -359,8 +359,11 @@ void HeroineHair::back(cairo_t* cr, const std::string& style, const Color& main,
 
 void HeroineHair::front(cairo_t* cr, const std::string& style, const Color& c, const Color& accent, bool bows) {
     if (style == "long" || style == "curled") {
-        sideLock(cr, -1, style == "long" ? 640 : 680, 6, 17, c);
-        sideLock(cr, 1, style == "long" ? 650 : 690, -4, 16, c);
+        sideLock(cr, -1, style == "long" ? 640 : 680, 6, 22, c);
+        sideLock(cr, 1, style == "long" ? 650 : 690, -4, 21, c);
+        // Finer strands framing her face, falling over the fuller locks.
+        sideLock(cr, -1, style == "long" ? 700 : 720, 9, 10, c, 35);
+        sideLock(cr, 1, style == "long" ? 712 : 730, 7, 9, c, 35);
         crown(cr, c, 898, 52, 826, sweptFringe(), -6);
         if (style == "curled")
             for (int side : {-1, 1})

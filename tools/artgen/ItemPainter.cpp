@@ -5,9 +5,13 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "BodyShape.h"
 #include "ClothingPainter.h"
+#include "FaceFeatures.h"
+#include "HeroinePainter.h"
 #include "LayerRenderer.h"
 #include "MakeupPainter.h"
+#include "ShoeSideView.h"
 
 namespace artgen {
 
@@ -43,6 +47,59 @@ std::string ItemPainter::itemName(const Recipe& r, const std::string& category, 
     throw std::runtime_error(file + " has no item " + number);
 }
 
+namespace {
+
+// What a hair icon shows, in body points: her head and the hair round it down to her shoulders.
+constexpr double kHairHalfWidth = 118, kHairFoot = 640, kHairTop = 950;
+
+// The card the list shows an item on: a soft shadow, a white face, a pink rim.
+void card(const Canvas& c) {
+    cairo_t* cr = c.cr();
+    const double x = ItemPainter::kCardX, y = ItemPainter::kCardY, size = ItemPainter::kCardSize, r = 16;
+    c.roundedRect(x + 1, y + 2, size - 2, size - 2, r);
+    c.setColor(Color::rgb(190, 90, 130, 0.18));
+    cairo_fill(cr);
+    c.roundedRect(x + 1, y + 1, size - 2, size - 3, r);
+    c.fillVertical(Color::rgb(250, 226, 241), Color::rgb(242, 210, 231), y, y + size);  // white things stand out
+    c.roundedRect(x + 1, y + 1, size - 2, size - 3, r);
+    c.setColor(Color::rgb(255, 182, 210));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
+std::vector<std::string> characters(const std::string& utf8) {
+    std::vector<std::string> out;
+    for (unsigned char ch : utf8) {
+        if ((ch & 0xC0) != 0x80 || out.empty()) out.emplace_back();
+        out.back() += static_cast<char>(ch);
+    }
+    return out;
+}
+
+// The name in the column right of the card: one line where it fits, else two lines split evenly
+// (the longer one first), a size smaller while a line is still too wide.
+void nameColumn(const Canvas& c, const std::string& name) {
+    const double left = ItemPainter::kCardX + ItemPainter::kCardSize + 2, width = ItemPainter::kIconWidth - left - 1;
+    TextStyle t;
+    t.size = 15;
+    t.fill = Color::rgb(150, 50, 100);
+    t.outline = Color::rgb(255, 255, 255);
+    t.outlineWidth = 1.5;
+    const std::vector<std::string> chars = characters(name);
+    std::vector<std::string> lines = {name};
+    if (c.textWidth(name, t) > width) {
+        const size_t half = (chars.size() + 1) / 2;
+        lines = {"", ""};
+        for (size_t i = 0; i < chars.size(); ++i) lines[i < half ? 0 : 1] += chars[i];
+    }
+    for (const auto& line : lines)
+        while (t.size > 11 && c.textWidth(line, t) > width) t.size -= 1;
+    const double centreX = left + width / 2, lineGap = t.size + 3, top = lines.size() == 1 ? 28 : 20;
+    for (size_t i = 0; i < lines.size(); ++i) c.text(lines[i], centreX, top + i * lineGap, t);
+}
+
+}  // namespace
+
 std::vector<Picture> ItemPainter::paint(const Recipe& r) {
     const Category* category = nullptr;
     for (const auto& c : categories())
@@ -62,24 +119,56 @@ std::vector<Picture> ItemPainter::paint(const Recipe& r) {
     if (!category->icon.empty()) {
         // The back picture goes first so that the icon stacks like the model.
         if (iconDraws.size() == 2 && layers.size() == 2 && layers[0].suffix == "_a") std::swap(iconDraws[0], iconDraws[1]);
-        const bool listed = !category->atlas.empty();
-        IconFit fit;
-        // Small things are not blown up past what still reads as the thing itself.
-        static const std::map<std::string, double> largest = {{"ear", 4}, {"neck", 2.6}, {"hand", 2.2}, {"bag", 2}, {"head", 1.8},
-                                                               {"body", 1.4}, {"shoe", 2.4}};
-        if (auto it = largest.find(r.name); it != largest.end()) fit.maxScale = it->second;
-        fit.x = 2, fit.y = (kIconHeight - kItemBox) / 2, fit.w = kItemBox, fit.h = kItemBox;
-        auto canvas = LayerRenderer::icon(iconDraws, kIconWidth, kIconHeight, 3, fit);
-        if (listed) {
-            TextStyle name;
-            name.size = 15;
-            name.fill = Color::rgb(150, 50, 100);
-            name.outline = Color::rgb(255, 255, 255);
-            name.outlineWidth = 1.5;
-            name.wrapWidth = kIconWidth - kItemBox - 6;
-            canvas->text(itemName(r, r.name, numberText), kItemBox + 4 + name.wrapWidth / 2, 30, name);
+        const bool hair = r.name == "hair" && iconDraws.size() == 2;
+        if (hair) {  // the cut round her face, not round nothing, down to her shoulders
+            iconDraws.insert(iconDraws.begin() + 1, [](cairo_t* cr) {
+                BodyShape::HeadSpace head(cr);  // the size her hair is drawn round
+                HeroinePainter::drawHead(cr);
+                FaceFeatures::eyes(cr, Color::rgb(154, 90, 42), "round");
+                FaceFeatures::brows(cr, Color::rgb(107, 64, 48), 3.6, 3.5);
+                FaceFeatures::lips(cr, Color::rgb(240, 120, 144), "");
+            });
+            for (BodyDraw& draw : iconDraws)
+                draw = [draw](cairo_t* cr) {
+                    const Pt low = BodyShape::HeadSpace::map({BodyShape::kCentreX - kHairHalfWidth, kHairFoot});
+                    const Pt high = BodyShape::HeadSpace::map({BodyShape::kCentreX + kHairHalfWidth, kHairTop});
+                    cairo_rectangle(cr, low.x, low.y, high.x - low.x, high.y - low.y);
+                    cairo_clip(cr);
+                    draw(cr);
+                };
         }
-        // Coats have no list: their icon is a file, for the gift notice of a friend's coat.
+        if (r.name == "shoe") {
+            const Fabric f = Fabric::fromRecipe(r);
+            const std::string cut = r.text("cut", "sneaker");
+            iconDraws = {[f, cut](cairo_t* cr) { ShoeSideView::drawPair(cr, cut, f); }};
+        }
+        const bool listed = !category->atlas.empty();
+        // Coats have no list: their icon is a file of the item alone, for a friend's gift notice.
+        auto canvas = std::make_shared<Canvas>(kIconWidth, kIconHeight);
+        if (listed) card(*canvas);
+        const double pad = 9, box = kCardSize - 2 * pad;
+        if (MakeupPainter::handles(r.name)) {
+            MakeupPainter::drawIcon(*canvas, r.name, r, kCardX + 3, kCardY + 3, kCardSize - 6);
+        } else {
+            IconFit fit;
+            // Small things are not blown up past their size beside the rest of their list: an earring
+            // smaller than a necklace, a necklace smaller than a bag.
+            static const std::map<std::string, double> largest = {{"ear", 2.4}, {"neck", 2.2}, {"hand", 3}, {"bag", 2},
+                                                                   {"head", 1.6}, {"body", 2}};
+            if (auto it = largest.find(r.name); it != largest.end()) fit.maxScale = it->second;
+            fit.x = kCardX + pad, fit.y = kCardY + pad, fit.w = box, fit.h = box;
+            cairo_save(canvas->cr());
+            if (hair) {
+                // Every cut at one size, a long one running on past the card's foot.
+                fit.h = box * (kHairTop - kHairFoot) / (2 * kHairHalfWidth);
+                fit.maxScale = box / (2 * kHairHalfWidth);
+                canvas->roundedRect(kCardX + 1, kCardY + 1, kCardSize - 2, kCardSize - 3, 16);
+                cairo_clip(canvas->cr());
+            }
+            LayerRenderer::drawIcon(*canvas, iconDraws, 0, fit);
+            cairo_restore(canvas->cr());
+        }
+        if (listed) nameColumn(*canvas, itemName(r, r.name, numberText));
         out.push_back({category->icon + numberText + ".png", category->atlas, canvas, !listed});
     }
     return out;

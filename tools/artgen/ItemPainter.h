@@ -18,10 +18,10 @@ public:
     };
     static const std::vector<Category>& categories();
     static std::vector<Picture> paint(const Recipe& r);
-    // The item button is 176 x 112: the item is drawn in a square at its left, its name at the top
-    // of the column to the right, above the price or level that the list lays in that column.
+    // The item button is 176 x 112: the item is drawn on a square card at its left, its name at the
+    // top of the column to the right, above the price or level that the list lays in that column.
     static constexpr int kIconWidth = 176, kIconHeight = 112;
-    static constexpr double kItemBox = 104;
+    static constexpr double kCardX = 1, kCardY = 1, kCardSize = 110;
     // Coats have no list: their icon is a file of the item alone, for a friend's gift notice.
     static std::string itemName(const Recipe& r, const std::string& category, const std::string& number);
 };

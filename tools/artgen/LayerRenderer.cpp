@@ -54,16 +54,15 @@ std::shared_ptr<Canvas> LayerRenderer::sized(const BodyDraw& draw, int width, in
     return c;
 }
 
-std::shared_ptr<Canvas> LayerRenderer::icon(const std::vector<BodyDraw>& draws, int width, int height, double margin,
-                                             const IconFit& fit) {
+void LayerRenderer::drawIcon(const Canvas& c, const std::vector<BodyDraw>& draws, double margin, const IconFit& fit) {
     Recorded r = record(draws);
-    auto c = std::make_shared<Canvas>(width, height);
+    const int width = c.width(), height = c.height();
     const double w = r.x1 - r.x0, h = r.y1 - r.y0;
     const double bx = fit.w > 0 ? fit.x : 0, by = fit.w > 0 ? fit.y : 0, bw = fit.w > 0 ? fit.w : width, bh = fit.w > 0 ? fit.h : height;
     if (w > 0 && h > 0) {
         double scale = std::min((bw - 2 * margin) / w, (bh - 2 * margin) / h);
         if (fit.maxScale > 0) scale = std::min(scale, fit.maxScale);
-        cairo_t* cr = c->cr();
+        cairo_t* cr = c.cr();
         cairo_save(cr);
         cairo_translate(cr, bx + bw / 2.0, by + bh / 2.0);
         cairo_scale(cr, scale, scale);
@@ -73,7 +72,6 @@ std::shared_ptr<Canvas> LayerRenderer::icon(const std::vector<BodyDraw>& draws, 
         cairo_restore(cr);
     }
     cairo_surface_destroy(r.surface);
-    return c;
 }
 
 BodyDraw LayerRenderer::magnified(const BodyDraw& draw, double fromX, double fromY, double toX, double toY, double scale) {

@@ -5,44 +5,27 @@
 
 #include "BodyShape.h"
 #include "FaceFeatures.h"
+#include "Canvas.h"
 #include "HeroinePainter.h"
 
 namespace artgen {
 
 namespace {
 
-struct Patch {
-    double x0, y0, x1, y1;  // body coordinates
-    bool eyes;
+// What the list's card shows of her face for each kind: one eye with its brow for eyes, shadows
+// and brows, the mouth for lips, both cheeks for blush and paint; centre and half-width in body
+// points.
+struct Window {
+    double x, y, radius;
 };
 
-// The list icon shows the item on a patch of her skin cut to the part of the face it colours,
-// with her eyes where they help to read it, so that items of one kind tell apart at a glance.
-BodyDraw onSkin(const BodyDraw& feature, const Patch& p) {
-    return [feature, p](cairo_t* cr) {
-        const double r = 14, w = p.x1 - p.x0, h = p.y1 - p.y0;
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, p.x0 + w - r, p.y0 + r, r, -M_PI / 2, 0);
-        cairo_arc(cr, p.x0 + w - r, p.y0 + h - r, r, 0, M_PI / 2);
-        cairo_arc(cr, p.x0 + r, p.y0 + h - r, r, M_PI / 2, M_PI);
-        cairo_arc(cr, p.x0 + r, p.y0 + r, r, M_PI, 3 * M_PI / 2);
-        cairo_close_path(cr);
-        const Color skin = HeroinePainter::skin();
-        cairo_set_source_rgba(cr, skin.r, skin.g, skin.b, 1);
-        cairo_fill_preserve(cr);
-        cairo_clip(cr);
-        if (p.eyes) FaceFeatures::eyes(cr, Color::rgb(120, 80, 50), "round");
-        feature(cr);
-    };
-}
-
-Patch patchFor(const std::string& c) {
+Window windowFor(const std::string& c) {
     const double x = BodyShape::kFaceX, y = BodyShape::kFaceY;
-    if (c == "lip") return {x - 22, 766, x + 22, 792, false};
-    if (c == "brow") return {x - 42, y + 8, x + 42, y + 30, false};
-    if (c == "eye") return {x - 42, y - 14, x + 42, y + 16, false};
-    if (c == "shadow") return {x - 44, y - 14, x + 44, y + 26, true};
-    return {x - 52, y - 34, x + 52, y + 16, true};  // blush and face paint: the cheeks under the eyes
+    if (c == "eye") return {x + FaceFeatures::kEyeDx, y + 2, 20};
+    if (c == "shadow") return {x + FaceFeatures::kEyeDx, y + 6, 24};
+    if (c == "brow") return {x + FaceFeatures::kEyeDx, y + 10, 23};
+    if (c == "lip") return {x, 778, 20};
+    return {x, y - 16, 46};  // blush and face paint
 }
 
 }  // namespace
@@ -76,7 +59,32 @@ std::vector<ItemLayer> MakeupPainter::layers(const std::string& c, const Recipe&
         plain(cr);
     };
     const BodyDraw close = HeroinePainter::closeUp(draw);
-    return {{"", 328, 798, draw, false}, {"s", HeroinePainter::kCloseUpX, HeroinePainter::kCloseUpY, close, true, onSkin(plain, patchFor(c))}};
+    return {{"", 328, 798, draw, false}, {"s", HeroinePainter::kCloseUpX, HeroinePainter::kCloseUpY, close, false}};
+}
+
+void MakeupPainter::drawIcon(const Canvas& canvas, const std::string& c, const Recipe& r, double x, double y, double size) {
+    cairo_t* cr = canvas.cr();
+    const Window w = windowFor(c);
+    const double zoom = size / 2 / w.radius;
+    cairo_save(cr);
+    canvas.roundedRect(x, y, size, size, 14);
+    cairo_clip(cr);
+    // Her hair round the face, then her face with its everyday makeup, the item in place of its kind.
+    canvas.fillVertical(Color::rgb(92, 64, 58), Color::rgb(58, 40, 40), y, y + size);
+    cairo_translate(cr, x + size / 2, y + size / 2);
+    cairo_scale(cr, zoom, -zoom);
+    cairo_translate(cr, -w.x, -w.y);
+    HeroinePainter::drawHead(cr);
+    const BodyDraw item = feature(c, r);
+    if (c == "shadow") item(cr);
+    if (c != "eye") FaceFeatures::eyes(cr, Color::rgb(154, 90, 42), "round");
+    else item(cr);
+    if (c != "brow") FaceFeatures::brows(cr, Color::rgb(107, 64, 48), 3.6, 3.5);
+    else item(cr);
+    if (c != "lip") FaceFeatures::lips(cr, Color::rgb(240, 120, 144), "");
+    else item(cr);
+    if (c == "face" || c == "caihui") item(cr);
+    cairo_restore(cr);
 }
 
 }  // namespace artgen

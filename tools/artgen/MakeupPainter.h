@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "Canvas.h"
 #include "ItemLayer.h"
 #include "Recipe.h"
 
@@ -14,6 +15,8 @@ public:
     static bool handles(const std::string& category);
     static std::vector<ItemLayer> layers(const std::string& category, const Recipe& r);
     static BodyDraw feature(const std::string& category, const Recipe& r);
+    // The list icon: the item on her face, the part it colours filling the square (x, y, size).
+    static void drawIcon(const Canvas& canvas, const std::string& category, const Recipe& r, double x, double y, double size);
 };
 
 }  // namespace artgen

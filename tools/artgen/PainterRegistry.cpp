@@ -21,11 +21,13 @@ namespace artgen {
 namespace {
 
 // "fadefoot=F": the picture fades out over the lowest F of its height, so a bust cut at the
-// picture's foot melts into what is behind it instead of ending in a straight line.
-void fadeFoot(const Canvas& c, double fraction) {
+// picture's foot melts into what is behind it instead of ending in a straight line. With
+// "clearfoot=C" the lowest C is cleared and the fade ends there (a figure whose feet would show
+// under the box laid over its legs).
+void fadeFoot(const Canvas& c, double fraction, double clear) {
     cairo_t* cr = c.cr();
-    const double h = c.height(), from = h * (1 - fraction);
-    cairo_pattern_t* mask = cairo_pattern_create_linear(0, from, 0, h);
+    const double h = c.height(), from = h * (1 - fraction), to = h * (1 - clear);
+    cairo_pattern_t* mask = cairo_pattern_create_linear(0, from, 0, to);
     cairo_pattern_add_color_stop_rgba(mask, 0, 0, 0, 0, 0);
     cairo_pattern_add_color_stop_rgba(mask, 1, 0, 0, 0, 1);
     cairo_save(cr);
@@ -62,7 +64,7 @@ std::vector<Picture> PainterRegistry::paint(const Recipe& recipe) const {
     try {
         std::vector<Picture> pictures = it->second(recipe);
         if (recipe.has("fadefoot"))
-            for (const Picture& p : pictures) fadeFoot(*p.canvas, recipe.number("fadefoot"));
+            for (const Picture& p : pictures) fadeFoot(*p.canvas, recipe.number("fadefoot"), recipe.number("clearfoot"));
         return pictures;
     } catch (const std::exception& e) {
         const std::string what = e.what();

@@ -491,20 +491,75 @@ void mic(const Canvas& c, const Color&) {
     stroke(c, hex(0x8890a8), 1.5);
 }
 
+// A jigsaw piece: a square with a knob out on two sides and a socket in on the others.
+void jigsaw(const Canvas& c, const Color&) {
+    cairo_t* cr = c.cr();
+    cairo_move_to(cr, -30, -30);
+    cairo_line_to(cr, -8, -30);
+    cairo_arc(cr, 0, -34, 10, M_PI * 0.75, M_PI * 2.25);
+    cairo_line_to(cr, 30, -30);
+    cairo_line_to(cr, 30, -8);
+    cairo_arc(cr, 34, 0, 10, M_PI * 1.25, M_PI * 2.75);
+    cairo_line_to(cr, 30, 30);
+    cairo_line_to(cr, 8, 30);
+    cairo_arc_negative(cr, 0, 26, 10, M_PI * 0.25, M_PI * 0.75);
+    cairo_line_to(cr, -30, 30);
+    cairo_line_to(cr, -30, 8);
+    cairo_arc_negative(cr, -26, 0, 10, M_PI * 0.25, -M_PI * 0.25);
+    cairo_close_path(cr);
+    ink(c, hex(0x7ad0f0), 3);
+    glint(c, -14, -14, 9, hex(0xffffff));
+}
+
+// A prize wheel on its stand, its pointer at the top.
+void prizewheel(const Canvas& c, const Color&) {
+    poly(c, {{0, 0}, {-22, 46}, {22, 46}});
+    ink(c, hex(0xb08050));
+    const unsigned colours[] = {0xff8fb8, 0xfff3d6, 0xffd23f, 0x9ad0ff};
+    for (int i = 0; i < 8; ++i) {
+        cairo_move_to(c.cr(), 0, -6);
+        cairo_arc(c.cr(), 0, -6, 36, i * M_PI / 4, (i + 1) * M_PI / 4);
+        cairo_close_path(c.cr());
+        c.setColor(hex(colours[i % 4]));
+        cairo_fill(c.cr());
+    }
+    circle(c, 0, -6, 36);
+    stroke(c, hex(0xd0507a), 4);
+    circle(c, 0, -6, 7);
+    ink(c, hex(0xffffff), 2);
+    poly(c, {{-8, -50}, {8, -50}, {0, -36}});
+    ink(c, hex(0xff4070), 2);
+}
+
+// The photographer's reflector, a gold disc on its stand, throwing light towards a small camera.
 void reflector(const Canvas& c, const Color&) {
-    line(c, 0, 20, 0, 44);
-    line(c, 0, 44, -16, 46);
-    line(c, 0, 44, 16, 46);
+    line(c, -16, 22, -16, 44);
+    line(c, -16, 44, -30, 46);
+    line(c, -16, 44, -2, 46);
     stroke(c, hex(0x5a5a6a), 4);
-    circle(c, 0, -10, 32);
-    cairo_pattern_t* p = cairo_pattern_create_linear(-30, -40, 30, 20);
-    cairo_pattern_add_color_stop_rgb(p, 0, 1, 0.98, 0.85);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.82, 0.78, 0.6);
+    cairo_save(c.cr());
+    cairo_translate(c.cr(), -16, -8);
+    cairo_rotate(c.cr(), -0.35);
+    cairo_scale(c.cr(), 24, 32);
+    cairo_new_sub_path(c.cr());
+    cairo_arc(c.cr(), 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(c.cr());
+    cairo_pattern_t* p = cairo_pattern_create_linear(-40, -40, 10, 24);
+    cairo_pattern_add_color_stop_rgb(p, 0, 1, 0.96, 0.7);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.9, 0.7, 0.25);
     cairo_set_source(c.cr(), p);
     cairo_fill_preserve(c.cr());
     cairo_pattern_destroy(p);
-    stroke(c, hex(0x9a8a50), 3);
-    glint(c, -10, -20, 10, hex(0xffffff));
+    stroke(c, hex(0xb8bcc8), 4);
+    glint(c, -24, -22, 9, hex(0xffffff));
+    for (auto [y0, y1] : {std::pair{-22.0, -8.0}, {-6.0, 4.0}, {10.0, 16.0}}) line(c, 12, y0, 22, y1);
+    stroke(c, hex(0xffd23f), 3);
+    box(c, 14, 18, 32, 22, 5);  // the camera
+    ink(c, hex(0x5a6478));
+    box(c, 20, 13, 10, 6, 2);
+    ink(c, hex(0x4a5060));
+    circle(c, 30, 29, 7);
+    ink(c, hex(0x6ab0f0), 2);
 }
 
 void pen(const Canvas& c, const Color&) {
@@ -1113,6 +1168,7 @@ const std::map<std::string, Drawing>& drawings() {
         {"letter", letter}, {"comet", comet}, {"music", music}, {"teacup", teacup},
         // the working day's tasks
         {"photo", photo}, {"smile", smile}, {"skirt", skirt}, {"mic", mic}, {"reflector", reflector}, {"pen", pen},
+        {"jigsaw", jigsaw}, {"prizewheel", prizewheel},
         {"dog", dog}, {"bottle", bottle}, {"makeup", makeup}, {"pose", pose}, {"spin", spin}, {"coffee", coffee},
         {"latte", latte}, {"beans", beans}, {"sponge", sponge}, {"cake", cake}, {"bell", bell}, {"washcup", washcup},
         {"menu", menu}, {"laptop", laptop}, {"board", board}, {"folder", folder}, {"copies", copies},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -23,7 +24,25 @@ std::vector<Recipe> RecipeReader::readFolder(const std::string& folder) {
         for (auto& r : part) r.contentDir = std::filesystem::path(folder).parent_path().string();
         all.insert(all.end(), part.begin(), part.end());
     }
-    return all;
+    return withLooks(all);
+}
+
+std::vector<Recipe> RecipeReader::withLooks(const std::vector<Recipe>& read) {
+    std::map<std::string, const Recipe*> looks;
+    for (const Recipe& r : read)
+        if (r.kind == kLook && !looks.emplace(r.name, &r).second) throw std::runtime_error(r.source + ": look " + r.name + " defined twice");
+    std::vector<Recipe> out;
+    for (const Recipe& r : read) {
+        if (r.kind == kLook) continue;
+        Recipe merged = r;
+        if (r.has("look")) {
+            const auto it = looks.find(r.text("look"));
+            if (it == looks.end()) throw std::runtime_error(r.source + ": no look " + r.text("look"));
+            for (const auto& [key, value] : it->second->params) merged.params.emplace(key, value);  // its own keys win
+        }
+        out.push_back(std::move(merged));
+    }
+    return out;
 }
 
 std::vector<Recipe> RecipeReader::readText(const std::string& text, const std::string& sourceName) {
@@ -49,7 +68,12 @@ std::vector<Recipe> RecipeReader::readText(const std::string& text, const std::s
         r.source = where;
         r.atlas = atlas;
         size_t next = 2;
-        if (tokens[0] == "item") {
+        if (tokens[0] == kLook) {
+            if (tokens.size() < 2) throw std::runtime_error(where + ": @look NAME key=value ...");
+            r.kind = kLook;
+            r.name = tokens[1];
+            r.atlas.clear();
+        } else if (tokens[0] == "item") {
             if (tokens.size() < 3) throw std::runtime_error(where + ": item CATEGORY NUMBER ...");
             r.kind = "item";
             r.name = tokens[1];

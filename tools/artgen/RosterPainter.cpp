@@ -121,8 +121,9 @@ std::vector<Picture> RosterPainter::offer(const Recipe& r) {
     cairo_save(cr);
     c.roundedRect(40, top, 252, bottom - top, 26);
     cairo_clip(cr);
-    const double scale = 1.35;  // from the top of his hair to his chest
-    cairo_translate(cr, 166, top + 138);
+    // His face large, with room above it for the hair.
+    const double scale = 1.42;
+    cairo_translate(cr, 166, top + 180);
     cairo_scale(cr, scale, -scale);
     cairo_translate(cr, -BodyShape::kFaceX, -BodyShape::kFaceY);
     NpcPainter::drawFriend(cr, r);

@@ -53,6 +53,51 @@ void floorBoards(const Canvas& c, double y, const Color& wood) {
     cairo_stroke(c.cr());
 }
 
+// A painted wardrobe: a crowned top with a heart on it, two panelled doors with gilt knobs, a
+// drawer and turned feet.
+void wardrobe(const Canvas& c, double x, double y, double w, double h) {
+    cairo_t* cr = c.cr();
+    const Color paint = Color::rgb(255, 246, 248), line = Color::rgb(214, 150, 168);
+    auto outlined = [&](const Color& fill) {
+        c.setColor(fill);
+        cairo_fill_preserve(cr);
+        c.setColor(line);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    };
+    for (double fx : {x + w * 0.1, x + w * 0.9}) {
+        c.roundedRect(fx - 10, y + h - 4, 20, 22, 6);
+        outlined(paint.shade(-0.08));
+    }
+    cairo_move_to(cr, x - 8, y + 24);
+    cairo_curve_to(cr, x + w * 0.2, y - 4, x + w * 0.35, y - 22, x + w / 2, y - 26);
+    cairo_curve_to(cr, x + w * 0.65, y - 22, x + w * 0.8, y - 4, x + w + 8, y + 24);
+    cairo_close_path(cr);
+    outlined(paint.shade(-0.04));
+    c.roundedRect(x, y + 18, w, h - 18, 8);
+    outlined(paint);
+    SymbolPainter::draw(c, "heart", x + w / 2, y + 4, 24, Color::rgb(255, 150, 180));
+    const double doorTop = y + 34, doorH = h * 0.72, half = w / 2;
+    for (int side : {0, 1}) {
+        const double dx = x + 10 + side * half;
+        c.roundedRect(dx, doorTop, half - 16, doorH, 8);
+        outlined(paint);
+        c.roundedRect(dx + 12, doorTop + 16, half - 40, doorH * 0.4, 10);
+        outlined(paint.shade(-0.03));
+        c.roundedRect(dx + 12, doorTop + doorH * 0.52, half - 40, doorH * 0.4, 10);
+        outlined(paint.shade(-0.03));
+        cairo_arc(cr, x + half + (side ? 10 : -10), doorTop + doorH * 0.5, 6, 0, 2 * M_PI);
+        c.setColor(Color::rgb(235, 190, 80));
+        cairo_fill(cr);
+    }
+    const double drawer = doorTop + doorH + 12;
+    c.roundedRect(x + 10, drawer, w - 20, y + h - drawer - 10, 8);
+    outlined(paint);
+    c.roundedRect(x + w / 2 - 22, drawer + (y + h - drawer - 10) / 2 - 4, 44, 8, 4);
+    c.setColor(Color::rgb(235, 190, 80));
+    cairo_fill(cr);
+}
+
 void room(const Canvas& c, const Recipe& r) {
     const Color wall = r.color("wall", "#ffe4ee");
     cairo_rectangle(c.cr(), 0, 0, c.width(), c.height());
@@ -61,14 +106,8 @@ void room(const Canvas& c, const Recipe& r) {
     for (double x = 0; x < c.width(); x += 48) rect(c, x, 0, 18, c.height() * 0.68, wall.shade(-0.04));
     window(c, c.width() * 0.2, c.height() * 0.14, c.width() * 0.42, c.height() * 0.24, r.color("curtain", "#ff9ec4"));
     floorBoards(c, c.height() * 0.68, r.color("floor", "#e8b98a"));
-    // A wardrobe on the right, a lamp on the left, a round rug.
-    c.roundedRect(c.width() * 0.7, c.height() * 0.3, c.width() * 0.26, c.height() * 0.42, 12);
-    c.setColor(Color::rgb(255, 250, 245));
-    cairo_fill_preserve(c.cr());
-    c.setColor(Color::rgb(220, 170, 150));
-    cairo_set_line_width(c.cr(), 4);
-    cairo_stroke(c.cr());
-    rect(c, c.width() * 0.83 - 2, c.height() * 0.31, 4, c.height() * 0.4, Color::rgb(220, 170, 150));
+    wardrobe(c, c.width() * 0.7, c.height() * 0.3, c.width() * 0.26, c.height() * 0.42);
+    // A round rug.
     cairo_save(c.cr());
     cairo_translate(c.cr(), c.width() * 0.5, c.height() * 0.86);
     cairo_scale(c.cr(), c.width() * 0.4, c.height() * 0.05);
@@ -220,27 +259,78 @@ void studio(const Canvas& c, const Recipe& r) {
     for (int i = 0; i < 30; ++i) SymbolPainter::draw(c, "sparkle", d.next() * c.width(), d.next() * c.height() * 0.7, 8 + d.next() * 10, Color::rgb(255, 255, 255));
 }
 
+// The town's river and roads, run through the gaps between the places the scene stands its
+// landmarks on (points from the top left of the picture).
+using Line = std::vector<std::pair<double, double>>;
+const Line kRiver = {{380, -20}, {392, 200}, {338, 420}, {330, 560}, {392, 672}, {456, 762}, {440, 880}, {390, 1000}, {360, 1160}};
+const std::vector<Line> kRoads = {
+    {{-10, 140}, {780, 120}},                         // along the top
+    {{270, 130}, {270, 335}},                         // down between the mall and the fair
+    {{-10, 335}, {320, 335}, {420, 455}, {780, 455}}, // under the mall, round the fair's foot
+    {{688, 455}, {688, 644}},                         // down the right-hand side
+    {{-10, 644}, {780, 644}},                         // between the park and the café
+    {{688, 644}, {688, 1064}},                        // past the café and home
+    {{-10, 1058}, {780, 1070}},                       // along the foot
+};
+
+// A smooth curve through the points, as the river runs.
+void throughPoints(cairo_t* cr, const Line& points) {
+    cairo_move_to(cr, points[0].first, points[0].second);
+    for (size_t i = 1; i < points.size(); ++i) {
+        const auto [x0, y0] = points[i - 1];
+        const auto [x1, y1] = points[i];
+        cairo_curve_to(cr, x0, (y0 + y1) / 2, x1, (y0 + y1) / 2, x1, y1);
+    }
+}
+
+void polyline(cairo_t* cr, const Line& points) {
+    cairo_move_to(cr, points[0].first, points[0].second);
+    for (size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].first, points[i].second);
+}
+
+// Whether (x, y) lies within `margin` of the river or a road.
+bool onWayOrWater(cairo_t* cr, double x, double y, double margin) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    throughPoints(cr, kRiver);
+    cairo_set_line_width(cr, 60 + 2 * margin);
+    bool hit = cairo_in_stroke(cr, x, y);
+    for (const Line& road : kRoads) {
+        cairo_new_path(cr);
+        polyline(cr, road);
+        cairo_set_line_width(cr, 28 + 2 * margin);
+        hit = hit || cairo_in_stroke(cr, x, y);
+    }
+    cairo_new_path(cr);
+    cairo_restore(cr);
+    return hit;
+}
+
 void map(const Canvas& c, const Recipe& r) {
-    cairo_rectangle(c.cr(), 0, 0, c.width(), c.height());
+    cairo_t* cr = c.cr();
+    cairo_rectangle(cr, 0, 0, c.width(), c.height());
     c.fillVertical(Color::rgb(190, 235, 170), Color::rgb(160, 215, 150), 0, c.height());
-    // A river, roads and blocks; the place buttons are drawn over it by the scene.
-    cairo_move_to(c.cr(), c.width() * 0.75, 0);
-    cairo_curve_to(c.cr(), c.width() * 0.55, c.height() * 0.3, c.width() * 0.95, c.height() * 0.6, c.width() * 0.7, c.height());
-    cairo_set_line_width(c.cr(), 60);
-    c.setColor(Color::rgb(140, 200, 250));
-    cairo_stroke(c.cr());
-    c.setColor(Color::rgb(250, 245, 235));
-    cairo_set_line_width(c.cr(), 34);
-    for (double y : {0.2, 0.45, 0.7}) {
-        cairo_move_to(c.cr(), 0, c.height() * y);
-        cairo_line_to(c.cr(), c.width(), c.height() * (y + 0.05));
+    // The river with its banks, then the roads over it with a kerb, so that where they cross it
+    // they read as bridges; the place buttons are drawn over it all by the scene.
+    // The current path stroked broad in its edge's colour, then narrower in its own.
+    auto edged = [&](const Color& edge, double outer, const Color& inside, double inner) {
+        cairo_set_line_width(cr, outer);
+        c.setColor(edge);
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, inner);
+        c.setColor(inside);
+        cairo_stroke(cr);
+    };
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    throughPoints(cr, kRiver);
+    edged(Color::rgb(200, 225, 170), 70, Color::rgb(140, 200, 250), 56);
+    for (const Line& road : kRoads) {
+        polyline(cr, road);
+        edged(Color::rgb(215, 205, 190), 32, Color::rgb(250, 245, 235), 26);
     }
-    for (double x : {0.3, 0.62}) {
-        cairo_move_to(c.cr(), c.width() * x, 0);
-        cairo_line_to(c.cr(), c.width() * (x - 0.05), c.height());
-    }
-    cairo_stroke(c.cr());
-    // Trees keep off the places the scene stands its landmarks on (spots="x:y|...", origin bottom left).
+    // Trees keep off the places the scene stands its landmarks on (spots="x:y|...", origin bottom
+    // left), the roads and the river.
     std::vector<std::pair<double, double>> spots;
     std::stringstream list(r.text("spots"));
     for (std::string spot; std::getline(list, spot, '|');) {
@@ -249,12 +339,12 @@ void map(const Canvas& c, const Recipe& r) {
         spots.emplace_back(std::stod(spot.substr(0, colon)), c.height() - std::stod(spot.substr(colon + 1)));
     }
     Dice d{5};
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < 40; ++i) {
         const double x = d.next() * c.width(), y = d.next() * c.height();
         const bool free = std::none_of(spots.begin(), spots.end(), [&](const auto& spot) {
             return std::abs(spot.first - x) < 100 && y - spot.second > -80 && y - spot.second < 120;
         });
-        if (free) tree(c, x, y, 40);
+        if (free && !onWayOrWater(cr, x, y, 24)) tree(c, x, y, 40);
     }
 }
 

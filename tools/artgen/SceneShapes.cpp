@@ -26,14 +26,38 @@ void SceneShapes::cloud(const Canvas& c, double x, double y, double s) {
     }
 }
 
+// A leafy tree standing on (x, y): a tapering trunk forking into the crown, the crown a cluster of
+// rounded masses, darker underneath and lit from the upper left.
 void SceneShapes::tree(const Canvas& c, double x, double y, double s) {
-    rect(c, x - s * 0.1, y - s * 0.2, s * 0.2, s * 0.9, Color::rgb(150, 100, 70));
-    c.setColor(Color::rgb(120, 200, 120));
-    cairo_arc(c.cr(), x, y - s * 0.5, s * 0.5, 0, 2 * M_PI);
-    cairo_fill(c.cr());
-    c.setColor(Color::rgb(150, 220, 140));
-    cairo_arc(c.cr(), x - s * 0.15, y - s * 0.65, s * 0.25, 0, 2 * M_PI);
-    cairo_fill(c.cr());
+    cairo_t* cr = c.cr();
+    const Color bark = Color::rgb(150, 100, 70);
+    cairo_move_to(cr, x - s * 0.13, y + s * 0.02);
+    cairo_curve_to(cr, x - s * 0.07, y - s * 0.2, x - s * 0.07, y - s * 0.35, x - s * 0.12, y - s * 0.55);
+    cairo_line_to(cr, x - s * 0.04, y - s * 0.55);
+    cairo_line_to(cr, x, y - s * 0.42);
+    cairo_line_to(cr, x + s * 0.06, y - s * 0.58);
+    cairo_line_to(cr, x + s * 0.13, y - s * 0.56);
+    cairo_curve_to(cr, x + s * 0.07, y - s * 0.35, x + s * 0.07, y - s * 0.2, x + s * 0.13, y + s * 0.02);
+    cairo_close_path(cr);
+    c.setColor(bark);
+    cairo_fill(cr);
+    const Color leaf = Color::rgb(110, 190, 110);
+    const double masses[][3] = {{-0.3, -0.55, 0.3}, {0.3, -0.57, 0.3}, {0, -0.6, 0.36}, {-0.18, -0.85, 0.3}, {0.2, -0.86, 0.28}, {0, -1.05, 0.26}};
+    for (const auto& m : masses) {
+        cairo_arc(cr, x + m[0] * s, y + m[1] * s, m[2] * s, 0, 2 * M_PI);
+        c.setColor(leaf.shade(-0.18));
+        cairo_fill(cr);
+    }
+    for (const auto& m : masses) {
+        cairo_arc(cr, x + m[0] * s - m[2] * s * 0.12, y + m[1] * s - m[2] * s * 0.14, m[2] * s * 0.82, 0, 2 * M_PI);
+        c.setColor(leaf);
+        cairo_fill(cr);
+    }
+    for (const auto& m : {masses[3], masses[5], masses[0]}) {
+        cairo_arc(cr, x + m[0] * s - m[2] * s * 0.3, y + m[1] * s - m[2] * s * 0.3, m[2] * s * 0.36, 0, 2 * M_PI);
+        c.setColor(leaf.shade(0.25));
+        cairo_fill(cr);
+    }
 }
 
 void SceneShapes::pine(const Canvas& c, double x, double y, double s, const Color& green) {

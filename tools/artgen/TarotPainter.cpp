@@ -172,17 +172,12 @@ std::vector<Picture> TarotPainter::face(const Recipe& r) {
     cairo_fill(cr);
     c->roundedRect(x, top, ww, wh, ww * 0.2);
     c->fillVertical(kNight, kPlum.shade(-0.2), top, top + wh);
-    // Stars and a crescent in the window's foot, under the fortune's last line.
-    const double foot = top + wh;
-    Pictograms::draw(*c, "moon", x + ww / 2, foot - 34 * s, 40 * s, Color::rgb(255, 232, 160));
-    for (auto [dx, dy, size] : {std::tuple{0.2, 26.0, 7.0}, {0.78, 30.0, 8.0}, {0.33, 54.0, 4.0}, {0.66, 58.0, 5.0},
-                                {0.12, 62.0, 4.0}, {0.9, 64.0, 4.0}})
-        star(*c, x + ww * dx, foot - dy * s, size * s, 4, Color::rgb(255, 240, 200, 0.9));
-    // Small gilt stars in the two empty corners.
-    for (auto [cx, cy] : {std::pair{60.0, h - 70.0}, {w - 60, 70.0}}) {
-        star(*c, cx, cy, 16 * s, 4, kGold);
-        star(*c, cx - 24 * s, cy + 14 * s, 7 * s, 4, kGold);
-        star(*c, cx + 22 * s, cy - 16 * s, 6 * s, 4, kGold);
+    // A little gilt spray between the two lower corners, answering the name plate above.
+    const double foot = h - 62 * s;
+    star(*c, w / 2, foot, 16 * s, 4, kGold);
+    for (int side : {-1, 1}) {
+        star(*c, w / 2 + side * 34 * s, foot + 4 * s, 8 * s, 4, kGold);
+        star(*c, w / 2 + side * 60 * s, foot - 2 * s, 5 * s, 4, kGold.withAlpha(0.8));
     }
     return one(r, c);
 }
@@ -214,26 +209,38 @@ std::vector<Picture> TarotPainter::suit(const Recipe& r) {
     return one(r, c);
 }
 
+// The card's own picture, laid over the face: its name on a plate along the top, and below it,
+// inside the night window, its emblem large in a halo ringed with stars.
 std::vector<Picture> TarotPainter::sign(const Recipe& r) {
     auto c = canvasFor(r);
     const Family f = familyOf(r);
-    const double w = r.width, h = r.height, plate = h * 0.26;
-    const double emblem = h - plate - 6;
-    cairo_new_sub_path(c->cr());
-    cairo_arc(c->cr(), w / 2, emblem / 2 + 2, emblem / 2, 0, 2 * M_PI);
-    c->setColor(f.fill.withAlpha(0.12));
-    cairo_fill(c->cr());
-    if (!Pictograms::draw(*c, r.text("emblem"), w / 2, emblem / 2 + 2, emblem * 0.86, Color::rgb(0, 0, 0, 0)))
+    const double w = r.width, h = r.height, plate = r.number("plate", 40);
+    const double top = plate + r.number("gap", 38), ex = w / 2, ey = (top + h) / 2;
+    const double emblem = std::min(w, h - top) * 0.76;
+    cairo_t* cr = c->cr();
+    cairo_pattern_t* halo = cairo_pattern_create_radial(ex, ey, emblem * 0.1, ex, ey, emblem * 0.62);
+    cairo_pattern_add_color_stop_rgba(halo, 0, f.ring.r, f.ring.g, f.ring.b, 0.55);
+    cairo_pattern_add_color_stop_rgba(halo, 1, f.ring.r, f.ring.g, f.ring.b, 0);
+    cairo_arc(cr, ex, ey, emblem * 0.62, 0, 2 * M_PI);
+    cairo_set_source(cr, halo);
+    cairo_fill(cr);
+    cairo_pattern_destroy(halo);
+    for (int i = 0; i < 12; ++i) {  // a ring of small stars round it, every other one larger
+        const double a = i * M_PI / 6 + M_PI / 12;
+        star(*c, ex + emblem * 0.6 * std::cos(a), ey + emblem * 0.6 * std::sin(a), emblem * (i % 2 ? 0.03 : 0.05), 4,
+             f.ink.withAlpha(0.9));
+    }
+    if (!Pictograms::draw(*c, r.text("emblem"), ex, ey, emblem * 0.78, Color::rgb(0, 0, 0, 0)))
         throw std::runtime_error("no drawing " + r.text("emblem"));
-    const double py = h - plate - 1, pw = w * 0.7;
-    c->roundedRect((w - pw) / 2, py, pw, plate, plate / 2);
+    const double py = 1, pw = std::min(w * 0.58, w - 2 * py);
+    c->roundedRect((w - pw) / 2, py, pw, plate - 2 * py, plate / 2);
     c->setColor(f.fill);
-    cairo_fill_preserve(c->cr());
+    cairo_fill_preserve(cr);
     c->setColor(f.ring);
-    cairo_set_line_width(c->cr(), 2);
-    cairo_stroke(c->cr());
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
     TextStyle t;
-    t.size = plate * 0.68;
+    t.size = plate * 0.66;
     t.fill = f.ink;
     c->text(r.text("name"), w / 2, py + plate / 2, t);
     return one(r, c);

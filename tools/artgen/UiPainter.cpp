@@ -50,11 +50,24 @@ void drawLabels(const Canvas& c, const std::string& labels, const Color& colour,
     }
 }
 
+// "symbol:x:y|symbol:x:y": empty places where the game lays a picture later (the rating's three star
+// slots), pale so that what lands on them stands out; points as the game places its nodes.
+void drawSlots(const Canvas& c, const std::string& slots, double size, const Color& fill) {
+    for (const std::string& item : splitAt(slots)) {
+        const size_t a = item.find(':'), b = item.rfind(':');
+        if (a == std::string::npos || a == b) throw std::runtime_error("slot needs symbol:x:y: " + item);
+        SymbolPainter::draw(c, item.substr(0, a), std::stod(item.substr(a + 1, b - a - 1)), c.height() - std::stod(item.substr(b + 1)),
+                            size, fill);
+    }
+}
+
 // One calendar cell: a framed box, its day number at the top, the reward's icon in the middle and
 // what it is low enough that a mark laid on the cell centre leaves the number and the text readable.
-void drawCell(const Canvas& c, int day, const std::string& reward, double cx, double cy, double w, double h,
-              const Color& frame, const Color& ink, double size) {
+// "item:ICON:TEXT" leaves the middle to the item's own picture, laid on later (an item reward).
+void drawCell(const Canvas& c, int day, const std::string& reward, const UiPainter::Cell& cell, const Color& frame,
+              const Color& ink, double size) {
     cairo_t* cr = c.cr();
+    const double cx = cell.x, cy = cell.y, w = cell.w, h = cell.h;
     c.roundedRect(cx - w / 2, cy - h / 2, w, h, 12);
     c.setColor(Color::rgb(255, 255, 255, 0.92));
     cairo_fill_preserve(cr);
@@ -67,33 +80,53 @@ void drawCell(const Canvas& c, int day, const std::string& reward, double cx, do
     fittedText(c, "第" + std::to_string(day) + "天", cx, cy - h / 2 + number.size * 0.75, w - 8, number);
     // "SYMBOL:TEXT": the reward's icon in the middle of the cell, what it is under it.
     const size_t colon = reward.find(':');
-    if (colon != std::string::npos) {
-        const std::string symbol = reward.substr(0, colon);
+    const std::string symbol = colon == std::string::npos ? "" : reward.substr(0, colon);
+    if (!symbol.empty() && symbol != "item")
         SymbolPainter::draw(c, symbol, cx, cy - 8, h * 0.28, symbol == "coin" ? Color::rgb(255, 210, 63) : Color::rgb(255, 111, 165));
-    }
     TextStyle prize;
     prize.size = size;
     prize.fill = ink;
-    fittedText(c, colon == std::string::npos ? reward : reward.substr(colon + 1), cx, cy + 40, w - 6, prize);
+    fittedText(c, colon == std::string::npos ? reward : reward.substr(reward.rfind(':') + 1), cx, cy + 40, w - 6, prize);
 }
 
 // cells="reward|reward|…" for days 1, 2, …; cellgrid=x:y:dx:dy:columns places day 1's centre and
 // the steps in game coordinates (origin bottom left, rows going down).
 void drawCalendar(const Canvas& c, const Recipe& r, const Color& frame) {
     const std::vector<std::string> rewards = splitAt(r.text("cells"));
-    if (rewards.empty()) return;
-    std::vector<double> grid;
-    for (const std::string& part : splitAt(r.text("cellgrid", "80:672:96:112:6"), ':'))
-        grid.push_back(std::stod(part));
-    if (grid.size() != 5 || grid[4] < 1) throw std::runtime_error(r.source + ": cellgrid needs x:y:dx:dy:columns");
-    const int columns = static_cast<int>(grid[4]);
+    const std::vector<UiPainter::Cell> cells = UiPainter::calendarCells(r, c.height());
     const Color ink = r.color("labelcolor", "#b0306a");
+    // prize=DAY: the month's great reward in a gold frame with a star on its corner.
+    const int prize = static_cast<int>(r.number("prize", 0));
+    const Color gold = Color::rgb(240, 176, 30);
     for (size_t i = 0; i < rewards.size(); ++i) {
-        const double cx = grid[0] + grid[2] * (i % columns), cy = c.height() - (grid[1] - grid[3] * (i / columns));
-        drawCell(c, static_cast<int>(i) + 1, rewards[i], cx, cy, grid[2] - 6, grid[3] - 6, frame, ink,
-                 r.number("labelsize", 22));
+        const int day = static_cast<int>(i) + 1;
+        drawCell(c, day, rewards[i], cells[i], day == prize ? gold : frame, ink, r.number("labelsize", 22));
+        if (day != prize) continue;
+        const UiPainter::Cell& cell = cells[i];
+        c.roundedRect(cell.x - cell.w / 2 + 3, cell.y - cell.h / 2 + 3, cell.w - 6, cell.h - 6, 10);
+        c.setColor(gold.withAlpha(0.55));
+        cairo_set_line_width(c.cr(), 2);
+        cairo_stroke(c.cr());
+        SymbolPainter::draw(c, "star", cell.x + cell.w / 2 - 8, cell.y - cell.h / 2 + 8, 22, Color::rgb(255, 214, 60));
     }
 }
+
+}  // namespace
+
+std::vector<UiPainter::Cell> UiPainter::calendarCells(const Recipe& r, int height) {
+    const std::vector<std::string> rewards = splitAt(r.text("cells"));
+    std::vector<double> grid;
+    for (const std::string& part : splitAt(r.text("cellgrid", "80:672:96:112:6"), ':')) grid.push_back(std::stod(part));
+    if (grid.size() != 5 || grid[4] < 1) throw std::runtime_error(r.source + ": cellgrid needs x:y:dx:dy:columns");
+    const int columns = static_cast<int>(grid[4]);
+    std::vector<Cell> cells;
+    for (size_t i = 0; i < rewards.size(); ++i)
+        cells.push_back({grid[0] + grid[2] * (i % columns), height - (grid[1] - grid[3] * (i / columns)), grid[2] - 6, grid[3] - 6,
+                         rewards[i].starts_with("item:") ? rewards[i].substr(5, rewards[i].rfind(':') - 5) : ""});
+    return cells;
+}
+
+namespace {
 
 // How a glossy shape is lit: its top lightened by `lift`, its foot darkened by `sink`, and a soft
 // highlight over the top `gloss` of its height. A shape that carries a text the game lays on it
@@ -248,6 +281,7 @@ std::vector<Picture> UiPainter::panel(const Recipe& r) {
         c->text(r.text("text"), w / 2, h - r.number("texty", h / 2), t);
     }
     drawCalendar(*c, r, frame);
+    drawSlots(*c, r.text("slots"), r.number("slotsize", 80), r.color("slotfill", "#ede1e8"));
     drawLabels(*c, r.text("labels"), r.color("labelcolor", "#b0306a"), r.number("labelsize", 30));
     return one(r, c);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "PainterRegistry.h"
@@ -21,6 +22,14 @@ public:
     static std::vector<Picture> glow(const Recipe& r);
     static std::vector<Picture> title(const Recipe& r);
     static std::vector<Picture> digits(const Recipe& r);
+
+    // A calendar's cells (a panel's "cells" and "cellgrid"), in picture points from the top left:
+    // centre, size, and the list icon of the item a cell gives ("item:ICON:TEXT"), if any.
+    struct Cell {
+        double x, y, w, h;
+        std::string item;
+    };
+    static std::vector<Cell> calendarCells(const Recipe& r, int height);
 };
 
 }  // namespace artgen

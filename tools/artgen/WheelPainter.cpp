@@ -135,24 +135,28 @@ std::vector<Picture> WheelPainter::pointer(const Recipe& r) {
     // The hub's centre is given from the bottom, like the game's positions of the button on it.
     const double hx = r.number("hubx", r.width / 2.0), hy = r.height - r.number("huby", r.width / 2.0);
     const double hub = r.number("hub", r.width * 0.4);
-    // A hollow arrow: the prize it points at shows through it.
-    auto arrow = [&] {
-        cairo_move_to(cr, hx, 6);
-        cairo_line_to(cr, hx + hub * 0.5, hy - hub * 0.8);
-        cairo_line_to(cr, hx - hub * 0.5, hy - hub * 0.8);
+    // A solid pin standing on the rim above the hub, its point dipping into the top segment.
+    const double rim = r.number("rim", hy - 40), tip = hy - rim + r.number("dip", 26), head = r.number("head", 21);
+    const double headY = std::max(head + 8, hy - rim - 14);
+    auto pin = [&] {
+        const double spread = std::asin(0.62);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, hx, headY, head, M_PI / 2 + spread, M_PI / 2 - spread + 2 * M_PI);
+        cairo_line_to(cr, hx, tip);
         cairo_close_path(cr);
     };
-    arrow();
-    c->setColor(fill.withAlpha(0.18));
-    cairo_fill(cr);
-    arrow();
+    pin();
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     c->setColor(Color::rgb(255, 255, 255));
-    cairo_set_line_width(cr, 12);
+    cairo_set_line_width(cr, 10);
     cairo_stroke_preserve(cr);
-    c->setColor(fill);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
+    c->fillVertical(fill.shade(0.2), fill.shade(-0.25), headY - head, tip);
+    cairo_arc(cr, hx, headY, head * 0.42, 0, 2 * M_PI);
+    c->setColor(Color::rgb(255, 255, 255));
+    cairo_fill(cr);
+    cairo_arc(cr, hx - head * 0.1, headY - head * 0.1, head * 0.2, 0, 2 * M_PI);
+    c->setColor(fill.shade(0.45));
+    cairo_fill(cr);
     cairo_arc(cr, hx, hy, hub, 0, 2 * M_PI);
     c->setColor(Color::rgb(255, 255, 255));
     cairo_fill(cr);

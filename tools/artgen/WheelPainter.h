@@ -5,8 +5,8 @@ namespace artgen {
 
 // The prize wheel: "wheel" draws the disc from the game's prize table, one segment per entry with
 // its prize's icon and amount, placed so that the segment the game pays is the one under the
-// pointer when the disc comes to rest; "wheel-pointer" draws the pointer, whose arrow reaches out
-// beyond the start button laid on its hub.
+// pointer when the disc comes to rest; "wheel-pointer" draws the pointer: the hub the start button
+// is laid on and, rim= above it, a solid pin on the wheel's rim pointing into the top segment.
 class WheelPainter {
 public:
     static void registerKinds(PainterRegistry& registry);
