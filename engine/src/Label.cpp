@@ -76,8 +76,9 @@ void Label::setContentSize(const Size& size) {
 
 void Label::onEnter() {
     Node::onEnter();
-    // On stage its size is about to be needed: the font opens with the scene, not in a frame.
-    settleContentSize();
+    // On stage its size is about to be needed: the font opens with the scene, not in a frame; at
+    // launch, once the font system has started.
+    if (!FontRenderer::isStarting()) settleContentSize();
 }
 
 void Label::settleContentSize() const {
@@ -115,6 +116,9 @@ void Label::layOut() {
 
 void Label::draw(RenderDevice& device, const AffineTransform& nodeToPixels, uint8_t opacity,
                  const Color3B& color) {
+    // The first frame of a launch does not wait for the fonts: the text comes in the next one
+    // drawn after they have started, under the fade from black.
+    if (!painted_ && FontRenderer::isStarting()) return;
     settleContentSize();
     if (!painted_) {
         painted_ = true;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "MediaTestSupport.h"
 #include "eng/FontRenderer.h"
@@ -52,6 +54,17 @@ TEST_F(LabelTest, ChineseTextIsDrawnInItsColour) {
             sawColour |= image.rgba[i] == 115 && image.rgba[i + 1] == 67 && image.rgba[i + 2] == 56;
     EXPECT_TRUE(sawColour);
     EXPECT_TRUE(LogCapture::lines().empty());
+}
+
+// A label drawn while the fonts start may come a frame later, but it does come once they have.
+TEST_F(LabelTest, DrawsOnceTheFontSystemHasStarted) {
+    FontRenderer::prepare("Helvetica");
+    for (int i = 0; i < 1000 && FontRenderer::isStarting(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_FALSE(FontRenderer::isStarting());
+    Label* label = Label::createWithSystemFont("开始", "Helvetica", 28);
+    label->setAnchorPoint(Vec2::ZERO);
+    SdlOffscreenDevice device(120, 60);
+    EXPECT_GT(inkPixels(drawn(device, label)), 100u);
 }
 
 TEST_F(LabelTest, BoldIsHeavierThanRegular) {

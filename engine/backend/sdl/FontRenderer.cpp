@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -102,11 +103,14 @@ struct FontCache {
     std::map<std::string, MappedFile> files;
     bool started = false;
     std::thread preparing;  // starts the libraries meanwhile; joined before anything here is used
+    std::atomic<bool> starting = false;
 
     void prepare(const std::string& fontName) {
         if (started || preparing.joinable()) return;
+        starting = true;
         preparing = std::thread([this, fontName] {
             if (startLibraries()) faces.emplace(fontName, chooseFace(fontName));
+            starting = false;
         });
     }
 
@@ -212,6 +216,8 @@ TextLayout::LineWidth widthIn(TTF_Font* font) {
 }  // namespace
 
 void FontRenderer::prepare(const std::string& fontName) { fontCache().prepare(fontName); }
+
+bool FontRenderer::isStarting() { return fontCache().starting; }
 
 TextExtent FontRenderer::measure(const std::string& utf8, const TextStyle& style) {
     TTF_Font* font = fontFor(style.fontName, std::max(1, static_cast<int>(std::lround(style.fontSize))));

@@ -81,6 +81,8 @@ int widthOf(const std::string& line) { return measureText(line.c_str()); }
 // The page's canvas has its fonts from the start.
 void FontRenderer::prepare(const std::string&) {}
 
+bool FontRenderer::isStarting() { return false; }
+
 TextExtent FontRenderer::measure(const std::string& utf8, const TextStyle& style) {
     if (utf8.empty()) return TextExtent();
     useTextFont(std::max(1, static_cast<int>(std::lround(style.fontSize))), wantsBold(style.fontName));

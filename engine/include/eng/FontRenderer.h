@@ -13,6 +13,8 @@ public:
     // Starts the font system, and finds the face for `fontName`, on a thread of its own: the first
     // text to measure or draw waits for it, not for the whole start.
     static void prepare(const std::string& fontName);
+    // While that thread runs: a label may be drawn in a later frame instead of waiting for it.
+    static bool isStarting();
     static PixelImage render(const std::string& utf8, const TextStyle& style);
     // Draws lines laid out by TextLayout::place from this renderer's measure.
     static PixelImage render(const TextLayout::Placement& placement, const TextStyle& style);
