@@ -350,6 +350,28 @@ TEST(SdlOffscreenDevice, AFrameEqualToTheOneShownIsNotDrawnAgain) {
     EXPECT_EQ(device.framesDrawn(), 4u);
 }
 
+TEST(SdlOffscreenDevice, WhatIsDrawnAtNoAlphaLeavesTheFrameAsItWas) {
+    SdlOffscreenDevice device(40, 20);
+    TextureId id = device.createTexture(fourColours());
+    const Color4B white{255, 255, 255, 255}, unseen{255, 255, 255, 0};
+    device.clear({0, 0, 0, 255});
+    quad(device, id, Rect(0, 0, 10, 10), white);
+    device.present();
+    const PixelImage before = device.readPixels();
+    device.clear({0, 0, 0, 255});
+    quad(device, id, Rect(0, 0, 10, 10), white);
+    quad(device, id, Rect(5, 5, 20, 10), unseen);
+    quad(device, 0, Rect(0, 0, 40, 20), {200, 0, 0, 0});
+    device.present();
+    EXPECT_EQ(device.framesDrawn(), 1u);
+    EXPECT_EQ(device.readPixels().rgba, before.rgba);
+    device.clear({0, 0, 0, 255});
+    quad(device, id, Rect(0, 0, 10, 10), white);
+    quad(device, id, Rect(5, 5, 20, 10), {255, 255, 255, 1});  // faintly there: drawn
+    device.present();
+    EXPECT_EQ(device.framesDrawn(), 2u);
+}
+
 TEST(SdlOffscreenDevice, ReadBeforePresentShowsTheDrawingAndTheNextFrameRedraws) {
     SdlOffscreenDevice device(40, 20);
     device.clear({0, 0, 0, 255});

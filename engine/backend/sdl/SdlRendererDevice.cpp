@@ -139,11 +139,16 @@ void SdlRendererDevice::drawTriangles(TextureId texture, const Vertex* vertices,
     }
     const float height = static_cast<float>(pixelHeight());
     std::vector<SDL_Vertex> converted(static_cast<size_t>(count));
+    bool seen = false;
     for (int i = 0; i < count; ++i) {
         const Vertex& v = vertices[i];
         converted[i] = {{v.x, height - v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}};
         opaque = opaque && v.color.a == 255;
+        seen = seen || v.color.a != 0;
     }
+    // Blended at no alpha it changes no pixel; scenes keep such layers (a fanned deck of faded cards)
+    // that would each cost a pass of the software renderer.
+    if (!seen) return;
     for (int i = 0; i + 6 <= count; i += 6) keepTurnedTexture(&converted[static_cast<size_t>(i)]);
     recorded_.draw(texture, opaque, converted.data(), count - count % 3);
 }
