@@ -184,6 +184,7 @@ const BrowKind& browKind(const std::string& kind) {
         {"thick", {16.5, 5.2, 3.4, 1.4, 0.55, 0.6}},
         {"angled", {17.5, 3.8, 1.3, 3.8, 0.68, 1.6}},
         {"heavy", {14.5, 5.6, 3.2, 1.0, 0.6, 2.4}},
+        {"worried", {16, 3.4, 1.8, 0.4, 0.3, -5}},  // the inner ends drawn up
     };
     const auto it = all.find(kind);
     if (it == all.end()) throw std::runtime_error("unknown brows " + kind);

@@ -16,6 +16,7 @@ namespace {
 
 constexpr double cx = BodyShape::kCentreX;
 constexpr double kBodyRaise = 22;
+constexpr double kChildNeckY = 740;  // where a child's smaller body hangs from, under the chin
 using Shape = std::vector<Pt>;
 using S = Sewing;
 
@@ -297,9 +298,14 @@ void ManPainter::draw(cairo_t* cr, const Recipe& r) {
     const ManLook m = ManLook::fromRecipe(r);
     // The body sits a little higher under the head than the head's own frame places it, so the
     // neck shows short and strong.
-    const auto raised = [cr](auto draw) {
+    const auto raised = [cr, &m](auto draw) {
         cairo_save(cr);
         cairo_translate(cr, 0, kBodyRaise);
+        if (m.child) {  // shoulders narrow and close under the chin, so the head reads big on him
+            cairo_translate(cr, cx, kChildNeckY);
+            cairo_scale(cr, 0.64, 0.64);
+            cairo_translate(cr, -cx, -kChildNeckY);
+        }
         draw();
         cairo_restore(cr);
     };
