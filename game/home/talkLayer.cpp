@@ -28,10 +28,11 @@ struct BubbleSpot {
     int x, y;  // design point
 };
 constexpr BubbleSpot kSpots[] = {
-    // The third stands right of the hub's column of buttons: further left it covered 任务.
+    // Beside her, never over her: above the wardrobe, over it below her right hand, and under the
+    // hub's column of buttons left of her jeans (further up it covered 任务 or her arm).
     {"bg_bubble1.png", 512, 809},
-    {"bg_bubble2.png", 458, 528},
-    {"bg_bubble3.png", 250, 481}};
+    {"bg_bubble2.png", 524, 330},
+    {"bg_bubble3.png", 134, 381}};
 
 constexpr eng::Color3B kLineColour{100, 100, 100};
 

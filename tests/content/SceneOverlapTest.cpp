@@ -157,7 +157,7 @@ TEST_F(SceneOverlapTest, TheWorkingDaysResourceDisplayPlaceAndClock) {
 }
 
 // Every spot a bubble may take on the working day, as if all were drawn at once: around her, never
-// over her head, clear of each other, of the display, the place, the clock and the end button.
+// over her head or legs, clear of each other, of the display, the place, the clock and the end button.
 TEST_F(SceneOverlapTest, TheWorkingDaysBubblesStayOffHerHead) {
     manager->outingKind = "work";
     manager->currentPlace = 5;
@@ -168,6 +168,8 @@ TEST_F(SceneOverlapTest, TheWorkingDaysBubblesStayOffHerHead) {
     const eng::AffineTransform toWorld = bodies.front()->getNodeToWorldTransform();
     const eng::Vec2 low = toWorld.apply({328 - 80, 798 - 60}), high = toWorld.apply({328 + 80, 798 + 110});
     const Named head{"her head", {low.x, low.y, high.x - low.x, high.y - low.y}};
+    const eng::Vec2 feet = toWorld.apply({328 - 55, 64}), hips = toWorld.apply({328 + 55, 462});
+    const Named legs{"her legs", {feet.x, feet.y, hips.x - feet.x, hips.y - feet.y}};
     const eng::Size bubble = the("button_prompt.png").box.size;
     ASSERT_GT(bubble.width, 0);
 
@@ -176,6 +178,7 @@ TEST_F(SceneOverlapTest, TheWorkingDaysBubblesStayOffHerHead) {
     pieces.push_back(the("button_work time2.png"));
     pieces.push_back(the("btn_endwork.png"));
     pieces.push_back(head);
+    pieces.push_back(legs);
     const eng::Rect screen{eng::Vec2::ZERO, eng::Director::getInstance()->getWinSize()};
     for (const eng::Value& spot : player->boStoremodel.bubblePositions) {
         const TextList xy = BoPoint::split(spot.asString(), "|");
