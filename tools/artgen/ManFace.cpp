@@ -349,7 +349,8 @@ std::vector<Pt> ManFace::bothSides(const std::vector<Pt>& right) {
 
 std::vector<Pt> ManFace::headShape(const ManLook& m) {
     std::vector<Pt> right = {{0, 892}, {25, 886}, {40, 872}, {47, 850}, {48.5, 828}, {47.5, 808}};
-    for (const Pt& p : jawOf(m)) right.push_back(p);
+    // Below the cheekbone every jaw narrows a little more towards the chin: defined, never boxy.
+    for (const Pt& p : jawOf(m)) right.push_back({p.x * (p.y < 785 ? 0.86 + (p.y - 745) * 0.0035 : 1.0), p.y});
     return ManFace::bothSides(right);
 }
 
