@@ -293,7 +293,17 @@ void mouth(cairo_t* cr, const ManLook& m) {
     } else {
         throw std::runtime_error("unknown mouth " + m.mouth);
     }
-    // The lower lip's shadow, and the cleft of a strong chin.
+    // A closed mouth gets the soft warmth of the lower lip under its line; then the lip's shadow,
+    // and the cleft of a strong chin.
+    if (m.mouth != "grin" && m.mouth != "open") {
+        cairo_save(cr);
+        cairo_translate(cr, cx + (m.mouth == "smirk" ? 1.5 : 0), y - 2.6);
+        cairo_scale(cr, 6.5, 2.4);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        set(cr, m.skin.mix(Color::rgb(225, 120, 120), 0.35).withAlpha(0.55));
+        cairo_fill(cr);
+    }
     cairo_move_to(cr, cx - 4, y - (m.mouth == "grin" ? 12 : 6.5));
     cairo_line_to(cr, cx + 4, y - (m.mouth == "grin" ? 12 : 6.5));
     Fabric::outlineOnly(cr, m.skinShadow().shade(-0.1).withAlpha(0.8), 1.8);
