@@ -220,7 +220,7 @@ std::vector<ItemLayer> AccessoryPainter::hand(int number, const Recipe& r) {
                          S::line(cr, a.shade(-0.1), 2, {{22, -11}, {22, 11}});
                          const double spots[7][3] = {{50, -14, 8}, {54, 2, 9}, {49, 16, 8}, {64, -8, 8}, {65, 9, 8}, {44, -2, 6}, {73, 0, 6}};
                          for (int k = 0; k < 7; ++k) flower(cr, spots[k][0], spots[k][1], spots[k][2], k % 2 ? a : c, Color::rgb(255, 220, 100));
-                         for (int k = 0; k < 3; ++k)
+                         for (double k = 0; k < 3; ++k)
                              S::fillShape(cr, Fabric{}.withMain(Color::rgb(100, 170, 90)).plain(), {{40, -18 + k * 16}, {47, -24 + k * 16}, {50, -16 + k * 16}}, 1);
                      } else if (cut == "rose" || cut == "sunflower" || cut == "daisy") {
                          stem(cr, -12, 0, 48, 2);
