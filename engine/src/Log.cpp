@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "eng/LogFile.h"
 
@@ -13,9 +15,14 @@ struct LogState {
     bool quiet = false;
     LogLevel terminalLevel = LogLevel::Warning;
     LogFile* file = nullptr;
+    bool holding = false;
+    std::vector<std::pair<LogLevel, std::string>> held;
     std::vector<std::string> lines;
     std::mutex lock;  // pictures are decoded, and may fail, on worker threads
 };
+// What a launch logs before its log file opens is a few lines.
+constexpr size_t kMostHeldLines = 256;
+
 LogState& state() {
     static LogState s;
     return s;
@@ -36,6 +43,7 @@ void emit(LogLevel level, std::string line) {
     std::lock_guard<std::mutex> guard(s.lock);
     if (!s.quiet && level >= s.terminalLevel) std::fprintf(stderr, "%s%s\n", levelPrefix(level), line.c_str());
     if (s.file) s.file->write(level, line);
+    else if (s.holding && s.held.size() < kMostHeldLines) s.held.emplace_back(level, line);
     if (s.capturing) s.lines.push_back(std::move(line));
 }
 }  // namespace
@@ -79,7 +87,21 @@ const char* levelPrefix(LogLevel level) {
 }
 
 void setTerminalLevel(LogLevel level) { state().terminalLevel = level; }
-void setLogFile(LogFile* file) { state().file = file; }
+void setLogFile(LogFile* file) {
+    LogState& s = state();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.file = file;
+    if (!file) return;
+    for (const auto& [level, line] : s.held) file->write(level, line);
+    s.held.clear();
+    s.holding = false;
+}
+
+void holdLinesForLogFile() {
+    LogState& s = state();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.holding = true;
+}
 
 void LogCapture::start() {
     state().lines.clear();

@@ -86,6 +86,24 @@ TEST_F(LogTest, FileKeepsEveryLineAndTheRunBeforeAsDotOne) {
     EXPECT_EQ(readText(path.string() + ".1"), "the run before\n");
 }
 
+TEST_F(LogTest, LinesHeldForTheFileComeFirstInIt) {
+    const fs::path path = dir / "game.log";
+    log("before holding");
+    holdLinesForLogFile();
+    terminalOf(logOneOfEach);
+    LogFile file;
+    std::string error;
+    ASSERT_TRUE(file.open(path.string(), LogFile::kDefaultLimit, error)) << error;
+    setLogFile(&file);
+    log("once open");
+    setLogFile(nullptr);
+    log("after the file is let go");
+    setLogFile(&file);  // holding ended with the first file
+    setLogFile(nullptr);
+    EXPECT_EQ(entries(path),
+              (std::vector<std::string>{"plain 1", "warning: odd two", "error: broken 3", "once open"}));
+}
+
 TEST_F(LogTest, AFullFileSaysSoOnceAndTakesNoMore) {
     const fs::path path = dir / "game.log";
     LogFile file;

@@ -22,6 +22,8 @@ void logDetail(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void setTerminalLevel(LogLevel level);
 // Where every line is written as well; null for none. The caller keeps the file alive.
 void setLogFile(LogFile* file);
+// Lines logged from now until a file is set (the first ones) are kept and written to it first.
+void holdLinesForLogFile();
 // "warning: " or "error: " before a line of that level; nothing before an info line.
 const char* levelPrefix(LogLevel level);
 

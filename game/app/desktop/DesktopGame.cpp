@@ -1,11 +1,13 @@
 #include "app/desktop/DesktopGame.h"
 
+#include "app/GamePaths.h"
 #include "backend/sdl/SdlAudio.h"
 #include "backend/sdl/SdlWindow.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "opening/beganSecne.h"
 #include "eng/Director.h"
+#include "eng/FileUtils.h"
 #include "eng/FontRenderer.h"
 #include "eng/FrameLog.h"
 #include "eng/ImageIO.h"
@@ -21,9 +23,6 @@ DesktopGame::~DesktopGame() {
 int DesktopGame::run() {
     eng::FrameLog frames;
     if (!options_.frameLog.empty()) frames.open(options_.frameLog);
-    // The font system takes longer to start than the window to open: it starts meanwhile.
-    eng::FontRenderer::prepare(beganSecne::kHintFont);
-    beganSecne::decodeAhead();
     window_ = std::make_unique<eng::SdlWindow>(
         AppDelegate::kWindowTitle, eng::Size(AppDelegate::kDesignWidth, AppDelegate::kDesignHeight),
         options_.windowScale);
@@ -51,6 +50,14 @@ int DesktopGame::run() {
     });
     window_->run(app_);
     return 0;
+}
+
+void DesktopGame::startLoading(const LaunchOptions& options) {
+    // The font system takes longer to start than the window to open: it starts meanwhile.
+    eng::FontRenderer::prepare(beganSecne::kHintFont);
+    // Only the pack is read here; GamePaths::apply checks it and sets the same folders again.
+    eng::FileUtils::getInstance().setSearchPaths(GamePaths::dataSearchPaths(options.dataDir));
+    beganSecne::decodeAhead();
 }
 
 // The window opens under the engine's own title; once it is the game's view it takes the game's name.

@@ -53,6 +53,9 @@ int GameLauncher::main(int argc, const char* const* argv) {
     }
     if (options.verbose) eng::setTerminalLevel(eng::LogLevel::Info);
     if (!options.flowFile.empty()) return FlowCommand(options).run();
+    // The pictures' decoders may report before the log file opens.
+    eng::holdLinesForLogFile();
+    DesktopGame::startLoading(options);
     // Before anything reads or writes the folder, the log file included. Without a folder at all
     // the paths below say why.
     SaveFolderLock saveLock;
