@@ -81,6 +81,10 @@ TextureId SdlRendererDevice::createEmptyTexture(int width, int height, bool opaq
         logError("cannot create a %dx%d texture: %s", width, height, SDL_GetError());
         return 0;
     }
+    // Pictures drawn enlarged or shrunk are filtered, as the web build's textures are; drawn at
+    // their own size they are copied pixel for pixel either way.
+    if (SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear) != 0)
+        logWarning("cannot filter a %dx%d texture when scaled: %s", width, height, SDL_GetError());
     textures_[++lastId_] = {texture, opaque};
     return lastId_;
 }
