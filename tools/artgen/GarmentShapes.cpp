@@ -26,8 +26,14 @@ Shape GarmentShapes::top(const std::string& neck, double hemY, double grow) {
     const bool bare = neck == "strap" || neck == "off" || neck == "halter" || neck == "strapless";
     for (int side : {-1, 1}) {
         Shape& s = side > 0 ? right : left;
-        const double from = bare ? (neck == "off" ? 690 : 676) : shoulderY(side);
-        for (double y = from; y > hemY; y -= 12) s.push_back({BodyShape::torsoEdge(side, y) + side * grow, y});
+        // Under a raised arm the side of the chest is bare to the armpit: a bare top starts lower
+        // there and its corner is drawn in to the body, not standing out past it.
+        const bool open = bare && BodyShape::handOf(side) == BodyShape::Hand::Raised;
+        const double from = bare ? (neck == "off" ? 690 : 676) - (open ? 14 : 0) : shoulderY(side);
+        for (double y = from; y > hemY; y -= 12) {
+            const double tuck = open ? std::max(0.0, 8 - (from - y) * 0.25) : 0;
+            s.push_back({BodyShape::torsoEdge(side, y) + side * (grow - tuck), y});
+        }
         s.push_back({BodyShape::torsoEdge(side, hemY) + side * grow, hemY});
     }
     Shape pts;
