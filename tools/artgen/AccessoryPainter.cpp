@@ -493,12 +493,30 @@ std::vector<ItemLayer> AccessoryPainter::body(const Recipe& r) {
                      set(cr, f.accent);
                      cairo_fill(cr);
                  } else if (cut == "chain" || cut == "pearlchain") {
-                     for (int k = -6; k <= 6; ++k) {
-                         const double t = (k + 6) / 12.0;
-                         const double x = BodyShape::torsoEdge(-1, 530) + (BodyShape::torsoEdge(1, 526) - BodyShape::torsoEdge(-1, 530)) * t;
-                         S::dot(cr, f.main, x, 528 - 10 * std::sin(t * M_PI), cut == "pearlchain" ? 3 : 2.2);
+                     // Two swags round the hips, the lower one deeper; the gold one in outlined
+                     // links with a coin hanging from its middle, the pearls shaded round.
+                     const bool pearls = cut == "pearlchain";
+                     const Color rim = f.main.shade(pearls ? -0.3 : -0.45), shine = f.main.shade(0.6);
+                     auto swag = [&](double y, double sag, int links) {
+                         const double x0 = BodyShape::torsoEdge(-1, y + 2), x1 = BodyShape::torsoEdge(1, y - 2);
+                         for (int k = 0; k <= links; ++k) {
+                             const double t = double(k) / links, x = x0 + (x1 - x0) * t, yy = y - sag * std::sin(t * M_PI);
+                             const double rr = pearls ? 3.2 : 2.4;
+                             S::dot(cr, rim, x, yy, rr + 1);
+                             S::dot(cr, f.main, x, yy, rr);
+                             S::dot(cr, shine, x - rr * 0.35, yy + rr * 0.35, rr * 0.4);
+                         }
+                         return Pt{(x0 + x1) / 2, y - sag};
+                     };
+                     swag(532, 8, pearls ? 14 : 18);
+                     const Pt low = swag(530, 22, pearls ? 16 : 22);
+                     if (!pearls) {
+                         S::line(cr, rim, 2.4, {{low.x, low.y}, {low.x, low.y - 14}});
+                         S::line(cr, f.main, 1.4, {{low.x, low.y}, {low.x, low.y - 14}});
+                         S::dot(cr, rim, low.x, low.y - 19, 6);
+                         S::dot(cr, f.main, low.x, low.y - 19, 4.8);
+                         S::dot(cr, shine, low.x - 1.5, low.y - 17.5, 1.6);
                      }
-                     if (cut == "chain") S::line(cr, f.main, 1.4, {{cx, 518}, {cx, 500}});
                  } else {
                      S::fillShape(cr, f, {{BodyShape::torsoEdge(-1, 576) - 2, 576}, {BodyShape::torsoEdge(1, 576) + 2, 576},
                                           {BodyShape::torsoEdge(1, 566) + 2, 566}, {BodyShape::torsoEdge(-1, 566) - 2, 566}}, 1.6);
