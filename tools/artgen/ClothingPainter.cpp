@@ -141,14 +141,14 @@ std::vector<Shape> ClothingPainter::straps(bool halter) {
             out.push_back(strip({cx + side * 22, 676}, {cx + side * 28, 676}, {cx + side * 15, 752}, {cx + side * 11, 752}));
             continue;
         }
-        // Up over the slope of the shoulder, halfway out from the neck: the top follows the line of
+        // Up and out over the slope of the shoulder towards its point: the top follows the line of
         // her shoulder, where the strap goes over it.
         auto lineY = [side](double dx) {
             double y = 760;
             while (y > 700 && side * (BodyShape::torsoEdge(side, y) - cx) < dx) y -= 0.25;
             return y;
         };
-        const Pt a{cx + side * 21, 676}, b{cx + side * 28, 676}, c{cx + side * 42, lineY(42) + 0.5}, d{cx + side * 35.5, lineY(35.5) + 0.5};
+        const Pt a{cx + side * 23, 676}, b{cx + side * 30, 676}, c{cx + side * 47, lineY(47) + 0.5}, d{cx + side * 40.5, lineY(40.5) + 0.5};
         out.push_back(strip(a, b, c, d));
     }
     return out;
@@ -289,8 +289,8 @@ void soleEdge(cairo_t* cr, const Foot& f, const Color& c, double width, double g
 
 // A strap over the foot from one side of it to the other at `t` along the top of the foot,
 // bending down over the instep, `w` wide.
-void strapAcross(cairo_t* cr, const Fabric& fab, const Foot& f, double t, double w, double g) {
-    const Pt top = topOf(f, t), inner = mixPt(backOf(f, 0.2 + t * 0.6), f.arch, 0.35 - t * 0.25);
+void strapAcross(cairo_t* cr, const Fabric& fab, const Foot& f, double t, double w, double g, double back = -1) {
+    const Pt top = topOf(f, t), inner = mixPt(backOf(f, back >= 0 ? back : 0.2 + t * 0.6), f.arch, 0.35 - t * 0.25);
     const Pt mid = mixPt(top, inner, 0.5);
     const Shape band = {outBy(f, top, g + 1, w / 2), {mid.x, mid.y - 2 + w / 2}, outBy(f, inner, -g - 1, w / 2),
                         outBy(f, inner, -g - 1, -w / 2), {mid.x, mid.y - 2 - w / 2}, outBy(f, top, g + 1, -w / 2)};
@@ -401,8 +401,9 @@ void ClothingPainter::shoes(cairo_t* cr, const Fabric& f, const std::string& sty
         } else if (style == "flats") {
             S::bow(cr, plain.withMain(f.accent), topOf(ft, vamp - 0.06).x, topOf(ft, vamp - 0.06).y - 3, 5);
         } else {  // Mary Janes: the strap over the instep, buttoned on the outside
-            strapAcross(cr, plain.withMain(f.accent), ft, 0.72, 4.5, 2.2);
-            S::dot(cr, Color::rgb(255, 230, 150), outBy(ft, topOf(ft, 0.72), 1, 0).x, topOf(ft, 0.72).y, 2.1);
+            // Lying on the foot from the opening's back to the instep, not floating above it.
+            strapAcross(cr, plain.withMain(f.accent), ft, 0.42, 4.5, 2.2, collar + 0.06);
+            S::dot(cr, Color::rgb(255, 230, 150), outBy(ft, topOf(ft, 0.42), 1, 0).x, topOf(ft, 0.42).y, 2.1);
             if (style == "marybow") S::bow(cr, plain.withMain(f.accent), topOf(ft, 0.3).x, topOf(ft, 0.3).y - 3, 5);
         }
     }
