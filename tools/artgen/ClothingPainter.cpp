@@ -98,14 +98,20 @@ void ClothingPainter::inseams(cairo_t* cr, const std::vector<Shape>& parts, cons
     Fabric::outlineOnly(cr, line, 1.6);
     // The shadow the front leg casts on the back one down the inseam, so that the legs read as
     // two even where they touch.
-    cairo_rectangle(cr, -2000, BodyShape::kCrotchY - 4, 4000, -4000);
-    cairo_clip(cr);
-    for (const auto& [width, alpha] : {std::pair{18.0, 0.16}, std::pair{8.0, 0.24}}) {
+    // It fades in below the crotch rather than starting at a hard edge there.
+    cairo_push_group(cr);
+    for (const auto& [width, alpha] : {std::pair{18.0, 0.2}, std::pair{8.0, 0.28}}) {
         BodyShape::smooth(cr, parts[1]);
         cairo_set_source_rgba(cr, line.r, line.g, line.b, alpha);
         cairo_set_line_width(cr, width);
         cairo_stroke(cr);
     }
+    cairo_pop_group_to_source(cr);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, BodyShape::kCrotchY - 12, 0, BodyShape::kCrotchY - 60);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
     cairo_restore(cr);
     BodyShape::smooth(cr, parts[1]);
     Fabric::outlineOnly(cr, line, 1.6);
