@@ -77,14 +77,19 @@ TEST(SdlOffscreenDevice, TexturesAreTintedAndBlendedWithStraightAlpha) {
 }
 
 // Enlarged, a picture's pixels blend into each other rather than turning into blocks with
-// stair-stepped edges; at its own size it is copied pixel for pixel.
+// stair-stepped edges, in the window as in the screenshots; at its own size it is copied pixel
+// for pixel.
 TEST(SdlOffscreenDevice, EnlargedPicturesAreFilteredAndOwnSizeOnesCopied) {
     const PixelImage blackWhite{2, 1, {0, 0, 0, 255, 255, 255, 255, 255}};
-    SdlOffscreenDevice device(40, 10);
-    const TextureId id = device.createTexture(blackWhite);
-    device.clear({255, 0, 0, 255});
-    quad(device, id, Rect(0, 0, 40, 10), {255, 255, 255, 255});
-    PixelImage image = device.readPixels();
+    auto enlarged = [&](RenderDevice& device) {
+        const TextureId id = device.createTexture(blackWhite);
+        device.clear({255, 0, 0, 255});
+        quad(device, id, Rect(0, 0, 40, 10), {255, 255, 255, 255});
+        quad(device, id, Rect(5, 15, 2, 1), {255, 255, 255, 255});
+        return device.readPixels();
+    };
+    SdlOffscreenDevice device(40, 20);
+    const PixelImage image = enlarged(device);
     std::vector<int> levels;
     for (int x = 0; x < 40; ++x) {
         const int level = pixelAt(image, x, 5).g;
@@ -92,13 +97,14 @@ TEST(SdlOffscreenDevice, EnlargedPicturesAreFilteredAndOwnSizeOnesCopied) {
     }
     EXPECT_TRUE(std::is_sorted(levels.begin(), levels.end()));
     EXPECT_GT(levels.size(), 8u) << "a hard step from black to white";
+    EXPECT_EQ(pixelAt(image, 5, 15), (Color4B{0, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(image, 6, 15), (Color4B{255, 255, 255, 255}));
+    EXPECT_EQ(pixelAt(image, 7, 15), (Color4B{255, 0, 0, 255}));
 
-    device.clear({255, 0, 0, 255});
-    quad(device, id, Rect(5, 5, 2, 1), {255, 255, 255, 255});
-    image = device.readPixels();
-    EXPECT_EQ(pixelAt(image, 5, 5), (Color4B{0, 0, 0, 255}));
-    EXPECT_EQ(pixelAt(image, 6, 5), (Color4B{255, 255, 255, 255}));
-    EXPECT_EQ(pixelAt(image, 7, 5), (Color4B{255, 0, 0, 255}));
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    SdlWindowDevice window("Pellowin", 40, 20);
+    ASSERT_TRUE(window.isOpen());
+    EXPECT_EQ(enlarged(window).rgba, image.rgba);
 }
 
 // A one-colour upright rectangle on whole pixels is filled as a rectangle: it must cover the same

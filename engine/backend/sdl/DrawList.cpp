@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "backend/sdl/EnlargedCopies.h"
 #include "backend/sdl/QuadShape.h"
 
 namespace eng {
@@ -62,6 +63,30 @@ DrawList::Clip intersect(const DrawList::Clip& a, const DrawList::Clip& b) {
     return {true, x0, y0, x1 - x0, y1 - y0};
 }
 
+// Some triangle of the draw shows its picture larger than the picture is.
+bool enlarges(const SDL_Vertex* v, uint32_t count, int width, int height) {
+    for (uint32_t i = 0; i + 3 <= count; i += 3)
+        for (uint32_t a = 0; a < 3; ++a) {
+            const SDL_Vertex& p = v[i + a];
+            const SDL_Vertex& q = v[i + (a + 1) % 3];
+            const float texels = std::hypot((q.tex_coord.x - p.tex_coord.x) * width, (q.tex_coord.y - p.tex_coord.y) * height);
+            const float pixels = std::hypot(q.position.x - p.position.x, q.position.y - p.position.y);
+            if (texels > 0 && pixels > texels * 1.02f) return true;
+        }
+    return false;
+}
+
+// An enlarged picture is filtered, so that its edges stay smooth rather than stepped. Shrunk or at
+// its own size it is sampled as it is: filtering those costs the software renderer far more and
+// shows little.
+void filterFor(SDL_Renderer* renderer, SDL_Texture* texture, bool enlarged) {
+    const SDL_ScaleMode wanted = enlarged ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    SDL_ScaleMode now = SDL_ScaleModeNearest;
+    if (SDL_GetTextureScaleMode(texture, &now) == 0 && now == wanted) return;
+    SDL_RenderFlush(renderer);  // draws already queued keep the way they were sampled
+    SDL_SetTextureScaleMode(texture, wanted);
+}
+
 }  // namespace
 
 DrawList::Clip DrawList::boundsOf(const Command& draw) const {
@@ -105,7 +130,7 @@ void DrawList::applyClip(SDL_Renderer* renderer, const Clip& clip, const Clip* l
 }
 
 void DrawList::replay(SDL_Renderer* renderer, const std::function<SDL_Texture*(TextureId)>& textureOf,
-                      const Clip* limit) const {
+                      const Clip* limit, EnlargedCopies* copies) const {
     Clip clip = startClip_;
     applyClip(renderer, clip, limit);
     for (const Command& c : commands_) {
@@ -128,7 +153,7 @@ void DrawList::replay(SDL_Renderer* renderer, const std::function<SDL_Texture*(T
                 applyClip(renderer, clip, limit);
                 break;
             case Kind::DRAW:
-                drawOne(renderer, c, textureOf, limit ? intersect(clip, *limit) : clip);
+                drawOne(renderer, c, textureOf, limit ? intersect(clip, *limit) : clip, copies);
                 break;
         }
     }
@@ -141,7 +166,8 @@ bool DrawList::mostlyShown(const Command& c, const Clip& clip) const {
 }
 
 void DrawList::drawOne(SDL_Renderer* renderer, const Command& c,
-                       const std::function<SDL_Texture*(TextureId)>& textureOf, const Clip& clip) const {
+                       const std::function<SDL_Texture*(TextureId)>& textureOf, const Clip& clip,
+                       EnlargedCopies* copies) const {
     const SDL_BlendMode mode = c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     const SDL_Vertex* v = &vertices_[c.first];
     // The fast ways work on the whole quad; triangles touch only the pixels inside the clip.
@@ -161,8 +187,23 @@ void DrawList::drawOne(SDL_Renderer* renderer, const Command& c,
     if (!texture) return;  // destroyed since it was recorded
     SDL_SetTextureBlendMode(texture, mode);
     int width = 0, height = 0;
-    if (whole) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const bool enlarged = enlarges(v, c.count, width, height);
     QuadShape::Turned turned;
+    if (enlarged && copies && QuadShape::uprightPicture(v, c.count, width, height, turned)) {
+        const SDL_Rect target{static_cast<int>(std::lround(turned.target.x)), static_cast<int>(std::lround(turned.target.y)),
+                              static_cast<int>(std::lround(turned.target.w)), static_cast<int>(std::lround(turned.target.h))};
+        SDL_Texture* copy = copies->of(renderer, texture, turned.source, target.w, target.h);
+        if (copy) {
+            applyClip(renderer, clip, nullptr);  // making a copy unsets it
+            SDL_SetTextureBlendMode(copy, mode);
+            SDL_SetTextureColorMod(copy, v->color.r, v->color.g, v->color.b);
+            SDL_SetTextureAlphaMod(copy, v->color.a);
+            SDL_RenderCopy(renderer, copy, nullptr, &target);
+            return;
+        }
+    }
+    filterFor(renderer, texture, enlarged);
     if (!whole || !QuadShape::turnedPicture(v, c.count, width, height, turned)) {
         SDL_RenderGeometry(renderer, texture, v, static_cast<int>(c.count), nullptr, 0);
         return;

@@ -44,6 +44,7 @@ void SdlRendererDevice::setRenderer(SDL_Renderer* renderer) {
 }
 
 void SdlRendererDevice::destroyRenderer() {
+    enlarged_.clear();
     for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture.texture);
     textures_.clear();
     if (canvas_) SDL_DestroyTexture(canvas_);
@@ -81,10 +82,6 @@ TextureId SdlRendererDevice::createEmptyTexture(int width, int height, bool opaq
         logError("cannot create a %dx%d texture: %s", width, height, SDL_GetError());
         return 0;
     }
-    // Pictures drawn enlarged or shrunk are filtered, as the web build's textures are; drawn at
-    // their own size they are copied pixel for pixel either way.
-    if (SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear) != 0)
-        logWarning("cannot filter a %dx%d texture when scaled: %s", width, height, SDL_GetError());
     textures_[++lastId_] = {texture, opaque};
     return lastId_;
 }
@@ -93,6 +90,7 @@ void SdlRendererDevice::fillTextureRows(TextureId id, const PixelImage& image, i
     auto it = textures_.find(id);
     rows = std::min(rows, image.height - firstRow);
     if (it == textures_.end() || rows <= 0) return;
+    enlarged_.forget(it->second.texture);
     const SDL_Rect band{0, firstRow, image.width, rows};
     void* pixels = nullptr;
     int pitch = 0;
@@ -108,6 +106,7 @@ void SdlRendererDevice::fillTextureRows(TextureId id, const PixelImage& image, i
 void SdlRendererDevice::destroyTexture(TextureId id) {
     auto it = textures_.find(id);
     if (it == textures_.end()) return;
+    enlarged_.forget(it->second.texture);
     SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
 }
@@ -184,7 +183,7 @@ void SdlRendererDevice::carryOut(const DrawList& list, const DrawList::Clip* lim
     list.replay(renderer_, [this](TextureId id) {
         auto it = textures_.find(id);
         return it == textures_.end() ? nullptr : it->second.texture;
-    }, limit);
+    }, limit, &enlarged_);
 }
 
 bool SdlRendererDevice::drawRecordedFrame() {
