@@ -19,8 +19,11 @@ constexpr float kTransitionSeconds = 0.5f;
 constexpr float kTimeEpsilon = 1e-5f;
 // What a waiting frame may spend decoding (without worker threads) and uploading.
 constexpr double kWaitSliceSeconds = 0.006;
-// A frame that took less than this may upload a picture decoded ahead (a large one takes a few ms).
-constexpr double kLightFrameSeconds = 0.002;
+// A frame that took less than this may upload a band of a picture decoded ahead (the first band
+// of a large atlas takes about 3 ms, the texture's memory being made then): most scenes draw in
+// 3 to 5 ms, and a picture left for the scene change goes up whole in a frame that has its own work.
+constexpr double kLightFrameSeconds = 0.0045;
+constexpr double kFreeSliceSeconds = 0.001;
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -191,8 +194,18 @@ void Director::mainLoop(float dt) {
     AutoreleasePool::getInstance().drain();
     // The pictures only the old scene showed go with it.
     if (sceneChanged_) TextureCache::getInstance()->removeUnusedTextures();
+    else freeDroppedTextures();
     sceneChanged_ = false;
     if (frameObserver_) frameObserver_(update, secondsSince(restStart), waitingForPictures_);
+}
+
+// What the old scene showed goes in the frames after it left, for up to a slice of each: the
+// memory goes back soon, and no frame waits long for a batch of large pictures to be freed.
+void Director::freeDroppedTextures() {
+    TextureCache* cache = TextureCache::getInstance();
+    const auto start = std::chrono::steady_clock::now();
+    while (cache->freeOneDropped() && secondsSince(start) < kFreeSliceSeconds) {
+    }
 }
 
 void Director::waitForPictures() {

@@ -140,7 +140,9 @@ bool Texture2D::uploadRows(RenderDevice& device, int rows) {
 
 // A picture read from a file gives up its pixels once the device has them.
 void Texture2D::uploaded() {
-    if (id_ != 0 && !path_.empty()) image_ = PixelImage{width_, height_, {}};
+    if (id_ == 0 || path_.empty()) return;
+    PictureLoader::getInstance().discard(std::move(image_.rgba));
+    image_ = PixelImage{width_, height_, {}};
 }
 
 }  // namespace eng

@@ -110,12 +110,23 @@ void TextureCache::removeTextureForKey(const std::string& name) {
 
 void TextureCache::removeUnusedTextures() {
     prefetches_.clear();
-    std::erase_if(textures_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+    std::erase_if(textures_, [this](auto& entry) {
+        if (entry.second->getReferenceCount() != 1) return false;
+        dropped_.push_back(std::move(entry.second));
+        return true;
+    });
+}
+
+bool TextureCache::freeOneDropped() {
+    if (dropped_.empty()) return false;
+    dropped_.pop_back();
+    return true;
 }
 
 void TextureCache::removeAllTextures() {
     prefetches_.clear();
     textures_.clear();
+    dropped_.clear();
 }
 
 }  // namespace eng

@@ -44,6 +44,7 @@
 #include "ui/Layout.h"
 #include "ui/MaskLayer.h"
 #include "ui/PopPanel.h"
+#include "story/FriendLayer.h"
 #include "ui/SceneKit.h"
 #include "ui/StoreAlert.h"
 #include "ui/playerModelSprite.h"
@@ -108,6 +109,8 @@ bool MainLayer::init() {
     loadAtlases();
     initBackground();
     manager->audio->playMusci(1);
+    // The date button opens its scene at once, on this backdrop: decoded and uploaded meanwhile.
+    SceneKit::prefetchAfterEntry(this, [] { SceneKit::prefetch({FriendLayer::kBackdrop}); });
     return true;
 }
 

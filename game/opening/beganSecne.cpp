@@ -19,6 +19,7 @@
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
+#include "eng/TextureCache.h"
 #include "ui/SceneKit.h"
 #include "ui/StoreAlert.h"
 
@@ -31,6 +32,9 @@ struct GiftPack {
 constexpr GiftPack kGiftPacks[] = {{301, 310, "swim"}, {401, 407, "uniform"}, {101, 110, "cos"}};
 
 constexpr float kPulseSeconds = 0.3f;
+constexpr const char* kBackground = "beganBg.png";
+constexpr const char* kStar = "beganStar.png";
+constexpr const char* kLogo = "logo.png";
 constexpr int kNoticeZ = 100;
 
 }  // namespace
@@ -60,17 +64,22 @@ void beganSecne::prefetchNextScene() {
     else Scenes::prefetchNaming();
 }
 
+void beganSecne::decodeAhead() {
+    for (const char* picture : {kBackground, kStar, kLogo})
+        eng::TextureCache::getInstance()->addImage(picture, eng::TextureCache::Decoding::AHEAD);
+}
+
 void beganSecne::initBackground() {
-    eng::Sprite* background = eng::Sprite::create("beganBg.png");
+    eng::Sprite* background = eng::Sprite::create(kBackground);
     if (!background) return;
     eng::Size win = eng::Director::getInstance()->getWinSize();
     background->setPosition(win.width / 2, win.height / 2);
     addChild(background);
-    if (eng::Sprite* star = eng::Sprite::create("beganStar.png")) {
+    if (eng::Sprite* star = eng::Sprite::create(kStar)) {
         star->setPosition(440, 238);
         background->addChild(star);
     }
-    if (eng::Sprite* logo = eng::Sprite::create("logo.png")) {
+    if (eng::Sprite* logo = eng::Sprite::create(kLogo)) {
         logo->setPosition(background->getContentSize().width / 2, 238);
         background->addChild(logo);
     }

@@ -17,6 +17,10 @@ public:
     // The start decision; every touch is accepted.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
 
+    // Hands the title's pictures to the decoders before the scene is made: they decode while the
+    // window opens.
+    static void decodeAhead();
+
     // The swimwear, uniform and costume packs and 38888 gold.
     static void addGiftAndGold();
 

@@ -116,9 +116,13 @@ bool FriendLayer::init() {
     manager = GameManager::shareGameManager();
     player = manager->player;
     SceneKit::loadAtlas(kAtlas);
-    SceneKit::prefetchAfterEntry(this, &Scenes::prefetchHub);
+    // The board and the friends show when the backdrop's fade ends: decoded meanwhile; then the way back.
+    SceneKit::prefetchAfterEntry(this, [] {
+        SceneKit::prefetch({"bg_friend.png"}, {kAtlas});
+        Scenes::prefetchHub();
+    });
     manager->cameFromSubScene = true;
-    backdrop = SafeSprite::fromFile("bg_normally.png");
+    backdrop = SafeSprite::fromFile(kBackdrop);
     backdrop->setPosition(Layout::windowCentre());
     backdrop->setOpacity(kDimmedOpacity);
     addChild(backdrop);

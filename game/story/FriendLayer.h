@@ -25,6 +25,7 @@ class Sprite;
 class FriendLayer : public ELayer {
 public:
     static constexpr const char* kAtlas = "TFriend_default";
+    static constexpr const char* kBackdrop = "bg_normally.png";
     static constexpr int kFriendCount = 6;
     static constexpr int kDateEnergy = 3;
     static constexpr const char* kGiftHint = "和好友约会获得好感度可得到特殊礼物哦";

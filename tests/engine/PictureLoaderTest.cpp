@@ -14,6 +14,7 @@
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
+#include "eng/TextureCache.h"
 #include "testing/Harness.h"
 
 using namespace eng;
@@ -245,6 +246,31 @@ TEST_F(PictureWaitTest, APictureWhoseBodyDoesNotDecodeIsLoggedOnceAndDrawsNothin
     EXPECT_FALSE(director_->isWaitingForPictures());
     EXPECT_EQ(logged("cannot decode picture"), 1u);
     EXPECT_EQ(pixelAt(device_.readPixels(), 5, 5), (Color4B{0, 0, 0, 255}));
+}
+
+// A scene change takes the old scene's pictures out of the cache at once; their memory goes back in
+// the frames after it, and one still shown stays.
+TEST_F(PictureWaitTest, PicturesOnlyTheOldSceneShowedLeaveWithItAndAreFreedInTheFramesAfter) {
+    for (const char* name : {"a.png", "b.png", "kept.png"}) savePicture(name, filled(16, 16, kGreen));
+    Scene* first = Scene::create();
+    for (const char* name : {"a.png", "b.png", "kept.png"}) first->addChild(Sprite::create(name));
+    director_->runWithScene(first);
+    for (int i = 0; i < 600 && (i < 40 || director_->isWaitingForPictures()); ++i) waitingFrame();
+    const size_t uploaded = device_.textureCount();
+    ASSERT_GE(uploaded, 3u);
+
+    Scene* second = Scene::create();
+    second->addChild(Sprite::create("kept.png"));
+    director_->replaceScene(second);
+    frame();
+    ASSERT_EQ(director_->getRunningScene(), second);
+    TextureCache* cache = TextureCache::getInstance();
+    EXPECT_EQ(cache->getTextureForKey("a.png"), nullptr);
+    EXPECT_EQ(cache->getTextureForKey("b.png"), nullptr);
+    EXPECT_NE(cache->getTextureForKey("kept.png"), nullptr);
+    EXPECT_EQ(device_.textureCount(), uploaded);
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(device_.textureCount(), uploaded - 2);
 }
 
 // Tests that never draw decode nothing; reading the screen decodes what it shows.

@@ -55,6 +55,7 @@ struct PictureLoader::State {
     std::condition_variable queued;   // workers wait on it
     std::condition_variable decoded;  // takers and waiters
     std::deque<Ticket> queue;
+    std::vector<std::vector<uint8_t>> discarded;  // freed by the next worker that wakes
     size_t decoding = 0;
     size_t stalls = 0;
     size_t submissions = 0;
@@ -110,8 +111,16 @@ void decode(PictureLoader::Job& job) {
 void PictureLoader::runWorker(State* s) {
     std::unique_lock<std::mutex> guard(s->lock);
     for (;;) {
-        s->queued.wait(guard, [s] { return s->stopping || !s->queue.empty(); });
+        s->queued.wait(guard, [s] { return s->stopping || !s->queue.empty() || !s->discarded.empty(); });
         if (s->stopping) return;
+        if (!s->discarded.empty()) {
+            std::vector<std::vector<uint8_t>> freed = std::move(s->discarded);
+            s->discarded.clear();
+            guard.unlock();
+            freed.clear();
+            guard.lock();
+            continue;
+        }
         Ticket job = std::move(s->queue.front());
         s->queue.pop_front();
         if (job->abandoned) continue;
@@ -173,6 +182,17 @@ bool PictureLoader::isDone(const Ticket& ticket) const {
 void PictureLoader::abandon(const Ticket& ticket) { ticket->abandoned = true; }
 
 void PictureLoader::release(const PixelImage&) {}  // the desktop's pixels are all in memory
+
+void PictureLoader::discard(std::vector<uint8_t> pixels) {
+    if (pixels.capacity() == 0) return;
+    State& s = state();
+    {
+        std::lock_guard<std::mutex> guard(s.lock);
+        if (s.workers.empty() || s.stopping) return;  // freed here, as the pixels go out of scope
+        s.discarded.push_back(std::move(pixels));
+    }
+    s.queued.notify_one();
+}
 
 bool PictureLoader::idle(const State& s) {
     return s.decoding == 0 &&

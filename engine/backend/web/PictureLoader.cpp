@@ -100,6 +100,8 @@ void PictureLoader::release(const PixelImage& image) {
     if (image.platformPicture) forgetInPage(image.platformPicture);
 }
 
+void PictureLoader::discard(std::vector<uint8_t>) {}  // freed here: the page has no worker to hand them to
+
 bool PictureLoader::busy() const { return !state().pending.empty(); }
 
 void PictureLoader::work(double) {}  // the browser decodes on threads of its own

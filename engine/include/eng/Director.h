@@ -114,6 +114,7 @@ private:
     void setNextScene();
     void drawTransitionVeil();
     bool picturesPending();
+    void freeDroppedTextures();
     void waitForPictures();
 
     RenderDevice* device_ = nullptr;

@@ -35,6 +35,10 @@ public:
     // Lets go of the pixels the platform holds for a picture that was taken but never uploaded.
     static void release(const PixelImage& image);
 
+    // Lets go of pixels that were uploaded, on a worker when there is one: giving a large picture's
+    // memory back to the system takes a good part of a millisecond the frame need not wait for.
+    void discard(std::vector<uint8_t> pixels);
+
     // True while a submitted job is queued or being decoded.
     bool busy() const;
     // Without workers of its own: decodes queued jobs on this thread for up to `seconds` (at least one).

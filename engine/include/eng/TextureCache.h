@@ -2,6 +2,7 @@
 #include <deque>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "eng/RefPtr.h"
 #include "eng/Texture2D.h"
@@ -42,14 +43,18 @@ public:
     Texture2D* getTextureForKey(const std::string& name) const;
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& name);
-    // Drops the textures nothing else holds.
+    // Drops the textures nothing else holds from the cache; they are freed later, one a call of
+    // freeOneDropped, so that the frame of a scene change does not free a scene's worth of them.
     void removeUnusedTextures();
+    // Frees one texture removeUnusedTextures dropped; false when none was left.
+    bool freeOneDropped();
     void removeAllTextures();
     size_t count() const { return textures_.size(); }
 
 private:
     std::unordered_map<std::string, RefPtr<Texture2D>> textures_;
     std::deque<std::string> prefetches_;
+    std::vector<RefPtr<Texture2D>> dropped_;
     // The last upload found nothing left for that device, with that many pictures submitted.
     bool settled_ = false;
     size_t settledSubmissions_ = 0;

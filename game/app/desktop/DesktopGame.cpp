@@ -23,6 +23,7 @@ int DesktopGame::run() {
     if (!options_.frameLog.empty()) frames.open(options_.frameLog);
     // The font system takes longer to start than the window to open: it starts meanwhile.
     eng::FontRenderer::prepare(beganSecne::kHintFont);
+    beganSecne::decodeAhead();
     window_ = std::make_unique<eng::SdlWindow>(
         AppDelegate::kWindowTitle, eng::Size(AppDelegate::kDesignWidth, AppDelegate::kDesignHeight),
         options_.windowScale);

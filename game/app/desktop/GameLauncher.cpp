@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "backend/sdl/LargePages.h"
 #include "app/GamePaths.h"
 #include "app/LaunchOptions.h"
 #include "app/desktop/DesktopGame.h"
@@ -34,7 +33,6 @@ int GameLauncher::main(int argc, const char* const* argv) {
     // once uploaded, goes back where this thread's next texture and the workers' next picture
     // find it, instead of staying in a worker's own heap for good.
     mallopt(M_ARENA_MAX, 1);
-    eng::LargePages::install();
     LaunchOptions options;
     std::string error;
     if (!LaunchOptions::parse(argc, argv, options, error)) {
