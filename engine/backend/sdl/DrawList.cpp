@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "backend/sdl/EnlargedCopies.h"
 #include "backend/sdl/QuadShape.h"
 
 namespace eng {
@@ -130,7 +129,7 @@ void DrawList::applyClip(SDL_Renderer* renderer, const Clip& clip, const Clip* l
 }
 
 void DrawList::replay(SDL_Renderer* renderer, const std::function<SDL_Texture*(TextureId)>& textureOf,
-                      const Clip* limit, EnlargedCopies* copies) const {
+                      const Clip* limit) const {
     Clip clip = startClip_;
     applyClip(renderer, clip, limit);
     for (const Command& c : commands_) {
@@ -153,7 +152,7 @@ void DrawList::replay(SDL_Renderer* renderer, const std::function<SDL_Texture*(T
                 applyClip(renderer, clip, limit);
                 break;
             case Kind::DRAW:
-                drawOne(renderer, c, textureOf, limit ? intersect(clip, *limit) : clip, copies);
+                drawOne(renderer, c, textureOf, limit ? intersect(clip, *limit) : clip);
                 break;
         }
     }
@@ -166,8 +165,7 @@ bool DrawList::mostlyShown(const Command& c, const Clip& clip) const {
 }
 
 void DrawList::drawOne(SDL_Renderer* renderer, const Command& c,
-                       const std::function<SDL_Texture*(TextureId)>& textureOf, const Clip& clip,
-                       EnlargedCopies* copies) const {
+                       const std::function<SDL_Texture*(TextureId)>& textureOf, const Clip& clip) const {
     const SDL_BlendMode mode = c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     const SDL_Vertex* v = &vertices_[c.first];
     // The fast ways work on the whole quad; triangles touch only the pixels inside the clip.
@@ -188,22 +186,8 @@ void DrawList::drawOne(SDL_Renderer* renderer, const Command& c,
     SDL_SetTextureBlendMode(texture, mode);
     int width = 0, height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    const bool enlarged = enlarges(v, c.count, width, height);
+    filterFor(renderer, texture, enlarges(v, c.count, width, height));
     QuadShape::Turned turned;
-    if (enlarged && copies && QuadShape::uprightPicture(v, c.count, width, height, turned)) {
-        const SDL_Rect target{static_cast<int>(std::lround(turned.target.x)), static_cast<int>(std::lround(turned.target.y)),
-                              static_cast<int>(std::lround(turned.target.w)), static_cast<int>(std::lround(turned.target.h))};
-        SDL_Texture* copy = copies->of(renderer, texture, turned.source, target.w, target.h);
-        if (copy) {
-            applyClip(renderer, clip, nullptr);  // making a copy unsets it
-            SDL_SetTextureBlendMode(copy, mode);
-            SDL_SetTextureColorMod(copy, v->color.r, v->color.g, v->color.b);
-            SDL_SetTextureAlphaMod(copy, v->color.a);
-            SDL_RenderCopy(renderer, copy, nullptr, &target);
-            return;
-        }
-    }
-    filterFor(renderer, texture, enlarged);
     if (!whole || !QuadShape::turnedPicture(v, c.count, width, height, turned)) {
         SDL_RenderGeometry(renderer, texture, v, static_cast<int>(c.count), nullptr, 0);
         return;

@@ -8,10 +8,6 @@
 #include "eng/RenderDevice.h"
 
 namespace eng {
-class EnlargedCopies;
-}
-
-namespace eng {
 
 // One frame's drawing, kept until it is shown, so that a frame equal to the one on screen need not
 // be drawn or presented again.
@@ -37,9 +33,9 @@ public:
     bool operator==(const DrawList& other) const;
 
     // `textureOf` gives the renderer's texture of an id, or null when it is gone. With `limit`, only
-    // the pixels inside it are drawn. Enlarged pictures are filtered, from `copies` where given.
+    // the pixels inside it are drawn.
     void replay(SDL_Renderer* renderer, const std::function<SDL_Texture*(TextureId)>& textureOf,
-                const Clip* limit = nullptr, EnlargedCopies* copies = nullptr) const;
+                const Clip* limit = nullptr) const;
 
 private:
     enum class Kind : uint8_t { CLEAR, CLIP, DRAW };
@@ -56,7 +52,7 @@ private:
     static void applyClip(SDL_Renderer* renderer, const Clip& clip, const Clip* limit);
     // `clip`: where drawing lands, the damage limit included.
     void drawOne(SDL_Renderer* renderer, const Command& c, const std::function<SDL_Texture*(TextureId)>& textureOf,
-                 const Clip& clip, EnlargedCopies* copies) const;
+                 const Clip& clip) const;
     // At least half of the command's bounds lies inside `clip`.
     bool mostlyShown(const Command& c, const Clip& clip) const;
     Clip boundsOf(const Command& draw) const;

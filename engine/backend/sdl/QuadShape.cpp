@@ -49,15 +49,6 @@ bool QuadShape::filledRectangle(const SDL_Vertex* v, uint32_t count, SDL_Rect& r
 
 bool QuadShape::turnedPicture(const SDL_Vertex* v, uint32_t count, int textureWidth, int textureHeight,
                               Turned& out) {
-    return picture(v, count, textureWidth, textureHeight, out) && std::fabs(std::remainder(out.degrees, 90.0)) >= 0.01;
-}
-
-bool QuadShape::uprightPicture(const SDL_Vertex* v, uint32_t count, int textureWidth, int textureHeight,
-                               Turned& out) {
-    return picture(v, count, textureWidth, textureHeight, out) && std::fabs(out.degrees) < 0.01;
-}
-
-bool QuadShape::picture(const SDL_Vertex* v, uint32_t count, int textureWidth, int textureHeight, Turned& out) {
     if (count != 6 || !oneColour(v, count)) return false;
     float u0 = v[0].tex_coord.x, u1 = u0, t0 = v[0].tex_coord.y, t1 = t0;
     for (int i = 1; i < 6; ++i) {
@@ -87,6 +78,7 @@ bool QuadShape::picture(const SDL_Vertex* v, uint32_t count, int textureWidth, i
     // A mirrored picture keeps its triangles.
     if (!rectangle || wx * hy - wy * hx <= 0) return false;
     const double degrees = std::atan2(wy, wx) * 180 / M_PI;
+    if (std::fabs(std::remainder(degrees, 90.0)) < 0.01) return false;
     const float sx = u0 * textureWidth, sy = t0 * textureHeight;
     const float sw = (u1 - u0) * textureWidth, sh = (t1 - t0) * textureHeight;
     if (std::fabs(sx - std::round(sx)) > kPixelTolerance || std::fabs(sy - std::round(sy)) > kPixelTolerance ||

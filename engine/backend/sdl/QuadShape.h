@@ -20,13 +20,9 @@ public:
     // Textured, one colour, a picture's upright texel rectangle on a rectangle turned by an angle
     // that is not a multiple of 90° (upright ones the renderer already copies fast).
     static bool turnedPicture(const SDL_Vertex* v, uint32_t count, int textureWidth, int textureHeight, Turned& out);
-    // The same, upright (not turned, not mirrored): `out.degrees` is 0.
-    static bool uprightPicture(const SDL_Vertex* v, uint32_t count, int textureWidth, int textureHeight, Turned& out);
 
 private:
     static bool oneColour(const SDL_Vertex* v, uint32_t count);
-    // A picture's whole-texel rectangle on a rectangle of any turn.
-    static bool picture(const SDL_Vertex* v, uint32_t count, int textureWidth, int textureHeight, Turned& out);
     // The corner number (0 to 3) of every vertex is given; each triangle must have three different
     // ones and leave out a different one, so that together they cover the quad.
     static bool trianglesCover(const int corner[6]);

@@ -64,7 +64,6 @@ void SdlRendererDevice::setRenderer(SDL_Renderer* renderer) {
 }
 
 void SdlRendererDevice::destroyRenderer() {
-    enlarged_.clear();
     for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture.texture);
     textures_.clear();
     if (canvas_) SDL_DestroyTexture(canvas_);
@@ -110,7 +109,6 @@ void SdlRendererDevice::fillTextureRows(TextureId id, const PixelImage& image, i
     auto it = textures_.find(id);
     rows = std::min(rows, image.height - firstRow);
     if (it == textures_.end() || rows <= 0) return;
-    enlarged_.forget(it->second.texture);
     const SDL_Rect band{0, firstRow, image.width, rows};
     void* pixels = nullptr;
     int pitch = 0;
@@ -125,7 +123,6 @@ void SdlRendererDevice::fillTextureRows(TextureId id, const PixelImage& image, i
 void SdlRendererDevice::destroyTexture(TextureId id) {
     auto it = textures_.find(id);
     if (it == textures_.end()) return;
-    enlarged_.forget(it->second.texture);
     SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
 }
@@ -202,7 +199,7 @@ void SdlRendererDevice::carryOut(const DrawList& list, const DrawList::Clip* lim
     list.replay(renderer_, [this](TextureId id) {
         auto it = textures_.find(id);
         return it == textures_.end() ? nullptr : it->second.texture;
-    }, limit, &enlarged_);
+    }, limit);
 }
 
 bool SdlRendererDevice::drawRecordedFrame() {

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "backend/sdl/DrawList.h"
-#include "backend/sdl/EnlargedCopies.h"
 #include "eng/RenderDevice.h"
 
 struct SDL_Renderer;
@@ -70,7 +69,6 @@ private:
 
     SDL_Renderer* renderer_ = nullptr;
     std::unordered_map<TextureId, DeviceTexture> textures_;
-    mutable EnlargedCopies enlarged_;
     TextureId lastId_ = 0;
     std::vector<Rect> clips_;  // each already intersected with the one below it
     mutable DrawList recorded_, shown_;
