@@ -1,5 +1,7 @@
 #include "home/talkLayer.h"
 
+#include <utility>
+
 #include "core/BoPoint.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
@@ -26,12 +28,15 @@ namespace {
 struct BubbleSpot {
     const char* frame;
     int x, y;  // design point
+    eng::Vec2 bigDot, smallDot;  // the trail towards her, in the bubble's points
 };
 constexpr BubbleSpot kSpots[] = {
-    // The third stands right of the hub's column of buttons: further left it covered 任务.
-    {"bg_bubble1.png", 512, 809},
-    {"bg_bubble2.png", 458, 528},
-    {"bg_bubble3.png", 250, 481}};
+    // Beside her, never over her: right of her head, right of her shoulder over the wardrobe, and
+    // under the hub's column of buttons left of her jeans (further up it covered 任务 or her arm).
+    {"bg_bubble1.png", 512, 809, {-6, 8}, {-24, -6}},
+    {"bg_bubble2.png", 526, 609, {-4, 176}, {-20, 192}},
+    {"bg_bubble3.png", 134, 381, {226, 168}, {238, 188}}};
+constexpr const char* kDotFrame = "bg_bubble_dot.png";
 
 constexpr eng::Color3B kLineColour{100, 100, 100};
 
@@ -70,7 +75,21 @@ void talkLayer::openAlert() {
     bubble->setPosition(BoPoint::spIOS1(spot.x, spot.y));
     addChild(bubble);
     talkBubble = bubble;
+    addTrail(bubble, spot.bigDot, spot.smallDot);
     addLine(bubble);
+}
+
+void talkLayer::addTrail(eng::Sprite* bubble, eng::Vec2 big, eng::Vec2 small) {
+    for (const auto& [at, scale] : {std::pair{big, 0.8f}, std::pair{small, 0.5f}}) {
+        eng::Sprite* dot = eng::Sprite::createWithSpriteFrameName(kDotFrame);
+        if (!dot) {
+            eng::logWarning("talkLayer: missing picture %s", kDotFrame);
+            return;
+        }
+        dot->setPosition(at);
+        dot->setScale(scale);
+        bubble->addChild(dot);
+    }
 }
 
 void talkLayer::addLine(eng::Sprite* bubble) {

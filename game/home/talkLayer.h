@@ -2,6 +2,7 @@
 #include <string>
 
 #include "eng/Layer.h"
+#include "eng/Geometry.h"
 
 class GameManager;
 class Player;
@@ -38,6 +39,7 @@ private:
     talkLayer() = default;
 
     void listenForTouches();
+    void addTrail(eng::Sprite* bubble, eng::Vec2 big, eng::Vec2 small);
     void addLine(eng::Sprite* bubble);
     void popBubble();
     void flyCoin(const eng::Vec2& from);

@@ -51,6 +51,7 @@ constexpr eng::Color4B kDim{0, 0, 0, 128};
 constexpr eng::Vec2 kCentred{0.5f, 0.5f};
 constexpr eng::Vec2 kLeftMiddle{0, 0.5f};
 constexpr int kTutorialBubbles = 3;
+constexpr float kHintFromTop = 264;  // the tutorial hint's middle, between the display and her head
 // The heroine on the working day: three quarters of her hub size, her feet near the foot of the
 // screen, under the bubbles (z-order 10). The bubbles' spots leave the band of her head free.
 constexpr float kWorkerScale = 0.78f;
@@ -258,7 +259,9 @@ void GameLife::showHint() {
     auto* button = CCMenuItemSpriteScale::itemFromNormalSprite(SafeSprite::fromFile("bg_pop3.png"), nullptr, nullptr,
                                                                [this](eng::Ref*) { closeHint(); });
     button->addChild(hintLabel());
-    button->setPosition(Layout::windowCentre());
+    // Above her head, so she shows whole under the dimmed screen.
+    const eng::Size win = Layout::winSize();
+    button->setPosition(win.width / 2, win.height - kHintFromTop);
     button->setScale(0);
     button->runAction(popIn());
     eng::Menu* menu = eng::Menu::create(button);

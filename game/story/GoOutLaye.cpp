@@ -30,7 +30,9 @@
 #include "eng/Scene.h"
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
+#include "story/BobuleMenuItem.h"
 #include "story/EventLayer.h"
+#include "story/GameLife.h"
 #include "ui/CCMenuItemSpriteScale.h"
 #include "ui/GoldAndEnergy.h"
 #include "ui/Layout.h"
@@ -356,9 +358,20 @@ void GoOutLaye::getWorkEventID(int place) {
     eng::Sprite* board = SafeSprite::fromFile("bg_work.png");
     board->setPosition(Layout::windowCentre());
     workPanel->addChild(board);
+    const float middle = board->getContentSize().width / 2;
     if (eng::Sprite* title = eng::Sprite::createWithSpriteFrameName(Layout::formatted("main_work_%d.png", place))) {
-        title->setPosition(152, 220);
+        title->setPosition(middle, 262);
         board->addChild(title);
+    }
+    // What the shift asks and pays (each tap on a bubble spends a point of energy), before she takes it.
+    const std::string terms[] = {
+        Layout::formatted("时长：%d分钟", GameLife::kShiftSeconds / 60),
+        "每点体力：金币+" + std::to_string(BobuleMenuItem::kGold) + "  经验+" + std::to_string(BobuleMenuItem::kExperience)};
+    for (int line = 0; line < 2; ++line) {
+        eng::Label* label = eng::Label::createWithSystemFont(terms[line], "Helvetica-Bold", 26);
+        label->setColor(kFeeColour);
+        label->setPosition(middle, 196 - 40 * line);
+        board->addChild(label);
     }
     CCMenuItemSpriteScale* start =
         frameButton("button_startwork.png", [this](eng::Ref* sender) { functionGOwork(sender); });

@@ -24,6 +24,11 @@
 
 namespace {
 
+// The bubbles stand smaller than their pictures, so that a column of them fits on each side of her
+// without crossing her arms or legs.
+constexpr float kBubbleScale = 0.72f;
+
+
 constexpr const char* kTutorialIds[] = {"23", "24", "25"};
 constexpr const char* kRefillLog = "这里到底有没有刷新！！！！！！！！！！！！！！！！！！！！";
 
@@ -151,11 +156,11 @@ void bobuleLayer::addBubble(int slot, float delay, float startScale) {
     bubble->setAnchorPoint({0, 0.5f});
     bubble->setPosition(spot(positions[slot]));
     bubble->setOpacity(0);
-    bubble->setScale(startScale);
+    bubble->setScale(startScale * kBubbleScale);
     bubbleMenu->addChild(bubble, 0, slot);
     bubble->runAction(eng::Sequence::create(
         eng::DelayTime::create(delay),
-        eng::Spawn::create(eng::FadeIn::create(0.5f), eng::EaseBounceOut::create(eng::ScaleTo::create(0.5f, 1.0f)))));
+        eng::Spawn::create(eng::FadeIn::create(0.5f), eng::EaseBounceOut::create(eng::ScaleTo::create(0.5f, kBubbleScale)))));
 }
 
 BobuleMenuItem* bobuleLayer::bubbleInSlot(int slot) const {

@@ -9,9 +9,11 @@
 #include "core/Player.h"
 #include "core/Saturating.h"
 #include "core/Scenes.h"
+#include "eng/ClippingRect.h"
 #include "eng/Director.h"
 #include "eng/Label.h"
 #include "eng/LabelAtlas.h"
+#include "eng/LayerColor.h"
 #include "eng/Log.h"
 #include "eng/Menu.h"
 #include "eng/MenuItemSprite.h"
@@ -22,6 +24,7 @@
 #include "ui/PopPanel.h"
 #include "ui/SceneKit.h"
 #include "ui/TouchBlocker.h"
+#include "ui/playerModelSprite.h"
 
 namespace {
 
@@ -33,6 +36,12 @@ constexpr float kTitleDrop = 60;    // from the panel's top to the title's centr
 constexpr float kCaptionSize = 22;
 constexpr float kNoteSize = 24, kNoteWidth = 340, kNoteHeight = 164;  // a note's line, above the button
 constexpr float kButtonHeight = 88;  // of a button's centre above the panel's foot
+// The no-energy and no-gold notices: her bust in a window left of the message, between the button
+// and the title's ribbon (the message art leaves its left 140 points to it).
+constexpr eng::Rect kHeroineFrame{30, 134, 124, 196};
+constexpr eng::Vec2 kHeroinePlace{62, -42};  // her middle, in the window
+constexpr float kHeroineScale = 0.52f;
+constexpr eng::Color4B kHeroinePlate{255, 228, 240, 255};
 // The purchase question: the item's card (the left 112 points of its list icon) at the panel's
 // left, between the title and the buttons; the price and name centred this far across.
 constexpr float kItemCardSize = 112, kItemCardX = 96, kItemCardScale = 1.2f, kBesideCard = 0.62f;
@@ -341,8 +350,26 @@ void StoreAlert::initWithNoMoneyOrPower(int kind) {
         addTitle("pop_lack of hp.png");
     else
         eng::logWarning("initWithNoMoneyOrPower: unknown kind %d", kind);
+    addHeroineFrame();
     addConfirm([this](eng::Ref* s) { functionClickClose(s); });
     showPanel();
+}
+
+// Her, from the waist up, on a plate of her own at the notice's left, beside what it says.
+void StoreAlert::addHeroineFrame() {
+    playerModelSprite* heroine = playerModelSprite::newWithMap(GameManager::shareGameManager()->player->boPlayermodel.outfit);
+    if (!heroine) {
+        eng::logWarning("StoreAlert: the heroine could not be drawn on the notice");
+        return;
+    }
+    eng::ClippingRect* window = eng::ClippingRect::create(kHeroineFrame.size);
+    window->setPosition(kHeroineFrame.origin);
+    panel->addChild(window);
+    eng::LayerColor* plate = eng::LayerColor::create(kHeroinePlate, kHeroineFrame.size.width, kHeroineFrame.size.height);
+    window->addChild(plate);
+    heroine->setScale(kHeroineScale);
+    heroine->setPosition(kHeroinePlace);
+    window->addChild(heroine);
 }
 
 void StoreAlert::addNote(const std::string& text) {
@@ -360,6 +387,7 @@ void StoreAlert::initWithtype(const std::string& kind) {
         addConfirm([this](eng::Ref* s) { functionClickClose(s); });
     } else if (kind == "nomoney" || kind == "nomoneygo") {
         addTitle("pop_lack of money.png");
+        addHeroineFrame();
         if (kind == "nomoney")
             addConfirm([this](eng::Ref* s) { functionClickClose(s); });
         else

@@ -75,6 +75,7 @@ private:
     static eng::Vec2 windowCentre();
     void addPanel(const std::string& picture);
     bool addItemCard(const std::string& icon);
+    void addHeroineFrame();
     // The panel as a button that fills the alert's only menu.
     void addPanelButton(const std::string& picture, eng::MenuItem::Callback callback, bool popIn = true);
     eng::MenuItemSprite* makeButton(const std::string& picture, bool fromFrame,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "eng/MenuItemSprite.h"
 #include "eng/Scene.h"
 #include "home/StateLayer.h"
+#include "home/talkLayer.h"
 #include "minigames/GameAdventure.h"
 #include "minigames/ImgNode.h"
 #include "minigames/PuzzleLayer.h"
@@ -157,7 +159,7 @@ TEST_F(SceneOverlapTest, TheWorkingDaysResourceDisplayPlaceAndClock) {
 }
 
 // Every spot a bubble may take on the working day, as if all were drawn at once: around her, never
-// over her head, clear of each other, of the display, the place, the clock and the end button.
+// over her head or legs, clear of each other, of the display, the place, the clock and the end button.
 TEST_F(SceneOverlapTest, TheWorkingDaysBubblesStayOffHerHead) {
     manager->outingKind = "work";
     manager->currentPlace = 5;
@@ -168,6 +170,8 @@ TEST_F(SceneOverlapTest, TheWorkingDaysBubblesStayOffHerHead) {
     const eng::AffineTransform toWorld = bodies.front()->getNodeToWorldTransform();
     const eng::Vec2 low = toWorld.apply({328 - 80, 798 - 60}), high = toWorld.apply({328 + 80, 798 + 110});
     const Named head{"her head", {low.x, low.y, high.x - low.x, high.y - low.y}};
+    const eng::Vec2 feet = toWorld.apply({328 - 55, 64}), hips = toWorld.apply({328 + 55, 462});
+    const Named legs{"her legs", {feet.x, feet.y, hips.x - feet.x, hips.y - feet.y}};
     const eng::Size bubble = the("button_prompt.png").box.size;
     ASSERT_GT(bubble.width, 0);
 
@@ -176,6 +180,7 @@ TEST_F(SceneOverlapTest, TheWorkingDaysBubblesStayOffHerHead) {
     pieces.push_back(the("button_work time2.png"));
     pieces.push_back(the("btn_endwork.png"));
     pieces.push_back(head);
+    pieces.push_back(legs);
     const eng::Rect screen{eng::Vec2::ZERO, eng::Director::getInstance()->getWinSize()};
     for (const eng::Value& spot : player->boStoremodel.bubblePositions) {
         const TextList xy = BoPoint::split(spot.asString(), "|");
@@ -241,6 +246,44 @@ TEST_F(SceneOverlapTest, ThePuzzleTilesInsideTheBoard) {
     }
     expectApart(tiles, "puzzle");
     EXPECT_NEAR(left - board.getMinX(), board.getMaxX() - right, 1) << "the grid is off the board's centre";
+}
+
+// Each of the hub's chatter bubbles, with its trail, stands beside her: off her head and the
+// column of her body and arms, and inside the screen.
+TEST_F(SceneOverlapTest, TheHubsChatterStandsBesideHer) {
+    enterHub();
+    harness->advance(1);
+    talkLayer* talk = nullptr;
+    for (eng::Node* child : hub->getChildren())
+        if ((talk = dynamic_cast<talkLayer*>(child))) break;
+    ASSERT_NE(talk, nullptr);
+    const auto bodies = harness->findPicture("player.png");
+    ASSERT_FALSE(bodies.empty()) << "she is not in the hub";
+    const eng::AffineTransform toWorld = bodies.front()->getNodeToWorldTransform();
+    // In the body picture's points: her face and hair; her body from the shoulders to the feet; her
+    // arms, the elbow of the hand on her hip reaching far out on her right (the screen's left).
+    const auto region = [&toWorld](const char* name, eng::Vec2 low, eng::Vec2 high) {
+        const eng::Vec2 a = toWorld.apply(low), b = toWorld.apply(high);
+        return Named{name, {a.x, a.y, b.x - a.x, b.y - a.y}};
+    };
+    const Named head = region("her head", {328 - 70, 760}, {328 + 70, 900});
+    const Named body = region("her body", {328 - 64, 64}, {328 + 64, 740});
+    const Named arms = region("her arms", {328 - 150, 520}, {328 + 90, 740});
+    const eng::Rect screen{eng::Vec2::ZERO, eng::Director::getInstance()->getWinSize()};
+    std::set<std::string> seen;
+    for (long seed = 0; seen.size() < 3 && seed < 50; ++seed) {
+        srand48(seed);
+        talk->openAlert();
+        eng::Sprite* bubble = talk->getTalkBubble();
+        ASSERT_NE(bubble, nullptr);
+        if (seen.insert(bubble->getPictureName()).second) {
+            const Named box{bubble->getPictureName(), worldBox(bubble)};
+            expectWithin(screen, box, "hub");
+            for (const Named& part : {head, body, arms}) expectApart({part, box}, "hub");
+        }
+        bubble->removeFromParent();
+    }
+    EXPECT_EQ(seen.size(), 3u);
 }
 
 TEST_F(SceneOverlapTest, TheTaskRowsInsideTheirListWithTheRewardInItsPlace) {

@@ -164,7 +164,7 @@ TEST(Mp3Decoder, DecodesToStereoAtTheMixersRateAndAgainAfterRewinding) {
 TEST(Mp3Decoder, RefusesWhatHoldsNoSound) {
     std::vector<int16_t> pcm;
     std::string error;
-    for (const std::string bytes : {std::string(), std::string("ID3 and nothing after"), std::string(5000, 'x')}) {
+    for (const std::string& bytes : {std::string(), std::string("ID3 and nothing after"), std::string(5000, 'x')}) {
         EXPECT_FALSE(Mp3Decoder::decodeAll(std::make_shared<const std::string>(bytes), pcm, error));
         EXPECT_FALSE(error.empty());
     }

@@ -285,7 +285,8 @@ TEST_F(GoOutLayeTest, WorkPanelStartsTheWorkEventAndThenTheOutingDay) {
     eng::Node* board = harness->findPicture("bg_work.png")[0];
     EXPECT_EQ(eng::Harness::centreOf(board), (eng::Vec2{320, 568}));
     const eng::Vec2 corner = board->convertToWorldSpace(eng::Vec2::ZERO);
-    EXPECT_EQ(eng::Harness::centreOf(harness->findPicture("main_work_6.png")[0]), corner + eng::Vec2(152, 220));
+    // The title centred over the panel, above the shift's terms.
+    EXPECT_EQ(eng::Harness::centreOf(harness->findPicture("main_work_6.png")[0]), corner + eng::Vec2(board->getContentSize().width / 2, 262));
     EXPECT_EQ(eng::Harness::centreOf(harness->findPicture("button_startwork.png")[0]), corner + eng::Vec2(296, 88));
     EXPECT_EQ(eng::Harness::centreOf(harness->findPicture("button_cancel.png")[0]), corner + eng::Vec2(120, 88));
     screenshot("work-panel");

@@ -401,6 +401,36 @@ INSTANTIATE_TEST_SUITE_P(
         TitledCase{"PictureGift", [](StoreAlert* a) { a->initWithPicName("button_star.png"); }, "pop_gift.png", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A node's rectangle in window points.
+eng::Rect worldRect(const eng::Node* node) {
+    const eng::Vec2 low = node->convertToWorldSpace(eng::Vec2::ZERO);
+    const eng::Vec2 high = node->convertToWorldSpace({node->getContentSize().width, node->getContentSize().height});
+    return {low, eng::Size(high.x - low.x, high.y - low.y)};
+}
+
+// The notices that say she is short of something show her in a window beside the message, inside
+// the panel and clear of its button.
+TEST_F(NoticeTest, ShortOfNoticesShowHerClearOfTheButton) {
+    for (const auto& fill : std::vector<std::function<void(StoreAlert*)>>{[](StoreAlert* a) { a->initWithNoMoneyOrPower(1); },
+                                                                          [](StoreAlert* a) { a->initWithNoMoneyOrPower(2); },
+                                                                          [](StoreAlert* a) { a->initWithtype("nomoneygo"); }}) {
+        open(fill);
+        harness->advance(1);
+        const auto her = harness->findPicture("player.png");
+        ASSERT_EQ(her.size(), 1u);
+        const eng::Node* window = her.front()->getParent();
+        ASSERT_NE(window, nullptr);
+        const auto button = harness->findPicture("button_confirm.png");
+        ASSERT_EQ(button.size(), 1u);
+        const eng::Rect frame = worldRect(window), panel = panelRect();
+        EXPECT_FALSE(frame.intersectsRect(worldRect(button.front()))) << "she lies behind the button";
+        EXPECT_TRUE(panel.containsPoint(frame.origin) && panel.containsPoint({frame.getMaxX(), frame.getMaxY()}))
+            << "her window leaves the panel";
+        alert->removeFromParent();
+        alert.reset();
+    }
+}
+
 TEST_F(NoticeTest, AmountsAreDrawnWithTheirDigitPictures) {
     open([](StoreAlert* a) { a->initWithGold(1200); });
     auto amount = harness->findText("1200");

@@ -221,7 +221,7 @@ std::vector<ItemLayer> AccessoryPainter::hand(int number, const Recipe& r) {
                          S::line(cr, a.shade(-0.1), 2, {{10, -11}, {10, 11}});
                          const double spots[7][3] = {{38, -14, 8}, {42, 2, 9}, {37, 16, 8}, {52, -8, 8}, {53, 9, 8}, {32, -2, 6}, {61, 0, 6}};
                          for (int k = 0; k < 7; ++k) flower(cr, spots[k][0], spots[k][1], spots[k][2], k % 2 ? a : c, Color::rgb(255, 220, 100));
-                         for (int k = 0; k < 3; ++k)
+                         for (double k = 0; k < 3; ++k)
                              S::fillShape(cr, Fabric{}.withMain(Color::rgb(100, 170, 90)).plain(), {{28, -18 + k * 16}, {35, -24 + k * 16}, {38, -16 + k * 16}}, 1);
                      } else if (cut == "rose" || cut == "sunflower" || cut == "daisy") {
                          stem(cr, -12, 0, 48, 2);

@@ -18,27 +18,9 @@ namespace {
 constexpr double cx = BodyShape::kCentreX;
 using S = Sewing;
 
-double sleeveT(const std::string& sleeve) {
-    static const std::map<std::string, double> ends = {{"none", 0},     {"cap", 0.13},  {"short", 0.24},
-                                                       {"elbow", 0.5},  {"three", 0.7}, {"long", 0.95}};
-    auto it = ends.find(sleeve);
-    return it == ends.end() ? 0.24 : it->second;
-}
-
 // The lower rim of a garment part at height y, from side to side.
 void hemBand(cairo_t* cr, const Color& c, double y, double grow, double width = 4) {
     S::line(cr, c, width, {{BodyShape::torsoEdge(-1, y) - grow + 2, y + width / 2}, {BodyShape::torsoEdge(1, y) + grow - 2, y + width / 2}});
-}
-
-Shape footBelow(int side, double grow, double cutY) {
-    Shape pts = BodyShape::foot(side, grow);
-    for (auto& p : pts) p.y = std::min(p.y, cutY);
-    return pts;
-}
-
-Shape band(int side, double y, double height, double grow) {
-    const double t0 = BodyShape::legT(side, y), t1 = BodyShape::legT(side, y - height);
-    return BodyShape::leg(side, t0, std::max(t1, t0 + 0.005), grow);
 }
 
 // Briefs: from the top line round the hips into the crotch; `cut` lifts the leg openings.

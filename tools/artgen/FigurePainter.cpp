@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include "SceneShapes.h"
 #include "SymbolPainter.h"
@@ -135,23 +136,136 @@ void moonstone(const Canvas& c) {
     SymbolPainter::draw(c, "sparkle", 0.26, -0.26, 0.14, Color::rgb(255, 255, 255));
 }
 
+// The starlight gown: a sweetheart bodice with puffed off-shoulder sleeves, a jewelled belt, a full
+// skirt under an overskirt parted at the front and caught up in scallops, sewn with stars and
+// shining from within.
+void gownSkirt(cairo_t* cr, double waist, double hemX, double hemY, double wave) {
+    cairo_move_to(cr, -0.08, waist);
+    cairo_curve_to(cr, -0.14, waist + 0.16, -hemX + 0.02, hemY - 0.2, -hemX, hemY);
+    const int scallops = 7;
+    for (int i = 0; i < scallops; ++i) {
+        const double x0 = -hemX + 2 * hemX * i / scallops, x1 = -hemX + 2 * hemX * (i + 1) / scallops;
+        cairo_curve_to(cr, x0 + (x1 - x0) * 0.25, hemY + wave, x0 + (x1 - x0) * 0.75, hemY + wave, x1, hemY);
+    }
+    cairo_curve_to(cr, hemX - 0.02, hemY - 0.2, 0.14, waist + 0.16, 0.08, waist);
+    cairo_close_path(cr);
+}
+
+void lit(cairo_t* cr, double top, double bottom, const Color& light, const Color& main) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(-0.3, top, 0.3, bottom);
+    cairo_pattern_add_color_stop_rgb(g, 0, light.r, light.g, light.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, main.r, main.g, main.b);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+}
+
 void gown(const Canvas& c) {
     cairo_t* cr = c.cr();
-    SceneShapes::glow(c, 0, 0.05, 0.5, Color::rgb(255, 240, 180, 0.7));
-    cairo_move_to(cr, -0.1, -0.36);
-    cairo_line_to(cr, 0.1, -0.36);
-    cairo_line_to(cr, 0.08, -0.08);
-    cairo_curve_to(cr, 0.25, 0.1, 0.38, 0.3, 0.4, 0.44);
-    cairo_line_to(cr, -0.4, 0.44);
-    cairo_curve_to(cr, -0.38, 0.3, -0.25, 0.1, -0.08, -0.08);
+    const Color main = Color::rgb(140, 170, 250), light = Color::rgb(236, 244, 255), line = Color::rgb(80, 100, 185);
+    const Color gold = Color::rgb(255, 214, 90);
+    SceneShapes::glow(c, 0, 0.04, 0.56, Color::rgb(255, 244, 190, 0.75));
+    SceneShapes::glow(c, 0, 0.14, 0.34, Color::rgb(210, 230, 255, 0.8));
+    const double waist = -0.12, hem = 0.42;
+    // The underskirt, then the overskirt over it, parted in a V and gathered up at the sides.
+    gownSkirt(cr, waist, 0.45, hem + 0.03, 0.04);  // the tulle petticoat showing under the hem
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+    cairo_fill_preserve(cr);
+    c.setColor(line.withAlpha(0.5));
+    cairo_set_line_width(cr, 0.008);
+    cairo_stroke(cr);
+    gownSkirt(cr, waist, 0.43, hem, 0.05);
+    lit(cr, waist, hem, light, main);
+    c.setColor(line);
+    cairo_set_line_width(cr, 0.012);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 0.008);
+    for (int k = -3; k <= 3; ++k) {  // the folds falling from the waist
+        cairo_move_to(cr, k * 0.018, waist + 0.04);
+        cairo_curve_to(cr, k * 0.05, waist + 0.2, k * 0.1, hem - 0.12, k * 0.125, hem + 0.03);
+        c.setColor(k % 2 ? main.shade(-0.25).withAlpha(0.7) : Color::rgb(255, 255, 255, 0.6));
+        cairo_stroke(cr);
+    }
+    for (int side : {-1, 1}) {
+        cairo_move_to(cr, side * 0.06, waist);
+        cairo_curve_to(cr, side * 0.16, waist + 0.1, side * 0.36, hem - 0.22, side * 0.42, hem - 0.06);
+        cairo_curve_to(cr, side * 0.36, hem - 0.02, side * 0.32, hem - 0.1, side * 0.26, hem - 0.06);
+        cairo_curve_to(cr, side * 0.22, hem - 0.02, side * 0.18, hem - 0.12, side * 0.12, hem - 0.1);
+        cairo_curve_to(cr, side * 0.08, hem - 0.3, side * 0.04, waist + 0.1, side * 0.02, waist);
+        cairo_close_path(cr);
+        lit(cr, waist, hem, Color::rgb(255, 255, 255), Color::rgb(200, 218, 255));
+        c.setColor(line.withAlpha(0.8));
+        cairo_set_line_width(cr, 0.009);
+        cairo_stroke(cr);
+        SceneShapes::disc(c, side * 0.26, hem - 0.065, 0.018, gold);  // the jewel catching up each scallop
+        SceneShapes::disc(c, side * 0.12, hem - 0.1, 0.014, gold);
+    }
+    // Puffed sleeves off the shoulders, the bodice, its sweetheart edge.
+    for (int side : {-1, 1}) {
+        oval(c, side * 0.14, -0.28, 0.055, 0.036, side * 0.7);
+        cairo_set_source_rgba(cr, light.r, light.g, light.b, 1);
+        cairo_fill_preserve(cr);
+        c.setColor(line);
+        cairo_set_line_width(cr, 0.01);
+        cairo_stroke(cr);
+    }
+    cairo_move_to(cr, -0.12, -0.3);
+    cairo_curve_to(cr, -0.09, -0.33, -0.03, -0.33, 0, -0.28);
+    cairo_curve_to(cr, 0.03, -0.33, 0.09, -0.33, 0.12, -0.3);
+    cairo_curve_to(cr, 0.11, -0.22, 0.085, -0.16, 0.08, waist);
+    cairo_line_to(cr, -0.08, waist);
+    cairo_curve_to(cr, -0.085, -0.16, -0.11, -0.22, -0.12, -0.3);
     cairo_close_path(cr);
-    inked(c, Color::rgb(190, 210, 255));
-    for (int i = 0; i < 9; ++i)
-        SymbolPainter::draw(c, "sparkle", -0.25 + (i % 3) * 0.25 + (i / 3) * 0.03, -0.02 + (i / 3) * 0.15, 0.08,
-                            Color::rgb(255, 255, 255));
-    oval(c, 0, -0.08, 0.09, 0.025);
-    c.setColor(Color::rgb(150, 170, 240));
+    lit(cr, -0.33, waist, Color::rgb(255, 255, 255), main);
+    c.setColor(line);
+    cairo_set_line_width(cr, 0.011);
+    cairo_stroke(cr);
+    for (double x : {-0.04, 0.04}) {  // the boning's seams
+        cairo_move_to(cr, x * 1.2, -0.27);
+        cairo_line_to(cr, x, waist);
+        c.setColor(main.shade(-0.2).withAlpha(0.6));
+        cairo_set_line_width(cr, 0.006);
+        cairo_stroke(cr);
+    }
+    cairo_rectangle(cr, -0.085, waist - 0.012, 0.17, 0.026);  // the belt, a star at its middle
+    inked(c, gold, 0.008);
+    SymbolPainter::draw(c, "star", 0, waist, 0.045, Color::rgb(255, 246, 200));
+    // Stars sewn over the skirt, and glints rising off it.
+    const double stars[][3] = {{-0.2, 0.05, 0.035}, {0.22, 0.1, 0.03}, {-0.05, 0.16, 0.028}, {0.08, 0.28, 0.032},
+                               {-0.28, 0.26, 0.03},  {0.33, 0.3, 0.026}, {-0.14, 0.34, 0.026}, {0.15, 0.0, 0.024},
+                               {0.0, -0.22, 0.022}, {-0.35, 0.36, 0.022}};
+    for (const auto& st : stars) SymbolPainter::draw(c, "star", st[0], st[1], st[2], st[2] > 0.028 ? gold : Color::rgb(255, 255, 255));
+    const double glints[][3] = {{-0.38, -0.18, 0.07}, {0.36, -0.24, 0.08}, {0.42, 0.06, 0.05}, {-0.44, 0.1, 0.05}, {0.22, -0.38, 0.05}};
+    for (const auto& g : glints) SymbolPainter::draw(c, "sparkle", g[0], g[1], g[2], Color::rgb(255, 255, 255));
+}
+
+// Moonlight pouring down from a full moon in a soft cone, glints drifting in it.
+void moonbeam(const Canvas& c) {
+    cairo_t* cr = c.cr();
+    cairo_move_to(cr, -0.08, -0.3);
+    cairo_line_to(cr, 0.08, -0.3);
+    cairo_line_to(cr, 0.3, 0.5);
+    cairo_line_to(cr, -0.3, 0.5);
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, -0.3, 0, 0.5);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.92, 0.96, 1, 0.75);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.8, 0.88, 1, 0);
+    cairo_set_source(cr, g);
     cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    SceneShapes::glow(c, 0, -0.3, 0.3, Color::rgb(230, 240, 255, 0.9));
+    SceneShapes::disc(c, 0, -0.3, 0.13, Color::rgb(250, 250, 235));
+    for (const auto& [x, y, r] : {std::tuple{-0.04, -0.34, 0.03}, {0.05, -0.27, 0.022}, {-0.02, -0.24, 0.015}})  // its seas
+        SceneShapes::disc(c, x, y, r, Color::rgb(225, 225, 210));
+    const double glints[][3] = {{-0.1, -0.02, 0.05}, {0.12, 0.1, 0.04}, {-0.05, 0.24, 0.035}, {0.18, 0.32, 0.03}, {0.02, 0.05, 0.03}};
+    for (const auto& p : glints) SymbolPainter::draw(c, "sparkle", p[0], p[1], p[2], Color::rgb(255, 255, 255));
+}
+
+// A cluster of glints in a soft glow: something shining that the text names.
+void glints(const Canvas& c) {
+    SceneShapes::glow(c, 0, 0, 0.45, Color::rgb(255, 240, 170, 0.7));
+    const double at[][3] = {{0, 0, 0.2}, {-0.24, -0.2, 0.09}, {0.25, -0.16, 0.11}, {-0.2, 0.22, 0.08}, {0.2, 0.24, 0.07}, {0.02, -0.34, 0.06}};
+    for (const auto& p : at) SymbolPainter::draw(c, "sparkle", p[0], p[1], p[2], p[2] > 0.1 ? Color::rgb(255, 240, 160) : Color::rgb(255, 255, 255));
 }
 
 void dragon(const Canvas& c) {
@@ -392,7 +506,8 @@ std::vector<Picture> FigurePainter::figure(const Recipe& r) {
     static const std::map<std::string, Figure> figures = {
         {"letter", letter}, {"squirrel", squirrel}, {"swan", swan},         {"moonstone", moonstone},
         {"gown", gown},     {"dragon", dragon},     {"carriage", carriage}, {"crow", crow},
-        {"squirrel-hollow", squirrelInHollow}, {"koi-stone", koiWithStone}, {"koi-clip", koiWithClip}};
+        {"squirrel-hollow", squirrelInHollow}, {"koi-stone", koiWithStone}, {"koi-clip", koiWithClip},
+        {"moonbeam", moonbeam}, {"glints", glints}};
     auto it = figures.find(r.text("figure"));
     if (it == figures.end()) throw std::runtime_error("unknown figure " + r.text("figure"));
     auto c = std::make_shared<Canvas>(r.width, r.height);

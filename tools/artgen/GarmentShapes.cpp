@@ -145,7 +145,6 @@ Shape GarmentShapes::skirt(double waistY, double hemY, double flare, double wave
 }
 
 double GarmentShapes::skirtEdge(int side, double waistY, double hemY, double flare, double y) {
-    const double mid = (BodyShape::torsoEdge(-1, BodyShape::kHipY) + BodyShape::torsoEdge(1, BodyShape::kHipY)) / 2;
     const double hipY = std::max(hemY + 4, std::min(waistY - 10, BodyShape::kHipY));
     const double hipX = BodyShape::torsoEdge(side, hipY) + side * 5;
     if (y >= hipY) return BodyShape::torsoEdge(side, std::min(y, waistY)) + side * (3 + 2 * (waistY - y) / std::max(1.0, waistY - hipY));

@@ -413,7 +413,7 @@ void HeroineHair::front(cairo_t* cr, const std::string& style, const Color& c, c
         crown(cr, c, 896, 50, 830, partedBack(), 0);
         tie(cr, accent, {at(-30, 888), at(0, 882), at(30, 888), at(28, 896), at(0, 890), at(-28, 896)});
     } else if (style == "pixie") {
-        for (int side : {-1, 1}) drawLock(cr, {at(side * 44, 864), at(side * 50, 802), side * -2, 14}, c);
+        for (int side : {-1, 1}) drawLock(cr, {at(side * 44, 864), at(side * 50, 802), side * -2.0, 14}, c);
         crown(cr, c, 896, 50, 820, pixieFringe(), 10);
     } else if (style == "sideponytail") {  // low on her right, over the shoulder and down the chest
         sideLock(cr, 1, 800, -3, 10, c);

@@ -18,10 +18,10 @@ void set(cairo_t* cr, const Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b,
 const std::map<std::string, std::vector<Pt>>& jaws() {
     static const std::map<std::string, std::vector<Pt>> all = {
         {"oval", {{44.5, 792}, {39.5, 776}, {30, 762}, {17, 751}, {0, 745.5}}},
-        {"square", {{46.5, 792}, {45.5, 778}, {41, 765}, {29, 755}, {15, 750}, {0, 749}}},
+        {"square", {{45.5, 792}, {42, 777}, {34, 763}, {22, 753}, {10, 748}, {0, 747}}},
         {"round", {{46.5, 793}, {43.5, 779}, {35, 765}, {21, 755}, {0, 751}}},
         {"angular", {{45.5, 795}, {39, 780}, {27.5, 764}, {12.5, 750}, {0, 743.5}}},
-        {"strong", {{47.5, 793}, {47, 777}, {43, 764}, {31, 753}, {15, 748}, {0, 747}}},
+        {"strong", {{46.5, 793}, {43.5, 778}, {36, 763}, {24, 752}, {11, 746.5}, {0, 745.5}}},
     };
     return all;
 }
@@ -43,7 +43,7 @@ void skin(cairo_t* cr, const std::vector<Pt>& shape, const ManLook& m, double ou
 }
 
 void neck(cairo_t* cr, const ManLook& m) {
-    const double w = m.neck;
+    const double w = m.neck + 3;
     const std::vector<Pt> shape = ManFace::bothSides({{w - 2, 790}, {w - 1, 752}, {w, 730}, {w + 5, 712}, {w + 18, 700}, {w + 22, 688}});
     skin(cr, shape, m, 1.8);
     // The jaw's shadow falls on the neck; a hint of the throat below it.
@@ -82,11 +82,11 @@ struct EyeKind {
 
 const EyeKind& eyeKind(const std::string& shape) {
     static const std::map<std::string, EyeKind> all = {
-        {"gentle", {11, 7.2, 4.2, -1.4, 0.3, 6.2, true, false, false}},
-        {"round", {10.5, 9, 6, 0.4, 0.05, 6.8, true, false, false}},
-        {"warm", {11, 7.6, 3.4, 0, 0.2, 6.4, false, false, true}},
-        {"sharp", {12, 6, 3.6, 3, 0.3, 6, false, true, false}},
-        {"hooded", {11.5, 6.2, 4.2, -0.8, 0.4, 6.2, true, false, false}},
+        {"gentle", {13.5, 12.5, 7, -1.4, 0.18, 9.6, true, false, false}},
+        {"round", {13, 13.5, 8.5, 0.4, 0.05, 10, true, false, false}},
+        {"warm", {13.5, 12.5, 6, 0, 0.15, 9.6, false, false, true}},
+        {"sharp", {14.5, 10.5, 6, 3, 0.2, 9.2, false, true, false}},
+        {"hooded", {14, 11, 6.5, -0.8, 0.26, 9.4, true, false, false}},
     };
     const auto it = all.find(shape);
     if (it == all.end()) throw std::runtime_error("unknown eye shape " + shape);
@@ -126,22 +126,35 @@ void eye(cairo_t* cr, const ManLook& m, int side) {
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
     Fabric::outlineOnly(cr, dark.shade(-0.3), 0.9);
-    cairo_arc(cr, ix, iy, k.iris * 0.48, 0, 2 * M_PI);
+    // Light welling up in the iris's lower half, under the pupil, as in hers.
+    cairo_save(cr);
+    cairo_translate(cr, ix, iy - k.iris * 0.42);
+    cairo_scale(cr, k.iris * 0.72, k.iris * 0.42);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    const Color well = m.eyes.shade(0.55);
+    cairo_pattern_add_color_stop_rgba(glow, 0, well.r, well.g, well.b, 0.85);
+    cairo_pattern_add_color_stop_rgba(glow, 1, well.r, well.g, well.b, 0);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_set_source(cr, glow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    cairo_restore(cr);
+    cairo_arc(cr, ix, iy + 0.4, k.iris * 0.42, 0, 2 * M_PI);
     set(cr, Color::rgb(25, 15, 20));
     cairo_fill(cr);
     // The lid's shadow across the top of the eye, deeper the more the lid covers.
     eyeOutline(cr, x, side, k, true);
     Fabric::outlineOnly(cr, Color::rgb(90, 60, 70, 0.35), 1 + k.upper * k.cover * 2.4);
-    cairo_arc(cr, ix - 1.9, iy + k.iris * 0.32, 1.7, 0, 2 * M_PI);
+    cairo_arc(cr, ix - side * 2.6, iy + k.iris * 0.34, 2.5, 0, 2 * M_PI);
     set(cr, Color::rgb(255, 255, 255));
     cairo_fill(cr);
-    cairo_arc(cr, ix + 1.8, iy - k.iris * 0.4, 0.8, 0, 2 * M_PI);
+    cairo_arc(cr, ix + side * 2.4, iy - k.iris * 0.42, 1.2, 0, 2 * M_PI);
     set(cr, Color::rgb(255, 255, 255, 0.85));
     cairo_fill(cr);
     cairo_restore(cr);
     // The upper lid: a firm line, heavier towards the outer corner.
     eyeOutline(cr, x, side, k, true);
-    Fabric::outlineOnly(cr, lash, 2.3);
+    Fabric::outlineOnly(cr, lash, 2.8);
     const double outer = x + side * k.halfWidth, oy = ey + k.tilt;
     cairo_move_to(cr, outer - side * 6, oy + k.upper * 0.7);
     cairo_curve_to(cr, outer - side * 3, oy + k.upper * 0.55, outer - side * 1, oy + 1.5, outer + side * (k.flick ? 3.2 : 0.8),
@@ -171,6 +184,7 @@ const BrowKind& browKind(const std::string& kind) {
         {"thick", {16.5, 5.2, 3.4, 1.4, 0.55, 0.6}},
         {"angled", {17.5, 3.8, 1.3, 3.8, 0.68, 1.6}},
         {"heavy", {14.5, 5.6, 3.2, 1.0, 0.6, 2.4}},
+        {"worried", {16, 3.4, 1.8, 0.4, 0.3, -5}},  // the inner ends drawn up
     };
     const auto it = all.find(kind);
     if (it == all.end()) throw std::runtime_error("unknown brows " + kind);
@@ -179,7 +193,7 @@ const BrowKind& browKind(const std::string& kind) {
 
 void brow(cairo_t* cr, const ManLook& m, int side) {
     const BrowKind& k = browKind(m.brows);
-    const double x = cx + side * ManFace::kEyeDx, base = ey + k.lift;
+    const double x = cx + side * ManFace::kEyeDx, base = ey + k.lift + 4;
     const double x0 = x - side * 10, x1 = x + side * 13.5, xp = x0 + (x1 - x0) * k.peak;
     const Pt inner{x0, base - k.innerDrop}, peak{xp, base + k.arch}, outer{x1, base - 1.5 + k.arch * 0.2};
     // The upper edge through the peak, the lower edge back under it, thinning to the tail.
@@ -270,7 +284,8 @@ void mouth(cairo_t* cr, const ManLook& m) {
         BodyShape::smoothOpen(cr, {{cx - 9, y + 2.8}, {cx - 4, y + 0.2}, {cx + 4, y + 0.2}, {cx + 9, y + 3}});
         Fabric::outlineOnly(cr, line, 1.6);
     } else if (m.mouth == "plain") {
-        BodyShape::smoothOpen(cr, {{cx - 7.5, y + 0.4}, {cx, y + 0.8}, {cx + 7.5, y + 0.2}});
+        // Closed and calm, one corner lifted a touch.
+        BodyShape::smoothOpen(cr, {{cx - 7.5, y + 0.6}, {cx, y + 0.4}, {cx + 6, y + 0.9}, {cx + 8.5, y + 2.2}});
         Fabric::outlineOnly(cr, line, 1.6);
     } else if (m.mouth == "frown") {
         BodyShape::smoothOpen(cr, {{cx - 8, y - 2}, {cx, y + 1.5}, {cx + 8, y - 2}});
@@ -278,7 +293,17 @@ void mouth(cairo_t* cr, const ManLook& m) {
     } else {
         throw std::runtime_error("unknown mouth " + m.mouth);
     }
-    // The lower lip's shadow, and the cleft of a strong chin.
+    // A closed mouth gets the soft warmth of the lower lip under its line; then the lip's shadow,
+    // and the cleft of a strong chin.
+    if (m.mouth != "grin" && m.mouth != "open") {
+        cairo_save(cr);
+        cairo_translate(cr, cx + (m.mouth == "smirk" ? 1.5 : 0), y - 2.6);
+        cairo_scale(cr, 6.5, 2.4);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        set(cr, m.skin.mix(Color::rgb(225, 120, 120), 0.35).withAlpha(0.55));
+        cairo_fill(cr);
+    }
     cairo_move_to(cr, cx - 4, y - (m.mouth == "grin" ? 12 : 6.5));
     cairo_line_to(cr, cx + 4, y - (m.mouth == "grin" ? 12 : 6.5));
     Fabric::outlineOnly(cr, m.skinShadow().shade(-0.1).withAlpha(0.8), 1.8);
@@ -293,7 +318,7 @@ void glasses(cairo_t* cr) {
     const Color frame = Color::rgb(60, 50, 60);
     for (int side : {-1, 1}) {
         const double x = cx + side * ManFace::kEyeDx;
-        const double w = 14.5, h = 10.5, y = ey - 0.5;
+        const double w = 17, h = 12.5, y = ey - 0.5;
         BodyShape::smooth(cr, {{x - w, y}, {x - w + 1.5, y + h - 1.5}, {x, y + h}, {x + w - 1.5, y + h - 1.5}, {x + w, y},
                                {x + w - 1.5, y - h + 1.5}, {x, y - h}, {x - w + 1.5, y - h + 1.5}});
         cairo_path_t* lens = cairo_copy_path(cr);
@@ -305,15 +330,24 @@ void glasses(cairo_t* cr) {
         cairo_append_path(cr, lens);
         cairo_path_destroy(lens);
         Fabric::outlineOnly(cr, frame, 1.6);
-        cairo_move_to(cr, x + side * 14.5, ey + 4);  // the arm to the ear
+        cairo_move_to(cr, x + side * 17, ey + 4);  // the arm to the ear
         cairo_line_to(cr, x + side * 25, ey + 6);
         Fabric::outlineOnly(cr, frame, 1.6);
     }
-    BodyShape::smoothOpen(cr, {{cx - 6.5, ey + 2}, {cx, ey + 4.5}, {cx + 6.5, ey + 2}});
+    BodyShape::smoothOpen(cr, {{cx - 6, ey + 2}, {cx, ey + 4.5}, {cx + 6, ey + 2}});
     Fabric::outlineOnly(cr, frame, 1.5);
 }
 
 }  // namespace
+
+ManFace::Frame::Frame(cairo_t* cr) : cr_(cr) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, ey);
+    cairo_scale(cr, 0.93, 0.88);
+    cairo_translate(cr, -cx, -ey);
+}
+
+ManFace::Frame::~Frame() { cairo_restore(cr_); }
 
 std::vector<Pt> ManFace::bothSides(const std::vector<Pt>& right) {
     std::vector<Pt> s;
@@ -325,7 +359,8 @@ std::vector<Pt> ManFace::bothSides(const std::vector<Pt>& right) {
 
 std::vector<Pt> ManFace::headShape(const ManLook& m) {
     std::vector<Pt> right = {{0, 892}, {25, 886}, {40, 872}, {47, 850}, {48.5, 828}, {47.5, 808}};
-    for (const Pt& p : jawOf(m)) right.push_back(p);
+    // Below the cheekbone every jaw narrows a little more towards the chin: defined, never boxy.
+    for (const Pt& p : jawOf(m)) right.push_back({p.x * (p.y < 785 ? 0.86 + (p.y - 745) * 0.0035 : 1.0), p.y});
     return ManFace::bothSides(right);
 }
 
@@ -369,6 +404,7 @@ void ManFace::features(cairo_t* cr, const ManLook& m) {
 }
 
 void ManFace::blush(cairo_t* cr, const Color& colour) {
+    const Frame frame(cr);
     for (int side : {-1, 1}) {
         const double x = cx + side * 27;
         cairo_save(cr);

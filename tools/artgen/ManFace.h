@@ -13,7 +13,19 @@ namespace artgen {
 // kind his look names. Light comes from the upper left, as on every figure of the game.
 class ManFace {
 public:
-    static constexpr double kEyeDx = 21;  // eye centres at face x +- this, as hers
+    static constexpr double kEyeDx = 23;  // eye centres at face x +- this, a little wider set than hers
+    // While it lives, drawing on `cr` is in his head's frame: a little smaller than the body's and
+    // shorter still, so his face reads oval rather than long (the eye line stays where it is).
+    class Frame {
+    public:
+        explicit Frame(cairo_t* cr);
+        ~Frame();
+        Frame(const Frame&) = delete;
+        Frame& operator=(const Frame&) = delete;
+
+    private:
+        cairo_t* cr_;
+    };
     // A shape symmetric about the face's middle: its right half from the top down, x from the middle.
     static std::vector<Pt> bothSides(const std::vector<Pt>& right);
     static std::vector<Pt> headShape(const ManLook& m);

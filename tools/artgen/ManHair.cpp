@@ -143,16 +143,24 @@ void ManHair::front(cairo_t* cr, const ManLook& m) {
     cairo_save(cr);
     BodyShape::smooth(cr, outline);
     cairo_clip(cr);
+    // Each strand a dark parting with a lit edge beside it, so the hair reads combed in locks.
+    const Color light = m.hair.mix(Color::rgb(255, 255, 255), 0.45);
     for (const Shape& strand : c.strands) {
         BodyShape::smoothOpen(cr, at(strand));
-        Fabric::outlineOnly(cr, m.hair.shade(-0.42).withAlpha(0.6), 1.2);
+        Fabric::outlineOnly(cr, m.hair.shade(-0.45).withAlpha(0.7), 1.4);
+        cairo_save(cr);
+        cairo_translate(cr, 2.2, 1.2);
+        BodyShape::smoothOpen(cr, at(strand));
+        Fabric::outlineOnly(cr, light.withAlpha(0.3), 1.1);
+        cairo_restore(cr);
     }
     // One smooth band of light round the skull, brighter along its middle.
-    const Color light = m.hair.mix(Color::rgb(255, 255, 255), 0.45);
     BodyShape::smoothOpen(cr, at(c.shine));
-    Fabric::outlineOnly(cr, light.withAlpha(0.4), 8);
+    Fabric::outlineOnly(cr, light.withAlpha(0.35), 12);
     BodyShape::smoothOpen(cr, at(c.shine));
-    Fabric::outlineOnly(cr, light.withAlpha(0.55), 3);
+    Fabric::outlineOnly(cr, light.withAlpha(0.5), 6);
+    BodyShape::smoothOpen(cr, at(c.shine));
+    Fabric::outlineOnly(cr, light.mix(Color::rgb(255, 255, 255), 0.5).withAlpha(0.7), 2.2);
     cairo_restore(cr);
 }
 

@@ -22,7 +22,8 @@ ManLook ManLook::fromRecipe(const Recipe& r) {
     m.glasses = r.text("glasses") == "yes";
     m.earring = r.text("earring") == "yes";
     m.headphones = r.text("headphones") == "yes";
-    m.neck = r.number("neck", 25);
+    m.child = r.text("age") == "child";
+    m.neck = r.number("neck", m.child ? 17 : 25);
     return m;
 }
 

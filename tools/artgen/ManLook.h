@@ -12,7 +12,7 @@ namespace artgen {
 struct ManLook {
     Color skin, hair, eyes;
     std::string jaw;       // oval, square, round, angular, strong
-    std::string brows;     // soft, arched, thick, angled, heavy
+    std::string brows;     // soft, arched, thick, angled, heavy, worried
     std::string eyeShape;  // gentle, round, warm, sharp, hooded
     std::string nose;      // straight, button, pointed, broad, strong
     std::string mouth;     // smile, grin, open, smirk, plain, frown
@@ -21,6 +21,7 @@ struct ManLook {
     std::string pose;      // relaxed, reach (his left hand held out, palm up)
     Color top, second, trousers, accent;
     bool glasses = false, earring = false, headphones = false;
+    bool child = false;  // a small boy: the body a child's size under the same head
     double neck = 25;  // half the neck's width
 
     static ManLook fromRecipe(const Recipe& r);

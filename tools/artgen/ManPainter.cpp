@@ -15,6 +15,8 @@ namespace artgen {
 namespace {
 
 constexpr double cx = BodyShape::kCentreX;
+constexpr double kBodyRaise = 22;
+constexpr double kChildNeckY = 740;  // where a child's smaller body hangs from, under the chin
 using Shape = std::vector<Pt>;
 using S = Sewing;
 
@@ -174,9 +176,9 @@ void hoodie(cairo_t* cr, const ManLook& m) {
     wear(cr, top, {torso(490, 12)}, m, 7, 478);
     // The hood lies round the back of his neck; drawstrings, the pocket and the print in front.
     S::fillShape(cr, cloth(m.top.shade(-0.08)),
-                 at({{-50, 714}, {-34, 740}, {-18, 748}, {0, 744}, {18, 748}, {34, 740}, {50, 714}, {28, 722}, {0, 726}, {-28, 722}}), 1.8);
+                 at({{-50, 700}, {-34, 724}, {-18, 731}, {0, 728}, {18, 731}, {34, 724}, {50, 700}, {28, 708}, {0, 712}, {-28, 708}}), 1.8);
     for (int side : {-1, 1}) {
-        S::curve(cr, m.accent, 2.4, at({{10, 718}, {13, 690}, {12, 650}}, side));
+        S::curve(cr, m.accent, 2.4, at({{10, 708}, {13, 684}, {12, 650}}, side));
         S::dot(cr, Color::rgb(220, 220, 230), cx + side * 12, 648, 2.2);
     }
     S::fillShape(cr, cloth(m.top.shade(-0.06)).plain(), at({{-46, 560}, {46, 560}, {58, 504}, {-58, 504}}), 1.6);
@@ -211,8 +213,8 @@ void apron(cairo_t* cr, const ManLook& m) {
 
 void coat(cairo_t* cr, const ManLook& m) {
     // A black turtleneck up his neck, a long coat worn open over it.
-    S::fillShape(cr, cloth(m.second), at({{-28, 744}, {28, 744}, {32, 708}, {30, 470}, {-30, 470}, {-32, 708}}), 1.6);
-    for (int k = 0; k < 3; ++k) S::line(cr, m.second.shade(0.25), 1, at({{-26, 738 - k * 8.0}, {26, 738 - k * 8.0}}));
+    S::fillShape(cr, cloth(m.second), at({{-28, 729}, {28, 729}, {32, 704}, {30, 470}, {-30, 470}, {-32, 704}}), 1.6);
+    for (int k = 0; k < 3; ++k) S::line(cr, m.second.shade(0.25), 1, at({{-26, 724 - k * 7.0}, {26, 724 - k * 7.0}}));
     Fabric camel = cloth(m.top);
     std::vector<Shape> parts;
     for (int side : {-1, 1}) {
@@ -254,8 +256,8 @@ void tunic(cairo_t* cr, const ManLook& m) {
     // A prince's white coat: a standing collar, gold frogging and shoulder boards, a sash.
     Fabric coat = cloth(m.top);
     wear(cr, coat, {torso(440, 4)}, m, 4);
-    S::fillShape(cr, cloth(m.top.shade(-0.05)).plain(), at({{-26, 738}, {26, 738}, {28, 712}, {-28, 712}}), 1.6);
-    S::line(cr, m.accent, 2.2, at({{-27, 716}, {27, 716}}));
+    S::fillShape(cr, cloth(m.top.shade(-0.05)).plain(), at({{-26, 728}, {26, 728}, {28, 704}, {-28, 704}}), 1.6);
+    S::line(cr, m.accent, 2.2, at({{-27, 708}, {27, 708}}));
     for (int k = 0; k < 4; ++k) {
         const double y = 680 - k * 34;
         S::line(cr, m.accent, 2.4, at({{-16, y}, {16, y}}));
@@ -285,22 +287,44 @@ void ends(cairo_t* cr, const ManLook& m) {  // what lies over the hands' wrists
 
 void headphones(cairo_t* cr) {
     const Color band = Color::rgb(40, 40, 50);
-    BodyShape::smoothOpen(cr, at({{-34, 728}, {-20, 712}, {0, 708}, {20, 712}, {34, 728}}));
+    BodyShape::smoothOpen(cr, at({{-34, 716}, {-20, 702}, {0, 698}, {20, 702}, {34, 716}}));
     Fabric::outlineOnly(cr, band, 5);
-    for (int side : {-1, 1}) S::fillShape(cr, cloth(band).plain(), GarmentShapes::ellipse(cx + side * 34, 728, 9, 12, 12), 1.4);
+    for (int side : {-1, 1}) S::fillShape(cr, cloth(band).plain(), GarmentShapes::ellipse(cx + side * 34, 716, 9, 12, 12), 1.4);
 }
 
 }  // namespace
 
 void ManPainter::draw(cairo_t* cr, const Recipe& r) {
     const ManLook m = ManLook::fromRecipe(r);
-    ManHair::back(cr, m);
-    legs(cr, m);
-    ManFace::head(cr, m);
-    clothes(cr, m);
-    hands(cr, m);
-    ends(cr, m);
-    if (m.headphones) headphones(cr);
+    // The body sits a little higher under the head than the head's own frame places it, so the
+    // neck shows short and strong.
+    const auto raised = [cr, &m](auto draw) {
+        cairo_save(cr);
+        cairo_translate(cr, 0, kBodyRaise);
+        if (m.child) {  // shoulders narrow and close under the chin, so the head reads big on him
+            cairo_translate(cr, cx, kChildNeckY);
+            cairo_scale(cr, 0.64, 0.64);
+            cairo_translate(cr, -cx, -kChildNeckY);
+        }
+        draw();
+        cairo_restore(cr);
+    };
+    {
+        const ManFace::Frame head(cr);
+        ManHair::back(cr, m);
+    }
+    raised([&] { legs(cr, m); });
+    {
+        const ManFace::Frame head(cr);
+        ManFace::head(cr, m);
+    }
+    raised([&] {
+        clothes(cr, m);
+        hands(cr, m);
+        ends(cr, m);
+        if (m.headphones) headphones(cr);
+    });
+    const ManFace::Frame head(cr);
     ManFace::features(cr, m);
     ManHair::front(cr, m);
 }

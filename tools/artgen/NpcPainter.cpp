@@ -23,6 +23,8 @@ namespace {
 constexpr double cx = BodyShape::kCentreX;
 using S = Sewing;
 
+void set(cairo_t* cr, const Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+
 Pt facePoint(const Recipe& r) {
     std::istringstream in(r.text("face", "400,800"));
     Pt p{};
@@ -54,6 +56,81 @@ void featherPlume(cairo_t* cr, const Color& colour) {
     S::dot(cr, Color::rgb(230, 200, 255), bx - 2, by + 2, 3);
 }
 
+// The lines of a long life: forehead, crow's feet, the bags under the eyes, the folds from nose
+// to mouth and below its corners, a softened jaw.
+void wrinkles(cairo_t* cr) {
+    const double x = BodyShape::kFaceX, y = BodyShape::kFaceY;
+    const Color line = Color::rgb(190, 120, 105, 0.75);
+    for (int k = 0; k < 2; ++k)
+        S::curve(cr, line.withAlpha(0.5), 1.1, {{x - 20 + k * 3, y + 38 + k * 6}, {x, y + 40 + k * 6}, {x + 20 - k * 3, y + 38 + k * 6}});
+    for (int side : {-1, 1}) {
+        const double ex = x + side * FaceFeatures::kEyeDx;
+        for (int k = -1; k <= 1; ++k)  // crow's feet fanning from the outer corner
+            S::line(cr, line, 1.1, {{ex + side * 15, y + 1 + k * 3.5}, {ex + side * 22, y + 1 + k * 6.5}});
+        S::curve(cr, line, 1.2, {{ex - side * 8, y - 11}, {ex, y - 14}, {ex + side * 9, y - 10}});
+        S::curve(cr, line.withAlpha(0.5), 1, {{ex - side * 5, y - 15}, {ex + side * 1, y - 17.5}, {ex + side * 7, y - 14.5}});
+        S::curve(cr, line, 1.4, {{x + side * 9, y - 22}, {x + side * 15, y - 34}, {x + side * 14, y - 44}});
+        S::curve(cr, line.withAlpha(0.6), 1.2, {{x + side * 13, y - 50}, {x + side * 15, y - 56}, {x + side * 18, y - 61}});
+        S::curve(cr, line.withAlpha(0.4), 1.4, {{x + side * 34, y - 30}, {x + side * 31, y - 44}, {x + side * 24, y - 54}});
+    }
+}
+
+// Small gold-rimmed half-moon glasses low on her nose, on a chain.
+void readingGlasses(cairo_t* cr) {
+    const double x = BodyShape::kFaceX, y = BodyShape::kFaceY - 12;
+    const Color rim = Color::rgb(200, 160, 70);
+    for (int side : {-1, 1}) {
+        const double gx = x + side * FaceFeatures::kEyeDx;
+        cairo_move_to(cr, gx - 14, y + 4);
+        cairo_curve_to(cr, gx - 13, y - 10, gx + 13, y - 10, gx + 14, y + 4);
+        cairo_close_path(cr);
+        set(cr, Color::rgb(220, 235, 255, 0.25));
+        cairo_fill_preserve(cr);
+        Fabric::outlineOnly(cr, rim, 1.6);
+        S::curve(cr, rim.withAlpha(0.8), 0.9, {{gx + side * 14, y + 3}, {gx + side * 30, y - 40}, {gx + side * 36, y - 84}});
+    }
+    S::curve(cr, rim, 1.4, {{x - 7, y + 3}, {x, y + 6}, {x + 7, y + 3}});
+}
+
+// A knitted shawl over her shoulders, knotted at the chest, and the tape measure of her trade.
+void oldShawl(cairo_t* cr, const Color& wool) {
+    Fabric knit;
+    knit.main = wool;
+    for (int side : {-1, 1})
+        S::fillShape(cr, knit, {{cx + side * 16, 752}, {cx + side * 58, 740}, {cx + side * 80, 714}, {cx + side * 89, 682},
+                                {cx + side * 86, 654}, {cx + side * 52, 646}, {cx + side * 8, 630}, {cx + side * 12, 700}}, 1.6);
+    for (int side : {-1, 1})
+        for (int k = 0; k < 5; ++k)  // the knit's ribs, running down over the shoulder
+            S::line(cr, wool.shade(-0.22), 1, {{cx + side * (22 + k * 13), 748 - k * 3.5}, {cx + side * (14 + k * 16), 636 + k * 3.0}});
+    S::fillShape(cr, knit.withMain(wool.shade(-0.1)), GarmentShapes::ellipse(cx, 628, 11, 9, 14), 1.4);
+    const Color tape = Color::rgb(250, 220, 90);
+    for (int side : {-1, 1}) {
+        S::line(cr, tape, 5, {{cx + side * 18, 754}, {cx + side * 26, 690}, {cx + side * 22, 560}});
+        for (int k = 0; k < 9; ++k) {
+            const double t = k / 9.0, ty = 740 - t * 170, tx = cx + side * (19 + 6 * std::sin(t * M_PI));
+            S::line(cr, Color::rgb(90, 70, 40), 0.9, {{tx - 2, ty}, {tx + 2, ty}});
+        }
+    }
+}
+
+// The evening dress's finish: a sheen down the bodice, a satin sash at the waist with a bow, the
+// skirt's folds and a choker.
+void eveningDressDetail(cairo_t* cr, const Fabric& satin) {
+    const Color sheen = satin.main.mix(Color::rgb(255, 255, 255), 0.35);
+    S::curve(cr, sheen.withAlpha(0.6), 5, {{cx - 30, 680}, {cx - 34, 630}, {cx - 28, 580}});
+    S::curve(cr, satin.main.shade(-0.4), 1.4, {{cx - 20, 690}, {cx, 676}, {cx + 20, 690}});  // the seam under the bust
+    Fabric sash;
+    sash.main = satin.accent;
+    S::fillShape(cr, sash, {{cx - 62, 578}, {cx + 62, 578}, {cx + 64, 562}, {cx - 64, 562}}, 1.4);
+    for (int side : {-1, 1})
+        S::fillShape(cr, sash, {{cx + side * 40, 570}, {cx + side * 58, 584}, {cx + side * 60, 556}}, 1.2);
+    S::dot(cr, satin.accent.shade(-0.2), cx + 40, 570, 5);
+    for (int k = -2; k <= 2; ++k)
+        S::curve(cr, satin.main.shade(k % 2 ? -0.35 : 0.3).withAlpha(0.7), 2, {{cx + k * 20, 556}, {cx + k * 30, 420}, {cx + k * 44, 160}});
+    S::line(cr, satin.main.shade(-0.2), 4, {{cx - 18, 752}, {cx, 748}, {cx + 18, 752}});
+    S::dot(cr, satin.accent, cx, 746, 4);
+}
+
 // A girl of the story in the heroine's build, dressed from the wardrobe's pieces.
 void drawGirl(cairo_t* cr, const Recipe& r) {
     const Color hair = r.color("hair", "#8a4a2a"), accent = r.color("accent", "#ffd23f");
@@ -70,11 +147,22 @@ void drawGirl(cairo_t* cr, const Recipe& r) {
     shoes.main = Color::rgb(250, 250, 250);
     shoes.accent = r.color("shirt", "#ffd27a");
     ClothingPainter::shoes(cr, shoes, "sneaker");
-    if (r.text("outfit") == "gown") {  // the fairy godmother's long robe
+    const std::string outfit = r.text("outfit");
+    if (outfit == "gown") {  // the fairy godmother's long robe
         std::vector<Shape> parts = {GarmentShapes::top("high", 560, 4), GarmentShapes::skirt(570, 96, 60, 0)};
         for (int side : {-1, 1}) parts.push_back(GarmentShapes::sleeve(side, 0.95, 4, 14));
         top.fillUnion(cr, parts);
         S::line(cr, top.accent, 3, {{cx, 740}, {cx, 100}});
+    } else if (outfit == "robe") {  // an old dressmaker's long dress, a knitted shawl, her tape measure
+        std::vector<Shape> parts = {GarmentShapes::top("high", 560, 4), GarmentShapes::skirt(570, 96, 60, 0)};
+        for (int side : {-1, 1}) parts.push_back(GarmentShapes::sleeve(side, 0.95, 4, 14));
+        top.fillUnion(cr, parts);
+        oldShawl(cr, top.accent);
+    } else if (outfit == "dress") {  // an evening dress: bare shoulders, a fitted bodice, a full skirt
+        Fabric satin = top;
+        const std::vector<Shape> parts = {GarmentShapes::top("off", 566, 2.5), GarmentShapes::skirt(572, 96, 90, 6)};
+        satin.fillUnion(cr, parts);
+        eveningDressDetail(cr, satin);
     } else {  // overall shorts over a tee, a denim jacket tied round her waist
         ClothingPainter::bodice(cr, top, "crew", 560, 3, 0.24, 1);
         skirt.fillUnion(cr, GarmentShapes::trousers(590, 440, 3, 2));
@@ -84,11 +172,14 @@ void drawGirl(cairo_t* cr, const Recipe& r) {
             S::dot(cr, Color::rgb(240, 210, 120), cx + side * 24, 656, 2.6);
         }
     }
-    FaceFeatures::eyes(cr, r.color("eyes", "#6a3a20"), r.text("eyestyle", "round"));
-    FaceFeatures::brows(cr, hair.shade(-0.2), 3.6, 4);
-    FaceFeatures::lips(cr, Color::rgb(240, 130, 140), "smile");
+    const bool old = r.text("age") == "old";
+    FaceFeatures::eyes(cr, r.color("eyes", "#6a3a20"), r.text("eyestyle", old ? "sleepy" : "round"));
+    FaceFeatures::brows(cr, hair.shade(-0.2), old ? 2.6 : 3.6, old ? 2 : 4);
+    FaceFeatures::lips(cr, old ? Color::rgb(200, 130, 130) : Color::rgb(240, 130, 140), "smile");
     FaceFeatures::blush(cr, Color::rgb(255, 150, 160), r.text("blush", "freckles"));
+    if (old) wrinkles(cr);
     HairPainter::front(cr, cut, hair, accent);
+    if (old) readingGlasses(cr);
     if (r.has("feather")) featherPlume(cr, r.color("feather"));
 }
 
@@ -148,18 +239,39 @@ void drawEmote(cairo_t* cr, const std::string& emote, bool man) {
             cairo_set_source_rgba(cr, 0.55, 0.8, 1, 0.9);
             cairo_fill(cr);
         }
-    } else if (emote == "cry") {  // tears running from both eyes down the cheeks
+    } else if (emote == "cry") {  // eyes brimming, a tear running down each cheek to a falling drop
+        const Color water = Color::rgb(150, 205, 255, 0.9), edge = Color::rgb(70, 130, 210);
         for (int side : {-1, 1}) {
-            const double tx = x + side * (FaceFeatures::kEyeDx + 3), top = y - 10, end = y - 44;
-            cairo_move_to(cr, tx - 3, top);
-            cairo_curve_to(cr, tx - 6, top - 12, tx - 2, end + 8, tx, end);
-            cairo_curve_to(cr, tx + 2, end + 8, tx + 6, top - 12, tx + 3, top);
+            const double ex = x + side * FaceFeatures::kEyeDx, lid = y - 7;
+            BodyShape::smoothOpen(cr, {{ex - side * 10, lid + 1.5}, {ex, lid - 1.5}, {ex + side * 11, lid + 1}});
+            Fabric::outlineOnly(cr, water, 3.2);
+            BodyShape::smoothOpen(cr, {{ex - side * 6, lid}, {ex + side * 2, lid - 1.2}});
+            Fabric::outlineOnly(cr, Color::rgb(255, 255, 255, 0.9), 1.1);
+            // The stream: thin under the lid, fuller as it runs down, bending out round the cheek.
+            const double tx = ex + side * 4, end = y - 40;
+            cairo_move_to(cr, tx - 1.2, lid - 1);
+            cairo_curve_to(cr, tx - 2, lid - 12, tx + side * 3 - 3, end + 10, tx + side * 3 - 3.2, end + 2);
+            cairo_line_to(cr, tx + side * 3 + 3.2, end + 2);
+            cairo_curve_to(cr, tx + side * 3 + 3, end + 10, tx + 2, lid - 12, tx + 1.2, lid - 1);
             cairo_close_path(cr);
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, tx, end - 3, 4.5, 0, 2 * M_PI);
-            cairo_set_source_rgba(cr, 0.55, 0.8, 1, 0.9);
+            set(cr, water);
             cairo_fill_preserve(cr);
-            Fabric::outlineOnly(cr, Color::rgb(60, 120, 200), 1.2);
+            Fabric::outlineOnly(cr, edge.withAlpha(0.7), 0.9);
+            const double dx = tx + side * 3, dy = end - 3;
+            cairo_move_to(cr, dx, dy + 8);  // the drop gathering at the jaw
+            cairo_curve_to(cr, dx - 5, dy + 1, dx - 5, dy - 5, dx, dy - 5);
+            cairo_curve_to(cr, dx + 5, dy - 5, dx + 5, dy + 1, dx, dy + 8);
+            cairo_close_path(cr);
+            set(cr, water);
+            cairo_fill_preserve(cr);
+            Fabric::outlineOnly(cr, edge, 1.1);
+            S::dot(cr, Color::rgb(255, 255, 255, 0.95), dx - 1.6, dy + 0.5, 1.4);
+            BodyShape::smoothOpen(cr, {{tx - 0.4, lid - 6}, {tx + side * 1.2 - 0.4, end + 14}});
+            Fabric::outlineOnly(cr, Color::rgb(255, 255, 255, 0.75), 0.9);
+            cairo_move_to(cr, dx + side * 3, dy - 16);  // one drop falling from the chin line
+            cairo_curve_to(cr, dx + side * 3 - 3, dy - 21, dx + side * 3 + 3, dy - 21, dx + side * 3, dy - 16);
+            set(cr, water);
+            cairo_fill(cr);
         }
     } else {
         throw std::runtime_error("unknown expression " + emote);

@@ -198,8 +198,10 @@ void drawMessage(const Canvas& c, const Recipe& r, double top) {
     TextStyle t;
     t.size = r.number("messagesize", 24);
     t.fill = r.color("messagecolor", "#b0306a");
-    t.wrapWidth = c.width() - symbol * 1.4 - 12;
-    c.text(message, symbol * 1.4 + t.wrapWidth / 2 + 6, cy, t);
+    // "messageleft" keeps the message right of a picture the game lays over the notice's left.
+    const double left = std::max(symbol * 1.4, r.number("messageleft", 0));
+    t.wrapWidth = c.width() - left - 12;
+    c.text(message, left + t.wrapWidth / 2 + 6, cy, t);
 }
 
 }  // namespace
