@@ -76,6 +76,37 @@ TEST(SdlOffscreenDevice, TexturesAreTintedAndBlendedWithStraightAlpha) {
     EXPECT_EQ(device.textureCount(), 0u);
 }
 
+// Enlarged, a picture's pixels blend into each other rather than turning into blocks with
+// stair-stepped edges, in the window as in the screenshots; at its own size it is copied pixel
+// for pixel.
+TEST(SdlOffscreenDevice, EnlargedPicturesAreFilteredAndOwnSizeOnesCopied) {
+    const PixelImage blackWhite{2, 1, {0, 0, 0, 255, 255, 255, 255, 255}};
+    auto enlarged = [&](RenderDevice& device) {
+        const TextureId id = device.createTexture(blackWhite);
+        device.clear({255, 0, 0, 255});
+        quad(device, id, Rect(0, 0, 40, 10), {255, 255, 255, 255});
+        quad(device, id, Rect(5, 15, 2, 1), {255, 255, 255, 255});
+        return device.readPixels();
+    };
+    SdlOffscreenDevice device(40, 20);
+    const PixelImage image = enlarged(device);
+    std::vector<int> levels;
+    for (int x = 0; x < 40; ++x) {
+        const int level = pixelAt(image, x, 5).g;
+        if (levels.empty() || levels.back() != level) levels.push_back(level);
+    }
+    EXPECT_TRUE(std::is_sorted(levels.begin(), levels.end()));
+    EXPECT_GT(levels.size(), 8u) << "a hard step from black to white";
+    EXPECT_EQ(pixelAt(image, 5, 15), (Color4B{0, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(image, 6, 15), (Color4B{255, 255, 255, 255}));
+    EXPECT_EQ(pixelAt(image, 7, 15), (Color4B{255, 0, 0, 255}));
+
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    SdlWindowDevice window("Pellowin", 40, 20);
+    ASSERT_TRUE(window.isOpen());
+    EXPECT_EQ(enlarged(window).rgba, image.rgba);
+}
+
 // A one-colour upright rectangle on whole pixels is filled as a rectangle: it must cover the same
 // pixels as its triangles rasterised one by one (a degenerate third triangle keeps them
 // triangles), blended alike (the two blenders may round a level apart).
@@ -142,9 +173,13 @@ TEST(SdlOffscreenDevice, TurnedPicturesLandWhereTheirTrianglesWould) {
         rasterised.clear({0, 0, 0, 255});
         rasterised.drawTriangles(other, quad9, 9);
         const PixelImage fast = copied.readPixels(), slow = rasterised.readPixels();
+        // The copy is filtered and the triangles are not: only a colour from another place counts,
+        // not a blend along an edge.
         int differing = 0, covered = 0;
         for (size_t i = 0; i < fast.rgba.size(); i += 4) {
-            differing += std::memcmp(&fast.rgba[i], &slow.rgba[i], 4) != 0;
+            bool elsewhere = false;
+            for (int k = 0; k < 3; ++k) elsewhere = elsewhere || std::abs(fast.rgba[i + k] - slow.rgba[i + k]) > 160;
+            differing += elsewhere;
             covered += slow.rgba[i] + slow.rgba[i + 1] + slow.rgba[i + 2] > 0;
         }
         EXPECT_GT(covered, 6000);

@@ -211,17 +211,18 @@ std::vector<ItemLayer> AccessoryPainter::hand(int number, const Recipe& r) {
                  // Held things: the stems or the stick run through the closed hand.
                  held(cr, side, cut == "fan" || cut == "roundfan" ? 0.75 : 0.55, [&] {
                      if (cut == "bouquet") {
-                         // Stems bunched in the hand, fanning out into a paper cone, the flowers on top.
+                         // Stems bunched under the hand, the paper cone's narrow end in the closed
+                         // fingers, the flowers on top.
                          for (int k = 0; k < 6; ++k) {
                              const double y = -5 + k * 2;
-                             stem(cr, -13, y * 0.6, 36, y * 2.4);
+                             stem(cr, -19, y * 0.6, 24, y * 2.4);
                          }
-                         S::fillShape(cr, Fabric{}.withMain(Color::rgb(255, 250, 240)).plain(), {{12, -6}, {12, 6}, {40, 20}, {44, 0}, {40, -20}}, 1.2);
-                         S::line(cr, a.shade(-0.1), 2, {{22, -11}, {22, 11}});
-                         const double spots[7][3] = {{50, -14, 8}, {54, 2, 9}, {49, 16, 8}, {64, -8, 8}, {65, 9, 8}, {44, -2, 6}, {73, 0, 6}};
+                         S::fillShape(cr, Fabric{}.withMain(Color::rgb(255, 250, 240)).plain(), {{0, -6}, {0, 6}, {28, 20}, {32, 0}, {28, -20}}, 1.2);
+                         S::line(cr, a.shade(-0.1), 2, {{10, -11}, {10, 11}});
+                         const double spots[7][3] = {{38, -14, 8}, {42, 2, 9}, {37, 16, 8}, {52, -8, 8}, {53, 9, 8}, {32, -2, 6}, {61, 0, 6}};
                          for (int k = 0; k < 7; ++k) flower(cr, spots[k][0], spots[k][1], spots[k][2], k % 2 ? a : c, Color::rgb(255, 220, 100));
                          for (double k = 0; k < 3; ++k)
-                             S::fillShape(cr, Fabric{}.withMain(Color::rgb(100, 170, 90)).plain(), {{40, -18 + k * 16}, {47, -24 + k * 16}, {50, -16 + k * 16}}, 1);
+                             S::fillShape(cr, Fabric{}.withMain(Color::rgb(100, 170, 90)).plain(), {{28, -18 + k * 16}, {35, -24 + k * 16}, {38, -16 + k * 16}}, 1);
                      } else if (cut == "rose" || cut == "sunflower" || cut == "daisy") {
                          stem(cr, -12, 0, 48, 2);
                          S::fillShape(cr, Fabric{}.withMain(Color::rgb(90, 160, 80)).plain(), {{26, 1}, {34, 12}, {40, 3}}, 1);
@@ -492,12 +493,30 @@ std::vector<ItemLayer> AccessoryPainter::body(const Recipe& r) {
                      set(cr, f.accent);
                      cairo_fill(cr);
                  } else if (cut == "chain" || cut == "pearlchain") {
-                     for (int k = -6; k <= 6; ++k) {
-                         const double t = (k + 6) / 12.0;
-                         const double x = BodyShape::torsoEdge(-1, 530) + (BodyShape::torsoEdge(1, 526) - BodyShape::torsoEdge(-1, 530)) * t;
-                         S::dot(cr, f.main, x, 528 - 10 * std::sin(t * M_PI), cut == "pearlchain" ? 3 : 2.2);
+                     // Two swags round the hips, the lower one deeper; the gold one in outlined
+                     // links with a coin hanging from its middle, the pearls shaded round.
+                     const bool pearls = cut == "pearlchain";
+                     const Color rim = f.main.shade(pearls ? -0.3 : -0.45), shine = f.main.shade(0.6);
+                     auto swag = [&](double y, double sag, int links) {
+                         const double x0 = BodyShape::torsoEdge(-1, y + 2), x1 = BodyShape::torsoEdge(1, y - 2);
+                         for (int k = 0; k <= links; ++k) {
+                             const double t = double(k) / links, x = x0 + (x1 - x0) * t, yy = y - sag * std::sin(t * M_PI);
+                             const double rr = pearls ? 3.2 : 2.4;
+                             S::dot(cr, rim, x, yy, rr + 1);
+                             S::dot(cr, f.main, x, yy, rr);
+                             S::dot(cr, shine, x - rr * 0.35, yy + rr * 0.35, rr * 0.4);
+                         }
+                         return Pt{(x0 + x1) / 2, y - sag};
+                     };
+                     swag(532, 8, pearls ? 14 : 18);
+                     const Pt low = swag(530, 22, pearls ? 16 : 22);
+                     if (!pearls) {
+                         S::line(cr, rim, 2.4, {{low.x, low.y}, {low.x, low.y - 14}});
+                         S::line(cr, f.main, 1.4, {{low.x, low.y}, {low.x, low.y - 14}});
+                         S::dot(cr, rim, low.x, low.y - 19, 6);
+                         S::dot(cr, f.main, low.x, low.y - 19, 4.8);
+                         S::dot(cr, shine, low.x - 1.5, low.y - 17.5, 1.6);
                      }
-                     if (cut == "chain") S::line(cr, f.main, 1.4, {{cx, 518}, {cx, 500}});
                  } else {
                      S::fillShape(cr, f, {{BodyShape::torsoEdge(-1, 576) - 2, 576}, {BodyShape::torsoEdge(1, 576) + 2, 576},
                                           {BodyShape::torsoEdge(1, 566) + 2, 566}, {BodyShape::torsoEdge(-1, 566) - 2, 566}}, 1.6);

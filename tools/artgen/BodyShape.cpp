@@ -157,11 +157,14 @@ const BodyShape::Pose BodyShape::kKeyArt = {
     {0, -2.2},
     {false, true},
 };
+// Slim arms held out and down from lowered shoulders, the elbows soft and near her, the forearms
+// reaching out to where the hands lift the skirt's edge.
+const std::vector<double> kCurtseyArmWidths = {26, 23, 20.5, 18.5, 16.5, 15.5, 14, 12.5, 11};
 const BodyShape::Pose BodyShape::kCurtsey = {
     {kStandLeg, kEasedLeg},
-    {{{282, 708}, {240, 606}, {238, 490}, kArmWidths}, {{378, 712}, {420, 608}, {422, 492}, kArmWidths}},
+    {{{284, 706}, {252, 604}, {206, 520}, kCurtseyArmWidths}, {{376, 710}, {408, 606}, {454, 522}, kCurtseyArmWidths}},
     {Hand::Pinch, Hand::Pinch},
-    {-0.35, -0.35},
+    {-0.5, -0.5},
     {0, 0},
     {true, true},
 };
@@ -340,20 +343,27 @@ std::vector<std::vector<Pt>> BodyShape::hand(int side, double grow) {
         parts.push_back(finger(18.5, 4.8, 12.5, 2.6, 4.1));  // index
         parts.push_back(taper({at(4, 6.6), at(10, 10.2), at(15, 11)}, 5.4 + g * 2, 3.8 + g * 2));
         break;
-    case Hand::Hold:
-    case Hand::Pinch: {
+    case Hand::Hold: {
         // Closed round a handle or stems that run across the palm: the folded fingers in a row
         // of knuckles, the thumb across them.
-        const double s = handOf(side) == Hand::Pinch ? 0.88 : 1;
-        parts.push_back({at(-4, -6.5 - g), at(6, -8 - g), at(16 * s, -8.8 - g), at(25 * s, -8.6 - g), at(31 * s, -5 - g),
-                         at(32.5 * s + g, 0), at(31 * s, 5.2 + g), at(25 * s, 9 + g), at(16 * s, 9 + g), at(6, 8 + g), at(-4, 6.5 + g)});
+        parts.push_back({at(-4, -6.5 - g), at(6, -8 - g), at(16, -8.8 - g), at(25, -8.6 - g), at(31, -5 - g), at(32.5 + g, 0),
+                         at(31, 5.2 + g), at(25, 9 + g), at(16, 9 + g), at(6, 8 + g), at(-4, 6.5 + g)});
         for (int k = 0; k < 4; ++k) {
-            const double across = (-5.4 + k * 3.6) * s;
-            parts.push_back(capsule(at(20 * s, across), at((29 - std::abs(k - 1.5) * 0.9) * s, across + 0.3), 2.5 + g, 2.4 + g));
+            const double across = -5.4 + k * 3.6;
+            parts.push_back(capsule(at(20, across), at(29 - std::abs(k - 1.5) * 0.9, across + 0.3), 2.5 + g, 2.4 + g));
         }
-        parts.push_back(taper({at(4, 6.8), at(13 * s, 9.4), at(21 * s, 6)}, 6 + g * 2, 4.4 + g * 2));
+        parts.push_back(taper({at(4, 6.8), at(13, 9.4), at(21, 6)}, 6 + g * 2, 4.4 + g * 2));
         break;
     }
+    case Hand::Pinch:
+        // Lifting the cloth between thumb and index, the other fingers open and fanned out.
+        parts.push_back(palm(18.5, 7.2));
+        parts.push_back(finger(17, -4.8, 13.5, -3.2, 3.3));  // little finger
+        parts.push_back(finger(18.5, -1.7, 16.5, -1.6, 3.7));
+        parts.push_back(finger(19, 1.4, 17, -0.2, 3.9));
+        parts.push_back(finger(18, 4.4, 12.5, 3.6, 3.9));  // index, bent to the thumb
+        parts.push_back(taper({at(3.5, 6.2), at(12, 10.2), at(22.5, 9.6)}, 5.4 + g * 2, 3.6 + g * 2));
+        break;
     case Hand::Raised:
         // Lifted beside her face, the palm half to us, the fingers loosely open.
         parts.push_back(palm(20, 7.8));

@@ -1,6 +1,7 @@
 #include "CgPainter.h"
 
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -35,23 +36,24 @@ std::vector<ItemLayer> item(const Recipe& r, const std::string& category, int nu
     return ClothingPainter::layers(category, number, itemRecipe(r, category));
 }
 
-// The skirt gathered up in a pinching hand: a fold of the dress's cloth that falls from the hand
-// and stands out past the skirt's side just under it; further down it keeps inside the skirt
-// (`skirt`: the dress drawn alone) and melts into it.
+// The skirt's edge lifted out to a pinching hand held away from her: a panel of the dress's cloth
+// that hangs from the hand and sweeps in and down to join the skirt, its folds fanning out from
+// the fingers; further down it keeps inside the skirt (`skirt`: the dress drawn alone) and melts
+// into it.
 void liftedFold(cairo_t* cr, const Fabric& f, int side, cairo_pattern_t* skirt) {
     using S = Sewing;
-    const Pt p = BodyShape::handPoint(side, 16, 0);
-    const double fall = 170;
+    const Pt p = BodyShape::handPoint(side, 24, 7);
+    const double fall = 190, in = 80;
+    auto at = [&](double out, double down) { return Pt{p.x + side * out, p.y - fall * down}; };
     cairo_push_group(cr);
-    const Shape fold = {{p.x - side * 8, p.y + 4},           {p.x + side * 7, p.y + 5},           {p.x + side * 15, p.y - fall * 0.25},
-                        {p.x + side * 17, p.y - fall * 0.55}, {p.x + side * 13, p.y - fall * 0.85}, {p.x + side * 6, p.y - fall - 10},
-                        {p.x - side * 16, p.y - fall - 10},  {p.x - side * 14, p.y - fall * 0.4}};
+    const Shape fold = {at(-7, -0.02), at(5, -0.02), at(15, 0.3), at(20, 0.62), at(14, 1.05),
+                        at(-in * 0.5, 1.08), at(-in, 1.02), at(-in * 0.8, 0.55), at(-30, 0.18)};
     BodyShape::smooth(cr, fold);
     f.fill(cr, 0);
     const Color dark = f.main.shade(-0.45);
-    S::curve(cr, dark, 2, {{p.x + side * 7, p.y + 5}, {p.x + side * 15, p.y - fall * 0.25}, {p.x + side * 17, p.y - fall * 0.55}, {p.x + side * 13, p.y - fall * 0.85}});
-    S::curve(cr, dark.withAlpha(0.5), 1.3, {{p.x, p.y}, {p.x + side * 8, p.y - fall * 0.5}, {p.x + side * 16, p.y - fall}});
-    S::curve(cr, dark.withAlpha(0.4), 1.2, {{p.x - side * 3, p.y - 2}, {p.x - side * 7, p.y - fall * 0.5}, {p.x - side * 5, p.y - fall}});
+    S::curve(cr, dark, 2, {at(5, -0.02), at(15, 0.3), at(20, 0.62), at(14, 1.05)});
+    for (double k : {0.15, 0.45, 0.75})
+        S::curve(cr, dark.withAlpha(0.45), 1.3, {at(-2, 0.04), at(8 - k * in * 0.4, 0.5), at(12 - k * in * 0.9, 1.0)});
     // Fading out downwards...
     cairo_pattern_t* fade = cairo_pattern_create_linear(0, p.y - fall * 0.6, 0, p.y - fall);
     cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
@@ -170,18 +172,34 @@ void title(const Canvas& c, const Recipe& r) {
         cairo_fill(cr);
     }
     S::ellipse(c, w / 2, h * 0.9, w * 0.42, 40, Color::rgb(255, 255, 255, 0.35));
-    cairo_save(cr);
+    // She is drawn apart first, so that the sparkles can keep off her.
+    const Canvas figure(c.width(), c.height());
+    cairo_t* fc = figure.cr();
     const double scale = r.number("zoom", 1.2);
-    cairo_translate(cr, w / 2, r.number("crown", 120) + BodyShape::kCrownY * scale);
-    cairo_scale(cr, scale, -scale);
-    cairo_translate(cr, -BodyShape::kCentreX, 0);
-    CgPainter::heroine(cr, r);
-    cairo_restore(cr);
-    // Sparkles in the air round her, none on her face and hair.
-    const double top = r.number("crown", 120), faceY = top + (BodyShape::kCrownY - BodyShape::HeadSpace::map({0, BodyShape::kFaceY}).y) * scale;
+    cairo_translate(fc, w / 2, r.number("crown", 120) + BodyShape::kCrownY * scale);
+    cairo_scale(fc, scale, -scale);
+    cairo_translate(fc, -BodyShape::kCentreX, 0);
+    CgPainter::heroine(fc, r);
+    cairo_surface_flush(figure.surface());
+    cairo_set_source_surface(cr, figure.surface(), 0, 0);
+    cairo_paint(cr);
+    auto onHer = [&](double x, double y, double radius) {
+        const unsigned char* px = cairo_image_surface_get_data(figure.surface());
+        const int stride = cairo_image_surface_get_stride(figure.surface());
+        for (double dy = -radius; dy <= radius; dy += radius / 2)
+            for (double dx = -radius; dx <= radius; dx += radius / 2) {
+                const int ix = int(x + dx), iy = int(y + dy);
+                if (ix < 0 || iy < 0 || ix >= figure.width() || iy >= figure.height()) continue;
+                uint32_t argb;
+                std::memcpy(&argb, px + iy * stride + ix * 4, 4);
+                if (argb >> 24) return true;
+            }
+        return false;
+    };
+    // Sparkles in the air round her, none on her.
     for (int i = 0; i < 40; ++i) {
         const double x = d.next() * w, y = d.next() * h * 0.85, size = 12 + d.next() * 24;
-        if (std::abs(x - w / 2) < 150 && y > top - 60 && y < faceY + 130) continue;
+        if (onHer(x, y, size * 0.5 + 4)) continue;
         SymbolPainter::draw(c, i % 4 ? "sparkle" : "twinkle", x, y, size, i % 3 ? Color::rgb(255, 255, 255) : Color::rgb(255, 236, 150));
     }
     // The ribbon under the tap line: satin with folded ends.

@@ -80,14 +80,20 @@ void ClothingPainter::inseams(cairo_t* cr, const std::vector<Shape>& parts, cons
     Fabric::outlineOnly(cr, line, 1.6);
     // The shadow the front leg casts on the back one down the inseam, so that the legs read as
     // two even where they touch.
-    cairo_rectangle(cr, -2000, BodyShape::kCrotchY - 4, 4000, -4000);
-    cairo_clip(cr);
-    for (const auto& [width, alpha] : {std::pair{18.0, 0.16}, std::pair{8.0, 0.24}}) {
+    // It fades in below the crotch rather than starting at a hard edge there.
+    cairo_push_group(cr);
+    for (const auto& [width, alpha] : {std::pair{18.0, 0.2}, std::pair{8.0, 0.28}}) {
         BodyShape::smooth(cr, parts[1]);
         cairo_set_source_rgba(cr, line.r, line.g, line.b, alpha);
         cairo_set_line_width(cr, width);
         cairo_stroke(cr);
     }
+    cairo_pop_group_to_source(cr);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, BodyShape::kCrotchY - 12, 0, BodyShape::kCrotchY - 60);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
     cairo_restore(cr);
     BodyShape::smooth(cr, parts[1]);
     Fabric::outlineOnly(cr, line, 1.6);
@@ -123,14 +129,14 @@ std::vector<Shape> ClothingPainter::straps(bool halter) {
             out.push_back(strip({cx + side * 22, 676}, {cx + side * 28, 676}, {cx + side * 15, 752}, {cx + side * 11, 752}));
             continue;
         }
-        // Up over the slope of the shoulder, halfway out from the neck: the top follows the line of
+        // Up and out over the slope of the shoulder towards its point: the top follows the line of
         // her shoulder, where the strap goes over it.
         auto lineY = [side](double dx) {
             double y = 760;
             while (y > 700 && side * (BodyShape::torsoEdge(side, y) - cx) < dx) y -= 0.25;
             return y;
         };
-        const Pt a{cx + side * 21, 676}, b{cx + side * 28, 676}, c{cx + side * 42, lineY(42) + 0.5}, d{cx + side * 35.5, lineY(35.5) + 0.5};
+        const Pt a{cx + side * 23, 676}, b{cx + side * 30, 676}, c{cx + side * 47, lineY(47) + 0.5}, d{cx + side * 40.5, lineY(40.5) + 0.5};
         out.push_back(strip(a, b, c, d));
     }
     return out;
@@ -271,8 +277,8 @@ void soleEdge(cairo_t* cr, const Foot& f, const Color& c, double width, double g
 
 // A strap over the foot from one side of it to the other at `t` along the top of the foot,
 // bending down over the instep, `w` wide.
-void strapAcross(cairo_t* cr, const Fabric& fab, const Foot& f, double t, double w, double g) {
-    const Pt top = topOf(f, t), inner = mixPt(backOf(f, 0.2 + t * 0.6), f.arch, 0.35 - t * 0.25);
+void strapAcross(cairo_t* cr, const Fabric& fab, const Foot& f, double t, double w, double g, double back = -1) {
+    const Pt top = topOf(f, t), inner = mixPt(backOf(f, back >= 0 ? back : 0.2 + t * 0.6), f.arch, 0.35 - t * 0.25);
     const Pt mid = mixPt(top, inner, 0.5);
     const Shape band = {outBy(f, top, g + 1, w / 2), {mid.x, mid.y - 2 + w / 2}, outBy(f, inner, -g - 1, w / 2),
                         outBy(f, inner, -g - 1, -w / 2), {mid.x, mid.y - 2 - w / 2}, outBy(f, top, g + 1, -w / 2)};
@@ -383,8 +389,9 @@ void ClothingPainter::shoes(cairo_t* cr, const Fabric& f, const std::string& sty
         } else if (style == "flats") {
             S::bow(cr, plain.withMain(f.accent), topOf(ft, vamp - 0.06).x, topOf(ft, vamp - 0.06).y - 3, 5);
         } else {  // Mary Janes: the strap over the instep, buttoned on the outside
-            strapAcross(cr, plain.withMain(f.accent), ft, 0.72, 4.5, 2.2);
-            S::dot(cr, Color::rgb(255, 230, 150), outBy(ft, topOf(ft, 0.72), 1, 0).x, topOf(ft, 0.72).y, 2.1);
+            // Lying on the foot from the opening's back to the instep, not floating above it.
+            strapAcross(cr, plain.withMain(f.accent), ft, 0.42, 4.5, 2.2, collar + 0.06);
+            S::dot(cr, Color::rgb(255, 230, 150), outBy(ft, topOf(ft, 0.42), 1, 0).x, topOf(ft, 0.42).y, 2.1);
             if (style == "marybow") S::bow(cr, plain.withMain(f.accent), topOf(ft, 0.3).x, topOf(ft, 0.3).y - 3, 5);
         }
     }

@@ -26,8 +26,16 @@ Shape GarmentShapes::top(const std::string& neck, double hemY, double grow) {
     const bool bare = neck == "strap" || neck == "off" || neck == "halter" || neck == "strapless";
     for (int side : {-1, 1}) {
         Shape& s = side > 0 ? right : left;
-        const double from = bare ? (neck == "off" ? 690 : 676) : shoulderY(side);
-        for (double y = from; y > hemY; y -= 12) s.push_back({BodyShape::torsoEdge(side, y) + side * grow, y});
+        // Under a raised arm the side of the chest is bare to the armpit: a bare top starts lower
+        // there and its corner is drawn in to the body, not standing out past it.
+        const bool open = bare && BodyShape::handOf(side) == BodyShape::Hand::Raised;
+        const double from = bare ? (neck == "off" ? 690 : 676) - (open ? 14 : 0) : shoulderY(side);
+        // A bare top's corners are rounded in to the body, not square.
+        const double corner = open ? 8 : bare ? 3 : 0;
+        for (double y = from; y > hemY; y -= 12) {
+            const double tuck = std::max(0.0, corner - (from - y) * 0.25);
+            s.push_back({BodyShape::torsoEdge(side, y) + side * (grow - tuck), y});
+        }
         s.push_back({BodyShape::torsoEdge(side, hemY) + side * grow, hemY});
     }
     Shape pts;
@@ -38,12 +46,15 @@ Shape GarmentShapes::top(const std::string& neck, double hemY, double grow) {
         pts.push_back({cx, 680});
         pts.push_back({cx + 30, 686});
     } else if (neck == "strap" || neck == "halter" || neck == "strapless") {
-        // A bust line across the top; the straps are drawn as separate parts by the garment.
-        pts.push_back({cx - 30, 678});
-        pts.push_back({cx - 12, 672});
-        pts.push_back({cx, 666});
-        pts.push_back({cx + 12, 672});
-        pts.push_back({cx + 30, 678});
+        // A bust line across the top, curving over each breast to a dip between them; the straps
+        // are drawn as separate parts by the garment.
+        pts.push_back({cx - 44, 677});
+        pts.push_back({cx - 30, 682});
+        pts.push_back({cx - 14, 678});
+        pts.push_back({cx, 667});
+        pts.push_back({cx + 14, 678});
+        pts.push_back({cx + 30, 682});
+        pts.push_back({cx + 44, 677});
     } else {
         // Over the slope of each shoulder to the neckline, just above her own.
         const Shape collar = neckline(neck);

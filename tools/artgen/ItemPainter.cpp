@@ -1,5 +1,6 @@
 #include "ItemPainter.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -76,8 +77,32 @@ std::vector<std::string> characters(const std::string& utf8) {
     return out;
 }
 
-// The name in the column right of the card: one line where it fits, else two lines split evenly
-// (the longer one first), a size smaller while a line is still too wide.
+// Where a two-line name breaks: before the thing it names (红色/高跟鞋, 海边度假/长裙), else
+// evenly, the longer line first.
+size_t nameBreak(const std::vector<std::string>& chars) {
+    // The kinds of thing the lists sell, longest first where one ends another.
+    static const std::vector<std::string> kinds = {
+        "玛丽珍鞋", "连体泳衣", "睡衣内衣", "水手上衣", "吊带背心", "连衣裙", "背带裙", "蛋糕裙", "礼服裙", "晚礼服", "半身裙", "百褶短裙", "高跟鞋", "平底鞋",
+        "帆布鞋", "小白鞋", "单肩包", "斜挎包", "手提包", "晚宴包", "雪地靴", "比基尼", "雪纺衫", "牛仔裤", "休闲裤", "铅笔裤",
+        "中筒袜", "过膝袜", "长筒袜", "吊带袜", "蝴蝶结", "遮阳帽", "贝雷帽", "纹身贴", "大波浪", "双马尾", "高马尾", "短波波",
+        "演出服", "玛丽珍", "小礼服", "泳衣", "礼服", "长裙", "短裙", "纱裙", "内衣", "衬裙", "T恤", "衬衫", "背心", "毛衣", "上衣",
+        "卫衣", "热裤", "长裤", "短裤", "短袜", "丝袜", "长袜", "短靴", "长靴", "凉鞋", "跑鞋", "项链", "颈链", "领结",
+        "手链", "手表", "手套", "手镯", "花束", "耳钉", "耳环", "耳坠", "发箍", "皇冠", "发饰", "腰带", "翅膀", "腰链",
+        "绶带", "长发", "马尾", "短发", "眼影", "彩绘", "美瞳", "腮红", "唇彩", "唇膏", "制服", "挎包"};
+    for (const std::string& kind : kinds) {
+        const std::vector<std::string> tail = characters(kind);
+        if (tail.size() >= chars.size() || chars.size() - tail.size() > 5) continue;
+        if (std::equal(tail.begin(), tail.end(), chars.end() - tail.size())) return chars.size() - tail.size();
+    }
+    // A one-character kind goes with the word before it: 樱花/和风裙, 浓密/英气眉.
+    static const std::vector<std::string> shortKinds = {"裙", "眉", "装", "服", "衣", "包", "鞋", "帽"};
+    if (chars.size() >= 5 && std::find(shortKinds.begin(), shortKinds.end(), chars.back()) != shortKinds.end())
+        return chars.size() - 3;
+    return (chars.size() + 1) / 2;
+}
+
+// The name in the column right of the card: one line where it fits, else two lines broken
+// between words, a size smaller while a line is still too wide.
 void nameColumn(const Canvas& c, const std::string& name) {
     const double left = ItemPainter::kCardX + ItemPainter::kCardSize + 2, width = ItemPainter::kIconWidth - left - 1;
     TextStyle t;
@@ -88,9 +113,9 @@ void nameColumn(const Canvas& c, const std::string& name) {
     const std::vector<std::string> chars = characters(name);
     std::vector<std::string> lines = {name};
     if (c.textWidth(name, t) > width) {
-        const size_t half = (chars.size() + 1) / 2;
+        const size_t at = nameBreak(chars);
         lines = {"", ""};
-        for (size_t i = 0; i < chars.size(); ++i) lines[i < half ? 0 : 1] += chars[i];
+        for (size_t i = 0; i < chars.size(); ++i) lines[i < at ? 0 : 1] += chars[i];
     }
     for (const auto& line : lines)
         while (t.size > 11 && c.textWidth(line, t) > width) t.size -= 1;
@@ -157,6 +182,10 @@ std::vector<Picture> ItemPainter::paint(const Recipe& r) {
                                                                    {"head", 1.6}, {"body", 2}};
             if (auto it = largest.find(r.name); it != largest.end()) fit.maxScale = it->second;
             fit.x = kCardX + pad, fit.y = kCardY + pad, fit.w = box, fit.h = box;
+            if (r.name == "shoe") {
+                // A pair is long and low: kept clear of the card's sides, a little above its middle.
+                fit.x += 5, fit.w -= 10, fit.y -= 4;
+            }
             cairo_save(canvas->cr());
             if (hair) {
                 // Every cut at one size, a long one running on past the card's foot.

@@ -119,7 +119,24 @@ void shoe(cairo_t* cr, const std::string& cut, const Fabric& f) {
         }
         return;
     }
-    if (cut == "sandals" || cut == "strappy" || cut == "gladiator") {
+    if (cut == "sandals") {
+        // A low wedge with a pale footbed, broad straps over the toes and the instep, a back
+        // strap up to the buckled ankle strap.
+        S::fillShape(cr, plainOf(Color::rgb(196, 150, 100)), {{2, 15}, {30, 13}, {52, 7}, {98, 6}, {102, 3}, {98, 0}, {4, 0}, {1, 7}}, 1.4);  // cork
+        S::fillShape(cr, plainOf(f.main.mix(Color::rgb(255, 240, 220), 0.6)), {{3, 15}, {30, 13}, {52, 7}, {98, 6}, {100, 9}, {52, 11}, {30, 17}, {4, 19}}, 1);
+        auto band = [&](const Shape& over) {
+            S::curve(cr, f.main.shade(-0.35), 8, over);
+            S::curve(cr, f.main, 5.6, over);
+            S::curve(cr, f.main.shade(0.35), 1.4, over);
+        };
+        band({{62, 9}, {70, 21}, {84, 23}, {97, 10}});
+        band({{38, 14}, {44, 29}, {52, 31}, {58, 11}});
+        band({{5, 18}, {6, 30}, {10, 42}});
+        band({{9, 42}, {22, 45}, {38, 38}});
+        S::fillShape(cr, plainOf(f.accent), {{30, 36}, {36, 35}, {37, 42}, {31, 43}}, 1.2);  // the buckle
+        return;
+    }
+    if (cut == "strappy" || cut == "gladiator") {
         soleAndHeel(cr, last, sole, 6);
         // The insole's top, then straps round where the foot would be.
         const double base = last.stiletto ? h : 6;
@@ -173,9 +190,9 @@ void ShoeSideView::drawPair(cairo_t* cr, const std::string& cut, const Fabric& f
     const std::vector<std::string> cuts = {"sneaker", "runner", "pumps", "strappy", "platform", "boots", "longboots", "snow",
                                            "mary", "marybow", "flats", "sandals", "gladiator"};
     if (std::find(cuts.begin(), cuts.end(), cut) == cuts.end()) throw std::runtime_error("no side view of shoe " + cut);
-    // The far shoe a little behind and above, in its own shade; open sandals show one, whose straps
-    // would tangle with the other's.
-    if (cut != "sandals" && cut != "strappy" && cut != "gladiator") {
+    // The far shoe a little behind and above, in its own shade; strappy heels show one, whose thin
+    // straps would tangle with the other's.
+    if (cut != "strappy" && cut != "gladiator") {
         cairo_save(cr);
         cairo_translate(cr, -16, 10);
         shoe(cr, cut, f.withMain(f.main.shade(-0.12)));

@@ -62,6 +62,30 @@ DrawList::Clip intersect(const DrawList::Clip& a, const DrawList::Clip& b) {
     return {true, x0, y0, x1 - x0, y1 - y0};
 }
 
+// Some triangle of the draw shows its picture larger than the picture is.
+bool enlarges(const SDL_Vertex* v, uint32_t count, int width, int height) {
+    for (uint32_t i = 0; i + 3 <= count; i += 3)
+        for (uint32_t a = 0; a < 3; ++a) {
+            const SDL_Vertex& p = v[i + a];
+            const SDL_Vertex& q = v[i + (a + 1) % 3];
+            const float texels = std::hypot((q.tex_coord.x - p.tex_coord.x) * width, (q.tex_coord.y - p.tex_coord.y) * height);
+            const float pixels = std::hypot(q.position.x - p.position.x, q.position.y - p.position.y);
+            if (texels > 0 && pixels > texels * 1.02f) return true;
+        }
+    return false;
+}
+
+// An enlarged picture is filtered, so that its edges stay smooth rather than stepped. Shrunk or at
+// its own size it is sampled as it is: filtering those costs the software renderer far more and
+// shows little.
+void filterFor(SDL_Renderer* renderer, SDL_Texture* texture, bool enlarged) {
+    const SDL_ScaleMode wanted = enlarged ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    SDL_ScaleMode now = SDL_ScaleModeNearest;
+    if (SDL_GetTextureScaleMode(texture, &now) == 0 && now == wanted) return;
+    SDL_RenderFlush(renderer);  // draws already queued keep the way they were sampled
+    SDL_SetTextureScaleMode(texture, wanted);
+}
+
 }  // namespace
 
 DrawList::Clip DrawList::boundsOf(const Command& draw) const {
@@ -161,7 +185,8 @@ void DrawList::drawOne(SDL_Renderer* renderer, const Command& c,
     if (!texture) return;  // destroyed since it was recorded
     SDL_SetTextureBlendMode(texture, mode);
     int width = 0, height = 0;
-    if (whole) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    filterFor(renderer, texture, enlarges(v, c.count, width, height));
     QuadShape::Turned turned;
     if (!whole || !QuadShape::turnedPicture(v, c.count, width, height, turned)) {
         SDL_RenderGeometry(renderer, texture, v, static_cast<int>(c.count), nullptr, 0);
