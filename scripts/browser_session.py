@@ -154,6 +154,17 @@ class BrowserSession:
             time.sleep(0.05)
         raise RuntimeError(f"waited {timeout} s for {what or expression}")
 
+    def until(self, act, expression, tries=4, each=3, what=None):
+        """Repeats act() until the expression is truthy, giving it each seconds after every try: for a
+        tap that a scene still fading in (its pictures streamed in late) lets pass."""
+        for _ in range(tries):
+            act()
+            try:
+                return self.wait_for(expression, each, what)
+            except RuntimeError:
+                pass
+        raise RuntimeError(f"tried {tries} times for {what or expression}")
+
     def screenshot(self, path):
         data = self.call("Page.captureScreenshot", format="png")["data"]
         with open(path, "wb") as out:

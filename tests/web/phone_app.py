@@ -88,8 +88,9 @@ def new_player(page):
     pause(page, 3)
     page.tap_canvas(*TITLE)  # past the introduction
     pause(page, 3)
-    page.tap_canvas(*NAME_BOX)
-    page.wait_for("document.activeElement === Module.pellowinTextField", 5, what="the text field's focus")
+    # The introduction may still be fading in after the pause: a tap it lets pass is tried again.
+    page.until(lambda: page.tap_canvas(*NAME_BOX), "document.activeElement === Module.pellowinTextField",
+               what="the text field's focus")
     focused_in = page.evaluate("window.focusedIn[0]")
     check(focused_in == "pointerup", f"the text field was focused in {focused_in}, not in the tap's handler")
     check(page.evaluate("Module.pellowinTextField.getAttribute('enterkeyhint')") == "done", "no enterkeyhint=done")

@@ -41,8 +41,9 @@ def main(url, shots):
         pause(page, 3)
         page.click_canvas(*TITLE)  # past the introduction
         pause(page, 3)
-        page.click_canvas(*NAME_BOX)
-        page.wait_for("document.activeElement === Module.pellowinTextField", 5, what="the text field's focus")
+        # The introduction may still be fading in after the pause: a tap it lets pass is tried again.
+        page.until(lambda: page.click_canvas(*NAME_BOX), "document.activeElement === Module.pellowinTextField",
+                   what="the text field's focus")
         for _ in range(2):
             page.call("Input.dispatchKeyEvent", type="keyDown", key="Backspace", code="Backspace",
                       windowsVirtualKeyCode=8)
