@@ -31,12 +31,12 @@ const eng::Vec2 kIdleFinger{320, 250};
 
 // Every slot the content pack has pictures for (none for glasses and scarves), so that the heroine
 // is drawn with as many layers as she can wear.
-const TextMap kFullOutfit = {
-    {"punderwear", "4"}, {"pcoat", "1"},      {"pjacket", "1"},  {"ptrouser", "1"}, {"psuit", "0"},
-    {"psock", "1"},      {"pshoe", "6"},      {"pneck", "1"},    {"phandLeft", "0"}, {"phandRight", "1"},
-    {"pbagleft", "0"},   {"pbagRight", "1"},  {"pear", "1"},     {"pglass", "0"},   {"phead", "1"},
-    {"pscarf", "0"},     {"pshadow", "1"},    {"pbrow", "1"},    {"pcolord", "1"},  {"peye", "1"},
-    {"pface", "1"},      {"plip", "1"},       {"pbody", "1"},    {"phair", "1"}};
+const TextMap kFullOutfit = {{"punderwear", "4"}, {"pcoat", "1"},      {"pjacket", "1"},  {"ptrouser", "1"},
+                             {"psuit", "0"},      {"psock", "1"},      {"pshoe", "6"},    {"pneck", "1"},
+                             {"phandLeft", "0"},  {"phandRight", "1"}, {"pbagleft", "0"}, {"pbagRight", "1"},
+                             {"pear", "1"},       {"pglass", "0"},     {"phead", "1"},    {"pscarf", "0"},
+                             {"pshadow", "1"},    {"pbrow", "1"},      {"pcolord", "1"},  {"peye", "1"},
+                             {"pface", "1"},      {"plip", "1"},       {"pbody", "1"},    {"phair", "1"}};
 
 // The hub on the harness, built once: what a launch loads stays loaded for the process.
 class HubOnStage {
@@ -97,13 +97,17 @@ private:
 
     bool checkBusy() {
         eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-        auto* hub = scene && !scene->getChildren().empty() ? dynamic_cast<MainLayer*>(scene->getChildren().front()) : nullptr;
+        auto* hub =
+            scene && !scene->getChildren().empty() ? dynamic_cast<MainLayer*>(scene->getChildren().front()) : nullptr;
         for (const std::string& line : harness_.logLines())
             if (line.find("missing picture") != std::string::npos) problem_ = line;
         if (!problem_.empty()) return false;
-        if (!hub) problem_ = "the hub is not on stage";
-        else if (harness_.findPicture("img_heart.png").empty()) problem_ = "no friend heart on the hub";
-        else if (harness_.findPicture("img_mark.png").empty()) problem_ = "no task mark on the hub";
+        if (!hub)
+            problem_ = "the hub is not on stage";
+        else if (harness_.findPicture("img_heart.png").empty())
+            problem_ = "no friend heart on the hub";
+        else if (harness_.findPicture("img_mark.png").empty())
+            problem_ = "no task mark on the hub";
         else if (harness_.findPicture("bg_bubble1.png").empty() && harness_.findPicture("bg_bubble2.png").empty() &&
                  harness_.findPicture("bg_bubble3.png").empty())
             problem_ = "no chatter bubble on the hub";

@@ -28,8 +28,8 @@ Player* fullPlayer() {
     BoPlayerModel& p = player->boPlayermodel;
     p.tutorialDone = 1;
     p.name = "小美美美美美美";
-    for (TextList* owned : {&p.ownedUnder, &p.ownedJacket, &p.ownedTrouser, &p.ownedShoe, &p.ownedSuit,
-                            &p.ownedHair, &p.ownedEye, &p.ownedLip, &p.ownedNeck, &p.ownedBag})
+    for (TextList* owned : {&p.ownedUnder, &p.ownedJacket, &p.ownedTrouser, &p.ownedShoe, &p.ownedSuit, &p.ownedHair,
+                            &p.ownedEye, &p.ownedLip, &p.ownedNeck, &p.ownedBag})
         fill(*owned, 40, 100);
     fill(p.seenEvents, 200, 1000);
     fill(p.doneTasks, 60, 1);

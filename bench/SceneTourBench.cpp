@@ -34,7 +34,6 @@ struct Frame {
     double end = 0;  // seconds on the steady clock
 };
 
-
 fs::path programDir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
 std::vector<Frame> readFrames(const fs::path& file) {
@@ -68,8 +67,8 @@ bool playFlow(const fs::path& flow, const fs::path& scratch, std::string& error)
     fs::remove_all(save);
     fs::create_directories(save);
     if (fs::exists(store)) {
-        const std::string encode = (programDir() / "pellowin-data").string() + " store encode " + store.string() +
-                                   " " + (save / "WUD_Default.bin").string() + " >/dev/null";
+        const std::string encode = (programDir() / "pellowin-data").string() + " store encode " + store.string() + " " +
+                                   (save / "WUD_Default.bin").string() + " >/dev/null";
         if (std::system(encode.c_str()) != 0) {
             error = "cannot encode " + store.string();
             return false;
@@ -77,9 +76,9 @@ bool playFlow(const fs::path& flow, const fs::path& scratch, std::string& error)
     }
     const std::string data = (programDir() / "data").string();
     const std::string shots = (scratch / "shots").string(), saveDir = save.string(), file = flow.string();
-    const char* argv[] = {"pellowin",     "--flow",       file.c_str(),  "--data",        data.c_str(),
-                          "--save-dir",   saveDir.c_str(), "--draw-frames", "--screenshot-dir", shots.c_str(),
-                          nullptr};
+    const char* argv[] = {"pellowin",         "--flow",      file.c_str(),    "--data",
+                          data.c_str(),       "--save-dir",  saveDir.c_str(), "--draw-frames",
+                          "--screenshot-dir", shots.c_str(), nullptr};
     if (GameLauncher::main(10, argv) != 0) {
         error = "flow " + flow.filename().string() + " failed";
         return false;
@@ -159,7 +158,8 @@ void BM_SceneTour(benchmark::State& state) {
         fs::create_directories(keep);
         for (const auto& entry : fs::directory_iterator(scratch))
             if (entry.path().filename().string().starts_with("frames-"))
-                fs::copy_file(entry.path(), fs::path(keep) / entry.path().filename(), fs::copy_options::overwrite_existing);
+                fs::copy_file(entry.path(), fs::path(keep) / entry.path().filename(),
+                              fs::copy_options::overwrite_existing);
     }
     fs::remove_all(scratch);
 }

@@ -136,8 +136,13 @@ void BM_StartToFirstTitleFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    const std::vector<std::string> game = {(programDir() / "pellowin").string(), "--data", (programDir() / "data").string(),
-                                           "--save-dir", saveDir.string(), "--window-scale", "1"};
+    const std::vector<std::string> game = {(programDir() / "pellowin").string(),
+                                           "--data",
+                                           (programDir() / "data").string(),
+                                           "--save-dir",
+                                           saveDir.string(),
+                                           "--window-scale",
+                                           "1"};
     const std::vector<std::string> floor = {(programDir() / "BareWindow").string(), kWindowSize[0], kWindowSize[1]};
     std::vector<double> ratios;
     double floorMs = 0, cpuMs = 0, floorCpuMs = 0;

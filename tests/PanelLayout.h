@@ -19,8 +19,8 @@ inline eng::Rect worldBox(const eng::Node* node) {
     const eng::Size& size = node->getContentSize();
     const eng::AffineTransform toWorld = node->getNodeToWorldTransform();
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (eng::Vec2 corner : {eng::Vec2(0, 0), eng::Vec2(size.width, 0), eng::Vec2(0, size.height),
-                             eng::Vec2(size.width, size.height)}) {
+    for (eng::Vec2 corner :
+         {eng::Vec2(0, 0), eng::Vec2(size.width, 0), eng::Vec2(0, size.height), eng::Vec2(size.width, size.height)}) {
         const eng::Vec2 p = toWorld.apply(corner);
         x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
     }

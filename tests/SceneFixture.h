@@ -116,9 +116,8 @@ protected:
     // Log lines that contain `text`.
     int logCount(const std::string& text) const {
         const auto& lines = harness->logLines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-            return line.find(text) != std::string::npos;
-        }));
+        return static_cast<int>(std::count_if(
+            lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
     }
 
     std::unique_ptr<eng::Harness> harness;

@@ -33,7 +33,8 @@ protected:
     // Reads and writes go to the scratch folder from here on.
     void useScratchFolder() {
         root_ = freshScratchFolder("pellowin-test");
-        for (const char* folder : {"save", "data/csv", "data/data"}) std::filesystem::create_directories(root_ / folder);
+        for (const char* folder : {"save", "data/csv", "data/data"})
+            std::filesystem::create_directories(root_ / folder);
         auto& files = eng::FileUtils::getInstance();
         savedSearchPaths_ = files.getSearchPaths();
         files.setSearchPaths(searchPaths());

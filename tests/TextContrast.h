@@ -47,7 +47,8 @@ inline Reading measure(const eng::Harness& harness, eng::Label* label) {
     const eng::Color3B ink = label->getDisplayedColor();
     const double opacity = label->getDisplayedOpacity() / 255.0;
     const eng::Rect box = panel_layout::worldBox(label);
-    const int x0 = std::max(0, static_cast<int>(box.getMinX())), x1 = std::min(behind.width, static_cast<int>(box.getMaxX()) + 1);
+    const int x0 = std::max(0, static_cast<int>(box.getMinX())),
+              x1 = std::min(behind.width, static_cast<int>(box.getMaxX()) + 1);
     const int top = std::max(0, behind.height - 1 - static_cast<int>(box.getMaxY()));
     const int bottom = std::min(behind.height, behind.height - static_cast<int>(box.getMinY()) + 1);
     std::vector<double> ratios;

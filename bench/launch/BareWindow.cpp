@@ -20,8 +20,7 @@ int main(int argc, char** argv) {
     SDL_RenderClear(renderer);
     SDL_RenderFlush(renderer);
     SDL_UpdateWindowSurface(window);
-    for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {
-    }
+    for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {}
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

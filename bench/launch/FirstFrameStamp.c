@@ -29,7 +29,8 @@ static void stamp(void) {
     clock_gettime(CLOCK_MONOTONIC, &now);
     struct rusage used;
     getrusage(RUSAGE_SELF, &used);
-    long long cpu = (used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1000000LL + used.ru_utime.tv_usec + used.ru_stime.tv_usec;
+    long long cpu =
+        (used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1000000LL + used.ru_utime.tv_usec + used.ru_stime.tv_usec;
     char line[64];
     int n = snprintf(line, sizeof line, "%lld %lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec, cpu);
     if (write(atoi(fd), line, (size_t)n) != n) perror("first frame stamp");

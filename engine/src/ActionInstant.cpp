@@ -12,8 +12,6 @@ void ActionInstant::step(float dt) {
     update(1);
 }
 
-ActionInstant* ActionInstant::reverse() const {
-    return static_cast<ActionInstant*>(Action::reverse());
-}
+ActionInstant* ActionInstant::reverse() const { return static_cast<ActionInstant*>(Action::reverse()); }
 
 }  // namespace eng

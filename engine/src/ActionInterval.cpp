@@ -23,8 +23,6 @@ void ActionInterval::step(float dt) {
     update(t);
 }
 
-ActionInterval* ActionInterval::reverse() const {
-    return static_cast<ActionInterval*>(Action::reverse());
-}
+ActionInterval* ActionInterval::reverse() const { return static_cast<ActionInterval*>(Action::reverse()); }
 
 }  // namespace eng

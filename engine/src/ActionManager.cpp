@@ -31,8 +31,7 @@ void ActionManager::purgeIfIdle() {
     if (updating_) return;
     // Erasing releases targets, whose destructors may come back here: move them out first.
     std::vector<Running> dropped;
-    auto keep = std::stable_partition(running_.begin(), running_.end(),
-                                      [](const Running& r) { return !r.removed; });
+    auto keep = std::stable_partition(running_.begin(), running_.end(), [](const Running& r) { return !r.removed; });
     std::move(keep, running_.end(), std::back_inserter(dropped));
     running_.erase(keep, running_.end());
 }
@@ -94,8 +93,7 @@ void ActionManager::update(float dt) {
     // Index loop: actions started while stepping are appended and wait for the next frame.
     const size_t count = running_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (running_[i].removed || running_[i].addedInFrame >= frame_ ||
-            isTargetPaused(running_[i].target.get()))
+        if (running_[i].removed || running_[i].addedInFrame >= frame_ || isTargetPaused(running_[i].target.get()))
             continue;
         RefPtr<Action> action = running_[i].action;
         action->step(dt);

@@ -30,9 +30,8 @@ void BezierTo::update(float t) {
         return;
     }
     const BezierConfig& c = config_;
-    target_->setPosition(
-        cubic(start_.x, c.controlPoint1.x, c.controlPoint2.x, c.endPosition.x, t),
-        cubic(start_.y, c.controlPoint1.y, c.controlPoint2.y, c.endPosition.y, t));
+    target_->setPosition(cubic(start_.x, c.controlPoint1.x, c.controlPoint2.x, c.endPosition.x, t),
+                         cubic(start_.y, c.controlPoint1.y, c.controlPoint2.y, c.endPosition.y, t));
 }
 
 BezierTo* BezierTo::clone() const { return create(duration_, config_); }

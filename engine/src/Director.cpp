@@ -31,9 +31,7 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 }  // namespace
 
 Director::Director()
-    : scheduler_(new Scheduler()),
-      actionManager_(new ActionManager()),
-      eventDispatcher_(new EventDispatcher()) {}
+    : scheduler_(new Scheduler()), actionManager_(new ActionManager()), eventDispatcher_(new EventDispatcher()) {}
 
 Director* Director::getInstance() {
     // Never destroyed: nodes still alive at exit reach it from their destructors.
@@ -193,8 +191,10 @@ void Director::mainLoop(float dt) {
     }
     AutoreleasePool::getInstance().drain();
     // The pictures only the old scene showed go with it.
-    if (sceneChanged_) TextureCache::getInstance()->removeUnusedTextures();
-    else freeDroppedTextures();
+    if (sceneChanged_)
+        TextureCache::getInstance()->removeUnusedTextures();
+    else
+        freeDroppedTextures();
     sceneChanged_ = false;
     if (frameObserver_) frameObserver_(update, secondsSince(restStart), waitingForPictures_);
 }
@@ -204,8 +204,7 @@ void Director::mainLoop(float dt) {
 void Director::freeDroppedTextures() {
     TextureCache* cache = TextureCache::getInstance();
     const auto start = std::chrono::steady_clock::now();
-    while (cache->freeOneDropped() && secondsSince(start) < kFreeSliceSeconds) {
-    }
+    while (cache->freeOneDropped() && secondsSince(start) < kFreeSliceSeconds) {}
 }
 
 void Director::waitForPictures() {
@@ -249,9 +248,7 @@ void Director::drawTransitionVeil() {
 
 // ---- input ----
 
-void Director::queueTouch(TouchPhase phase, int id, const Vec2& point) {
-    touchQueue_.push_back({phase, id, point});
-}
+void Director::queueTouch(TouchPhase phase, int id, const Vec2& point) { touchQueue_.push_back({phase, id, point}); }
 
 void Director::touchBegan(int id, const Vec2& p) { queueTouch(TouchPhase::BEGAN, id, p); }
 void Director::touchMoved(int id, const Vec2& p) { queueTouch(TouchPhase::MOVED, id, p); }
@@ -278,8 +275,8 @@ void Director::dispatchQueuedTouches() {
             continue;
         }
         touches_.erase(it);
-        eventDispatcher_->dispatchTouch(
-            q.phase == TouchPhase::ENDED ? Event::Code::ENDED : Event::Code::CANCELLED, touch.get());
+        eventDispatcher_->dispatchTouch(q.phase == TouchPhase::ENDED ? Event::Code::ENDED : Event::Code::CANCELLED,
+                                        touch.get());
     }
 }
 

@@ -16,9 +16,7 @@ EaseBounceIn* EaseBounceIn::create(ActionInterval* action) {
     return a;
 }
 
-float EaseBounceIn::curve(float t) {
-    return 1 - EaseBounceOut::curve(1 - t);
-}
+float EaseBounceIn::curve(float t) { return 1 - EaseBounceOut::curve(1 - t); }
 
 EaseBounceIn* EaseBounceIn::clone() const { return create(inner_->clone()); }
 

@@ -18,9 +18,7 @@ EaseSineInOut* EaseSineInOut::create(ActionInterval* action) {
     return a;
 }
 
-float EaseSineInOut::curve(float t) {
-    return -0.5f * (std::cos(std::numbers::pi_v<float> * t) - 1);
-}
+float EaseSineInOut::curve(float t) { return -0.5f * (std::cos(std::numbers::pi_v<float> * t) - 1); }
 
 EaseSineInOut* EaseSineInOut::clone() const { return create(inner_->clone()); }
 

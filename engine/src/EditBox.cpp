@@ -102,9 +102,7 @@ EditBox* EditBox::shownAt(const Vec2& windowPoint) {
 void EditBox::listenForTaps() {
     auto* listener = EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
-    auto inside = [this](Touch* t) {
-        return Rect(Vec2::ZERO, contentSize_).containsPoint(convertTouchToNodeSpace(t));
-    };
+    auto inside = [this](Touch* t) { return Rect(Vec2::ZERO, contentSize_).containsPoint(convertTouchToNodeSpace(t)); };
     listener->onTouchBegan = [this, inside](Touch* t, Event*) {
         if (enabled_ && isVisibleOnStage() && inside(t)) return true;
         if (isEditing()) endEditing();  // a tap anywhere else puts the keyboard away

@@ -116,8 +116,7 @@ Value parsePropertyList(const std::string& xml, const std::string& source) {
 Value rootAs(const std::string& xml, const std::string& source, Value::Type wanted) {
     Value root = parsePropertyList(xml, source);
     if (root.isNull() || root.getType() == wanted) return root;
-    logWarning("property list %s: root is not %s", source.c_str(),
-        wanted == Value::Type::MAP ? "a dict" : "an array");
+    logWarning("property list %s: root is not %s", source.c_str(), wanted == Value::Type::MAP ? "a dict" : "an array");
     return {};
 }
 
@@ -143,8 +142,8 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return {};
-    bool taken = name.front() == '/' ||
-                 (!writablePath_.empty() && name.compare(0, writablePath_.size(), writablePath_) == 0);
+    bool taken =
+        name.front() == '/' || (!writablePath_.empty() && name.compare(0, writablePath_.size(), writablePath_) == 0);
     if (taken || searchPaths_.empty()) return isFile(name) ? name : std::string();
     for (const auto& dir : searchPaths_)
         if (isFile(dir + name)) return dir + name;
@@ -269,7 +268,7 @@ void FileUtils::removeStaleTemporaries(const std::string& dir) const {
             log("removed the stale temporary file %s", entry.path().c_str());
         else
             logWarning("cannot remove the stale temporary file %s: %s", entry.path().c_str(),
-                entryError.message().c_str());
+                       entryError.message().c_str());
     }
     if (ec) logWarning("cannot look for stale temporary files in %s: %s", dir.c_str(), ec.message().c_str());
 }

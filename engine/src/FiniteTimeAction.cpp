@@ -2,8 +2,6 @@
 
 namespace eng {
 
-FiniteTimeAction* FiniteTimeAction::reverse() const {
-    return static_cast<FiniteTimeAction*>(Action::reverse());
-}
+FiniteTimeAction* FiniteTimeAction::reverse() const { return static_cast<FiniteTimeAction*>(Action::reverse()); }
 
 }  // namespace eng

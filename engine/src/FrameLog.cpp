@@ -20,10 +20,10 @@ bool FrameLog::open(const std::string& path) {
         return false;
     }
     Director::getInstance()->setFrameObserver([fd = fd_](double update, double rest, bool waited) {
-        const double end =
-            std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        const double end = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
         char line[96];
-        const int n = std::snprintf(line, sizeof line, "%.7f %.7f %d %.7f\n", update, update + rest, waited ? 1 : 0, end);
+        const int n =
+            std::snprintf(line, sizeof line, "%.7f %.7f %d %.7f\n", update, update + rest, waited ? 1 : 0, end);
         if (write(fd, line, static_cast<size_t>(n)) != n) logWarning("frame log: %s", std::strerror(errno));
     });
     return true;

@@ -1,7 +1,7 @@
 #include "eng/Hide.h"
 
-#include "eng/Show.h"
 #include "eng/Node.h"
+#include "eng/Show.h"
 
 namespace eng {
 

@@ -114,8 +114,7 @@ void Label::layOut() {
     Node::setContentSize(size);
 }
 
-void Label::draw(RenderDevice& device, const AffineTransform& nodeToPixels, uint8_t opacity,
-                 const Color3B& color) {
+void Label::draw(RenderDevice& device, const AffineTransform& nodeToPixels, uint8_t opacity, const Color3B& color) {
     // The first frame of a launch does not wait for the fonts: the text comes in the next one
     // drawn after they have started, under the fade from black.
     if (!painted_ && FontRenderer::isStarting()) return;

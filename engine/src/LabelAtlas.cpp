@@ -6,8 +6,8 @@
 
 namespace eng {
 
-LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charMapFile, int itemWidth,
-                               int itemHeight, int startChar) {
+LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
+                               int startChar) {
     auto* label = new LabelAtlas();
     if (!label->initWithString(text, charMapFile, itemWidth, itemHeight, startChar)) {
         delete label;
@@ -17,8 +17,8 @@ LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charM
     return label;
 }
 
-bool LabelAtlas::initWithString(const std::string& text, const std::string& charMapFile, int itemWidth,
-                                int itemHeight, int startChar) {
+bool LabelAtlas::initWithString(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
+                                int startChar) {
     Texture2D* texture = TextureCache::getInstance()->addImage(charMapFile);
     if (!texture) {
         Sprite::reportMissingPicture(charMapFile);

@@ -44,9 +44,8 @@ void LayerColor::draw(RenderDevice& device, const AffineTransform& nodeToPixels,
     float w = contentSize_.width, h = contentSize_.height;
     Vec2 p[4] = {nodeToPixels.apply({0, 0}), nodeToPixels.apply({w, 0}), nodeToPixels.apply({w, h}),
                  nodeToPixels.apply({0, h})};
-    Vertex quad[6] = {{p[0].x, p[0].y, 0, 0, c}, {p[1].x, p[1].y, 0, 0, c},
-                      {p[2].x, p[2].y, 0, 0, c}, {p[0].x, p[0].y, 0, 0, c},
-                      {p[2].x, p[2].y, 0, 0, c}, {p[3].x, p[3].y, 0, 0, c}};
+    Vertex quad[6] = {{p[0].x, p[0].y, 0, 0, c}, {p[1].x, p[1].y, 0, 0, c}, {p[2].x, p[2].y, 0, 0, c},
+                      {p[0].x, p[0].y, 0, 0, c}, {p[2].x, p[2].y, 0, 0, c}, {p[3].x, p[3].y, 0, 0, c}};
     device.drawTriangles(0, quad, 6);
 }
 

@@ -73,8 +73,8 @@ size_t nextText(std::string_view text, size_t at) {
 // The last place at or before the end of what fits where the line may end.
 Break breakWithin(const Paragraph& para, size_t fit) {
     const auto& glyphs = para.glyphs;
-    const size_t fitting = static_cast<size_t>(
-        std::count_if(glyphs.begin(), glyphs.end(), [fit](const Glyph& g) { return g.at < fit; }));
+    const size_t fitting =
+        static_cast<size_t>(std::count_if(glyphs.begin(), glyphs.end(), [fit](const Glyph& g) { return g.at < fit; }));
     size_t firstText = 0;
     while (firstText < glyphs.size() && glyphs[firstText].code == ' ') ++firstText;
     for (size_t p = fitting; p > firstText; --p)

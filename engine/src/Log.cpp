@@ -42,8 +42,10 @@ void emit(LogLevel level, std::string line) {
     LogState& s = state();
     std::lock_guard<std::mutex> guard(s.lock);
     if (!s.quiet && level >= s.terminalLevel) std::fprintf(stderr, "%s%s\n", levelPrefix(level), line.c_str());
-    if (s.file) s.file->write(level, line);
-    else if (s.holding && s.held.size() < kMostHeldLines) s.held.emplace_back(level, line);
+    if (s.file)
+        s.file->write(level, line);
+    else if (s.holding && s.held.size() < kMostHeldLines)
+        s.held.emplace_back(level, line);
     if (s.capturing) s.lines.push_back(std::move(line));
 }
 }  // namespace

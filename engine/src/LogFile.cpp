@@ -51,8 +51,7 @@ void LogFile::write(LogLevel level, const std::string& line) {
     std::string entry = timestamp() + levelPrefix(level) + line + "\n";
     if (written_ + entry.size() > limit_) {
         full_ = true;
-        entry = timestamp() + "the log is full (" + std::to_string(limit_) +
-                " bytes); later lines are left out\n";
+        entry = timestamp() + "the log is full (" + std::to_string(limit_) + " bytes); later lines are left out\n";
     }
     written_ += entry.size();
     // Flushed line by line: a crash loses none.

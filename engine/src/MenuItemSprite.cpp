@@ -13,8 +13,7 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disab
     return item;
 }
 
-bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* disabled,
-                                          Callback callback) {
+bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* disabled, Callback callback) {
     initWithCallback(std::move(callback));
     setNormalImage(normal);
     setSelectedImage(selected);

@@ -15,9 +15,7 @@ MenuItemToggle* MenuItemToggle::createWithCallback(Callback callback, const std:
     return toggle;
 }
 
-MenuItem* MenuItemToggle::getSelectedItem() const {
-    return index_ < items_.size() ? items_[index_].get() : nullptr;
-}
+MenuItem* MenuItemToggle::getSelectedItem() const { return index_ < items_.size() ? items_[index_].get() : nullptr; }
 
 void MenuItemToggle::setSelectedIndex(size_t index) {
     if (index >= items_.size()) {

@@ -71,9 +71,7 @@ Color3B Node::getDisplayedColor() const {
 
 void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
 
-void Node::addChild(Node* child, int localZOrder) {
-    addChild(child, localZOrder, child ? child->tag_ : -1);
-}
+void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->tag_ : -1); }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
     if (!child) {
@@ -232,9 +230,7 @@ void Node::stopAction(Action* action) { actions().removeAction(action); }
 void Node::stopActionByTag(int tag) { actions().removeActionByTag(tag, this); }
 void Node::stopAllActions() { actions().removeAllActionsFromTarget(this); }
 Action* Node::getActionByTag(int tag) const { return actions().getActionByTag(tag, this); }
-size_t Node::getNumberOfRunningActions() const {
-    return actions().getNumberOfRunningActionsInTarget(this);
-}
+size_t Node::getNumberOfRunningActions() const { return actions().getNumberOfRunningActionsInTarget(this); }
 
 void Node::pauseActionsAndSchedules() {
     scheduler().pauseTarget(this);
@@ -249,7 +245,8 @@ void Node::resumeActionsAndSchedules() {
 // ---- scheduling ----
 
 void Node::scheduleUpdate() {
-    scheduler().scheduleUpdate(this, [this](float dt) { update(dt); }, !running_);
+    scheduler().scheduleUpdate(
+        this, [this](float dt) { update(dt); }, !running_);
 }
 
 void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
@@ -301,13 +298,9 @@ AffineTransform Node::getNodeToWorldTransform() const {
     return t;
 }
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
-    return getWorldToNodeTransform().apply(worldPoint);
-}
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
-    return getNodeToWorldTransform().apply(nodePoint);
-}
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
 
 Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
     return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
@@ -317,9 +310,7 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
     return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
 }
 
-Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
-    return convertToNodeSpace(touch->getLocation());
-}
+Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
 
 Rect Node::getBoundingBox() const {
     AffineTransform t = getNodeToParentTransform();

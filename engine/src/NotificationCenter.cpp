@@ -11,8 +11,7 @@ NotificationCenter* NotificationCenter::getInstance() {
     return &center;
 }
 
-void NotificationCenter::addObserver(Ref* target, Callback callback, const std::string& name,
-                                     Ref* sender) {
+void NotificationCenter::addObserver(Ref* target, Callback callback, const std::string& name, Ref* sender) {
     for (const auto& o : observers_)
         if (!o->removed && o->target == target && o->name == name) {
             logWarning("addObserver: already observing \"%s\"", name.c_str());

@@ -7,8 +7,8 @@
 
 namespace eng {
 
-OrbitCamera* OrbitCamera::create(float duration, float radius, float deltaRadius, float angleZ,
-                                 float deltaAngleZ, float angleX, float deltaAngleX) {
+OrbitCamera* OrbitCamera::create(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
+                                 float angleX, float deltaAngleX) {
     auto* a = new OrbitCamera();
     a->initWithDuration(duration);
     a->radius_ = radius;

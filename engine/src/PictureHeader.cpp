@@ -18,8 +18,7 @@ int clampedSide(uint32_t side) { return side > 0x7fffffff ? 0x7fffffff : static_
 
 bool readPng(const std::string& bytes, PictureHeader& header) {
     static const char kSignature[] = "\x89PNG\r\n\x1a\n";
-    if (bytes.size() < 24 || bytes.compare(0, 8, kSignature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0)
-        return false;
+    if (bytes.size() < 24 || bytes.compare(0, 8, kSignature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0) return false;
     header.format = PictureHeader::Format::PNG;
     header.width = clampedSide(bigEndian(bytes, 16, 4));
     header.height = clampedSide(bigEndian(bytes, 20, 4));
@@ -79,7 +78,7 @@ bool PictureHeader::admit(const std::string& bytes, const std::string& name, Pic
 bool PictureHeader::admitSize(int width, int height, const std::string& name) {
     if (withinLimits(width, height)) return true;
     logWarning("cannot decode picture %s: it declares %dx%d pixels, more than %dx%d", name.c_str(), width, height,
-        MAX_SIDE, MAX_SIDE);
+               MAX_SIDE, MAX_SIDE);
     return false;
 }
 

@@ -28,9 +28,7 @@ void ProgressTimer::setSprite(Sprite* sprite) {
 
 void ProgressTimer::setPercentage(float percentage) { percentage_ = std::clamp(percentage, 0.0f, 100.0f); }
 
-std::string ProgressTimer::getPictureName() const {
-    return sprite_ ? sprite_->getPictureName() : std::string();
-}
+std::string ProgressTimer::getPictureName() const { return sprite_ ? sprite_->getPictureName() : std::string(); }
 
 void ProgressTimer::draw(RenderDevice& device, const AffineTransform& nodeToPixels, uint8_t opacity,
                          const Color3B& color) {

@@ -4,9 +4,7 @@
 
 namespace eng {
 
-void RecordingAudio::preloadBackgroundMusic(const std::string& file) {
-    record("preloadBackgroundMusic " + file);
-}
+void RecordingAudio::preloadBackgroundMusic(const std::string& file) { record("preloadBackgroundMusic " + file); }
 
 void RecordingAudio::playBackgroundMusic(const std::string& file, bool loop) {
     record("playBackgroundMusic " + file + (loop ? " loop" : " once"));
@@ -34,11 +32,10 @@ bool RecordingAudio::isBackgroundMusicPlaying() const { return !music_.empty() &
 
 void RecordingAudio::preloadEffect(const std::string& file) { record("preloadEffect " + file); }
 
-unsigned RecordingAudio::playEffect(const std::string& file, bool loop, float pitch, float pan,
-                                    float gain) {
+unsigned RecordingAudio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     char settings[96];
-    std::snprintf(settings, sizeof settings, " %s pitch=%g pan=%g gain=%g id=%u", loop ? "loop" : "once",
-                  pitch, pan, gain, ++lastEffectId_);
+    std::snprintf(settings, sizeof settings, " %s pitch=%g pan=%g gain=%g id=%u", loop ? "loop" : "once", pitch, pan,
+                  gain, ++lastEffectId_);
     record("playEffect " + file + settings);
     effects_.push_back(file);
     return lastEffectId_;

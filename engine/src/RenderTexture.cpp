@@ -51,9 +51,8 @@ bool RenderTexture::render(Node* node) {
     }
     AffineTransform designToPixels = director->getDesignToPixels();
     VisitState state;
-    state.parentToPixels = node->getParent()
-                               ? designToPixels.concat(node->getParent()->getNodeToWorldTransform())
-                               : designToPixels;
+    state.parentToPixels =
+        node->getParent() ? designToPixels.concat(node->getParent()->getNodeToWorldTransform()) : designToPixels;
     device->clear({0, 0, 0, 0});
     node->visit(*device, state);
     Vec2 bottomLeft = designToPixels.apply(Vec2::ZERO);
@@ -66,9 +65,7 @@ bool RenderTexture::render(Node* node) {
     return true;
 }
 
-bool RenderTexture::renderScene() {
-    return render(Director::getInstance()->getRunningScene());
-}
+bool RenderTexture::renderScene() { return render(Director::getInstance()->getRunningScene()); }
 
 bool RenderTexture::saveToFile(const std::string& name, Format format) const {
     if (image_.width <= 0 || image_.height <= 0) {

@@ -35,8 +35,8 @@ void Scheduler::unscheduleUpdate(Ref* target) {
     if (auto e = find(updates_, target, {})) e->cancelled = true;
 }
 
-void Scheduler::schedule(Callback callback, Ref* target, float interval, int repeat, float delay,
-                         bool paused, const std::string& key) {
+void Scheduler::schedule(Callback callback, Ref* target, float interval, int repeat, float delay, bool paused,
+                         const std::string& key) {
     noteTarget(target, paused);
     if (auto existing = find(timers_, target, key)) {
         // Rescheduling a running timer changes its callback and interval, keeping its count.

@@ -77,8 +77,7 @@ Vec2 ScrollView::maxContainerOffset() const { return Vec2::ZERO; }
 
 Vec2 ScrollView::minContainerOffset() const {
     const Size& s = container_->getContentSize();
-    return {viewSize_.width - s.width * container_->getScaleX(),
-            viewSize_.height - s.height * container_->getScaleY()};
+    return {viewSize_.width - s.width * container_->getScaleX(), viewSize_.height - s.height * container_->getScaleY()};
 }
 
 Vec2 ScrollView::maxInset() const {
@@ -110,9 +109,9 @@ void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
 void ScrollView::setContentOffsetInDuration(const Vec2& offset, float duration) {
     container_->stopActionByTag(kAnimatedScrollTag);
     auto* move = Sequence::create(MoveTo::create(duration, offset), CallFunc::create([this] {
-        unschedule(kAnimatedScrollKey);
-        notifyScrolled();
-    }));
+                                      unschedule(kAnimatedScrollKey);
+                                      notifyScrolled();
+                                  }));
     move->setTag(kAnimatedScrollTag);
     container_->runAction(move);
     schedule([this](float) { notifyScrolled(); }, 0, kAnimatedScrollKey);
@@ -124,8 +123,7 @@ void ScrollView::relocateContainer(bool animated) {
     Vec2 p = old;
     if (direction_ == Direction::BOTH || direction_ == Direction::HORIZONTAL)
         p.x = std::max(std::min(old.x, hi.x), lo.x);
-    if (direction_ == Direction::BOTH || direction_ == Direction::VERTICAL)
-        p.y = std::max(std::min(old.y, hi.y), lo.y);
+    if (direction_ == Direction::BOTH || direction_ == Direction::VERTICAL) p.y = std::max(std::min(old.y, hi.y), lo.y);
     if (p != old) setContentOffset(p, animated);
 }
 
@@ -189,8 +187,7 @@ void ScrollView::removeTouch(const Touch* touch) { std::erase(touches_, touch); 
 bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
     for (const Node* n = this; n; n = n->getParent())
         if (!n->isVisible()) return false;
-    if (touches_.size() > 2 || touchMoved_ || !getViewRect().containsPoint(touch->getLocation()))
-        return false;
+    if (touches_.size() > 2 || touchMoved_ || !getViewRect().containsPoint(touch->getLocation())) return false;
     if (!hasTouch(touch)) touches_.push_back(touch);
     if (touches_.size() == 1) {
         // The finger holds the list where it is, even while it was settling back.
@@ -254,7 +251,9 @@ void ScrollView::lastTouchGone(bool glides) {
     if (!glides) relocateContainer(true);
 }
 
-void ScrollView::startGliding() { schedule([this](float dt) { deaccelerateScrolling(dt); }, 0, kGlideKey); }
+void ScrollView::startGliding() {
+    schedule([this](float dt) { deaccelerateScrolling(dt); }, 0, kGlideKey);
+}
 
 void ScrollView::stopGliding() { unschedule(kGlideKey); }
 

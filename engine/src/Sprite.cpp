@@ -22,7 +22,6 @@ Sprite* made(Sprite* sprite, Init init) {
 
 }  // namespace
 
-
 Sprite* Sprite::create() {
     return made(new Sprite(), [](Sprite* s) { return s->init(); });
 }
@@ -193,8 +192,7 @@ TexturedQuad Sprite::quad() const {
     return q;
 }
 
-void Sprite::draw(RenderDevice& device, const AffineTransform& nodeToPixels, uint8_t opacity,
-                  const Color3B& color) {
+void Sprite::draw(RenderDevice& device, const AffineTransform& nodeToPixels, uint8_t opacity, const Color3B& color) {
     if (!texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return;
     quad().draw(device, nodeToPixels, texture_.get(), {color.r, color.g, color.b, opacity});
 }

@@ -2,11 +2,11 @@
 
 namespace eng {
 
-SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect, bool rotated,
-                                 const Vec2& offset, const Size& originalSize) {
+SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
+                                 const Size& originalSize) {
     if (!texture) return nullptr;
-    auto* frame = new SpriteFrame(texture, rect, rotated, offset,
-                                  originalSize == Size::ZERO ? rect.size : originalSize);
+    auto* frame =
+        new SpriteFrame(texture, rect, rotated, offset, originalSize == Size::ZERO ? rect.size : originalSize);
     frame->setName(texture->getName());
     frame->autorelease();
     return frame;

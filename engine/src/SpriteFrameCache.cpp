@@ -62,8 +62,7 @@ std::string textureNameFor(const std::string& plist, const ValueMap& metadata) {
 SpriteFrame* frameOf(const ValueMap& entry, int format, Texture2D* texture) {
     if (format == 3)
         return SpriteFrame::create(texture, rectOf(member(entry, "textureRect")),
-                                   member(entry, "textureRotated").asBool(),
-                                   vecOf(member(entry, "spriteOffset")),
+                                   member(entry, "textureRotated").asBool(), vecOf(member(entry, "spriteOffset")),
                                    sizeOf(member(entry, "spriteSourceSize")));
     return SpriteFrame::create(texture, rectOf(member(entry, "frame")), member(entry, "rotated").asBool(),
                                vecOf(member(entry, "offset")), sizeOf(member(entry, "sourceSize")));
@@ -100,8 +99,7 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     ++usersByFile_[plist];
 }
 
-void SpriteFrameCache::addFrames(const ValueMap& frames, int format, Texture2D* texture,
-                                 const std::string& plist) {
+void SpriteFrameCache::addFrames(const ValueMap& frames, int format, Texture2D* texture, const std::string& plist) {
     std::vector<std::string>& names = namesByFile_[plist];
     names.clear();
     for (const auto& [name, entry] : frames) {

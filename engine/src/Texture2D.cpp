@@ -70,7 +70,7 @@ void Texture2D::loadPixels() {
     unreadable_ = image_.width == 0;
     if (!unreadable_ && (image_.width != width_ || image_.height != height_))
         logWarning("picture %s is %dx%d, not the %dx%d it was first read as", path_.c_str(), image_.width,
-            image_.height, width_, height_);
+                   image_.height, width_, height_);
 }
 
 void Texture2D::prepare() {

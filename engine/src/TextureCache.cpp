@@ -53,8 +53,10 @@ void TextureCache::prefetchNext() {
     prefetches_.pop_front();
     const std::string path = FileUtils::getInstance().fullPathForFilename(name);
     auto it = path.empty() ? textures_.end() : textures_.find(path);
-    if (it != textures_.end()) it->second->prepareAhead();
-    else if (!path.empty()) addImage(name, Decoding::AHEAD);
+    if (it != textures_.end())
+        it->second->prepareAhead();
+    else if (!path.empty())
+        addImage(name, Decoding::AHEAD);
 }
 
 bool TextureCache::uploadDecoded(RenderDevice& device, double seconds) {

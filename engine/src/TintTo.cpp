@@ -12,9 +12,7 @@ uint8_t lerp(uint8_t a, uint8_t b, float t) {
 }
 }  // namespace
 
-TintTo* TintTo::create(float duration, uint8_t r, uint8_t g, uint8_t b) {
-    return create(duration, Color3B{r, g, b});
-}
+TintTo* TintTo::create(float duration, uint8_t r, uint8_t g, uint8_t b) { return create(duration, Color3B{r, g, b}); }
 
 TintTo* TintTo::create(float duration, const Color3B& color) {
     auto* a = new TintTo();
@@ -30,8 +28,7 @@ void TintTo::startWithTarget(Node* target) {
 }
 
 void TintTo::update(float t) {
-    if (target_)
-        target_->setColor({lerp(from_.r, to_.r, t), lerp(from_.g, to_.g, t), lerp(from_.b, to_.b, t)});
+    if (target_) target_->setColor({lerp(from_.r, to_.r, t), lerp(from_.g, to_.g, t), lerp(from_.b, to_.b, t)});
 }
 
 TintTo* TintTo::clone() const { return create(duration_, to_); }

@@ -30,7 +30,11 @@ std::vector<std::string> Utf8::characters(std::string_view text) {
 bool Utf8::isValid(std::string_view text) {
     for (size_t n = 0; n < text.size();) {
         const auto c = static_cast<unsigned char>(text[n]);
-        const size_t length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        const size_t length = c < 0x80             ? 1
+                              : (c & 0xE0) == 0xC0 ? 2
+                              : (c & 0xF0) == 0xE0 ? 3
+                              : (c & 0xF8) == 0xF0 ? 4
+                                                   : 0;
         if (length == 0 || n + length > text.size()) return false;
         for (size_t k = 1; k < length; ++k)
             if (!isContinuation(text[n + k])) return false;

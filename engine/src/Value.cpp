@@ -74,8 +74,9 @@ int Value::asInt() const {
 float Value::asFloat() const {
     const double d = asDouble();
     constexpr double most = std::numeric_limits<float>::max();
-    return d > most ? std::numeric_limits<float>::infinity() : d < -most ? -std::numeric_limits<float>::infinity()
-                                                                           : static_cast<float>(d);
+    return d > most    ? std::numeric_limits<float>::infinity()
+           : d < -most ? -std::numeric_limits<float>::infinity()
+                       : static_cast<float>(d);
 }
 
 double Value::asDouble() const {

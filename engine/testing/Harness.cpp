@@ -25,9 +25,7 @@ std::string textOf(const Node* node) {
     return {};
 }
 
-bool isText(const Node* node) {
-    return dynamic_cast<const Label*>(node) || dynamic_cast<const LabelAtlas*>(node);
-}
+bool isText(const Node* node) { return dynamic_cast<const Label*>(node) || dynamic_cast<const LabelAtlas*>(node); }
 
 void walkVisible(Node* node, std::vector<Node*>& out) {
     if (!node->isVisible()) return;

@@ -116,8 +116,7 @@ bool GamePaths::prepareSaveDirectory(const std::string& dir, std::string& error)
     std::error_code ec;
     makePrivateDirectories(dir, ec);
     if (ec || !isDirectory(dir)) {
-        error = "cannot use the save directory " + dir + ": " +
-                (ec ? ec.message() : std::string("not a directory"));
+        error = "cannot use the save directory " + dir + ": " + (ec ? ec.message() : std::string("not a directory"));
         return false;
     }
     std::string probe = dir + ".pellowin-probe" + std::to_string(getpid());
@@ -132,8 +131,7 @@ bool GamePaths::prepareSaveDirectory(const std::string& dir, std::string& error)
     return true;
 }
 
-bool GamePaths::apply(const std::string& dataOption, const std::string& saveOption,
-                      std::string& error) {
+bool GamePaths::apply(const std::string& dataOption, const std::string& saveOption, std::string& error) {
     if (!dataOption.empty() && !isDirectory(dataOption)) {
         error = "no content pack: " + dataOption + " is not a directory";
         return false;

@@ -24,8 +24,7 @@ public:
 
     // Sets the engine's search paths and writable path. False with a one-line reason when the
     // content pack is not found (or dataOption holds none) or the save directory cannot be written.
-    static bool apply(const std::string& dataOption, const std::string& saveOption,
-                      std::string& error);
+    static bool apply(const std::string& dataOption, const std::string& saveOption, std::string& error);
 
     static std::string executableDirectory();
     // Where a pack is looked for by default: the data folder beside the executable (a build

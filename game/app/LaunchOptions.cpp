@@ -27,12 +27,14 @@ bool parseWhole(const std::string& text, std::optional<Whole>& value) {
 
 }  // namespace
 
-bool LaunchOptions::parse(int argc, const char* const* argv, LaunchOptions& options,
-                          std::string& error) {
+bool LaunchOptions::parse(int argc, const char* const* argv, LaunchOptions& options, std::string& error) {
     const std::map<std::string, std::string LaunchOptions::*> valued = {
-        {"--data", &LaunchOptions::dataDir},       {"--save-dir", &LaunchOptions::saveDir},
-        {"--host", &LaunchOptions::hostList},      {"--flow", &LaunchOptions::flowFile},
-        {"--screenshot-dir", &LaunchOptions::screenshotDir}, {"--frame-log", &LaunchOptions::frameLog},
+        {"--data", &LaunchOptions::dataDir},
+        {"--save-dir", &LaunchOptions::saveDir},
+        {"--host", &LaunchOptions::hostList},
+        {"--flow", &LaunchOptions::flowFile},
+        {"--screenshot-dir", &LaunchOptions::screenshotDir},
+        {"--frame-log", &LaunchOptions::frameLog},
     };
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];

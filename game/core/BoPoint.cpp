@@ -66,8 +66,7 @@ TextList BoPoint::split(const std::string& text, const std::string& separator) {
     return pieces;
 }
 
-std::string BoPoint::m_replace(const std::string& text, const std::string& replacement,
-                               const std::string& pattern) {
+std::string BoPoint::m_replace(const std::string& text, const std::string& replacement, const std::string& pattern) {
     std::string result;
     size_t position = 0;
     for (size_t found; (found = text.find(pattern, position)) != std::string::npos;) {

@@ -29,8 +29,7 @@ public:
 
     // Keeps empty pieces: "a,,b" gives a, "", b; "" gives one empty piece.
     static TextList split(const std::string& text, const std::string& separator);
-    static std::string m_replace(const std::string& text, const std::string& replacement,
-                                 const std::string& pattern);
+    static std::string m_replace(const std::string& text, const std::string& replacement, const std::string& pattern);
     // Decimal conversion as the C library does it (leading blanks, sign, digits; else 0),
     // clamped to the int range.
     static int toInt(const std::string& text);

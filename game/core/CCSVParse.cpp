@@ -41,8 +41,10 @@ int CCSVParse::openFile(const std::string& name) {
 void CCSVParse::warnOfBareLineFeeds() const {
     for (size_t n = 0; n < lines.size(); ++n) {
         if (lines[n].find('\n', 1) == std::string::npos) continue;
-        eng::logWarning("table %s: line %zu holds a line feed without a carriage return, so it runs on into the next "
-                        "(lines end with CR LF)", fileName.c_str(), n);
+        eng::logWarning(
+            "table %s: line %zu holds a line feed without a carriage return, so it runs on into the next "
+            "(lines end with CR LF)",
+            fileName.c_str(), n);
         return;
     }
 }
@@ -64,10 +66,11 @@ Table CCSVParse::rows(const std::string& keyWord) const {
         TextList values = BoPoint::split(lines[n], ",");
         if (values.size() > names.size())
             eng::logWarning("table %s line %zu has %zu values for %zu columns; the extra values are dropped",
-                     fileName.c_str(), n, values.size(), names.size());
+                            fileName.c_str(), n, values.size(), names.size());
         if (values.size() < names.size())
-            eng::logWarning("table %s line %zu has %zu values for %zu columns; the missing ones are left out of the row",
-                     fileName.c_str(), n, values.size(), names.size());
+            eng::logWarning(
+                "table %s line %zu has %zu values for %zu columns; the missing ones are left out of the row",
+                fileName.c_str(), n, values.size(), names.size());
         table.push_back(makeRow(names, values, keyWord));
     }
     return table;

@@ -6,8 +6,7 @@
 
 namespace {
 const char* const kYesNo = "()Z";
-const char* const kYesNoMethods[] = {"c2d_canEveryDay", "canShareALert", "c2d_canshowOw",
-                                     "c2d_canshowTV"};
+const char* const kYesNoMethods[] = {"c2d_canEveryDay", "canShareALert", "c2d_canshowOw", "c2d_canshowTV"};
 }  // namespace
 
 DesktopHost& DesktopHost::getInstance() {
@@ -41,8 +40,7 @@ void DesktopHost::addYesNo(const std::string& name, bool yes) {
     methods_[{name, kYesNo}] = [this, name](const std::string&) { return answers_[name] ? 1 : 0; };
 }
 
-const DesktopHost::Method* DesktopHost::findStaticMethod(const std::string& className,
-                                                         const std::string& name,
+const DesktopHost::Method* DesktopHost::findStaticMethod(const std::string& className, const std::string& name,
                                                          const std::string& signature) const {
     if (className != kClassName) return nullptr;
     auto it = methods_.find({name, signature});
@@ -78,7 +76,8 @@ bool DesktopHost::configure(const std::string& list, std::string& error) {
         if (known && value == "absent") {
             removeMethod(name);
         } else if (!known || (value != "0" && value != "1")) {
-            error = "--host: \"" + item + "\" is not METHOD=1, METHOD=0 or METHOD=absent for one of "
+            error = "--host: \"" + item +
+                    "\" is not METHOD=1, METHOD=0 or METHOD=absent for one of "
                     "c2d_canEveryDay, canShareALert, c2d_canshowOw, c2d_canshowTV";
             return false;
         } else {

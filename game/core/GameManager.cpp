@@ -41,8 +41,7 @@ void GameManager::addEvent(eng::Node* layer, int eventId, int z) {
 }
 
 std::string GameManager::compireSecond(int seconds) {
-    return twoDigits(seconds / 3600) + ":" + twoDigits(seconds / 60 % 60) + ":" +
-           twoDigits(seconds % 60);
+    return twoDigits(seconds / 3600) + ":" + twoDigits(seconds / 60 % 60) + ":" + twoDigits(seconds % 60);
 }
 
 bool GameManager::checkEndTime(int phone) {

@@ -97,10 +97,10 @@ Player::Player() {
 void Player::loadAllCSV() {
     // File, then its category's place in clothingTables; glass (11) and scarf (13) have no file.
     static const std::pair<const char*, int> files[] = {
-        {"under.csv", 0},   {"coat.csv", 1},  {"cloth.csv", 2},   {"trouser.csv", 3}, {"dress.csv", 4},
-        {"sock.csv", 5},    {"shoe.csv", 6},  {"neck.csv", 7},    {"bag.csv", 9},     {"hand.csv", 8},
-        {"ear.csv", 10},    {"head.csv", 12}, {"shadow.csv", 14}, {"brow.csv", 15},   {"caihui.csv", 16},
-        {"eye.csv", 17},    {"face.csv", 18}, {"lip.csv", 19},    {"body.csv", 20},   {"hair.csv", 21},
+        {"under.csv", 0}, {"coat.csv", 1},  {"cloth.csv", 2},   {"trouser.csv", 3}, {"dress.csv", 4},
+        {"sock.csv", 5},  {"shoe.csv", 6},  {"neck.csv", 7},    {"bag.csv", 9},     {"hand.csv", 8},
+        {"ear.csv", 10},  {"head.csv", 12}, {"shadow.csv", 14}, {"brow.csv", 15},   {"caihui.csv", 16},
+        {"eye.csv", 17},  {"face.csv", 18}, {"lip.csv", 19},    {"body.csv", 20},   {"hair.csv", 21},
     };
     boStoremodel.clothingTables.assign(22, Table());
     for (const auto& [file, category] : files) boStoremodel.clothingTables[category] = Loadcsv(file);
@@ -134,12 +134,11 @@ void Player::initTask() {
 void Player::newGameFile() {
     BoPlayerModel& p = boPlayermodel;
     p = BoPlayerModel();
-    p.outfit = {{"punderwear", "4"}, {"pcoat", "0"},     {"pjacket", "6"},    {"ptrouser", "1"},
-                {"psuit", "0"},      {"psock", "0"},     {"pshoe", "6"},      {"pneck", "0"},
-                {"phandLeft", "0"},  {"phandRight", "0"}, {"pbagleft", "0"},  {"pbagRight", "0"},
-                {"pear", "0"},       {"pglass", "0"},    {"phead", "0"},      {"pscarf", "0"},
-                {"pshadow", "1"},    {"pbrow", "1"},     {"pcolord", "0"},    {"peye", "1"},
-                {"pface", "0"},      {"plip", "1"},      {"pbody", "0"},      {"phair", "1"}};
+    p.outfit = {{"punderwear", "4"}, {"pcoat", "0"},     {"pjacket", "6"}, {"ptrouser", "1"},  {"psuit", "0"},
+                {"psock", "0"},      {"pshoe", "6"},     {"pneck", "0"},   {"phandLeft", "0"}, {"phandRight", "0"},
+                {"pbagleft", "0"},   {"pbagRight", "0"}, {"pear", "0"},    {"pglass", "0"},    {"phead", "0"},
+                {"pscarf", "0"},     {"pshadow", "1"},   {"pbrow", "1"},   {"pcolord", "0"},   {"peye", "1"},
+                {"pface", "0"},      {"plip", "1"},      {"pbody", "0"},   {"phair", "1"}};
     p.ownedUnder = {"4"};
     p.ownedCoat = {"0"};
     p.ownedJacket = {"6"};
@@ -273,10 +272,10 @@ void Player::repairProfile(BoPlayerModel& p) {
     DetectVector(p.doneTasks);
     DetectVector(p.taskFlags);
     DetectVectorSize(p.npcAffinity, 6);
-    for (TextList* owned : {&p.ownedUnder, &p.ownedCoat, &p.ownedJacket, &p.ownedTrouser, &p.ownedSock,
-                            &p.ownedShoe, &p.ownedNeck, &p.ownedHand, &p.ownedBag, &p.ownedEar, &p.ownedGlass,
-                            &p.ownedHead, &p.ownedScarf, &p.ownedShadow, &p.ownedBrow, &p.ownedColored,
-                            &p.ownedEye, &p.ownedFace, &p.ownedLip, &p.ownedBody, &p.ownedHair, &p.ownedSuit})
+    for (TextList* owned : {&p.ownedUnder, &p.ownedCoat,   &p.ownedJacket, &p.ownedTrouser, &p.ownedSock,  &p.ownedShoe,
+                            &p.ownedNeck,  &p.ownedHand,   &p.ownedBag,    &p.ownedEar,     &p.ownedGlass, &p.ownedHead,
+                            &p.ownedScarf, &p.ownedShadow, &p.ownedBrow,   &p.ownedColored, &p.ownedEye,   &p.ownedFace,
+                            &p.ownedLip,   &p.ownedBody,   &p.ownedHair,   &p.ownedSuit})
         DetectVector(*owned);
     DetectMap(p.packFlags);
     DetectVectorSize(p.friendStates, 6);

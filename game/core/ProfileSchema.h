@@ -8,8 +8,8 @@
 // One persistent field: its name in the code, its token in the profile string (−1 when the
 // string does not hold it) and where it lives.
 struct ProfileField {
-    using Member = std::variant<int BoPlayerModel::*, std::string BoPlayerModel::*,
-                                TextList BoPlayerModel::*, TextMap BoPlayerModel::*>;
+    using Member = std::variant<int BoPlayerModel::*, std::string BoPlayerModel::*, TextList BoPlayerModel::*,
+                                TextMap BoPlayerModel::*>;
     const char* name;
     int token;
     Member member;

@@ -13,9 +13,8 @@ namespace {
 using ScoreField = int BoPlayerModel::*;
 // In the order of kScoreColumns.
 constexpr std::array<ScoreField, 7> kScoreFields = {
-    &BoPlayerModel::styleTotal,  &BoPlayerModel::styleNoble,   &BoPlayerModel::styleSexy,
-    &BoPlayerModel::styleArt,    &BoPlayerModel::styleSports,  &BoPlayerModel::styleFashion,
-    &BoPlayerModel::styleLeisure};
+    &BoPlayerModel::styleTotal,  &BoPlayerModel::styleNoble,   &BoPlayerModel::styleSexy,   &BoPlayerModel::styleArt,
+    &BoPlayerModel::styleSports, &BoPlayerModel::styleFashion, &BoPlayerModel::styleLeisure};
 
 }  // namespace
 

@@ -15,8 +15,7 @@ const DesktopHost::Method* hostMethod(const char* name, const char* signature) {
     return DesktopHost::getInstance().findStaticMethod(DesktopHost::kClassName, name, signature);
 }
 
-void callVoid(const char* name, const char* signature, const std::string& argument,
-              const char* missingLog) {
+void callVoid(const char* name, const char* signature, const std::string& argument, const char* missingLog) {
     if (const DesktopHost::Method* method = hostMethod(name, signature))
         (*method)(argument);
     else
@@ -40,9 +39,7 @@ void Tandrel_android::c2d_monitor(const std::string& name) {
     callVoid("c2d_monitor", "(Ljava/lang/String;)V", name, "c2d_monitor not found");
 }
 
-bool Tandrel_android::c2d_canEveryDay() {
-    return askHost("c2d_canEveryDay", "c2d_canEveryDay 此函数不存在");
-}
+bool Tandrel_android::c2d_canEveryDay() { return askHost("c2d_canEveryDay", "c2d_canEveryDay 此函数不存在"); }
 
 bool Tandrel_android::canShareALert() { return askHost("canShareALert", "canShareALert 此函数不存在"); }
 

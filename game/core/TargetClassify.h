@@ -35,15 +35,13 @@ enum TargetClassify {
 inline constexpr int kClassLastTable = kClassHair;
 
 // The makeup categories: drawn by the body model, put on through the face model.
-inline constexpr bool isMakeupClass(int category) {
-    return category >= kClassShadow && category <= kClassLip;
-}
+inline constexpr bool isMakeupClass(int category) { return category >= kClassShadow && category <= kClassLip; }
 
 // The outfit slot keys of the profile, in slot order.
 inline constexpr std::array<const char*, 24> kOutfitSlotKeys = {
-    "punderwear", "pcoat",  "pjacket",   "ptrouser", "psuit",   "psock",  "pshoe",   "pneck",
-    "phandLeft",  "phandRight", "pbagleft", "pbagRight", "pear", "pglass", "phead",  "pscarf",
-    "pshadow",    "pbrow",  "pcolord",   "peye",     "pface",   "plip",   "pbody",   "phair"};
+    "punderwear", "pcoat",      "pjacket",  "ptrouser",  "psuit", "psock",  "pshoe", "pneck",
+    "phandLeft",  "phandRight", "pbagleft", "pbagRight", "pear",  "pglass", "phead", "pscarf",
+    "pshadow",    "pbrow",      "pcolord",  "peye",      "pface", "plip",   "pbody", "phair"};
 
 // The category whose table holds the item of outfit slot `slot` (an index of kOutfitSlotKeys).
 inline constexpr int outfitSlotCategory(size_t slot) {

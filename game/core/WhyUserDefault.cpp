@@ -12,8 +12,7 @@ namespace {
 WhyUserDefault* instance = nullptr;
 
 bool usable(const CategoryFile::Parsed& parsed) {
-    return parsed.integrity == CategoryFile::Integrity::Whole ||
-           parsed.integrity == CategoryFile::Integrity::Unchecked;
+    return parsed.integrity == CategoryFile::Integrity::Whole || parsed.integrity == CategoryFile::Integrity::Unchecked;
 }
 
 // What is wrong with a file that is not usable, for the log line that says so.
@@ -196,8 +195,7 @@ void WhyUserDefault::saveString(const std::string& key, const std::string& value
     saveString(key, value, currentCategory);
 }
 
-void WhyUserDefault::saveString(const std::string& key, const std::string& value,
-                                const std::string& category) {
+void WhyUserDefault::saveString(const std::string& key, const std::string& value, const std::string& category) {
     getCategoryNode(category)[key] = value;
 }
 
@@ -234,7 +232,6 @@ std::optional<size_t> WhyUserDefault::writeCategory(const std::string& category)
 }
 
 void WhyUserDefault::printf(const std::string& category) {
-    eng::log("json: %s", getCategoryNode(category).dump(4, ' ', false,
-                                                       nlohmann::ordered_json::error_handler_t::replace)
-                             .c_str());
+    eng::log("json: %s",
+             getCategoryNode(category).dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include <map>
-#include <set>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "core/CategoryFile.h"
@@ -30,8 +30,7 @@ public:
 
     std::string loadString(const std::string& key);
     std::string loadString(const std::string& key, const std::string& defaultValue);
-    std::string loadString(const std::string& key, const std::string& defaultValue,
-                           const std::string& category);
+    std::string loadString(const std::string& key, const std::string& defaultValue, const std::string& category);
     bool loadBool(const std::string& key);
     bool loadBool(const std::string& key, bool defaultValue);
     bool loadBool(const std::string& key, bool defaultValue, const std::string& category);

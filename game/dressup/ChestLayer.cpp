@@ -59,8 +59,8 @@ struct Category {
     int list;
 };
 constexpr Category kCategories[ChestLayer::kCategoryCount] = {
-    {"button_under.png", 1},    {"button_cloth.png", 25}, {"button_trouser.png", 4}, {"button_ornament.png", 26},
-    {"button_suit.png", 27},    {"button_sock.png", 6},   {"button_shoe.png", 7},    {"button_hair.png", 22},
+    {"button_under.png", 1}, {"button_cloth.png", 25}, {"button_trouser.png", 4}, {"button_ornament.png", 26},
+    {"button_suit.png", 27}, {"button_sock.png", 6},   {"button_shoe.png", 7},    {"button_hair.png", 22},
 };
 
 eng::Vec2 shiftedBackground() { return Layout::windowCentre() - eng::Vec2(kBackgroundShift, 0); }
@@ -148,8 +148,9 @@ void ChestLayer::initLeftMenu() {
     leftMenu = eng::Menu::create();
     leftMenu->setPosition(kLeftMenuOut, 0);
     addChild(leftMenu);
-    backButton = CCMenuItemSpriteScale::itemFromNormalSprite(SafeSprite::fromFrame(BoPoint::LB("button_back_s.png")), nullptr,
-                                                             nullptr, [this](eng::Ref* s) { functionBack(s); });
+    backButton =
+        CCMenuItemSpriteScale::itemFromNormalSprite(SafeSprite::fromFrame(BoPoint::LB("button_back_s.png")), nullptr,
+                                                    nullptr, [this](eng::Ref* s) { functionBack(s); });
     backButton->setPosition(80, BoPoint::addHeight() + 64);
     leftMenu->addChild(backButton);
     leftMenu->runAction(eng::EaseBackInOut::create(eng::MoveTo::create(kSlideSeconds, {0, 0})));
@@ -168,8 +169,8 @@ void ChestLayer::initSharePrompt() {
 
 void ChestLayer::initPhotoButton() {
     if (player->boPlayermodel.tutorialDone != 1) return;
-    photoButton = CCMenuItemSpriteScale::itemFromNormalSprite(SafeSprite::fromFrame("main_btn_photo.png"), nullptr, nullptr,
-                                                              [this](eng::Ref* s) { functionPhoto(s); });
+    photoButton = CCMenuItemSpriteScale::itemFromNormalSprite(SafeSprite::fromFrame("main_btn_photo.png"), nullptr,
+                                                              nullptr, [this](eng::Ref* s) { functionPhoto(s); });
     photoButton->setPosition(80, BoPoint::addHeight() + 160);
     leftMenu->addChild(photoButton);
 }
@@ -196,9 +197,9 @@ void ChestLayer::initTopMenu() {
 
 void ChestLayer::addCategoryButton(int index) {
     const eng::Size panel = categoryPanel->getContentSize();
-    eng::MenuItemSprite* button =
-        eng::MenuItemSprite::create(SafeSprite::fromFrame("button_choose before.png"), SafeSprite::fromFrame("button_choose.png"),
-                                    [this](eng::Ref* s) { funcitongoFinal(s); });
+    eng::MenuItemSprite* button = eng::MenuItemSprite::create(SafeSprite::fromFrame("button_choose before.png"),
+                                                              SafeSprite::fromFrame("button_choose.png"),
+                                                              [this](eng::Ref* s) { funcitongoFinal(s); });
     button->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE);
     button->setPosition(panel.width / 2, panel.height - 96 - 104 * index);
     button->setTag(index + 1);
@@ -278,13 +279,12 @@ void ChestLayer::leaveWardrobe() {
 void ChestLayer::leaveAfterTutorial() {
     leftMenu->runAction(eng::MoveTo::create(kSlideSeconds, {kLeftMenuOut, 0}));
     categoryPanel->stopAllActions();
-    categoryPanel->runAction(eng::Sequence::create(
-        eng::MoveTo::create(kSlideSeconds, lists.panelHidden()),
-        eng::CallFunc::create([this] {
-            background->runAction(eng::MoveTo::create(kSlideSeconds, Layout::windowCentre()));
-            moveTo(model, kSlideSeconds, modelHidden());
-            replaceWithHub();
-        })));
+    categoryPanel->runAction(
+        eng::Sequence::create(eng::MoveTo::create(kSlideSeconds, lists.panelHidden()), eng::CallFunc::create([this] {
+                                  background->runAction(eng::MoveTo::create(kSlideSeconds, Layout::windowCentre()));
+                                  moveTo(model, kSlideSeconds, modelHidden());
+                                  replaceWithHub();
+                              })));
 }
 
 void ChestLayer::dressOneCloth(int number, TargetClassify category, bool wear) {
@@ -321,8 +321,8 @@ void ChestLayer::guideupdate(float) {
     if (eng::Sprite* finger = eng::Sprite::createWithSpriteFrameName("button_finger.png")) {
         finger->setPosition(backButton->getContentSize().width / 2, -20);
         backButton->addChild(finger);
-        finger->runAction(eng::RepeatForever::create(eng::Sequence::create(eng::MoveBy::create(kPulseSeconds, {0, 20}),
-                                                                           eng::MoveBy::create(kPulseSeconds, {0, -20}))));
+        finger->runAction(eng::RepeatForever::create(eng::Sequence::create(
+            eng::MoveBy::create(kPulseSeconds, {0, 20}), eng::MoveBy::create(kPulseSeconds, {0, -20}))));
     }
     unschedule("guideupdate");
 }
@@ -346,10 +346,11 @@ void ChestLayer::shareALert() {
     eng::MenuItemSprite* cancel = eng::MenuItemSprite::create(SafeSprite::fromFrame("button_cancel.png"), nullptr,
                                                               [this](eng::Ref*) { removeShareMask(); });
     cancel->setPosition(120, 88);
-    eng::MenuItemSprite* share = eng::MenuItemSprite::create(SafeSprite::fromFrame("button_share.png"), nullptr, [this](eng::Ref*) {
-        removeShareMask();
-        functionPhoto(nullptr);
-    });
+    eng::MenuItemSprite* share =
+        eng::MenuItemSprite::create(SafeSprite::fromFrame("button_share.png"), nullptr, [this](eng::Ref*) {
+            removeShareMask();
+            functionPhoto(nullptr);
+        });
     share->setPosition(296, 88);
     eng::Menu* menu = eng::Menu::create(cancel, share);
     menu->setPosition(0, 0);
@@ -374,11 +375,13 @@ void ChestLayer::functionPhoto(eng::Ref*) {
     }
     manager->audio->playEffect(10);
     allMoveOut();
-    runAction(eng::Sequence::create(eng::DelayTime::create(kSlideSeconds), eng::CallFunc::create([this] {
-        if (saveScreenshot(kPhotoFile, [this](const std::string& path) { photoTaken(path); })) return;
-        allMoveIn();  // no photo: the wardrobe comes back all the same
-        transitions.end();
-    })));
+    runAction(
+        eng::Sequence::create(eng::DelayTime::create(kSlideSeconds), eng::CallFunc::create([this] {
+                                  if (saveScreenshot(kPhotoFile, [this](const std::string& path) { photoTaken(path); }))
+                                      return;
+                                  allMoveIn();  // no photo: the wardrobe comes back all the same
+                                  transitions.end();
+                              })));
 }
 
 void ChestLayer::allMoveOut() {
@@ -431,10 +434,11 @@ void ChestLayer::photoTaken(const std::string& path) {
     flashLayer = eng::LayerColor::create(kFlashColour);
     addChild(flashLayer, kFlashZ);
     flashLayer->runAction(eng::Sequence::create(eng::FadeOut::create(kSlideSeconds), eng::CallFunc::create([this] {
-        allMoveIn();
-        eng::NotificationCenter::getInstance()->postNotification(GoldAndEnergy::kChangeResource);
-        flashLayer->removeFromParent();
-        flashLayer = nullptr;
-        transitions.end();
-    })));
+                                                    allMoveIn();
+                                                    eng::NotificationCenter::getInstance()->postNotification(
+                                                        GoldAndEnergy::kChangeResource);
+                                                    flashLayer->removeFromParent();
+                                                    flashLayer = nullptr;
+                                                    transitions.end();
+                                                })));
 }

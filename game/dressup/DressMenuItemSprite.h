@@ -8,9 +8,8 @@ class DressMenuItemSprite : public eng::MenuItemSprite {
 public:
     static constexpr int kMarkerTag = 99;
 
-    static DressMenuItemSprite* itemFromNormalSprite(eng::Node* normal, eng::Node* selected,
-                                                     eng::Node* disabled, Callback callback,
-                                                     TargetClassify classify);
+    static DressMenuItemSprite* itemFromNormalSprite(eng::Node* normal, eng::Node* selected, eng::Node* disabled,
+                                                     Callback callback, TargetClassify classify);
 
     void setDressed(bool on) { dressed = on; }
     bool getDressed() const { return dressed; }

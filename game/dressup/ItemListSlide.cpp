@@ -59,8 +59,8 @@ void ItemListSlide::open(int list, std::function<void()> done) {
     itemList->initWithScrollNum(list);
     scene->addChild(itemList, kListZ);
     itemList->runAction(eng::Sequence::create(eng::MoveTo::create(kSeconds, {0, 0}), eng::CallFunc::create([done] {
-        if (done) done();
-    })));
+                                                  if (done) done();
+                                              })));
 }
 
 // A second back while the list slides out restarts the slide rather than closing twice.

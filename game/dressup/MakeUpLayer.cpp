@@ -104,8 +104,9 @@ void MakeUpLayer::initUI() {
         hud->setPosition(0, 0);
         addChild(hud);
     }
-    auto* back = CCMenuItemSpriteScale::itemFromNormalSprite(SafeSprite::fromFrame(BoPoint::LB("button_back_s.png")), nullptr,
-                                                             nullptr, [this](eng::Ref* s) { functionBack(s); });
+    auto* back =
+        CCMenuItemSpriteScale::itemFromNormalSprite(SafeSprite::fromFrame(BoPoint::LB("button_back_s.png")), nullptr,
+                                                    nullptr, [this](eng::Ref* s) { functionBack(s); });
     back->setPosition(80, BoPoint::addHeight() + 64);
     eng::Menu* menu = eng::Menu::create(back);
     menu->setPosition(0, 0);
@@ -118,9 +119,9 @@ void MakeUpLayer::initMenu() {
 
 void MakeUpLayer::addCategoryButton(int index) {
     const eng::Size panel = categoryPanel->getContentSize();
-    eng::MenuItemSprite* button =
-        eng::MenuItemSprite::create(SafeSprite::fromFrame("button_choose before.png"), SafeSprite::fromFrame("button_choose.png"),
-                                    [this](eng::Ref* s) { goScrollview(s); });
+    eng::MenuItemSprite* button = eng::MenuItemSprite::create(SafeSprite::fromFrame("button_choose before.png"),
+                                                              SafeSprite::fromFrame("button_choose.png"),
+                                                              [this](eng::Ref* s) { goScrollview(s); });
     button->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE);
     button->setPosition(panel.width / 2, panel.height - 96 - 104 * index);
     button->setTag(index + 1);

@@ -92,10 +92,10 @@ const ListKind* findKind(int value) {
 }
 
 constexpr std::array<const char*, 24> kClassNames = {
-    "kClassUnder",  "kClassCoat",  "kClassJacket",  "kClassTrouser", "kClassSuit",  "kClassSock",
-    "kClassShoe",   "kClassNeck",  "kClassHand",    "kClassBag",     "kClassEar",   "kClassGlass",
-    "kClassHead",   "kClassScarf", "kClassShadow",  "kClassBrow",    "kClassColored", "kClassEye",
-    "kClassFace",   "kClassLip",   "kClassBody",    "kClassHair",    "kClassHandRight", "kClassBagRight"};
+    "kClassUnder", "kClassCoat",  "kClassJacket", "kClassTrouser", "kClassSuit",      "kClassSock",
+    "kClassShoe",  "kClassNeck",  "kClassHand",   "kClassBag",     "kClassEar",       "kClassGlass",
+    "kClassHead",  "kClassScarf", "kClassShadow", "kClassBrow",    "kClassColored",   "kClassEye",
+    "kClassFace",  "kClassLip",   "kClassBody",   "kClassHair",    "kClassHandRight", "kClassBagRight"};
 
 // The outfit slot of an item: hands and bags above 100 are the left ones.
 std::string slotKey(TargetClassify category, int number) {
@@ -125,12 +125,13 @@ std::string slotKey(TargetClassify category, int number) {
 
 // Taps on these never empty the slot.
 bool alwaysWorn(TargetClassify category) {
-    return category == kClassUnder || category == kClassBrow || category == kClassEye ||
-           category == kClassLip || category == kClassHair;
+    return category == kClassUnder || category == kClassBrow || category == kClassEye || category == kClassLip ||
+           category == kClassHair;
 }
 
 std::string iconFrame(const TableRow& row) {
-    return BoPoint::getFromMap(row, "iconName") + std::to_string(BoPoint::toInt(BoPoint::getFromMap(row, "number"))) + ".png";
+    return BoPoint::getFromMap(row, "iconName") + std::to_string(BoPoint::toInt(BoPoint::getFromMap(row, "number"))) +
+           ".png";
 }
 
 eng::Sprite* addFrameCentred(eng::Node* parent, const std::string& frame, int z = 0) {
@@ -179,8 +180,10 @@ bool finalyScrollviewLayer::init() {
     manager = GameManager::shareGameManager();
     player = manager->player;
     eng::NotificationCenter* centre = eng::NotificationCenter::getInstance();
-    centre->addObserver(this, [this](eng::Ref* s) { buyComplete(s); }, "buyComplete");
-    centre->addObserver(this, [this](eng::Ref* s) { notBuy(s); }, "noComplete");
+    centre->addObserver(
+        this, [this](eng::Ref* s) { buyComplete(s); }, "buyComplete");
+    centre->addObserver(
+        this, [this](eng::Ref* s) { notBuy(s); }, "noComplete");
     const eng::Size win = eng::Director::getInstance()->getWinSize();
     if (eng::Sprite* background = eng::Sprite::create("bg_menu2.png")) {
         background->setAnchorPoint({1, 0.5f});
@@ -324,8 +327,8 @@ void finalyScrollviewLayer::addTutorialHint(DressMenuItemSprite* button, const T
     const eng::Size size = button->getContentSize();
     hint->setPosition(kTutorialHintX, size.height / 2 - 4);
     button->addChild(hint, kTutorialHintZ);
-    hint->runAction(eng::RepeatForever::create(eng::Sequence::create(eng::ScaleTo::create(kPulseSeconds, 1.1f),
-                                                                     eng::ScaleTo::create(kPulseSeconds, 1.0f))));
+    hint->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::ScaleTo::create(kPulseSeconds, 1.1f), eng::ScaleTo::create(kPulseSeconds, 1.0f))));
 }
 
 void finalyScrollviewLayer::addBadge(DressMenuItemSprite* button, const TableRow& row) {

@@ -31,25 +31,29 @@ struct CalendarStep {
 };
 
 constexpr CalendarStep kFirstCycle[] = {
-    {1, {0, &BoPlayerModel::ownedEye, "13"}},   {2, {0, &BoPlayerModel::ownedHair, "3"}},
+    {1, {0, &BoPlayerModel::ownedEye, "13"}},
+    {2, {0, &BoPlayerModel::ownedHair, "3"}},
     {6, {100}},
-    {7, {0, &BoPlayerModel::ownedSuit, "70"}},  {11, {200}},
-    {12, {0, &BoPlayerModel::ownedNeck, "1"}},  {17, {300}},
-    {18, {0, &BoPlayerModel::ownedShoe, "5"}},  {23, {400}},
-    {24, {0, &BoPlayerModel::ownedBody, "7"}},  {29, {500}},
+    {7, {0, &BoPlayerModel::ownedSuit, "70"}},
+    {11, {200}},
+    {12, {0, &BoPlayerModel::ownedNeck, "1"}},
+    {17, {300}},
+    {18, {0, &BoPlayerModel::ownedShoe, "5"}},
+    {23, {400}},
+    {24, {0, &BoPlayerModel::ownedBody, "7"}},
+    {29, {500}},
     {30, {0, &BoPlayerModel::ownedSuit, "76"}},
 };
 
 // By the cycle day, 30 standing for the day counts 60, 90, …
 constexpr CalendarStep kLaterCycles[] = {
-    {5, {100}}, {11, {200}}, {12, {400}}, {17, {300}}, {18, {600}},
-    {23, {400}}, {24, {800}}, {29, {500}}, {30, {1000}},
+    {5, {100}}, {11, {200}}, {12, {400}}, {17, {300}}, {18, {600}}, {23, {400}}, {24, {800}}, {29, {500}}, {30, {1000}},
 };
 
 template <size_t N>
 EveryGift::Reward lookUp(const CalendarStep (&steps)[N], int day) {
-    const auto* step = std::find_if(std::begin(steps), std::end(steps),
-                                    [day](const CalendarStep& s) { return day <= s.lastDay; });
+    const auto* step =
+        std::find_if(std::begin(steps), std::end(steps), [day](const CalendarStep& s) { return day <= s.lastDay; });
     return step == std::end(steps) ? EveryGift::Reward{} : step->reward;
 }
 
@@ -88,9 +92,7 @@ int EveryGift::cycleDay(int dayCount) {
 
 int EveryGift::markedDays(int dayCount) { return dayCount % kCycleDays; }
 
-eng::Vec2 EveryGift::cellCentre(int day) {
-    return {80.0f + 96 * ((day - 1) % 6), 672.0f - 112 * ((day - 1) / 6)};
-}
+eng::Vec2 EveryGift::cellCentre(int day) { return {80.0f + 96 * ((day - 1) % 6), 672.0f - 112 * ((day - 1) / 6)}; }
 
 void EveryGift::addBoard() {
     const char* picture = player->boPlayermodel.signInDays < kCycleDays ? "signin_bg.png" : "signin_bg2.png";

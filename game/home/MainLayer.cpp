@@ -38,13 +38,13 @@
 #include "home/StateLayer.h"
 #include "home/bolibao.h"
 #include "home/talkLayer.h"
+#include "story/FriendLayer.h"
 #include "ui/CCMenuItemSpriteScale.h"
 #include "ui/DisabledLook.h"
 #include "ui/GoldAndEnergy.h"
 #include "ui/Layout.h"
 #include "ui/MaskLayer.h"
 #include "ui/PopPanel.h"
-#include "story/FriendLayer.h"
 #include "ui/SceneKit.h"
 #include "ui/StoreAlert.h"
 #include "ui/playerModelSprite.h"
@@ -151,7 +151,8 @@ void MainLayer::initBackground() {
         return;
     }
     background->setOpacity(kDimmedOpacity);
-    background->runAction(eng::Sequence::create(eng::FadeIn::create(1.0f), eng::CallFunc::create([this] { initNoraml(); })));
+    background->runAction(
+        eng::Sequence::create(eng::FadeIn::create(1.0f), eng::CallFunc::create([this] { initNoraml(); })));
 }
 
 eng::Vec2 MainLayer::heroinePlace() const { return BoPoint::spIOS1(316, 450); }
@@ -204,12 +205,9 @@ std::vector<MainLayer::Button> MainLayer::buttons() const {
     const eng::Size win = eng::Director::getInstance()->getWinSize();
     const float W = win.width, H = win.height, h = BoPoint::addHeight();
     std::vector<Button> all = {
-        {outItem, {82, h + 64}, {-100, h + 64}},
-        {dressItem, {W - 80, h + 64}, {W + 100, h + 64}},
-        {statusItem, {68, H - 236}, {-100, H - 236}},
-        {dateItem, {68, H - 348}, {-100, H - 348}},
-        {taskItem, {68, H - 460}, {-100, H - 460}},
-        {freeCoinItem, {68, H - 684}, {-100, H - 684}},
+        {outItem, {82, h + 64}, {-100, h + 64}},      {dressItem, {W - 80, h + 64}, {W + 100, h + 64}},
+        {statusItem, {68, H - 236}, {-100, H - 236}}, {dateItem, {68, H - 348}, {-100, H - 348}},
+        {taskItem, {68, H - 460}, {-100, H - 460}},   {freeCoinItem, {68, H - 684}, {-100, H - 684}},
     };
     std::erase_if(all, [](const Button& b) { return b.item == nullptr; });
     return all;
@@ -221,7 +219,7 @@ eng::MenuItemSprite* MainLayer::addButton(const std::string& frame, bool scaling
     auto callback = [this, handler](eng::Ref* sender) { (this->*handler)(sender); };
     eng::MenuItemSprite* item =
         scaling ? CCMenuItemSpriteScale::itemFromNormalSprite(eng::Sprite::createWithSpriteFrameName(name), nullptr,
-                                                             nullptr, callback)
+                                                              nullptr, callback)
                 : eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName(name), nullptr, callback);
     if (tag >= 0) item->setTag(tag);
     DisabledLook::give(item, name);
@@ -269,8 +267,8 @@ void MainLayer::setShown(eng::MenuItem* item, bool visible, bool enabled) {
 }
 
 void MainLayer::pulse(eng::Node* node, float scale) {
-    node->runAction(eng::RepeatForever::create(eng::Sequence::create(eng::ScaleTo::create(kPulseSeconds, scale),
-                                                                     eng::ScaleTo::create(kPulseSeconds, 1.0f))));
+    node->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::ScaleTo::create(kPulseSeconds, scale), eng::ScaleTo::create(kPulseSeconds, 1.0f))));
 }
 
 void MainLayer::initMainUI() {
@@ -279,8 +277,8 @@ void MainLayer::initMainUI() {
     createPhone();
     mainMenuIn();
     mainMenu->setEnabled(false);
-    mainMenu->runAction(
-        eng::Sequence::create(eng::DelayTime::create(kSlideSeconds), eng::CallFunc::create([this] { mainMenu->setEnabled(true); })));
+    mainMenu->runAction(eng::Sequence::create(eng::DelayTime::create(kSlideSeconds),
+                                              eng::CallFunc::create([this] { mainMenu->setEnabled(true); })));
     if (player->boPlayermodel.tutorialDone == 1)
         initPlayingUI();
     else
@@ -307,13 +305,15 @@ void MainLayer::initPlayingUI() {
         setShown(dressItem, false, false);
     } else {
         taskItem->runAction(eng::RepeatForever::create(eng::Sequence::create(
-            eng::Repeat::create(eng::Sequence::create(eng::ScaleTo::create(0.5f, 1.1f), eng::ScaleTo::create(0.5f, 1.0f)), 3),
+            eng::Repeat::create(
+                eng::Sequence::create(eng::ScaleTo::create(0.5f, 1.1f), eng::ScaleTo::create(0.5f, 1.0f)), 3),
             eng::DelayTime::create(3.0f))));
     }
 }
 
 void MainLayer::initGuidedUI() {
-    for (eng::MenuItem* item : {outItem, statusItem, dateItem, freeCoinItem, dressItem, taskItem}) setShown(item, false, false);
+    for (eng::MenuItem* item : {outItem, statusItem, dateItem, freeCoinItem, dressItem, taskItem})
+        setShown(item, false, false);
 }
 
 // ---- markers ----------------------------------------------------------------------------------
@@ -451,9 +451,10 @@ void MainLayer::openDressSubMenu() {
     const float x = dressItem->getContentSize().width / 2;
     makeUpItem->runAction(eng::Spawn::create(eng::EaseBackInOut::create(eng::MoveTo::create(0.4f, {x, 328})),
                                              eng::ScaleTo::create(0.4f, 1.0f)));
-    wardrobeItem->runAction(eng::Sequence::create(
-        eng::DelayTime::create(0.1f),
-        eng::Spawn::create(eng::EaseBackInOut::create(eng::MoveTo::create(0.32f, {x, 176})), eng::ScaleTo::create(0.42f, 1.0f))));
+    wardrobeItem->runAction(
+        eng::Sequence::create(eng::DelayTime::create(0.1f),
+                              eng::Spawn::create(eng::EaseBackInOut::create(eng::MoveTo::create(0.32f, {x, 176})),
+                                                 eng::ScaleTo::create(0.42f, 1.0f))));
 }
 
 // NEW on the scene that holds what a friend gave; that scene clears it once she has looked.
@@ -481,8 +482,8 @@ void MainLayer::functionDress(eng::Ref*) {
     mainMenu->setEnabled(false);
     mainMenuOut();
     runAction(eng::Sequence::create(eng::DelayTime::create(kDressMenuSeconds), eng::CallFunc::create([] {
-        eng::Director::getInstance()->replaceScene(Scenes::wardrobe());
-    })));
+                                        eng::Director::getInstance()->replaceScene(Scenes::wardrobe());
+                                    })));
 }
 
 void MainLayer::functionMakeUp(eng::Ref*) {
@@ -502,28 +503,30 @@ void MainLayer::functionNormalTask(eng::Ref*) {
     if (!transitions.begin()) return;
     manager->audio->playEffect(1);
     mainMenuOut();
-    runAction(eng::Sequence::create(eng::DelayTime::create(kSlideSeconds), eng::CallFunc::create([this] {
-        const eng::Size win = eng::Director::getInstance()->getWinSize();
-        if (stateLayer) stateLayer->showWithAnimation(true);
-        if (model) model->runAction(eng::MoveTo::create(StateLayer::kHubSeconds, BoPoint::spIOS1(416, 450)));
-        background->runAction(eng::MoveTo::create(StateLayer::kHubSeconds, {win.width / 2 + 60, win.height / 2}));
-    })));
+    runAction(eng::Sequence::create(
+        eng::DelayTime::create(kSlideSeconds), eng::CallFunc::create([this] {
+            const eng::Size win = eng::Director::getInstance()->getWinSize();
+            if (stateLayer) stateLayer->showWithAnimation(true);
+            if (model) model->runAction(eng::MoveTo::create(StateLayer::kHubSeconds, BoPoint::spIOS1(416, 450)));
+            background->runAction(eng::MoveTo::create(StateLayer::kHubSeconds, {win.width / 2 + 60, win.height / 2}));
+        })));
 }
 
 void MainLayer::functionMemo(eng::Ref*) {
     if (!transitions.begin()) return;
     manager->audio->playEffect(1);
     mainMenuOut();
-    runAction(eng::Sequence::create(eng::DelayTime::create(kSlideSeconds), eng::CallFunc::create([this] {
-        const eng::Size win = eng::Director::getInstance()->getWinSize();
-        if (MemoLayer* memo = MemoLayer::create4b(kClear)) {
-            memo->setPosition(MemoLayer::kHiddenX, 0);
-            addChild(memo, kNoticeZ);
-            memo->runAction(eng::MoveTo::create(MemoLayer::kSlideSeconds, {0, 0}));
-        }
-        if (model) model->runAction(eng::MoveTo::create(MemoLayer::kSlideSeconds, BoPoint::spIOS1(416, 450)));
-        background->runAction(eng::MoveTo::create(MemoLayer::kSlideSeconds, {win.width / 2 + 60, win.height / 2}));
-    })));
+    runAction(eng::Sequence::create(
+        eng::DelayTime::create(kSlideSeconds), eng::CallFunc::create([this] {
+            const eng::Size win = eng::Director::getInstance()->getWinSize();
+            if (MemoLayer* memo = MemoLayer::create4b(kClear)) {
+                memo->setPosition(MemoLayer::kHiddenX, 0);
+                addChild(memo, kNoticeZ);
+                memo->runAction(eng::MoveTo::create(MemoLayer::kSlideSeconds, {0, 0}));
+            }
+            if (model) model->runAction(eng::MoveTo::create(MemoLayer::kSlideSeconds, BoPoint::spIOS1(416, 450)));
+            background->runAction(eng::MoveTo::create(MemoLayer::kSlideSeconds, {win.width / 2 + 60, win.height / 2}));
+        })));
 }
 
 void MainLayer::addStateLayer() {
@@ -532,7 +535,6 @@ void MainLayer::addStateLayer() {
     stateLayer->chickMission();
     addChild(stateLayer, kNoticeZ);
 }
-
 
 void MainLayer::functionReward(eng::Ref*) {
     manager->audio->playEffect(1);
@@ -575,7 +577,8 @@ bool MainLayer::checkPhoneTask() {
 
 void MainLayer::ringPhone() {
     std::vector<eng::FiniteTimeAction*> ring = {eng::CallFunc::create([this] { manager->audio->playEffect(9); })};
-    for (int swing = 0; swing < 6; ++swing) ring.push_back(eng::RotateTo::create(0.2f, swing % 2 == 0 ? -36.0f : 36.0f));
+    for (int swing = 0; swing < 6; ++swing)
+        ring.push_back(eng::RotateTo::create(0.2f, swing % 2 == 0 ? -36.0f : 36.0f));
     ring.push_back(eng::RotateTo::create(0.2f, 0.0f));
     ring.push_back(eng::DelayTime::create(0.4f));
     phoneItem->runAction(eng::RepeatForever::create(eng::Sequence::create(ring)));
@@ -718,8 +721,8 @@ void MainLayer::addPointer(eng::Node* button) {
     if (!finger) return;
     finger->setPosition(button->getContentSize().width / 2, -20);
     button->addChild(finger);
-    finger->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::MoveBy::create(kPulseSeconds, {0, 20}), eng::MoveBy::create(kPulseSeconds, {0, -20}))));
+    finger->runAction(eng::RepeatForever::create(eng::Sequence::create(eng::MoveBy::create(kPulseSeconds, {0, 20}),
+                                                                       eng::MoveBy::create(kPulseSeconds, {0, -20}))));
 }
 
 eng::Sprite* MainLayer::addPopPanel(MaskLayer* mask, const std::string& picture) {
@@ -741,8 +744,8 @@ void MainLayer::guideBox() {
         box->setPosition(Layout::middleOf(panel));
         panel->addChild(box, 3);  // above the glows, where it can be seen
     }
-    eng::MenuItemSprite* prompt = eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName("button_prompt2.png"),
-                                                              nullptr, [this](eng::Ref* s) { tapBox(s); });
+    eng::MenuItemSprite* prompt = eng::MenuItemSprite::create(
+        eng::Sprite::createWithSpriteFrameName("button_prompt2.png"), nullptr, [this](eng::Ref* s) { tapBox(s); });
     prompt->setPosition(panel->getContentSize().width / 2, -50);
     eng::Menu* menu = eng::Menu::create(prompt);
     menu->setPosition(0, 0);
@@ -784,8 +787,8 @@ void MainLayer::guideBoxGive() {
     addChild(giftMask, kNoticeZ);
     eng::Sprite* panel = addPopPanel(giftMask, "pop_bg_event1.png");
     PopPanel::addGlows(panel, -1, -2);
-    eng::MenuItemSprite* confirm = eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName("button_confirm.png"),
-                                                               nullptr, [this](eng::Ref* s) { confirmGift(s); });
+    eng::MenuItemSprite* confirm = eng::MenuItemSprite::create(
+        eng::Sprite::createWithSpriteFrameName("button_confirm.png"), nullptr, [this](eng::Ref* s) { confirmGift(s); });
     confirm->setPosition(panel->getContentSize().width / 2, 80);
     eng::Menu* menu = eng::Menu::create(confirm);
     menu->setPosition(0, 0);
@@ -801,7 +804,8 @@ void MainLayer::confirmGift(eng::Ref*) {
     manager->guideSteps.push_back("guide2");
     giftMask->removeFromParentAndCleanup(true);
     giftMask = nullptr;
-    runAction(eng::Sequence::create(eng::DelayTime::create(1.0f), eng::CallFunc::create([this] { showHubAfterGift(); })));
+    runAction(
+        eng::Sequence::create(eng::DelayTime::create(1.0f), eng::CallFunc::create([this] { showHubAfterGift(); })));
 }
 
 void MainLayer::showHubAfterGift() {

@@ -112,8 +112,7 @@ private:
     void openDressSubMenu();
     void addNewBadges();
     void leadToWardrobe();
-    eng::MenuItemSprite* addDressItem(eng::Menu* menu, const std::string& frame,
-                                      void (MainLayer::*handler)(eng::Ref*));
+    eng::MenuItemSprite* addDressItem(eng::Menu* menu, const std::string& frame, void (MainLayer::*handler)(eng::Ref*));
     void stopDressPulse();
 
     bool checkPhoneTask();

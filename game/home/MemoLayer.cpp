@@ -91,8 +91,8 @@ void MemoLayer::initlayer() {
 // a date, which the panel's own picture has no room for.
 void MemoLayer::addStyleCard() {
     const float top = eng::Director::getInstance()->getWinSize().height - kCardBelowTop;
-    eng::LayerColor* frame = eng::LayerColor::create(kCardFrameColour, kCardSize.width + 2 * kCardFrame,
-                                                     kCardSize.height + 2 * kCardFrame);
+    eng::LayerColor* frame =
+        eng::LayerColor::create(kCardFrameColour, kCardSize.width + 2 * kCardFrame, kCardSize.height + 2 * kCardFrame);
     frame->setPosition(kCardLeft - kCardFrame, top - kCardSize.height - kCardFrame);
     addChild(frame);
     eng::LayerColor* card = eng::LayerColor::create(kCardColour, kCardSize.width, kCardSize.height);
@@ -153,9 +153,9 @@ void MemoLayer::addRightTag(eng::Node* tag, float y, int valueBelowTen) {
 void MemoLayer::addBirthday() {
     const int day = player->boPlayermodel.birthDay;
     addNumber(day, 756);
-    addRightTag(eng::LabelAtlas::create(monthGlyph(player->boPlayermodel.birthMonth), kMonths, kMonthWidth,
-                                        kMonthHeight, '1'),
-                756, day);
+    addRightTag(
+        eng::LabelAtlas::create(monthGlyph(player->boPlayermodel.birthMonth), kMonths, kMonthWidth, kMonthHeight, '1'),
+        756, day);
 }
 
 void MemoLayer::addStarSign() {
@@ -188,11 +188,9 @@ void MemoLayer::addButtons() {
     const bool musicOn = WhyUserDefault::shared()->loadBool(kMusicKey);
     musicItem = frameButton(musicOn ? kMusicOnButton : kMusicOffButton, [this](eng::Ref* s) { functionMusic(s); },
                             {kButtonX, 276});
-    buttons = eng::Menu::create(musicItem,
-                                frameButton("staste_btn_tpt.png", [this](eng::Ref* s) { functionOurs(s); },
-                                            {kButtonX, 180}),
-                                frameButton("button_back_m.png", [this](eng::Ref* s) { functionBack(s); },
-                                            {kButtonX, 68}));
+    buttons = eng::Menu::create(
+        musicItem, frameButton("staste_btn_tpt.png", [this](eng::Ref* s) { functionOurs(s); }, {kButtonX, 180}),
+        frameButton("button_back_m.png", [this](eng::Ref* s) { functionBack(s); }, {kButtonX, 68}));
     buttons->setPosition(0, 0);
     panel->addChild(buttons);
 }

@@ -27,8 +27,8 @@ public:
     static constexpr int kClickEffect = 1;
     static constexpr int kMainTheme = 1;
     static constexpr const char* kMusicKey = "ismusic";
-    static constexpr const char* kMusicOnButton = "staste_btn_musicoff.png";   // shown while on
-    static constexpr const char* kMusicOffButton = "staste_btn_musicon.png";   // shown while off
+    static constexpr const char* kMusicOnButton = "staste_btn_musicoff.png";  // shown while on
+    static constexpr const char* kMusicOffButton = "staste_btn_musicon.png";  // shown while off
 
     static MemoLayer* create4b(const eng::Color4B& colour);
     void initlayer();

@@ -33,9 +33,9 @@
 #include "ui/BoScrollview.h"
 #include "ui/Layout.h"
 #include "ui/MaskLayer.h"
-#include "ui/playerModelSprite.h"
 #include "ui/ResultPanel.h"
 #include "ui/StoreAlert.h"
+#include "ui/playerModelSprite.h"
 
 namespace {
 
@@ -60,8 +60,8 @@ struct AffinityTask {
     int above;
 };
 constexpr AffinityTask kAffinityTasks[] = {
-    {5, 0, 0},   {18, 1, 0},  {15, 2, 0},  {21, 3, 0},  {12, 4, 0},  {10, 0, 10},
-    {19, 1, 10}, {16, 2, 10}, {22, 3, 10}, {13, 4, 10}, {9, 5, 10},  {47, 0, 549},
+    {5, 0, 0},   {18, 1, 0},  {15, 2, 0},  {21, 3, 0},  {12, 4, 0}, {10, 0, 10},
+    {19, 1, 10}, {16, 2, 10}, {22, 3, 10}, {13, 4, 10}, {9, 5, 10}, {47, 0, 549},
 };
 
 struct PopularityTask {
@@ -221,7 +221,8 @@ bool StateLayer::isTaskDone(int id) {
         return std::any_of(task->flags.begin(), task->flags.end(), [this](const char* f) { return f && hasFlag(f); });
     if (id == 32) return BoPoint::toInt(BoPoint::getFromMap(profile.packFlags, "cos")) == 1;
     if (id == 37) return profile.ownedSock.size() > 19 || profile.rankNumber > 99999;
-    if (const CollectionTask* task = findTask(kCollectionTasks, id)) return (profile.*(task->list)).size() > task->above;
+    if (const CollectionTask* task = findTask(kCollectionTasks, id))
+        return (profile.*(task->list)).size() > task->above;
     if (isGuideTask(id)) return BoPoint::containWithVector("guide6", manager->guideSteps);
     return false;
 }
@@ -318,15 +319,16 @@ void StateLayer::initUI() {
     listMenu->setPosition(0, 0);
     scrollView->getContainer()->addChild(listMenu);
     for (size_t i = 0; i < inUse.size(); ++i) {
-        eng::MenuItemSprite* item = addRow(eng::Sprite::create("staste_btn_general2.png"), kPhoneTagBase + static_cast<int>(i),
-                                           height - 52 - kRowHeight * static_cast<float>(i), &StateLayer::functionGoPhoneTask);
+        eng::MenuItemSprite* item =
+            addRow(eng::Sprite::create("staste_btn_general2.png"), kPhoneTagBase + static_cast<int>(i),
+                   height - 52 - kRowHeight * static_cast<float>(i), &StateLayer::functionGoPhoneTask);
         initWithPhoneTask(item, inUse[i]);
         phoneItems.push_back(item);
     }
     for (size_t j = 0; j < normalRows; ++j) {
-        eng::MenuItemSprite* item = addRow(eng::Sprite::createWithSpriteFrameName("staste_btn_general.png"),
-                                           static_cast<int>(j),
-                                           height - 52 - kRowHeight * static_cast<float>(j + inUse.size()), nullptr);
+        eng::MenuItemSprite* item =
+            addRow(eng::Sprite::createWithSpriteFrameName("staste_btn_general.png"), static_cast<int>(j),
+                   height - 52 - kRowHeight * static_cast<float>(j + inUse.size()), nullptr);
         initWithNoramlTask(item, listedTasks[j]);
     }
     if (!phoneItems.empty()) startCountdown();
@@ -336,7 +338,8 @@ void StateLayer::startCountdown() {
     schedule([this](float dt) { updatePhone(dt); }, 1.0f, kTickKey);
 }
 
-eng::MenuItemSprite* StateLayer::addRow(eng::Sprite* picture, int tag, float y, void (StateLayer::*handler)(eng::Ref*)) {
+eng::MenuItemSprite* StateLayer::addRow(eng::Sprite* picture, int tag, float y,
+                                        void (StateLayer::*handler)(eng::Ref*)) {
     if (!picture) picture = eng::Sprite::create();
     eng::MenuItem::Callback callback = [](eng::Ref*) { eng::log("真到这里就出错拉"); };
     if (handler) callback = [this, handler](eng::Ref* sender) { (this->*handler)(sender); };
@@ -494,13 +497,16 @@ void StateLayer::showReward(int stars) {
         rewardPanel->addChild(title);
     }
     // Laid out as the outing day's mission result.
-    const std::tuple<const char*, int, eng::Vec2> amounts[] = {{"经验", rewardExperience, ResultPanel::kExperiencePlace},
-                                                               {"金币", rewardGold, ResultPanel::kGoldPlace},
-                                                               {"人气", rewardPopularity, ResultPanel::kPopularityPlace}};
-    for (const auto& [caption, amount, at] : amounts) ResultPanel::addAmount(rewardPanel, caption, amount, at, {0, 0.5f});
+    const std::tuple<const char*, int, eng::Vec2> amounts[] = {
+        {"经验", rewardExperience, ResultPanel::kExperiencePlace},
+        {"金币", rewardGold, ResultPanel::kGoldPlace},
+        {"人气", rewardPopularity, ResultPanel::kPopularityPlace}};
+    for (const auto& [caption, amount, at] : amounts)
+        ResultPanel::addAmount(rewardPanel, caption, amount, at, {0, 0.5f});
     for (int i = 0; i < stars; ++i) ResultPanel::addStar(rewardPanel, i, stars);
-    eng::MenuItemSprite* confirm = eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName("button_confirm.png"),
-                                                               nullptr, [this](eng::Ref* sender) { confirmReward(sender); });
+    eng::MenuItemSprite* confirm =
+        eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName("button_confirm.png"), nullptr,
+                                    [this](eng::Ref* sender) { confirmReward(sender); });
     confirm->setPosition(ResultPanel::kConfirmPlace);
     eng::Menu* menu = eng::Menu::create(confirm);
     menu->setPosition(0, 0);
@@ -512,7 +518,8 @@ void StateLayer::confirmReward(eng::Ref*) {
     const int slot = place - 1;
     for (const char* family : {"MBegan", "Mmpao", "Mmpower"}) profile.missionState[slotKey(family, slot)] = "0";
     manager->deteletUsePhoneTask(slot);
-    eng::log("任务获得了金币%d,获得了经验%d,获得了知名度%d,这个的地方是%d", rewardGold, rewardExperience, rewardPopularity, place);
+    eng::log("任务获得了金币%d,获得了经验%d,获得了知名度%d,这个的地方是%d", rewardGold, rewardExperience,
+             rewardPopularity, place);
     profile.gold = Saturating::add(profile.gold, rewardGold);
     profile.experience = Saturating::add(profile.experience, rewardExperience);
     profile.popularity = Saturating::add(profile.popularity, rewardPopularity);
@@ -580,7 +587,8 @@ void StateLayer::functionBack(eng::Ref*) {
     panelMenu->setEnabled(false);
     listMenu->setEnabled(false);
     panelLayer->runAction(eng::Sequence::create(eng::MoveTo::create(kSlideSeconds, {-Layout::winSize().width, 0}),
-                                                eng::CallFunc::create([this] { returnHub(); }), eng::RemoveSelf::create()));
+                                                eng::CallFunc::create([this] { returnHub(); }),
+                                                eng::RemoveSelf::create()));
     if (player->boPlayermodel.tutorialDone == 0) MainLayer::GetInstance()->guideEnd();
 }
 

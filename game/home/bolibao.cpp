@@ -31,8 +31,8 @@ bool bolibao::init() {
 
 void bolibao::addOffers(eng::Sprite* board) {
     const eng::Size size = board->getContentSize();
-    eng::MenuItemSprite* close = eng::MenuItemSprite::create(
-        eng::Sprite::createWithSpriteFrameName("button_close.png"), nullptr, [this](eng::Ref* s) { functionClose(s); });
+    eng::MenuItemSprite* close = eng::MenuItemSprite::create(eng::Sprite::createWithSpriteFrameName("button_close.png"),
+                                                             nullptr, [this](eng::Ref* s) { functionClose(s); });
     close->setPosition(484, 575);
     eng::MenuItemSprite* wall = offerItem("freecoin_btn_tast.png", kOfferWallTag, manager->host->c2d_canshowOw());
     wall->setPosition(size.width / 2, 0.6f * size.height);
@@ -44,8 +44,8 @@ void bolibao::addOffers(eng::Sprite* board) {
 }
 
 eng::MenuItemSprite* bolibao::offerItem(const char* picture, int tag, bool available) {
-    eng::MenuItemSprite* item = eng::MenuItemSprite::create(eng::Sprite::create(picture), nullptr,
-                                                            [this](eng::Ref* s) { functionOffer(s); });
+    eng::MenuItemSprite* item =
+        eng::MenuItemSprite::create(eng::Sprite::create(picture), nullptr, [this](eng::Ref* s) { functionOffer(s); });
     item->setTag(tag);
     item->setVisible(available);
     item->setEnabled(available);

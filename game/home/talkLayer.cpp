@@ -27,7 +27,7 @@ namespace {
 
 struct BubbleSpot {
     const char* frame;
-    int x, y;  // design point
+    int x, y;                    // design point
     eng::Vec2 bigDot, smallDot;  // the trail towards her, in the bubble's points
 };
 constexpr BubbleSpot kSpots[] = {
@@ -104,8 +104,7 @@ void talkLayer::addLine(eng::Sprite* bubble) {
 
 eng::Label* talkLayer::lineLabel(const std::string& text) {
     eng::Label* label = eng::Label::createWithSystemFont(text, "Helvetica-Bold", 24, eng::Size(184, 94),
-                                                         eng::TextHAlignment::CENTER,
-                                                         eng::TextVAlignment::CENTER);
+                                                         eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER);
     label->setColor(kLineColour);
     label->setPosition(114, 84);
     return label;
@@ -141,9 +140,8 @@ void talkLayer::flyCoin(const eng::Vec2& from) {
     coin->setScale(0.1f);
     addChild(coin);
     coinSprite = coin;
-    eng::BezierConfig path{{win.width - 164, win.height - 136},
-                           {win.width - 200, win.height - 136},
-                           {win.width - 210, win.height - 36}};
+    eng::BezierConfig path{
+        {win.width - 164, win.height - 136}, {win.width - 200, win.height - 136}, {win.width - 210, win.height - 36}};
     coin->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, 1.0f), eng::BezierTo::create(0.5f, path),
                                           eng::FadeOut::create(0.1f), eng::CallFunc::create([this, coin] {
                                               payCoin();

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "eng/Layer.h"
 #include "eng/Geometry.h"
+#include "eng/Layer.h"
 
 class GameManager;
 class Player;

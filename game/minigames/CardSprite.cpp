@@ -15,7 +15,8 @@ bool CardSprite::initWithFaces(eng::Sprite* front, eng::Sprite* back, float dura
     if (!eng::Sprite::init() || !front || !back) return false;
     setContentSize(back->getContentSize());
     // The card fades as one, faces and what is printed on them.
-    for (eng::Node* node : {static_cast<eng::Node*>(this), static_cast<eng::Node*>(front), static_cast<eng::Node*>(back)})
+    for (eng::Node* node :
+         {static_cast<eng::Node*>(this), static_cast<eng::Node*>(front), static_cast<eng::Node*>(back)})
         node->setCascadeOpacityEnabled(true);
     const eng::Vec2 middle{back->getContentSize().width / 2, back->getContentSize().height / 2};
     front->setPosition(middle);

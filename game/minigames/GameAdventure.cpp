@@ -50,7 +50,8 @@ struct PictureSlot {
     int z;
 };
 // The third slot stands above the answers rather than behind them.
-constexpr PictureSlot kSlots[] = {{"position1", {147, 230}, 7}, {"position2", {500, 530}, 6}, {"position3", {324, 480}, 5}};
+constexpr PictureSlot kSlots[] = {
+    {"position1", {147, 230}, 7}, {"position2", {500, 530}, 6}, {"position3", {324, 480}, 5}};
 
 std::string withLineBreaks(const std::string& text) { return BoPoint::m_replace(text, "\n", "S"); }
 
@@ -118,7 +119,8 @@ void GameAdventure::gotoLayer(int index) {
 void GameAdventure::addText(const std::string& detail) {
     const std::string text = withLineBreaks(detail);
     const float height = std::max(
-        1.0f, static_cast<float>(eng::FontRenderer::measure(text, {kTextFont, kTextSize, {kTextWidth, 0}}).size.height));
+        1.0f,
+        static_cast<float>(eng::FontRenderer::measure(text, {kTextFont, kTextSize, {kTextWidth, 0}}).size.height));
     const float shown = std::min(height, kMaxTextHeight);
     const float inset = kFrameBorder + kFrameMargin;
     textFrame = StretchedPicture::create("wordLabel.png", shown + 2 * inset, kFrameCap);
@@ -207,7 +209,8 @@ void GameAdventure::showDeath() {
     page->removeFromParentAndCleanup(true);
     page = nullptr;
     textFrame = nullptr;
-    fullWindowButton("gameover1.jpg", [this](eng::Ref*) { showReviveOffer(); }, &gameOverMenu);
+    fullWindowButton(
+        "gameover1.jpg", [this](eng::Ref*) { showReviveOffer(); }, &gameOverMenu);
     eng::Node* screen = gameOverMenu->getChildren().front();
     screen->addChild(deathLabel(BoPoint::getFromMapV(current, "dead")));
 }
@@ -260,12 +263,13 @@ void GameAdventure::showEnd() {
     page->removeFromParentAndCleanup(true);
     page = nullptr;
     textFrame = nullptr;
-    fullWindowButton("gameover2.jpg", [](eng::Ref*) { backToMap(); }, &gameOverMenu);
+    fullWindowButton(
+        "gameover2.jpg", [](eng::Ref*) { backToMap(); }, &gameOverMenu);
 }
 
 void GameAdventure::fullWindowButton(const char* picture, eng::MenuItem::Callback callback, eng::Menu** menuOut) {
-    auto* screen = eng::MenuItemSprite::create(SafeSprite::fromFile(picture), SafeSprite::fromFile(picture),
-                                               std::move(callback));
+    auto* screen =
+        eng::MenuItemSprite::create(SafeSprite::fromFile(picture), SafeSprite::fromFile(picture), std::move(callback));
     screen->setPosition(Layout::windowCentre());
     eng::Menu* menu = eng::Menu::create(screen);
     menu->setPosition(0, 0);

@@ -115,13 +115,12 @@ void Gamecard::addAlext(int kind) {
     eng::Sprite* words = SafeSprite::fromFile(picture("pop_augury_%d.png", kind));
     words->setPosition(208, 248);
     board->addChild(words);
-    eng::MenuItemSprite* button =
-        kind == 1 ? eng::MenuItemSprite::create(SafeSprite::fromFile("button_begin.png"),
-                                                SafeSprite::fromFile("button_begin.png"),
-                                                [this](eng::Ref* s) { beginPoker(s); })
-                  : eng::MenuItemSprite::create(SafeSprite::fromFrame("button_confirm.png"),
-                                                SafeSprite::fromFrame("button_confirm.png"),
-                                                [this](eng::Ref* s) { exitPoker(s); });
+    eng::MenuItemSprite* button = kind == 1 ? eng::MenuItemSprite::create(SafeSprite::fromFile("button_begin.png"),
+                                                                          SafeSprite::fromFile("button_begin.png"),
+                                                                          [this](eng::Ref* s) { beginPoker(s); })
+                                            : eng::MenuItemSprite::create(SafeSprite::fromFrame("button_confirm.png"),
+                                                                          SafeSprite::fromFrame("button_confirm.png"),
+                                                                          [this](eng::Ref* s) { exitPoker(s); });
     button->setPosition(208, 88);
     eng::Menu* menu = eng::Menu::create(button);
     menu->setPosition(0, 0);
@@ -139,18 +138,20 @@ void Gamecard::beginPoker(eng::Ref*) {
 void Gamecard::initCards() {
     const eng::Vec2 start = BoPoint::spIOS1(180, static_cast<int>(winSize.height / 2)), centre = fanCentre(winSize);
     for (int i = 0; i < kCardCount; ++i) {
-        eng::MenuItemSprite* card = eng::MenuItemSprite::create(
-            SafeSprite::fromFile("poker_back.png"), SafeSprite::fromFile("poker_back.png"),
-            [this](eng::Ref* s) { openCard(s); });
+        eng::MenuItemSprite* card =
+            eng::MenuItemSprite::create(SafeSprite::fromFile("poker_back.png"), SafeSprite::fromFile("poker_back.png"),
+                                        [this](eng::Ref* s) { openCard(s); });
         card->setPosition(start);
         card->setAnchorPoint({0.5f, 1.0f});
         card->setRotation(45);
         card->setEnabled(false);
         cardMenu->addChild(card, i);
         const float time = 0.05f * i + 0.05f;
-        const float turn = -kFanHalfAngle + 2 * kFanHalfAngle * i / (kCardCount - 1), radians = turn * static_cast<float>(M_PI) / 180;
+        const float turn = -kFanHalfAngle + 2 * kFanHalfAngle * i / (kCardCount - 1),
+                    radians = turn * static_cast<float>(M_PI) / 180;
         const eng::Vec2 top = centre + eng::Vec2(std::sin(radians), std::cos(radians)) * kFanRadius;
-        card->runAction(eng::Spawn::create(eng::RotateBy::create(time, turn - 45), eng::MoveBy::create(time, top - start)));
+        card->runAction(
+            eng::Spawn::create(eng::RotateBy::create(time, turn - 45), eng::MoveBy::create(time, top - start)));
     }
     scheduleOnce(
         [this](float) {
@@ -163,7 +164,8 @@ void Gamecard::initCards() {
 void Gamecard::showHint() {
     hint = eng::Label::createWithSystemFont(kPickACard, "Helvetica-Bold", 30);
     hint->setColor(kHintColour);
-    const float cardHeight = cardMenu->getChildren().empty() ? 0 : cardMenu->getChildren().front()->getContentSize().height;
+    const float cardHeight =
+        cardMenu->getChildren().empty() ? 0 : cardMenu->getChildren().front()->getContentSize().height;
     hint->setPosition(winSize.width / 2, fanCentre(winSize).y + kFanRadius - cardHeight - kHintBelowFan);
     addChild(hint);
 }
@@ -208,10 +210,10 @@ void Gamecard::showDrawnCard(eng::Node* front) {
     drawnCard->setScale(0.1f);
     drawnCard->setOpacity(0);
     addChild(drawnCard);
-    drawnCard->runAction(eng::Sequence::create(
-        eng::Spawn::create(eng::FadeIn::create(1.5f), eng::ScaleTo::create(0.5f, 1.0f)), eng::DelayTime::create(0.5f),
-        eng::CallFunc::create([this] { drawnCard->openCard(); }), eng::DelayTime::create(2.0f),
-        eng::CallFunc::create([this] { listenForClose(); })));
+    drawnCard->runAction(
+        eng::Sequence::create(eng::Spawn::create(eng::FadeIn::create(1.5f), eng::ScaleTo::create(0.5f, 1.0f)),
+                              eng::DelayTime::create(0.5f), eng::CallFunc::create([this] { drawnCard->openCard(); }),
+                              eng::DelayTime::create(2.0f), eng::CallFunc::create([this] { listenForClose(); })));
 }
 
 void Gamecard::listenForClose() {
@@ -246,6 +248,4 @@ std::string Gamecard::fortuneFor(const std::vector<TextList>& rows, int number, 
     return "";
 }
 
-void Gamecard::exitPoker(eng::Ref*) {
-    eng::Director::getInstance()->replaceScene(Scenes::goingOut());
-}
+void Gamecard::exitPoker(eng::Ref*) { eng::Director::getInstance()->replaceScene(Scenes::goingOut()); }

@@ -77,7 +77,9 @@ eng::Scene* Gameturntable::createScene() { return SceneKit::sceneWith(create());
 
 Gameturntable* Gameturntable::create() { return SceneKit::create(new Gameturntable()); }
 
-void Gameturntable::prefetch() { SceneKit::prefetch({"bg_normally.png", "draw_bg.png", "draw_draw.png", "draw_hand.png"}); }
+void Gameturntable::prefetch() {
+    SceneKit::prefetch({"bg_normally.png", "draw_bg.png", "draw_draw.png", "draw_hand.png"});
+}
 
 bool Gameturntable::init() {
     if (!eng::Layer::init()) return false;
@@ -238,9 +240,9 @@ void Gameturntable::alertinit() {
     picture->setPosition(winSize.width / 2, winSize.height / 2);
     picture->setScale(0);
     alert->addChild(picture);
-    eng::MenuItemSprite* leave = eng::MenuItemSprite::create(
-        SafeSprite::fromFrame("button_close.png"),
-        SafeSprite::fromFrame("button_close.png"), [this](eng::Ref* s) { exit_callback(s); });
+    eng::MenuItemSprite* leave = eng::MenuItemSprite::create(SafeSprite::fromFrame("button_close.png"),
+                                                             SafeSprite::fromFrame("button_close.png"),
+                                                             [this](eng::Ref* s) { exit_callback(s); });
     leave->setPosition(384, 376);
     eng::Menu* menu = eng::Menu::create(leave);
     menu->setPosition(0, 0);
@@ -312,6 +314,4 @@ void Gameturntable::blinkToggle() {
     toggle->runAction(blink);
 }
 
-void Gameturntable::exit_callback(eng::Ref*) {
-    eng::Director::getInstance()->replaceScene(Scenes::goingOut());
-}
+void Gameturntable::exit_callback(eng::Ref*) { eng::Director::getInstance()->replaceScene(Scenes::goingOut()); }

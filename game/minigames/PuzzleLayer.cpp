@@ -58,7 +58,9 @@ eng::Scene* PuzzleLayer::createScene() { return SceneKit::sceneWith(create()); }
 
 PuzzleLayer* PuzzleLayer::create() { return SceneKit::create(new PuzzleLayer()); }
 
-void PuzzleLayer::prefetch() { SceneKit::prefetch({"bg_normally.png", "bg_puzzle.png", "button_puzzle_pic.png", "button_puzzle_piece.png"}); }
+void PuzzleLayer::prefetch() {
+    SceneKit::prefetch({"bg_normally.png", "bg_puzzle.png", "button_puzzle_pic.png", "button_puzzle_piece.png"});
+}
 
 bool PuzzleLayer::init() {
     if (!eng::Layer::init()) return false;
@@ -112,7 +114,8 @@ void PuzzleLayer::initBoard() {
     board->addChild(frame);
     char file[32];
     std::snprintf(file, sizeof file, "picture%d.png", pictureNumber);
-    addCentred(frame, SafeSprite::fromFile(file), {frame->getContentSize().width / 2, frame->getContentSize().height / 2});
+    addCentred(frame, SafeSprite::fromFile(file),
+               {frame->getContentSize().width / 2, frame->getContentSize().height / 2});
     initBoardTexts();
     initClockAndQuit();
     eng::Sprite* grid = SafeSprite::fromFile("button_puzzle_piece.png");
@@ -284,8 +287,8 @@ void PuzzleLayer::IKnow_callback(eng::Ref*) {
     resultNotice->removeFromParentAndCleanup(true);
     resultNotice = nullptr;
     runAction(eng::Sequence::create(eng::DelayTime::create(2.0f), eng::CallFunc::create([] {
-        eng::Director::getInstance()->replaceScene(Scenes::goingOut());
-    })));
+                                        eng::Director::getInstance()->replaceScene(Scenes::goingOut());
+                                    })));
 }
 
 void PuzzleLayer::exit_callback(eng::Ref*) { eng::Director::getInstance()->replaceScene(Scenes::hub()); }

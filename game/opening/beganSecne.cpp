@@ -60,8 +60,10 @@ bool beganSecne::init() {
 // The common atlas every later scene draws from, and the scene the first tap opens.
 void beganSecne::prefetchNextScene() {
     SceneKit::prefetch({}, {"Tcomon_default"});
-    if (WhyUserDefault::shared()->loadBool("playerInfo")) Scenes::prefetchHub();
-    else Scenes::prefetchNaming();
+    if (WhyUserDefault::shared()->loadBool("playerInfo"))
+        Scenes::prefetchHub();
+    else
+        Scenes::prefetchNaming();
 }
 
 void beganSecne::decodeAhead() {
@@ -90,8 +92,8 @@ void beganSecne::initHint() {
     hint->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE);
     hint->setPosition(eng::Director::getInstance()->getWinSize().width / 2, 400);
     hint->setColor(eng::Color3B::WHITE);
-    hint->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::ScaleTo::create(kPulseSeconds, 1.1f), eng::ScaleTo::create(kPulseSeconds, 1.0f))));
+    hint->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::ScaleTo::create(kPulseSeconds, 1.1f), eng::ScaleTo::create(kPulseSeconds, 1.0f))));
     addChild(hint);
 }
 

@@ -216,8 +216,10 @@ void call_nameLayer::openPicker(PickerKind kind) {
     picker->setAnchorPoint(eng::Vec2(0.5f, 1));
     picker->setPosition(win.width / 2, 0);
     addChild(picker, 1);
-    eng::Label* heading = eng::Label::createWithSystemFont(
-        kind == PickerKind::Month ? "选择月份" : kind == PickerKind::Day ? "选择日期" : "选择血型", "Helvetica-Bold", 32);
+    eng::Label* heading = eng::Label::createWithSystemFont(kind == PickerKind::Month ? "选择月份"
+                                                           : kind == PickerKind::Day ? "选择日期"
+                                                                                     : "选择血型",
+                                                           "Helvetica-Bold", 32);
     heading->setColor(kHeadingColour);
     heading->setPosition(picker->getContentSize().width / 2, kHeadingY);
     picker->addChild(heading);
@@ -249,7 +251,8 @@ eng::MenuItem* call_nameLayer::makeOption(int index, const std::string& text, Pi
     if (!normal) return nullptr;
     auto* item = eng::MenuItemSprite::create(normal, selected, [this, kind](eng::Ref* s) { chooseOption(kind, s); });
     item->setTag(index + 1);
-    item->setPosition((index % kOptionsPerRow) * kOptionStep + kFirstOptionX, kFirstRowY - (index / kOptionsPerRow) * kOptionStep);
+    item->setPosition((index % kOptionsPerRow) * kOptionStep + kFirstOptionX,
+                      kFirstRowY - (index / kOptionsPerRow) * kOptionStep);
     eng::Label* label = eng::Label::createWithSystemFont(text, "Helvetica", 40);
     label->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE);
     label->setColor(eng::Color3B::BLACK);
@@ -325,7 +328,9 @@ void call_nameLayer::changeStar() {
     starLabel->setString(profile.starSign);
 }
 
-void call_nameLayer::prefetch() { SceneKit::prefetch({"bg_begin.png", "img_subtitles.png", "bg_22.jpg", "bg_set up.png"}); }
+void call_nameLayer::prefetch() {
+    SceneKit::prefetch({"bg_begin.png", "img_subtitles.png", "bg_22.jpg", "bg_set up.png"});
+}
 
 void call_nameLayer::functionDone(eng::Ref*) {
     manager->audio->playEffect(1);
@@ -362,7 +367,13 @@ std::string call_nameLayer::starSignOf(int month, int day) {
 
 int call_nameLayer::daysInMonth(int month) {
     switch (month) {
-        case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
+        case 1:
+        case 3:
+        case 5:
+        case 7:
+        case 8:
+        case 10:
+        case 12: return 31;
         case 2: return 28;
         default: return 30;
     }

@@ -73,8 +73,8 @@ BobuleMenuItem* BobuleMenuItem::create(eng::Node* normal, eng::Node* selected, C
                             bubbleId, stateKey);
 }
 
-bool BobuleMenuItem::initWithBubble(eng::Node* normal, eng::Node* selected, Callback handler,
-                                    const std::string& id, const std::string& key) {
+bool BobuleMenuItem::initWithBubble(eng::Node* normal, eng::Node* selected, Callback handler, const std::string& id,
+                                    const std::string& key) {
     if (!initWithNormalSprite(normal, selected, nullptr, std::move(handler))) return false;
     manager = GameManager::shareGameManager();
     player = manager->player;
@@ -176,8 +176,9 @@ void BobuleMenuItem::showProgress() {
     const float percent = power() > 0 ? 100.0f * progress / power() : 100.0f;
     progressBar->stopAllActions();
     progressBar->runAction(eng::Sequence::create(eng::ProgressTo::create(0.5f, percent), eng::CallFunc::create([this]() {
-        if (progressBar && progressBar->getPercentage() >= 100) becomeBlank();
-    })));
+                                                     if (progressBar && progressBar->getPercentage() >= 100)
+                                                         becomeBlank();
+                                                 })));
 }
 
 void BobuleMenuItem::becomeBlank() {

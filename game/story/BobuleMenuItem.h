@@ -21,8 +21,8 @@ public:
     static constexpr const char* kClosedPicture = "button_prompt.png";
     static constexpr const char* kOpenPicture = "button_prompt2.png";
 
-    static BobuleMenuItem* create(eng::Node* normal, eng::Node* selected, Callback handler,
-                                  const std::string& bubbleId, const std::string& stateKey);
+    static BobuleMenuItem* create(eng::Node* normal, eng::Node* selected, Callback handler, const std::string& bubbleId,
+                                  const std::string& stateKey);
 
     void setOpen();
     void setClose();

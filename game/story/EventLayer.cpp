@@ -168,8 +168,7 @@ void EventLayer::swallowTouches() {
     auto* listener = eng::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [](eng::Touch*, eng::Event*) { return true; };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                              this);
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
 
 void EventLayer::readEventCSVWithID(int id) {
@@ -226,14 +225,12 @@ void EventLayer::actionEvent() { (this->*commandFor(command()))(); }
 
 EventLayer::Command EventLayer::commandFor(const std::string& word) {
     static const std::unordered_map<std::string, Command> commands = {
-        {"scene", &EventLayer::doScene},   {"energy", &EventLayer::doEnergy},
-        {"coins", &EventLayer::doCoins},   {"popular", &EventLayer::doPopular},
-        {"heart", &EventLayer::doHeart},   {"music", &EventLayer::doMusic},
-        {"emote", &EventLayer::doEmote},   {"move", &EventLayer::doMove},
-        {"in", &EventLayer::doIn},         {"out", &EventLayer::doOut},
-        {"say", &EventLayer::doSay},       {"word", &EventLayer::doWord},
-        {"cgin", &EventLayer::doCgin},     {"cgout", &EventLayer::doCgout},
-        {"choose", &EventLayer::doChoose}, {"fin", &EventLayer::doFin},
+        {"scene", &EventLayer::doScene},     {"energy", &EventLayer::doEnergy}, {"coins", &EventLayer::doCoins},
+        {"popular", &EventLayer::doPopular}, {"heart", &EventLayer::doHeart},   {"music", &EventLayer::doMusic},
+        {"emote", &EventLayer::doEmote},     {"move", &EventLayer::doMove},     {"in", &EventLayer::doIn},
+        {"out", &EventLayer::doOut},         {"say", &EventLayer::doSay},       {"word", &EventLayer::doWord},
+        {"cgin", &EventLayer::doCgin},       {"cgout", &EventLayer::doCgout},   {"choose", &EventLayer::doChoose},
+        {"fin", &EventLayer::doFin},
     };
     auto found = commands.find(word);
     return found == commands.end() ? &EventLayer::pause : found->second;
@@ -247,9 +244,9 @@ const std::string& EventLayer::column(size_t n) const {
 
 void EventLayer::thenNext(eng::Node* target, eng::FiniteTimeAction* own, std::function<void()> before) {
     target->runAction(eng::Sequence::create(own, eng::CallFunc::create([this, before] {
-        if (before) before();
-        nextEvent();
-    })));
+                                                if (before) before();
+                                                nextEvent();
+                                            })));
 }
 
 void EventLayer::pause() { thenNext(this, eng::DelayTime::create(kPause)); }
@@ -259,10 +256,10 @@ void EventLayer::pause() { thenNext(this, eng::DelayTime::create(kPause)); }
 void EventLayer::doScene() {
     std::string name = column(4);
     if (background) {
-        thenNext(background, eng::Sequence::create(
-                                 eng::FadeOut::create(0.5f),
-                                 eng::CallFunc::create([this, name](eng::Node* s) { sceneCallFo(s, name); }),
-                                 eng::FadeIn::create(0.5f)));
+        thenNext(background,
+                 eng::Sequence::create(eng::FadeOut::create(0.5f),
+                                       eng::CallFunc::create([this, name](eng::Node* s) { sceneCallFo(s, name); }),
+                                       eng::FadeIn::create(0.5f)));
         return;
     }
     background = eng::Sprite::create("bg_" + name + ".jpg");
@@ -371,8 +368,7 @@ void EventLayer::doHeart() {
     int friendNumber = parts.size() > 1 ? BoPoint::toInt(parts[1]) : 0;
     TextList& affinity = player->boPlayermodel.npcAffinity;
     if (friendNumber < 2 || friendNumber > 7 || static_cast<size_t>(friendNumber - 2) >= affinity.size()) {
-        eng::logWarning("event %d: row %d gives hearts to friend %d, who is not one", eventId, cursor,
-                 friendNumber);
+        eng::logWarning("event %d: row %d gives hearts to friend %d, who is not one", eventId, cursor, friendNumber);
         return pause();
     }
     const size_t index = static_cast<size_t>(friendNumber - 2);
@@ -390,18 +386,16 @@ void EventLayer::flyReward(eng::Sprite* icon, int amount) {
     icon->setVisible(true);
     icon->setOpacity(255);
     icon->setScale(1);
-    eng::FiniteTimeAction* fade =
-        eng::Sequence::create(eng::DelayTime::create(0.5f), eng::FadeOut::create(0.5f));
+    eng::FiniteTimeAction* fade = eng::Sequence::create(eng::DelayTime::create(0.5f), eng::FadeOut::create(0.5f));
     eng::FiniteTimeAction* flight;
     if (amount <= 0) {
         icon->setPosition(design(480, 360));
-        flight = eng::Spawn::create(
-            eng::BezierTo::create(1.0f, {design(580, 270), design(380, 90), design(480, 0)}), fade);
+        flight =
+            eng::Spawn::create(eng::BezierTo::create(1.0f, {design(580, 270), design(380, 90), design(480, 0)}), fade);
     } else {
         icon->setPosition(design(480, 200));
-        flight = eng::Spawn::create(
-            eng::BezierTo::create(1.0f, {design(580, 270), design(380, 410), design(480, 480)}),
-            eng::ScaleTo::create(1.5f, 0.8f), fade);
+        flight = eng::Spawn::create(eng::BezierTo::create(1.0f, {design(580, 270), design(380, 410), design(480, 480)}),
+                                    eng::ScaleTo::create(1.5f, 0.8f), fade);
     }
     thenNext(icon, eng::Sequence::create(flight, eng::Hide::create()),
              [] { eng::NotificationCenter::getInstance()->postNotification("changeResourece"); });
@@ -557,18 +551,17 @@ void EventLayer::doCgin() {
             addChild(cgPicture, 3);
         }
         addChild(flashLayer, 3);
-        thenNext(flashLayer,
-                 eng::Sequence::create(eng::DelayTime::create(0.5f), eng::FadeOut::create(0.5f)),
+        thenNext(flashLayer, eng::Sequence::create(eng::DelayTime::create(0.5f), eng::FadeOut::create(0.5f)),
                  removeFlash);
         return;
     }
     flashLayer->setOpacity(0);
     addChild(flashLayer, 3);
-    thenNext(flashLayer,
-             eng::Sequence::create(
-                 eng::DelayTime::create(0.5f), eng::FadeIn::create(0.5f), eng::DelayTime::create(0.5f),
-                 eng::CallFunc::create([this, name] { cginCallFo2(cgPicture, name); })),
-             removeFlash);
+    thenNext(
+        flashLayer,
+        eng::Sequence::create(eng::DelayTime::create(0.5f), eng::FadeIn::create(0.5f), eng::DelayTime::create(0.5f),
+                              eng::CallFunc::create([this, name] { cginCallFo2(cgPicture, name); })),
+        removeFlash);
 }
 
 void EventLayer::cginCallFo2(eng::Node* sender, const std::string& name) {
@@ -578,11 +571,10 @@ void EventLayer::cginCallFo2(eng::Node* sender, const std::string& name) {
 void EventLayer::doCgout() {
     textBox->setVisible(false);
     if (!cgPicture) return pause();
-    thenNext(cgPicture, eng::Sequence::create(eng::DelayTime::create(3.0f), eng::FadeOut::create(0.5f)),
-             [this] {
-                 cgPicture->removeFromParent();
-                 cgPicture = nullptr;
-             });
+    thenNext(cgPicture, eng::Sequence::create(eng::DelayTime::create(3.0f), eng::FadeOut::create(0.5f)), [this] {
+        cgPicture->removeFromParent();
+        cgPicture = nullptr;
+    });
 }
 
 // --- choices ---------------------------------------------------------------------------------------
@@ -604,10 +596,10 @@ void EventLayer::doChoose() {
     board->addChild(choiceMenu, 4);
     bool offered = false;
     for (int i = 0; i < kOptionCount; ++i) {
-        eng::MenuItemSprite* button = isOption(i) ? choiceButtonFor(options(column(4 + i))[1])
-                                                  : eng::MenuItemSprite::create(
-                                                        eng::Sprite::create(), eng::Sprite::create(),
-                                                        [this](eng::Ref* s) { nothing(s); });
+        eng::MenuItemSprite* button = isOption(i)
+                                          ? choiceButtonFor(options(column(4 + i))[1])
+                                          : eng::MenuItemSprite::create(eng::Sprite::create(), eng::Sprite::create(),
+                                                                        [this](eng::Ref* s) { nothing(s); });
         offered = offered || isOption(i);
         button->setPosition(290, 374 - 96 * i);
         choiceMenu->addChild(button, 0, i);

@@ -90,8 +90,7 @@ constexpr Gift kGifts[10][FriendLayer::kFriendCount] = {
     {{"suit", 1}, {"suit", 58}, {"suit", 42}, {"coat", 2}, {"coat", 2}, {"suit", 39}},
 };
 
-eng::MenuItemSprite* plainButton(const std::string& frame, const eng::Vec2& place,
-                                 eng::MenuItem::Callback callback) {
+eng::MenuItemSprite* plainButton(const std::string& frame, const eng::Vec2& place, eng::MenuItem::Callback callback) {
     eng::MenuItemSprite* item = eng::MenuItemSprite::create(SafeSprite::fromFrame(frame), nullptr, std::move(callback));
     item->setPosition(place);
     return item;
@@ -219,8 +218,9 @@ bool FriendLayer::addFriendRow(int row) {
     const int affinity = BoPoint::toInt(text);
     const bool isFriend = text != "0";
     if (isFriend) {
-        eng::MenuItemSprite* date = CCMenuItemSpriteScale::itemFromNormalSprite(
-            SafeSprite::fromFrame("friend_btn_date.png"), nullptr, nullptr, [this](eng::Ref* sender) { functionYue(sender); });
+        eng::MenuItemSprite* date =
+            CCMenuItemSpriteScale::itemFromNormalSprite(SafeSprite::fromFrame("friend_btn_date.png"), nullptr, nullptr,
+                                                        [this](eng::Ref* sender) { functionYue(sender); });
         date->setPosition(kDateX, rowY(row) + kDateRise);
         date->setTag(dateTag(row));
         dateMenu->addChild(date);
@@ -236,8 +236,9 @@ bool FriendLayer::addFriendRow(int row) {
 }
 
 void FriendLayer::addGiftButton(int row) {
-    CCMenuItemSpriteScale* gift = CCMenuItemSpriteScale::itemFromNormalSprite(
-        SafeSprite::fromFile("button_friend gift.png"), nullptr, nullptr, [this](eng::Ref* sender) { functionGift(sender); });
+    CCMenuItemSpriteScale* gift =
+        CCMenuItemSpriteScale::itemFromNormalSprite(SafeSprite::fromFile("button_friend gift.png"), nullptr, nullptr,
+                                                    [this](eng::Ref* sender) { functionGift(sender); });
     gift->setPosition(kGiftX, rowY(row) + kDateRise);
     gift->setTag(row);
     gift->runAction(eng::RepeatForever::create(
@@ -462,10 +463,10 @@ void FriendLayer::confirmRating() {
 TextList* FriendLayer::giftList(const std::string& kind) {
     BoPlayerModel& p = player->boPlayermodel;
     const std::pair<const char*, TextList*> lists[] = {
-        {"hair", &p.ownedHair},   {"bag", &p.ownedBag},       {"sock", &p.ownedSock},     {"hand", &p.ownedHand},
+        {"hair", &p.ownedHair},     {"bag", &p.ownedBag},         {"sock", &p.ownedSock}, {"hand", &p.ownedHand},
         {"jacket", &p.ownedJacket}, {"trouser", &p.ownedTrouser}, {"shoe", &p.ownedShoe}, {"suit", &p.ownedSuit},
-        {"neck", &p.ownedNeck},   {"ear", &p.ownedEar},       {"head", &p.ownedHead},     {"lip", &p.ownedLip},
-        {"body", &p.ownedBody},   {"colored", &p.ownedColored}, {"coat", &p.ownedCoat},   {"shadow", &p.ownedShadow},
+        {"neck", &p.ownedNeck},     {"ear", &p.ownedEar},         {"head", &p.ownedHead}, {"lip", &p.ownedLip},
+        {"body", &p.ownedBody},     {"colored", &p.ownedColored}, {"coat", &p.ownedCoat}, {"shadow", &p.ownedShadow},
         {"brow", &p.ownedBrow}};
     for (const auto& [name, list] : lists)
         if (kind == name) return list;

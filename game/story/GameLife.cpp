@@ -62,7 +62,7 @@ struct Work {
 };
 
 constexpr Work kWorks[] = {
-    {2, 3, 200, 221, 427}, {3, 4, 222, 242, 1003}, {4, 5, 243, 261, 1103},
+    {2, 3, 200, 221, 427},  {3, 4, 222, 242, 1003}, {4, 5, 243, 261, 1103},
     {5, 11, 262, 285, 803}, {6, 13, 286, 317, 903},
 };
 
@@ -168,8 +168,8 @@ bool GameLife::isMission() const { return manager->outingKind == "mission"; }
 bool GameLife::isWork() const { return manager->outingKind == "work"; }
 
 int GameLife::stateValue(const char* format) const {
-    return BoPoint::toInt(BoPoint::getFromMap(player->boPlayermodel.missionState,
-                                              outingKey(format, manager->currentPlace)));
+    return BoPoint::toInt(
+        BoPoint::getFromMap(player->boPlayermodel.missionState, outingKey(format, manager->currentPlace)));
 }
 
 void GameLife::setState(const char* format, const std::string& value) {
@@ -345,8 +345,8 @@ void GameLife::addBubbleLayer() {
 
 void GameLife::addBackButton(const std::string& picture) {
     eng::Sprite* normal = isWork() ? SafeSprite::fromFrame(picture) : SafeSprite::fromFile(picture);
-    auto* button = CCMenuItemSpriteScale::itemFromNormalSprite(normal, nullptr, nullptr,
-                                                               [this](eng::Ref* s) { functionBack(s); });
+    auto* button =
+        CCMenuItemSpriteScale::itemFromNormalSprite(normal, nullptr, nullptr, [this](eng::Ref* s) { functionBack(s); });
     button->setPosition(BoPoint::spIOS1(90, 50));
     eng::Menu* menu = eng::Menu::create(button);
     menu->setPosition(eng::Vec2::ZERO);

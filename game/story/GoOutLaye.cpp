@@ -60,9 +60,9 @@ struct Place {
 
 // Buttons 1 to 8; 7 and 8 are the side panel and the way home.
 constexpr Place kPlaces[] = {
-    {{180, 180}, {200, 0}, 0},     {{588, 404}, {400, 401}, 426}, {{220, 708}, {1001, 500}, 1002},
-    {{148, 892}, {1101, 600}, 1102}, {{448, 580}, {801, 0}, 802},  {{324, 348}, {300, 0}, 902},
-    {{556, 780}, {0, 0}, 0},       {{588, 180}, {0, 0}, 0},
+    {{180, 180}, {200, 0}, 0},       {{588, 404}, {400, 401}, 426}, {{220, 708}, {1001, 500}, 1002},
+    {{148, 892}, {1101, 600}, 1102}, {{448, 580}, {801, 0}, 802},   {{324, 348}, {300, 0}, 902},
+    {{556, 780}, {0, 0}, 0},         {{588, 180}, {0, 0}, 0},
 };
 constexpr int kWorkEvents[] = {426, 802, 902, 1002, 1102};
 
@@ -144,13 +144,14 @@ void GoOutLaye::RefreshLayer() {
     background->setOpacity(kDimmedOpacity);
     addChild(background, 1);
     background->runAction(eng::Sequence::create(eng::FadeIn::create(1.0f), eng::CallFunc::create([this] {
-        // One display a scene: an earlier one would judge levels against its own old numbers.
-        if (hud) hud->removeFromParent();
-        if ((hud = GoldAndEnergy::create())) {
-            hud->setPosition(0, 0);
-            addChild(hud, 2);
-        }
-    })));
+                                                    // One display a scene: an earlier one would judge levels against
+                                                    // its own old numbers.
+                                                    if (hud) hud->removeFromParent();
+                                                    if ((hud = GoldAndEnergy::create())) {
+                                                        hud->setPosition(0, 0);
+                                                        addChild(hud, 2);
+                                                    }
+                                                })));
     placeMenu = eng::Menu::create();
     placeMenu->setPosition(0, 0);
     placeMenu->setEnabled(false);
@@ -300,8 +301,8 @@ int GoOutLaye::getFeihuaEventID(int place) {
 
 bool GoOutLaye::meetsChatterStyle(const TableRow& row) const {
     const BoPlayerModel& p = player->boPlayermodel;
-    const std::pair<const char*, int> scores[] = {{"noble", p.styleNoble},   {"sexy", p.styleSexy},
-                                                  {"art", p.styleArt},       {"sports", p.styleSports},
+    const std::pair<const char*, int> scores[] = {{"noble", p.styleNoble},     {"sexy", p.styleSexy},
+                                                  {"art", p.styleArt},         {"sports", p.styleSports},
                                                   {"fashion", p.styleFashion}, {"leisure", p.styleLeisure}};
     for (const auto& [column, score] : scores) {
         const auto cell = row.find(column);
@@ -322,8 +323,9 @@ int GoOutLaye::getMissionEventID(int place) {
     const eng::ValueMap& table = player->boStoremodel.searchMissions;
     const auto entry = table.find(std::to_string(place));
     const eng::ValueMap noMissions;
-    const eng::ValueMap& missions =
-        entry != table.end() && entry->second.getType() == eng::Value::Type::MAP ? entry->second.asValueMap() : noMissions;
+    const eng::ValueMap& missions = entry != table.end() && entry->second.getType() == eng::Value::Type::MAP
+                                        ? entry->second.asValueMap()
+                                        : noMissions;
     std::optional<int> tier;
     for (const auto& [id, level] : missions)
         if (level.asInt() <= player->boPlayermodel.level) tier = std::max(tier.value_or(level.asInt()), level.asInt());
@@ -364,9 +366,9 @@ void GoOutLaye::getWorkEventID(int place) {
         board->addChild(title);
     }
     // What the shift asks and pays (each tap on a bubble spends a point of energy), before she takes it.
-    const std::string terms[] = {
-        Layout::formatted("时长：%d分钟", GameLife::kShiftSeconds / 60),
-        "每点体力：金币+" + std::to_string(BobuleMenuItem::kGold) + "  经验+" + std::to_string(BobuleMenuItem::kExperience)};
+    const std::string terms[] = {Layout::formatted("时长：%d分钟", GameLife::kShiftSeconds / 60),
+                                 "每点体力：金币+" + std::to_string(BobuleMenuItem::kGold) + "  经验+" +
+                                     std::to_string(BobuleMenuItem::kExperience)};
     for (int line = 0; line < 2; ++line) {
         eng::Label* label = eng::Label::createWithSystemFont(terms[line], "Helvetica-Bold", 26);
         label->setColor(kFeeColour);
@@ -430,16 +432,16 @@ void GoOutLaye::openSidePanel() {
 void GoOutLaye::closeSidePanel() {
     // A second press while it slides away would remove it twice.
     moreMenu->setEnabled(false);
-    moreMenu->runAction(eng::Sequence::create(
-        eng::EaseBounceOut::create(eng::MoveTo::create(0.5f, {2 * Layout::winSize().width, 0})),
-        eng::CallFunc::create([this] {
-            moreMenu->removeFromParentAndCleanup(true);
-            moreMenu = nullptr;
-            placeMenu->setVisible(true);
-            placeMenu->setEnabled(true);
-            dimLayer->removeFromParentAndCleanup(true);
-            dimLayer = nullptr;
-        })));
+    moreMenu->runAction(
+        eng::Sequence::create(eng::EaseBounceOut::create(eng::MoveTo::create(0.5f, {2 * Layout::winSize().width, 0})),
+                              eng::CallFunc::create([this] {
+                                  moreMenu->removeFromParentAndCleanup(true);
+                                  moreMenu = nullptr;
+                                  placeMenu->setVisible(true);
+                                  placeMenu->setEnabled(true);
+                                  dimLayer->removeFromParentAndCleanup(true);
+                                  dimLayer = nullptr;
+                              })));
 }
 
 void GoOutLaye::functionGoOutSecond(eng::Ref* sender) {

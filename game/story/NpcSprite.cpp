@@ -34,8 +34,7 @@ NpcSprite* NpcSprite::NpcSpriteWithID(int npcId, int expression) {
 void NpcSprite::setEmote(int expression) {
     removeEmote();
     if (expression < 2) return;
-    emoteOverlay = eng::Sprite::create("npc_" + std::to_string(npcId) + "_" +
-                                       std::to_string(expression) + ".png");
+    emoteOverlay = eng::Sprite::create("npc_" + std::to_string(npcId) + "_" + std::to_string(expression) + ".png");
     if (!emoteOverlay) return;
     emoteOverlay->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE);
     emoteOverlay->setPosition(facePoint(npcId));

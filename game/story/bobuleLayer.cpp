@@ -28,7 +28,6 @@ namespace {
 // without crossing her arms or legs.
 constexpr float kBubbleScale = 0.72f;
 
-
 constexpr const char* kTutorialIds[] = {"23", "24", "25"};
 constexpr const char* kRefillLog = "这里到底有没有刷新！！！！！！！！！！！！！！！！！！！！";
 
@@ -150,9 +149,8 @@ void bobuleLayer::saveUnlessTutorial() {
 }
 
 void bobuleLayer::addBubble(int slot, float delay, float startScale) {
-    BobuleMenuItem* bubble =
-        BobuleMenuItem::create(closedPicture(), nullptr, [this](eng::Ref* s) { functionOpen(s); },
-                               shownIds[slot], slotKeys[slot]);
+    BobuleMenuItem* bubble = BobuleMenuItem::create(
+        closedPicture(), nullptr, [this](eng::Ref* s) { functionOpen(s); }, shownIds[slot], slotKeys[slot]);
     bubble->setAnchorPoint({0, 0.5f});
     bubble->setPosition(spot(positions[slot]));
     bubble->setOpacity(0);
@@ -160,7 +158,8 @@ void bobuleLayer::addBubble(int slot, float delay, float startScale) {
     bubbleMenu->addChild(bubble, 0, slot);
     bubble->runAction(eng::Sequence::create(
         eng::DelayTime::create(delay),
-        eng::Spawn::create(eng::FadeIn::create(0.5f), eng::EaseBounceOut::create(eng::ScaleTo::create(0.5f, kBubbleScale)))));
+        eng::Spawn::create(eng::FadeIn::create(0.5f),
+                           eng::EaseBounceOut::create(eng::ScaleTo::create(0.5f, kBubbleScale)))));
 }
 
 BobuleMenuItem* bobuleLayer::bubbleInSlot(int slot) const {

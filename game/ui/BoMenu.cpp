@@ -29,8 +29,7 @@ bool BoMenu::isInsideClippingViews(const eng::Touch* touch) const {
         const auto* view = dynamic_cast<const eng::ScrollView*>(n);
         if (!view || !view->isClippingToBounds()) continue;
         const eng::Size& size = view->getViewSize();
-        if (!eng::Rect(0, 0, size.width, size.height).containsPoint(view->convertTouchToNodeSpace(touch)))
-            return false;
+        if (!eng::Rect(0, 0, size.width, size.height).containsPoint(view->convertTouchToNodeSpace(touch))) return false;
     }
     return true;
 }

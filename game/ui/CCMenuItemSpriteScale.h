@@ -9,8 +9,8 @@ public:
     static constexpr float kDefaultNormalScale = 1.0f;
     static constexpr float kDefaultPressedScale = 1.25f;
 
-    static CCMenuItemSpriteScale* itemFromNormalSprite(eng::Node* normal, eng::Node* selected,
-                                                       eng::Node* disabled, Callback callback);
+    static CCMenuItemSpriteScale* itemFromNormalSprite(eng::Node* normal, eng::Node* selected, eng::Node* disabled,
+                                                       Callback callback);
 
     void selected() override;
     void unselected() override;

@@ -47,20 +47,18 @@ struct PopularRank {
 };
 // Indexed by the current rank; the top rank (9) has no next one.
 constexpr std::array<PopularRank, 9> kPopularRanks{{{50, 500, 2},
-                                                     {100, 1000, 4},
-                                                     {200, 2000, 6},
-                                                     {400, 3000, 8},
-                                                     {800, 4000, 10},
-                                                     {1500, 5000, 12},
-                                                     {3000, 6000, 14},
-                                                     {6000, 7000, 16},
-                                                     {10000, 8000, 18}}};
+                                                    {100, 1000, 4},
+                                                    {200, 2000, 6},
+                                                    {400, 3000, 8},
+                                                    {800, 4000, 10},
+                                                    {1500, 5000, 12},
+                                                    {3000, 6000, 14},
+                                                    {6000, 7000, 16},
+                                                    {10000, 8000, 18}}};
 
 std::string number(int n) { return std::to_string(n); }
 
-eng::LabelAtlas* numberLabel(const char* charMap) {
-    return eng::LabelAtlas::create("0", charMap, 16, 40, '0');
-}
+eng::LabelAtlas* numberLabel(const char* charMap) { return eng::LabelAtlas::create("0", charMap, 16, 40, '0'); }
 
 // The notices are game-wide: they go on the running scene, above whatever it shows.
 void addToRunningScene(StoreAlert* alert, int z) {
@@ -181,8 +179,7 @@ void GoldAndEnergy::initPlates() {
             continue;
         }
         plate->setPosition(offStagePlace(plate));
-        plate->runAction(
-            eng::EaseBackInOut::create(eng::MoveTo::create(kSlideSeconds, platePlace(plate))));
+        plate->runAction(eng::EaseBackInOut::create(eng::MoveTo::create(kSlideSeconds, platePlace(plate))));
     }
 }
 
@@ -228,8 +225,7 @@ void GoldAndEnergy::initLabels() {
 void GoldAndEnergy::moveAllOut() {
     for (eng::Sprite* plate : {energyButton, levelButton, coinButton}) {
         plate->stopAllActions();
-        plate->runAction(
-            eng::EaseBackInOut::create(eng::MoveTo::create(kSlideSeconds, offStagePlace(plate))));
+        plate->runAction(eng::EaseBackInOut::create(eng::MoveTo::create(kSlideSeconds, offStagePlace(plate))));
     }
 }
 
@@ -240,9 +236,7 @@ void GoldAndEnergy::onlyEnergy() {
 
 // ---- energy ----
 
-void GoldAndEnergy::showEnergy() {
-    energyLabel->setString(number(player->boPlayermodel.energy));
-}
+void GoldAndEnergy::showEnergy() { energyLabel->setString(number(player->boPlayermodel.energy)); }
 
 void GoldAndEnergy::fillEnergyBar() {
     const int64_t elapsed = BoPoint::secondsSince(player->boPlayermodel.energyTimerStart);
@@ -360,8 +354,7 @@ void GoldAndEnergy::changeResource(eng::Ref*) {
     BoPlayerModel& p = player->boPlayermodel;
     if (p.experience < 0) p.experience = 0;
     goldLabel->setString(number(p.gold));
-    goldLabel->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.1f),
-                                               eng::ScaleTo::create(0.2f, 1.0f)));
+    goldLabel->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.1f), eng::ScaleTo::create(0.2f, 1.0f)));
     const bool reached = nextLevelExperience != kUnreachable && p.experience >= nextLevelExperience;
     if (isJudge() && reached && !manager->levelUpPending) {
         p.level = p.level >= kTopLevel - 1 ? kTopLevel : p.level + 1;

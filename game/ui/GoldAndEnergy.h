@@ -22,7 +22,7 @@ class Sprite;
 // time and turns experience into levels and popularity into ranks.
 class GoldAndEnergy : public ELayer {
 public:
-    static constexpr int kEnergyInterval = 180;  // seconds per energy point
+    static constexpr int kEnergyInterval = 180;                      // seconds per energy point
     static constexpr const char* kExtraEnergyHintKey = "fistextra";  // in firstTimeFlags
     static constexpr int kGoldCap = ProfileBounds::kMostGold;
     static constexpr int kTopLevel = ProfileBounds::kTopLevel;

@@ -13,8 +13,8 @@ SaveFailureNotice& SaveFailureNotice::instance() {
 }
 
 void SaveFailureNotice::watch() {
-    eng::NotificationCenter::getInstance()->addObserver(&instance(), [](eng::Ref*) { showNextFrame(); },
-                                                       WhyUserDefault::kSaveFailed);
+    eng::NotificationCenter::getInstance()->addObserver(
+        &instance(), [](eng::Ref*) { showNextFrame(); }, WhyUserDefault::kSaveFailed);
 }
 
 void SaveFailureNotice::show() {

@@ -32,10 +32,10 @@ constexpr eng::Color3B kTextColour{207, 53, 144};
 // Deep enough to read on the white panel (a lighter grey does not).
 constexpr eng::Color3B kWordsColour{100, 100, 100};
 constexpr eng::Color3B kPressedTint{190, 190, 190};
-constexpr float kTitleDrop = 60;    // from the panel's top to the title's centre
+constexpr float kTitleDrop = 60;  // from the panel's top to the title's centre
 constexpr float kCaptionSize = 22;
 constexpr float kNoteSize = 24, kNoteWidth = 340, kNoteHeight = 164;  // a note's line, above the button
-constexpr float kButtonHeight = 88;  // of a button's centre above the panel's foot
+constexpr float kButtonHeight = 88;                                   // of a button's centre above the panel's foot
 // The no-energy and no-gold notices: her bust in a window left of the message, between the button
 // and the title's ribbon (the message art leaves its left 140 points to it).
 constexpr eng::Rect kHeroineFrame{30, 134, 124, 196};
@@ -61,8 +61,7 @@ eng::Sprite* picture(const std::string& name, bool fromFrame) {
 // Anchored in the middle of whatever holds it.
 void addNumber(eng::Node* panel, const std::string& digits, const CharMap& charMap, const eng::Vec2& place,
                const eng::Vec2& anchor) {
-    eng::LabelAtlas* number =
-        eng::LabelAtlas::create(digits, charMap.picture, charMap.width, charMap.height, '0');
+    eng::LabelAtlas* number = eng::LabelAtlas::create(digits, charMap.picture, charMap.width, charMap.height, '0');
     if (!number) return;
     number->setAnchorPoint(anchor);
     number->setPosition(place);
@@ -70,10 +69,9 @@ void addNumber(eng::Node* panel, const std::string& digits, const CharMap& charM
 }
 
 eng::Label* addText(eng::Node* panel, const std::string& text, const std::string& font, float size,
-             const eng::Size& box, eng::TextHAlignment alignment, const eng::Vec2& place,
-             const eng::Color3B& colour) {
-    eng::Label* label = eng::Label::createWithSystemFont(text, font, size, box, alignment,
-                                                         eng::TextVAlignment::CENTER);
+                    const eng::Size& box, eng::TextHAlignment alignment, const eng::Vec2& place,
+                    const eng::Color3B& colour) {
+    eng::Label* label = eng::Label::createWithSystemFont(text, font, size, box, alignment, eng::TextVAlignment::CENTER);
     label->setColor(colour);
     label->setPosition(place);
     panel->addChild(label);
@@ -160,8 +158,7 @@ void StoreAlert::addPanelButton(const std::string& name, eng::MenuItem::Callback
     addChild(menu);
 }
 
-eng::MenuItemSprite* StoreAlert::makeButton(const std::string& name, bool fromFrame,
-                                            eng::MenuItem::Callback callback) {
+eng::MenuItemSprite* StoreAlert::makeButton(const std::string& name, bool fromFrame, eng::MenuItem::Callback callback) {
     eng::Sprite* pressed = picture(name, fromFrame);
     if (pressed) pressed->setColor(kPressedTint);
     return eng::MenuItemSprite::create(picture(name, fromFrame), pressed, std::move(callback));
@@ -203,7 +200,8 @@ void StoreAlert::initPopularUpgrade(int gold, int energy, int rank) {
     reopen = [gold, energy, rank](StoreAlert* again) { again->initPopularUpgrade(gold, energy, rank); };
     rewardGold = gold;
     rewardEnergy = energy;
-    addPanelButton("bg_pop1.png", [this](eng::Ref* s) { functionPopularConfirm(s); }, false);
+    addPanelButton(
+        "bg_pop1.png", [this](eng::Ref* s) { functionPopularConfirm(s); }, false);
     PopPanel::addGlows(panel, kGlowFrontZ, kGlowBackZ);
     const eng::Size size = panel->getContentSize();
     if (eng::Sprite* title = addTitle("pop_newrank.png")) {
@@ -216,8 +214,8 @@ void StoreAlert::initPopularUpgrade(int gold, int energy, int rank) {
     const std::pair<const char*, int> amounts[] = {{"金币", gold}, {"体力", energy}};
     for (int i = 0; i < 2; ++i) {
         const float x = size.width * (i == 0 ? 0.32f : 0.68f);
-        addText(panel, amounts[i].first, "Helvetica-Bold", kCaptionSize, eng::Size::ZERO,
-                eng::TextHAlignment::CENTER, {x, 150}, kTextColour);
+        addText(panel, amounts[i].first, "Helvetica-Bold", kCaptionSize, eng::Size::ZERO, eng::TextHAlignment::CENTER,
+                {x, 150}, kTextColour);
         addNumber(panel, std::to_string(amounts[i].second), kGeneralDigits, {x, 110}, eng::Vec2::ANCHOR_MIDDLE);
     }
     showPanel();
@@ -238,8 +236,8 @@ void StoreAlert::initLevelUpgrade(const std::vector<int>& rewards) {
     float y = size.height - 124;
     for (size_t i = 0; i < 3; ++i) {
         if (reward(i) == 0) continue;
-        addText(panel, captions[i], "Helvetica-Bold", kCaptionSize, eng::Size::ZERO,
-                eng::TextHAlignment::RIGHT, {size.width / 2 - 70, y}, kTextColour)
+        addText(panel, captions[i], "Helvetica-Bold", kCaptionSize, eng::Size::ZERO, eng::TextHAlignment::RIGHT,
+                {size.width / 2 - 70, y}, kTextColour)
             ->setAnchorPoint(eng::Vec2(1, 0.5f));
         addNumber(panel, std::to_string(reward(i)), kGeneralDigits, {size.width / 2 - 40, y}, eng::Vec2(0, 0.5f));
         y -= 40;
@@ -273,10 +271,8 @@ void StoreAlert::initWithdickNotice(int days) {
     initFrame();
     addPanel("pop_bg_characterclear.png");
     const eng::Size size = panel->getContentSize();
-    addNumber(panel, std::to_string(days), kDayDigits, {size.width / 2, 64},
-              eng::Vec2::ANCHOR_MIDDLE);
-    addButton("button_close.png", true, {size.width - 24, size.height - 24},
-              [this](eng::Ref* s) { functionClose(s); });
+    addNumber(panel, std::to_string(days), kDayDigits, {size.width / 2, 64}, eng::Vec2::ANCHOR_MIDDLE);
+    addButton("button_close.png", true, {size.width - 24, size.height - 24}, [this](eng::Ref* s) { functionClose(s); });
     showPanel();
 }
 
@@ -298,14 +294,12 @@ void StoreAlert::initWithGold(int gold) {
     initFrame();
     addPanel("bg_pop1.png");
     addTitle("pop_mission completed.png");
-    addNumber(panel, std::to_string(gold), kCoinDigits, Layout::middleOf(panel),
-              eng::Vec2::ANCHOR_MIDDLE);
+    addNumber(panel, std::to_string(gold), kCoinDigits, Layout::middleOf(panel), eng::Vec2::ANCHOR_MIDDLE);
     addConfirm([this](eng::Ref* s) { functionClose(s); });
     showPanel();
 }
 
-void StoreAlert::initWithNameGoldAndWords(const std::string& icon, const std::string& price,
-                                          const std::string& words) {
+void StoreAlert::initWithNameGoldAndWords(const std::string& icon, const std::string& price, const std::string& words) {
     initFrame();
     addPanel("close_pop_bg.png");
     panel->setPosition(BoPoint::spIOS1(320, 246));
@@ -357,7 +351,8 @@ void StoreAlert::initWithNoMoneyOrPower(int kind) {
 
 // Her, from the waist up, on a plate of her own at the notice's left, beside what it says.
 void StoreAlert::addHeroineFrame() {
-    playerModelSprite* heroine = playerModelSprite::newWithMap(GameManager::shareGameManager()->player->boPlayermodel.outfit);
+    playerModelSprite* heroine =
+        playerModelSprite::newWithMap(GameManager::shareGameManager()->player->boPlayermodel.outfit);
     if (!heroine) {
         eng::logWarning("StoreAlert: the heroine could not be drawn on the notice");
         return;
@@ -365,7 +360,8 @@ void StoreAlert::addHeroineFrame() {
     eng::ClippingRect* window = eng::ClippingRect::create(kHeroineFrame.size);
     window->setPosition(kHeroineFrame.origin);
     panel->addChild(window);
-    eng::LayerColor* plate = eng::LayerColor::create(kHeroinePlate, kHeroineFrame.size.width, kHeroineFrame.size.height);
+    eng::LayerColor* plate =
+        eng::LayerColor::create(kHeroinePlate, kHeroineFrame.size.width, kHeroineFrame.size.height);
     window->addChild(plate);
     heroine->setScale(kHeroineScale);
     heroine->setPosition(kHeroinePlace);
@@ -403,8 +399,7 @@ void StoreAlert::initWihtWork(int amount) {
     initFrame();
     addPanel("bg_pop1.png");
     addTitle("pop_pay calculation.png");
-    addNumber(panel, std::to_string(amount), kCoinDigits, Layout::middleOf(panel),
-              eng::Vec2::ANCHOR_MIDDLE);
+    addNumber(panel, std::to_string(amount), kCoinDigits, Layout::middleOf(panel), eng::Vec2::ANCHOR_MIDDLE);
     addConfirm([this](eng::Ref* s) { functionClose(s); });
     showPanel();
 }
@@ -447,7 +442,8 @@ void StoreAlert::functionPopularConfirm(eng::Ref*) {
     BoPlayerModel& profile = player->boPlayermodel;
     profile.gold = Saturating::add(profile.gold, rewardGold);
     profile.energy = Saturating::add(profile.energy, rewardEnergy);
-    profile.popularityRank = profile.popularityRank >= kTopPopularityRank ? kTopPopularityRank : profile.popularityRank + 1;
+    profile.popularityRank =
+        profile.popularityRank >= kTopPopularityRank ? kTopPopularityRank : profile.popularityRank + 1;
     manager->levelUpPending = false;
     eng::NotificationCenter::getInstance()->postNotification("changeResourece");
     player->saveProfile();

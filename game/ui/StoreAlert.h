@@ -43,8 +43,7 @@ public:
     // The caller has already granted the gold.
     void initWithGold(int gold);
     // The purchase question, with the item's card from its list icon (a frame) beside the price.
-    void initWithNameGoldAndWords(const std::string& icon, const std::string& price,
-                                  const std::string& words);
+    void initWithNameGoldAndWords(const std::string& icon, const std::string& price, const std::string& words);
     // 1: not enough gold, 2: not enough energy.
     void initWithNoMoneyOrPower(int kind);
     // One more line on a notice built above, between its title and its button: what the notice's
@@ -78,8 +77,7 @@ private:
     void addHeroineFrame();
     // The panel as a button that fills the alert's only menu.
     void addPanelButton(const std::string& picture, eng::MenuItem::Callback callback, bool popIn = true);
-    eng::MenuItemSprite* makeButton(const std::string& picture, bool fromFrame,
-                                    eng::MenuItem::Callback callback);
+    eng::MenuItemSprite* makeButton(const std::string& picture, bool fromFrame, eng::MenuItem::Callback callback);
     void addMenu(const std::vector<eng::MenuItem*>& items, int z = 0);
     void addButton(const std::string& picture, bool fromFrame, const eng::Vec2& place,
                    eng::MenuItem::Callback callback);

@@ -172,34 +172,31 @@ void playerModelSprite::applyExclusion(TargetClassify category, int number) {
     const int dress = slots_[kSlotSuit];
     const DressBand band = WornOutfit::dressBand(dress);
     switch (category) {
-    case kClassUnder:
-        if (band == DressBand::Under) takeDressOff();
-        break;
-    case kClassCoat:
-        if (number != 0 && (band == DressBand::Long || band == DressBand::Coat)) {
-            takeDressOff();
-            restoreDefaultUnder(false);
-        }
-        break;
-    case kClassJacket:
-    case kClassTrouser:
-        if (number != 0 && dress != 0) {
-            takeDressOff();
-            restoreDefaultUnder(category == kClassTrouser);
-        }
-        break;
-    case kClassSuit:
-        applyDressExclusion(number);
-        break;
-    case kClassSock:
-    case kClassShoe:
-        if (number != 0 && band == DressBand::Long) {
-            takeDressOff();
-            restoreDefaultUnder(false);
-        }
-        break;
-    default:
-        break;
+        case kClassUnder:
+            if (band == DressBand::Under) takeDressOff();
+            break;
+        case kClassCoat:
+            if (number != 0 && (band == DressBand::Long || band == DressBand::Coat)) {
+                takeDressOff();
+                restoreDefaultUnder(false);
+            }
+            break;
+        case kClassJacket:
+        case kClassTrouser:
+            if (number != 0 && dress != 0) {
+                takeDressOff();
+                restoreDefaultUnder(category == kClassTrouser);
+            }
+            break;
+        case kClassSuit: applyDressExclusion(number); break;
+        case kClassSock:
+        case kClassShoe:
+            if (number != 0 && band == DressBand::Long) {
+                takeDressOff();
+                restoreDefaultUnder(false);
+            }
+            break;
+        default: break;
     }
 }
 
@@ -239,8 +236,7 @@ void playerModelSprite::takeDressOff() {
 void playerModelSprite::restoreDefaultUnder(bool backPicture) {
     if (layers_[kUnder]) return;
     slots_[kSlotUnder] = 1;
-    createLayer(kUnder, backPicture ? "under_1_b.png" : "under_1.png",
-                theGoodsZorder(kClassUnder, 1, !backPicture));
+    createLayer(kUnder, backPicture ? "under_1_b.png" : "under_1.png", theGoodsZorder(kClassUnder, 1, !backPicture));
 }
 
 void playerModelSprite::updateSlotLayers(Slot slot, TargetClassify category) {

@@ -38,16 +38,62 @@ public:
 
 private:
     enum Slot {
-        kSlotUnder, kSlotCoat, kSlotJacket, kSlotTrouser, kSlotSuit, kSlotSock, kSlotShoe,
-        kSlotNeck, kSlotHandLeft, kSlotHandRight, kSlotBagLeft, kSlotBagRight, kSlotEar,
-        kSlotGlass, kSlotHead, kSlotScarf, kSlotShadow, kSlotBrow, kSlotColored, kSlotEye,
-        kSlotFace, kSlotLip, kSlotBody, kSlotHair, kSlotCount
+        kSlotUnder,
+        kSlotCoat,
+        kSlotJacket,
+        kSlotTrouser,
+        kSlotSuit,
+        kSlotSock,
+        kSlotShoe,
+        kSlotNeck,
+        kSlotHandLeft,
+        kSlotHandRight,
+        kSlotBagLeft,
+        kSlotBagRight,
+        kSlotEar,
+        kSlotGlass,
+        kSlotHead,
+        kSlotScarf,
+        kSlotShadow,
+        kSlotBrow,
+        kSlotColored,
+        kSlotEye,
+        kSlotFace,
+        kSlotLip,
+        kSlotBody,
+        kSlotHair,
+        kSlotCount
     };
     // In the order a rebuild creates them.
     enum LayerId {
-        kUnder, kCoat, kJacket, kTrouser, kDressFront, kDressBack, kSock, kShoe, kNeck,
-        kHandLeft, kHandRight, kBagLeft, kBagRight, kEar, kGlass, kHeadFront, kHeadBack, kScarf,
-        kShadow, kBrow, kColored, kEye, kFace, kLip, kBody, kHairBack, kHairFront, kLayerCount
+        kUnder,
+        kCoat,
+        kJacket,
+        kTrouser,
+        kDressFront,
+        kDressBack,
+        kSock,
+        kShoe,
+        kNeck,
+        kHandLeft,
+        kHandRight,
+        kBagLeft,
+        kBagRight,
+        kEar,
+        kGlass,
+        kHeadFront,
+        kHeadBack,
+        kScarf,
+        kShadow,
+        kBrow,
+        kColored,
+        kEye,
+        kFace,
+        kLip,
+        kBody,
+        kHairBack,
+        kHairFront,
+        kLayerCount
     };
     struct LayerInfo {
         Slot slot;

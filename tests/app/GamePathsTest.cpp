@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "eng/FileUtils.h"
 #include "../ScratchFolder.h"
+#include "eng/FileUtils.h"
 
 namespace fs = std::filesystem;
 
@@ -42,8 +42,10 @@ protected:
         if (const char* v = std::getenv(name)) value = v;
     }
     static void restore(const char* name, const std::optional<std::string>& value) {
-        if (value) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
     }
 
     fs::path root;

@@ -44,7 +44,6 @@ protected:
         SceneFixture::SetUp();
         startNewGame();
     }
-
 };
 
 class ScenesTest : public PackFixture, public ::testing::WithParamInterface<Destination> {};
@@ -58,20 +57,19 @@ TEST_P(ScenesTest, OpensTheSceneItNames) {
     EXPECT_TRUE(destination.holds(scene->getChildren().front()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Navigator, ScenesTest,
-    ::testing::Values(Destination{"title", &Scenes::title, &holds<beganSecne>},
-                      Destination{"naming", &Scenes::naming, &holds<call_nameLayer>},
-                      Destination{"hub", &Scenes::hub, &holds<MainLayer>},
-                      Destination{"wardrobe", &Scenes::wardrobe, &holds<ChestLayer>},
-                      Destination{"makeUp", &Scenes::makeUp, &holds<MakeUpLayer>},
-                      Destination{"friends", &Scenes::friends, &holds<FriendLayer>},
-                      Destination{"goingOut", &Scenes::goingOut, &holds<GoOutLaye>},
-                      Destination{"turntable", &Scenes::turntable, &holds<Gameturntable>},
-                      Destination{"cardGame", &Scenes::cardGame, &holds<Gamecard>},
-                      Destination{"puzzle", &Scenes::puzzle, &holds<PuzzleLayer>},
-                      Destination{"adventure", &Scenes::adventure, &holds<GameAdventure>}),
-    [](const ::testing::TestParamInfo<Destination>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Navigator, ScenesTest,
+                         ::testing::Values(Destination{"title", &Scenes::title, &holds<beganSecne>},
+                                           Destination{"naming", &Scenes::naming, &holds<call_nameLayer>},
+                                           Destination{"hub", &Scenes::hub, &holds<MainLayer>},
+                                           Destination{"wardrobe", &Scenes::wardrobe, &holds<ChestLayer>},
+                                           Destination{"makeUp", &Scenes::makeUp, &holds<MakeUpLayer>},
+                                           Destination{"friends", &Scenes::friends, &holds<FriendLayer>},
+                                           Destination{"goingOut", &Scenes::goingOut, &holds<GoOutLaye>},
+                                           Destination{"turntable", &Scenes::turntable, &holds<Gameturntable>},
+                                           Destination{"cardGame", &Scenes::cardGame, &holds<Gamecard>},
+                                           Destination{"puzzle", &Scenes::puzzle, &holds<PuzzleLayer>},
+                                           Destination{"adventure", &Scenes::adventure, &holds<GameAdventure>}),
+                         [](const ::testing::TestParamInfo<Destination>& info) { return std::string(info.param.name); });
 
 TEST_F(StoryEventIdTest, NamesTheEventThatTheSharedStateAdded) {
     eng::Layer* host = eng::Layer::create();

@@ -72,9 +72,8 @@ std::string fileBytes(const fs::path& p) {
 class ContentPackTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        scratch = fs::temp_directory_path() /
-                  ("pellowin-content-" + std::to_string(getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        scratch = fs::temp_directory_path() / ("pellowin-content-" + std::to_string(getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(scratch);
         fs::create_directories(scratch);
     }
@@ -94,8 +93,8 @@ TEST_F(ContentPackTest, HeroinePicturesHaveTheModelsSizes) {
     EXPECT_EQ(face.height, 960);
     // Layers are centred on whole points only when both sides are even.
     for (const char* name : {"under_4.png", "cloth_6.png", "trouser_1.png", "shoe_6.png", "dress_78_a.png",
-                             "dress_78_b.png", "shoe_83.png", "hair_1_a.png", "hair_1_b.png", "eye_1.png",
-                             "eye_1s.png", "eyeclosed.png", "hand_101.png", "under_1_b.png"}) {
+                             "dress_78_b.png", "shoe_83.png", "hair_1_a.png", "hair_1_b.png", "eye_1.png", "eye_1s.png",
+                             "eyeclosed.png", "hand_101.png", "under_1_b.png"}) {
         const auto layer = picture(name);
         EXPECT_GT(layer.width, 0) << name;
         EXPECT_EQ(layer.width % 2, 0) << name;
@@ -115,11 +114,11 @@ TEST_F(ContentPackTest, OutfitLayersLieOnTheBodyWhereTheModelCentresThem) {
     // centred on (1, 1). A layer drawn for another point falls mostly off the body. (A sneaker's
     // sole reaches the floor under her lifted heel, off the body.)
     const Case cases[] = {
-        {"under_4.png", 333, 408, 0.9},  {"cloth_6.png", 337, 456, 0.85},   {"trouser_1.png", 354, 409, 0.8},
-        {"shoe_6.png", 348, 268, 0.5},    {"shoe_83.png", 348, 268, 0.6},    {"dress_78_a.png", 333, 408, 0.6},
-        {"eye_1.png", 328, 798, 0.97},    {"brow_1.png", 328, 798, 0.97},    {"lip_1.png", 328, 798, 0.97},
+        {"under_4.png", 333, 408, 0.9},    {"cloth_6.png", 337, 456, 0.85},  {"trouser_1.png", 354, 409, 0.8},
+        {"shoe_6.png", 348, 268, 0.5},     {"shoe_83.png", 348, 268, 0.6},   {"dress_78_a.png", 333, 408, 0.6},
+        {"eye_1.png", 328, 798, 0.97},     {"brow_1.png", 328, 798, 0.97},   {"lip_1.png", 328, 798, 0.97},
         {"eyeclosed.png", 328, 798, 0.97}, {"hair_1_a.png", 326, 710, 0.45}, {"hand_1.png", 410, 549, 0.5},
-        {"hand_101.png", 1, 1, 0.5},      {"neck_1.png", 341, 658, 0.85},     {"ear_1.png", 337, 755, 0.5},
+        {"hand_101.png", 1, 1, 0.5},       {"neck_1.png", 341, 658, 0.85},   {"ear_1.png", 337, 755, 0.5},
     };
     for (const auto& c : cases) {
         const auto layer = picture(c.picture);
@@ -132,7 +131,8 @@ TEST_F(ContentPackTest, OutfitLayersLieOnTheBodyWhereTheModelCentresThem) {
 TEST_F(ContentPackTest, CloseUpMakeupLiesOnTheFaceModelsFace) {
     const auto face = picture("playerFace.png");
     ASSERT_GT(face.width, 0);
-    for (const char* name : {"eye_1s.png", "brow_1s.png", "lip_1s.png", "shadow_4s.png", "face_2s.png", "caihui_2s.png"}) {
+    for (const char* name :
+         {"eye_1s.png", "brow_1s.png", "lip_1s.png", "shadow_4s.png", "face_2s.png", "caihui_2s.png"}) {
         const auto layer = picture(name);
         ASSERT_GT(layer.width, 0) << name;
         EXPECT_GE(shareOnBody(face, layer, 284, 602), 0.97) << name;
@@ -146,20 +146,33 @@ TEST_F(ContentPackTest, CaptionedPicturesFitWhereTheGamePlacesThem) {
         int w, h;
     };
     const Size sizes[] = {
-        {"bg_set up.png", 560, 640},      {"bg_pop1.png", 416, 360},           {"bg_menu.png", 224, 888},
+        {"bg_set up.png", 560, 640},
+        {"bg_pop1.png", 416, 360},
+        {"bg_menu.png", 224, 888},
         // Level and price badges, centred on the 176 x 112 item button, are as narrow as puts their
         // digits (at (52, 32) and (88, 32) of the badge) in the column right of the item's card.
-        {"button_choose before.png", 176, 112}, {"button_lock.png", 56, 116}, {"button_coinby.png", 56, 116},
+        {"button_choose before.png", 176, 112},
+        {"button_lock.png", 56, 116},
+        {"button_coinby.png", 56, 116},
         {"bg_bubble.png", 640, 170},
-        {"white.png", 640, 1136},         {"bg_1.jpg", 768, 1136},             {"button_confirm.png", 200, 84},
+        {"white.png", 640, 1136},
+        {"bg_1.jpg", 768, 1136},
+        {"button_confirm.png", 200, 84},
         // The right name plate ends at the speech box's edge; the choice panel at the screen's; the
         // title's star reaches past the logo laid over it.
-        {"bg_bubble_name2.png", 88, 52},  {"bg_tchoosen.png", 540, 440},       {"beganStar.png", 300, 300},
+        {"bg_bubble_name2.png", 88, 52},
+        {"bg_tchoosen.png", 540, 440},
+        {"beganStar.png", 300, 300},
         // Character maps: ten digits, then "/" and the ";" sign (12 glyphs); the level strip's "L" "v".
-        {"num_general1.png", 12 * 16, 40}, {"num_general2.png", 12 * 16, 40}, {"num_coin.png", 12 * 24, 40},
-        {"num_clotheslv.png", 12 * 18, 32}, {"num_month.png", 12 * 56, 40},
+        {"num_general1.png", 12 * 16, 40},
+        {"num_general2.png", 12 * 16, 40},
+        {"num_coin.png", 12 * 24, 40},
+        {"num_clotheslv.png", 12 * 18, 32},
+        {"num_month.png", 12 * 56, 40},
         // The date rating's badge at y 148 stops 5 above the confirm button (84 high at y 82).
-        {"judge_btn_up1.png", 200, 38},   {"judge_btn_up2.png", 200, 38},     {"judge_btn_up3.png", 200, 38},
+        {"judge_btn_up1.png", 200, 38},
+        {"judge_btn_up2.png", 200, 38},
+        {"judge_btn_up3.png", 200, 38},
     };
     for (const auto& s : sizes) {
         const auto p = picture(s.picture);
@@ -203,19 +216,22 @@ TEST_F(ContentPackTest, CheckerReportsPicturesFramesAndScriptsThePackLacks) {
         plain << "label,command,jump,note,arg1\r\nr1,sya,0,,1,hi\r\nr2,scene,0,,99\r\nr3,choose,0,,a||go||40\r\n";
     }
     ASSERT_EQ(run(std::string(PELLOWIN_DATA_TOOL) + " table encrypt " + quoted(scratch / "2001.csv") + " " +
-                  quoted(copy / "csv/2001.csv")).status, 0);
+                  quoted(copy / "csv/2001.csv"))
+                  .status,
+              0);
     const CommandResult r = run(std::string(PELLOWIN_DATA_TOOL) + " check " + quoted(copy));
     EXPECT_EQ(r.status, 1);
-    for (const std::string& line : std::vector<std::string>{"csv/dress.csv: item 78 names the picture dress_78_b.png, which is missing",
-                             "csv/1.csv: row 12 names the picture npc_7_4.png, which is missing",
-                             "csv/2001.csv: row 2: unknown command \"sya\"",
-                             "csv/2001.csv: row 3 names the picture bg_99.jpg, which is missing",
-                             "csv/2001.csv: row 4: choice \"go\" jumps to \"40\", not a row of the script",
-                             "csv/2001.csv: has no \"fin\" row, so the event never ends",
-                             "Tcomon_default.png: does not decode: cannot decode picture",
-                             "bg_1.jpg: does not decode: cannot decode picture " + (copy / "bg_1.jpg").string() +
-                                 ": it is neither a PNG nor a JPEG file",
-                             "sound_3.mp3: missing; the game plays it", "music_2.mp3: is not an MP3 file"})
+    for (const std::string& line :
+         std::vector<std::string>{"csv/dress.csv: item 78 names the picture dress_78_b.png, which is missing",
+                                  "csv/1.csv: row 12 names the picture npc_7_4.png, which is missing",
+                                  "csv/2001.csv: row 2: unknown command \"sya\"",
+                                  "csv/2001.csv: row 3 names the picture bg_99.jpg, which is missing",
+                                  "csv/2001.csv: row 4: choice \"go\" jumps to \"40\", not a row of the script",
+                                  "csv/2001.csv: has no \"fin\" row, so the event never ends",
+                                  "Tcomon_default.png: does not decode: cannot decode picture",
+                                  "bg_1.jpg: does not decode: cannot decode picture " + (copy / "bg_1.jpg").string() +
+                                      ": it is neither a PNG nor a JPEG file",
+                                  "sound_3.mp3: missing; the game plays it", "music_2.mp3: is not an MP3 file"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
 }
 
@@ -380,7 +396,8 @@ TEST_F(ContentPackTest, ItemBadgesSitBesideTheItemNotOverIt) {
         const int left = (kButton - badge.width) / 2;  // the badge's left edge in the button
         int over = 0;
         for (int y = 0; y < badge.height; ++y)
-            for (int x = 0; x < badge.width; ++x) over += opaque(badge, x, y) && left + x < kCard - 1 - kItemBox ? 1 : 0;
+            for (int x = 0; x < badge.width; ++x)
+                over += opaque(badge, x, y) && left + x < kCard - 1 - kItemBox ? 1 : 0;
         EXPECT_EQ(over, 0) << name << ": lies over the item";
         const bool level = std::string(name) == "button_lock.png";
         const double first = level ? left + 88 - 2 * glyph : left + 52;
@@ -411,7 +428,8 @@ TEST_F(ContentPackTest, PuzzlePicturesShowSomethingInEveryTile) {
     };
     for (int n = 1; n <= 13; ++n) {
         std::vector<eng::PixelImage> tiles;
-        for (int k = 1; k <= 9; ++k) tiles.push_back(picture("picture" + std::to_string(n) + "_" + std::to_string(k) + ".png"));
+        for (int k = 1; k <= 9; ++k)
+            tiles.push_back(picture("picture" + std::to_string(n) + "_" + std::to_string(k) + ".png"));
         for (int k = 0; k < 9; ++k) {
             const eng::PixelImage& t = tiles[k];
             ASSERT_GT(t.width, 0) << n << "_" << k + 1;
@@ -422,7 +440,8 @@ TEST_F(ContentPackTest, PuzzlePicturesShowSomethingInEveryTile) {
                     edges += std::max(channelGap(t, at, t, at + 1), channelGap(t, at, t, at + t.width)) > 24;
                 }
             EXPECT_GE(edges * 1000 / (t.width * t.height), 12)
-                << "picture " << n << " tile " << k + 1 << " is nearly plain: " << edges * 1000 / (t.width * t.height) << "‰ edges";
+                << "picture " << n << " tile " << k + 1 << " is nearly plain: " << edges * 1000 / (t.width * t.height)
+                << "‰ edges";
         }
         for (int a = 0; a < 9; ++a)
             for (int b = a + 1; b < 9; ++b) {
@@ -430,7 +449,8 @@ TEST_F(ContentPackTest, PuzzlePicturesShowSomethingInEveryTile) {
                 const size_t pixels = tiles[a].rgba.size() / 4;
                 for (size_t at = 0; at < pixels; ++at) diff += channelGap(tiles[a], at, tiles[b], at);
                 EXPECT_GE(diff / static_cast<long long>(pixels), 10)
-                    << "picture " << n << ": tiles " << a + 1 << " and " << b + 1 << " look alike: " << diff / static_cast<long long>(pixels);
+                    << "picture " << n << ": tiles " << a + 1 << " and " << b + 1
+                    << " look alike: " << diff / static_cast<long long>(pixels);
             }
     }
 }

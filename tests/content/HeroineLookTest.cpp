@@ -66,8 +66,9 @@ protected:
     }
 
     // Warm peach: red above green above blue, none of them grey.
-    static bool skin(const eng::Color4B& c) { return c.r > 240 && c.g > 200 && c.g < 240 && c.b > 180 && c.b + 10 < c.g; }
-
+    static bool skin(const eng::Color4B& c) {
+        return c.r > 240 && c.g > 200 && c.g < 240 && c.b > 180 && c.b + 10 < c.g;
+    }
 };
 
 TEST_F(HeroineLookTest, NewGameOutfit) {
@@ -82,7 +83,8 @@ TEST_F(HeroineLookTest, NewGameOutfit) {
     EXPECT_TRUE(shoe.r > 220 && shoe.g > 220 && shoe.b > 220) << "white sneaker on the left foot";
     {
         const eng::Color4B c = atBody(306, 792);
-        EXPECT_TRUE(skin(c)) << "bare cheek between the eye and the mouth " << int(c.r) << "," << int(c.g) << "," << int(c.b);
+        EXPECT_TRUE(skin(c)) << "bare cheek between the eye and the mouth " << int(c.r) << "," << int(c.g) << ","
+                             << int(c.b);
     }
 }
 
@@ -97,7 +99,8 @@ TEST_F(HeroineLookTest, GuideDressAndShoes) {
     screenshot("heroine-dress78-shoe83");
     const eng::Color4B skirt = atBody(312, 470), shoe = atBody(412, 100);
     EXPECT_TRUE(skirt.r > 220 && skirt.g < 200 && skirt.b > 150) << "pink skirt over the hips";
-    EXPECT_TRUE(shoe.r > 180 && shoe.g < 120) << "red Mary Jane on the left foot " << int(shoe.r) << "," << int(shoe.g) << "," << int(shoe.b);
+    EXPECT_TRUE(shoe.r > 180 && shoe.g < 120)
+        << "red Mary Jane on the left foot " << int(shoe.r) << "," << int(shoe.g) << "," << int(shoe.b);
     EXPECT_TRUE(skin(atBody(366, 330))) << "bare knee below the hem";
 }
 

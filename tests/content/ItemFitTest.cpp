@@ -69,9 +69,9 @@ struct Anchor {
 };
 
 // The body model's points, by the picture's name.
-const Anchor kAnchors[] = {{"under", {""}, 333, 408},    {"cloth", {""}, 337, 456}, {"coat", {""}, 337, 456},
-                           {"trouser", {""}, 354, 409},  {"dress", {"_a", "_b"}, 333, 408},
-                           {"sock", {""}, 354, 409},     {"shoe", {""}, 348, 268}};
+const Anchor kAnchors[] = {{"under", {""}, 333, 408},   {"cloth", {""}, 337, 456},         {"coat", {""}, 337, 456},
+                           {"trouser", {""}, 354, 409}, {"dress", {"_a", "_b"}, 333, 408}, {"sock", {""}, 354, 409},
+                           {"shoe", {""}, 348, 268}};
 
 Mask garment(const Item& item) {
     Mask mask;
@@ -83,8 +83,9 @@ Mask garment(const Item& item) {
     for (const Anchor& a : kAnchors) {
         if (item.category != a.category) continue;
         for (const char* suffix : a.suffixes)
-            if (suffix) EXPECT_TRUE(lay(mask, item.category + "_" + std::to_string(item.number) + suffix + ".png", a.x, a.y))
-                << item.category << " " << item.number << suffix;
+            if (suffix)
+                EXPECT_TRUE(lay(mask, item.category + "_" + std::to_string(item.number) + suffix + ".png", a.x, a.y))
+                    << item.category << " " << item.number << suffix;
     }
     return mask;
 }
@@ -151,8 +152,10 @@ std::vector<int> holes(const Mask& m, eng::PixelImage* marks = nullptr, bool pos
         marks->rgba.assign(size_t(kWidth) * kHeight * 4, 255);
         for (size_t i = 0; i < m.alpha.size(); ++i) {
             uint8_t* p = &marks->rgba[i * 4];
-            if (m.alpha[i] >= 64) p[0] = p[1] = p[2] = 160;
-            else if (!outside[i]) p[0] = 255, p[1] = p[2] = 0;
+            if (m.alpha[i] >= 64)
+                p[0] = p[1] = p[2] = 160;
+            else if (!outside[i])
+                p[0] = 255, p[1] = p[2] = 0;
         }
     }
     return sizes;
@@ -184,9 +187,12 @@ int uncovered(const Mask& lower, const Mask& upper, eng::PixelImage* marks = nul
             count += shows ? 1 : 0;
             if (!marks) continue;
             uint8_t* p = &marks->rgba[(size_t(y) * kWidth + x) * 4];
-            if (shows) p[0] = 255, p[1] = p[2] = 0;
-            else if (upper.solid(x, y)) p[0] = p[1] = p[2] = 160;
-            else if (lower.solid(x, y)) p[0] = p[1] = 200, p[2] = 255;
+            if (shows)
+                p[0] = 255, p[1] = p[2] = 0;
+            else if (upper.solid(x, y))
+                p[0] = p[1] = p[2] = 160;
+            else if (lower.solid(x, y))
+                p[0] = p[1] = 200, p[2] = 255;
         }
     return count;
 }
@@ -224,7 +230,8 @@ TEST_F(ItemFitTest, NoGarmentHasAHoleThroughIt) {
                                          (item.category + "_" + std::to_string(item.number) + ".png");
                 fs::create_directories(picture.parent_path());
                 eng::ImageIO::savePng(marks, picture.string());
-                ADD_FAILURE() << item.category << " " << item.number << " has a hole through it (in red in " << picture.string() << ")";
+                ADD_FAILURE() << item.category << " " << item.number << " has a hole through it (in red in "
+                              << picture.string() << ")";
             }
         }
     EXPECT_GT(checked, 110);
@@ -251,7 +258,8 @@ TEST_F(ItemFitTest, HairUnderAHeadOrnamentIsTheSameHairWithoutItsBows) {
         Mask whole = bare;
         EXPECT_TRUE(lay(whole, base + "_b.png", 308, 554));
         const std::vector<int> sizes = holes(whole);
-        EXPECT_TRUE(std::none_of(sizes.begin(), sizes.end(), [](int size) { return size >= kHoleLimit; })) << base << " has a hole";
+        EXPECT_TRUE(std::none_of(sizes.begin(), sizes.end(), [](int size) { return size >= kHoleLimit; }))
+            << base << " has a hole";
     }
     EXPECT_GE(checked, 1);
 }
@@ -283,11 +291,13 @@ TEST_F(ItemFitTest, UnderwearNeverShowsThroughOrBesideWhatIsWornOverIt) {
         for (auto& [u, mask] : unders) {
             eng::PixelImage marks;
             if (uncovered(mask, upper, &marks) <= 3) continue;
-            const fs::path picture = fs::path(PELLOWIN_BUILD_DATA).parent_path() / "item-bleed" /
-                                     ("under" + std::to_string(u.number) + "_" + item.category + std::to_string(item.number) + ".png");
+            const fs::path picture =
+                fs::path(PELLOWIN_BUILD_DATA).parent_path() / "item-bleed" /
+                ("under" + std::to_string(u.number) + "_" + item.category + std::to_string(item.number) + ".png");
             fs::create_directories(picture.parent_path());
             eng::ImageIO::savePng(marks, picture.string());
-            ADD_FAILURE() << "under " << u.number << " shows at " << item.category << " " << item.number << " (in red in " << picture.string() << ")";
+            ADD_FAILURE() << "under " << u.number << " shows at " << item.category << " " << item.number
+                          << " (in red in " << picture.string() << ")";
         }
     }
 }

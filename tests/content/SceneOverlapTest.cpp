@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../PanelLayout.h"
+#include "../story/EventFixture.h"
 #include "ScreensFixture.h"
 #include "core/BoPoint.h"
 #include "dressup/ChestLayer.h"
@@ -21,14 +22,13 @@
 #include "minigames/GameAdventure.h"
 #include "minigames/ImgNode.h"
 #include "minigames/PuzzleLayer.h"
-#include "../story/EventFixture.h"
 #include "story/EventLayer.h"
 #include "story/FriendLayer.h"
+#include "story/GameLife.h"
 #include "story/NpcSprite.h"
 #include "ui/BoMenu.h"
-#include "ui/MaskLayer.h"
-#include "story/GameLife.h"
 #include "ui/BoScrollview.h"
+#include "ui/MaskLayer.h"
 
 // What must never lie on top of what, scene by scene: the resource display, the place's ribbon
 // and the clock of the working day; the friends' hearts and portraits, their rows inside the
@@ -85,8 +85,10 @@ protected:
     eng::Rect face(const eng::Node* panel) const {
         const eng::PixelImage screen = harness->screen();
         const eng::Rect box = worldBox(panel);
-        const int x0 = std::max(0, static_cast<int>(box.getMinX())), x1 = std::min(screen.width, static_cast<int>(box.getMaxX()));
-        const int y0 = std::max(0, static_cast<int>(box.getMinY())), y1 = std::min(screen.height, static_cast<int>(box.getMaxY()));
+        const int x0 = std::max(0, static_cast<int>(box.getMinX())),
+                  x1 = std::min(screen.width, static_cast<int>(box.getMaxX()));
+        const int y0 = std::max(0, static_cast<int>(box.getMinY())),
+                  y1 = std::min(screen.height, static_cast<int>(box.getMaxY()));
         auto light = [&screen](int x, int y) {
             const uint8_t* p = &screen.rgba[(static_cast<size_t>(screen.height - 1 - y) * screen.width + x) * 4];
             return std::min({p[0], p[1], p[2]}) >= 220;
@@ -109,7 +111,8 @@ protected:
         const eng::PixelImage hidden = harness->screen();
         node->setVisible(true);
         std::vector<bool> mask(static_cast<size_t>(shown.width) * shown.height);
-        for (size_t at = 0; at < mask.size(); ++at) mask[at] = !std::equal(&shown.rgba[at * 4], &shown.rgba[at * 4] + 3, &hidden.rgba[at * 4]);
+        for (size_t at = 0; at < mask.size(); ++at)
+            mask[at] = !std::equal(&shown.rgba[at * 4], &shown.rgba[at * 4] + 3, &hidden.rgba[at * 4]);
         return mask;
     }
 
@@ -208,15 +211,18 @@ TEST_F(SceneOverlapTest, TheFriendsHeartsPortraitsAndRows) {
     const std::vector<Named> dates = all("friend_btn_date.png");
     ASSERT_EQ(dates.size(), 6u);
     for (const Named& portrait : portraits)
-        for (const Named& heart : hearts) EXPECT_FALSE(overlaps(portrait.box, heart.box)) << "a heart lies over a portrait";
+        for (const Named& heart : hearts)
+            EXPECT_FALSE(overlaps(portrait.box, heart.box)) << "a heart lies over a portrait";
     for (const Named& date : dates)
-        for (const Named& heart : hearts) EXPECT_FALSE(overlaps(date.box, heart.box)) << "a heart lies under a date button";
+        for (const Named& heart : hearts)
+            EXPECT_FALSE(overlaps(date.box, heart.box)) << "a heart lies under a date button";
 
     // The rows sit inside the board's frame, as far from its left side as from its right, and the
     // last one clear of its foot.
     const eng::Rect board = face(friends->friendBoard);
     float left = 1e9f, right = -1e9f, bottom = 1e9f;
-    for (const std::vector<Named>* pieces : std::initializer_list<const std::vector<Named>*>{&portraits, &hearts, &dates})
+    for (const std::vector<Named>* pieces :
+         std::initializer_list<const std::vector<Named>*>{&portraits, &hearts, &dates})
         for (const Named& piece : *pieces) {
             expectWithin(board, piece, "friends");
             left = std::min(left, piece.box.getMinX());
@@ -296,8 +302,8 @@ TEST_F(SceneOverlapTest, TheTaskRowsInsideTheirListWithTheRewardInItsPlace) {
     const eng::Rect panel = face(harness->findPicture("bg_staste.png").at(0));
     const eng::Rect list = worldBox(tasks->getScrollView());
     EXPECT_TRUE(contains(panel, list)) << "the list leaves the panel: " << list.origin.x << "," << list.origin.y << " "
-                                        << list.size.width << "x" << list.size.height << " in " << panel.origin.x << ","
-                                        << panel.origin.y << " " << panel.size.width << "x" << panel.size.height;
+                                       << list.size.width << "x" << list.size.height << " in " << panel.origin.x << ","
+                                       << panel.origin.y << " " << panel.size.width << "x" << panel.size.height;
     const std::vector<Named> rows = all("staste_btn_general.png");
     ASSERT_FALSE(rows.empty());
     for (const Named& row : rows) expectWithin(list, row, "tasks");
@@ -331,7 +337,8 @@ TEST_F(SceneOverlapTest, TheAdventuresPicturesAnswersAndText) {
         std::vector<Named> pictures, answers;
         eng::Label* text = nullptr;
         for (eng::Node* child : game->page->getChildren()) {
-            if (child->getPictureName().starts_with("adventure_")) pictures.push_back({child->getPictureName(), worldBox(child)});
+            if (child->getPictureName().starts_with("adventure_"))
+                pictures.push_back({child->getPictureName(), worldBox(child)});
             if (auto* menu = dynamic_cast<eng::Menu*>(child))
                 for (eng::Node* item : menu->getChildren()) answers.push_back({"answer", worldBox(item)});
             if (auto* view = dynamic_cast<BoScrollview*>(child))
@@ -341,8 +348,8 @@ TEST_F(SceneOverlapTest, TheAdventuresPicturesAnswersAndText) {
             for (const Named& answer : answers)
                 EXPECT_FALSE(overlaps(picture.box, answer.box)) << picture.name << " lies behind an answer";
             // People stand in the screen from its foot up, not on the floor cut off at the waist.
-            if (picture.name == "adventure_2.png" || picture.name == "adventure_12.png" || picture.name == "adventure_13.png" ||
-                picture.name == "adventure_17.png")
+            if (picture.name == "adventure_2.png" || picture.name == "adventure_12.png" ||
+                picture.name == "adventure_13.png" || picture.name == "adventure_17.png")
                 EXPECT_NEAR(picture.box.getMinY(), 0, 1) << picture.name << " does not reach the screen's foot";
         }
         ASSERT_NE(text, nullptr);
@@ -409,7 +416,8 @@ TEST_F(SceneOverlapTest, TheDateRatingsGainStandsClearOfItsButton) {
         friends->dateStars = stars;
         friends->onEventFin(nullptr);
         harness->advance(1.5);
-        expectApart({the("judge_btn_up" + std::to_string(stars) + ".png"), the("button_confirm.png"), the("judge_word_" + std::to_string(stars) + ".png")},
+        expectApart({the("judge_btn_up" + std::to_string(stars) + ".png"), the("button_confirm.png"),
+                     the("judge_word_" + std::to_string(stars) + ".png")},
                     "date rating");
         friends->dateLayer->removeFromParent();
     }
@@ -427,7 +435,8 @@ TEST_F(SceneOverlapTest, TheGuidesNewBadgesLeaveTheCaptionsClear) {
         EXPECT_GT(tag.box.size.width, 0);
         for (eng::Node* child : button->getChildren()) {
             const std::string picture = child->getPictureName();
-            if (child == badge || !child->isVisible() || !picture.starts_with("button_") || picture.starts_with("button_choose"))
+            if (child == badge || !child->isVisible() || !picture.starts_with("button_") ||
+                picture.starts_with("button_choose"))
                 continue;
             EXPECT_EQ(sharedPixels(badge, child), 0) << "NEW lies over " << picture;
         }

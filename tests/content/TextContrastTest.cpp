@@ -8,10 +8,10 @@
 #include "../TextContrast.h"
 #include "ScreensFixture.h"
 #include "core/BoPoint.h"
+#include "dressup/finalyScrollviewLayer.h"
 #include "eng/FileUtils.h"
 #include "eng/Label.h"
 #include "eng/Scene.h"
-#include "dressup/finalyScrollviewLayer.h"
 #include "home/EveryGift.h"
 #include "home/MainLayer.h"
 #include "home/talkLayer.h"
@@ -136,7 +136,7 @@ TEST_F(TextContrastTest, TheTitleAndTheNewProfileSetup) {
         ASSERT_TRUE(tapAndSettle("button_day month blood.png", 0.5, picker));
         EXPECT_GE(expectReadable(running(), "setup picker"), 4);
         harness->tap(eng::Harness::centreOf(harness->findText("1").empty() ? harness->findText("A").front()
-                                                                          : harness->findText("1").back()));
+                                                                           : harness->findText("1").back()));
         harness->advance(0.5);
     }
 }
@@ -169,8 +169,10 @@ TEST_F(TextContrastTest, TheHubItsChatterStatusAndTasks) {
     ASSERT_TRUE(tapAndSettle("button_back_m.png", 1.5));
 
     BoStoreModel& tables = player->boStoremodel;
-    tables.phoneTaskTable.push_back(eng::ValueMap{{"phone", "330"}, {"place", "3"}, {"word", "帮公园的花店做宣传"}, {"condition", "0"}});
-    tables.phoneTaskTable.push_back(eng::ValueMap{{"phone", "230"}, {"place", "2"}, {"word", "去咖啡厅帮忙"}, {"condition", "0"}});
+    tables.phoneTaskTable.push_back(
+        eng::ValueMap{{"phone", "330"}, {"place", "3"}, {"word", "帮公园的花店做宣传"}, {"condition", "0"}});
+    tables.phoneTaskTable.push_back(
+        eng::ValueMap{{"phone", "230"}, {"place", "2"}, {"word", "去咖啡厅帮忙"}, {"condition", "0"}});
     player->boPlayermodel.phoneTasksInUse = {"330", "230"};
     TextMap& state = player->boPlayermodel.missionState;
     state["MBegan1"] = std::to_string(BoPoint::getNowTime() - 60);
@@ -277,7 +279,8 @@ TEST_F(TextContrastTest, EveryPageAnswerAndDeathOfTheAdventure) {
     for (int i = 0; i < static_cast<int>(game->nodes.size()); ++i) {
         game->gotoLayer(i);
         harness->step();
-        EXPECT_GE(expectReadable(game->page, "adventure node " + std::to_string(i)), i == GameAdventure::kEndNode ? 2 : 3);
+        EXPECT_GE(expectReadable(game->page, "adventure node " + std::to_string(i)),
+                  i == GameAdventure::kEndNode ? 2 : 3);
     }
     game->gotoLayer(0);
     harness->step();

@@ -41,8 +41,8 @@ void collectLabels(eng::Node* node, std::vector<eng::Label*>& found) {
 }
 
 eng::TextExtent layoutOf(const eng::Label* label) {
-    return eng::FontRenderer::measure(label->getString(), {label->getSystemFontName(), label->getSystemFontSize(),
-                                                          label->getDimensions()});
+    return eng::FontRenderer::measure(label->getString(),
+                                      {label->getSystemFontName(), label->getSystemFontSize(), label->getDimensions()});
 }
 
 // Where the lines of a boxed label lie in the window, as its alignment sets them in the box.
@@ -79,7 +79,8 @@ void expectTextsFit(eng::Node* root) {
 
 // No line opens with a closing mark, none ends on an opening one.
 void expectTypeset(const eng::TextExtent& text, const std::string& what) {
-    static const std::vector<std::string> closing = {"，", "。", "、", "！", "？", "；", "：", "」", "』", "）", "》", "…"};
+    static const std::vector<std::string> closing = {"，", "。", "、", "！", "？", "；",
+                                                     "：", "」", "』", "）", "》", "…"};
     static const std::vector<std::string> opening = {"「", "『", "（", "《"};
     for (const std::string& line : text.lines) {
         for (const std::string& mark : closing) EXPECT_FALSE(line.starts_with(mark)) << what << ": " << line;
@@ -145,7 +146,8 @@ TEST_F(TextFitTest, EveryFortuneHintPictureNoteAndLineOfChatterFitsItsBox) {
     }
     const eng::ValueVector talks = eng::FileUtils::getInstance().getValueVectorFromFile("data/talks.plist");
     ASSERT_FALSE(talks.empty());
-    for (const eng::Value& line : talks) EXPECT_FALSE(talkLayer::lineLabel(line.asString())->overflowsBox()) << line.asString();
+    for (const eng::Value& line : talks)
+        EXPECT_FALSE(talkLayer::lineLabel(line.asString())->overflowsBox()) << line.asString();
 }
 
 TEST_F(TextFitTest, EveryPageAndAnswerOfTheAdventureFitsItsBox) {

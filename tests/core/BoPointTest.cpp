@@ -19,24 +19,19 @@ TEST_P(BoPointSplit, KeepsEmptyPieces) {
     EXPECT_EQ(BoPoint::split(GetParam().text, GetParam().separator), GetParam().pieces);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BoPointSplit,
-                         ::testing::Values(SplitCase{"TwoPieces", "1|2", "|", {"1", "2"}},
-                                           SplitCase{"EmptyText", "", ",", {""}},
-                                           SplitCase{"EmptyMiddle", "a,,b", ",", {"a", "", "b"}},
-                                           SplitCase{"EmptyEnd", "a,", ",", {"a", ""}},
-                                           SplitCase{"EmptyStart", ",a", ",", {"", "a"}},
-                                           SplitCase{"LongSeparator", "x<>y<>z", "<>", {"x", "y", "z"}},
-                                           SplitCase{"LineBreakKept", "\n7,a", ",", {"\n7", "a"}},
-                                           SplitCase{"DoubleBarTextEndsInOne", "a|", "||", {"a|"}},
-                                           SplitCase{"DoubleBarTextIsOne", "|", "||", {"|"}},
-                                           SplitCase{"DoubleBarThenOne", "a|||", "||", {"a", "|"}},
-                                           SplitCase{"DoubleBarAtStart", "||a", "||", {"", "a"}},
-                                           SplitCase{"DoubleBarAtEnd", "a||", "||", {"a", ""}},
-                                           SplitCase{"DoubleBarTwice", "a||||b", "||", {"a", "", "b"}},
-                                           SplitCase{"DoubleBarOverlapsChinese", "去|||留|", "||", {"去", "|留|"}},
-                                           SplitCase{"DoubleBarEmptyText", "", "||", {""}},
-                                           SplitCase{"EmptySeparator", "ab", "", {"ab"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoPointSplit,
+    ::testing::Values(
+        SplitCase{"TwoPieces", "1|2", "|", {"1", "2"}}, SplitCase{"EmptyText", "", ",", {""}},
+        SplitCase{"EmptyMiddle", "a,,b", ",", {"a", "", "b"}}, SplitCase{"EmptyEnd", "a,", ",", {"a", ""}},
+        SplitCase{"EmptyStart", ",a", ",", {"", "a"}}, SplitCase{"LongSeparator", "x<>y<>z", "<>", {"x", "y", "z"}},
+        SplitCase{"LineBreakKept", "\n7,a", ",", {"\n7", "a"}}, SplitCase{"DoubleBarTextEndsInOne", "a|", "||", {"a|"}},
+        SplitCase{"DoubleBarTextIsOne", "|", "||", {"|"}}, SplitCase{"DoubleBarThenOne", "a|||", "||", {"a", "|"}},
+        SplitCase{"DoubleBarAtStart", "||a", "||", {"", "a"}}, SplitCase{"DoubleBarAtEnd", "a||", "||", {"a", ""}},
+        SplitCase{"DoubleBarTwice", "a||||b", "||", {"a", "", "b"}},
+        SplitCase{"DoubleBarOverlapsChinese", "去|||留|", "||", {"去", "|留|"}},
+        SplitCase{"DoubleBarEmptyText", "", "||", {""}}, SplitCase{"EmptySeparator", "ab", "", {"ab"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BoPoint, ReplacesEveryOccurrenceLeftToRight) {
     EXPECT_EQ(BoPoint::m_replace("$myname说：$myname来了", "小美", "$myname"), "小美说：小美来了");

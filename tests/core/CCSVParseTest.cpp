@@ -84,7 +84,8 @@ TEST_F(TableTest, RowsShortOfValuesAreLogged) {
     Table table = load("csv/t.csv");
     ASSERT_EQ(table.size(), 2u);
     EXPECT_FALSE(table[0].contains("price"));
-    EXPECT_TRUE(eng::LogCapture::contains("table csv/t.csv line 2 has 2 values for 3 columns; the missing ones are left out"));
+    EXPECT_TRUE(
+        eng::LogCapture::contains("table csv/t.csv line 2 has 2 values for 3 columns; the missing ones are left out"));
     EXPECT_FALSE(eng::LogCapture::contains("line 3 has"));
 }
 
@@ -116,11 +117,11 @@ TEST_P(UnreadableTable, GivesAnEmptyTableAndOneClearLogLine) {
     EXPECT_TRUE(eng::LogCapture::contains("table csv/t.csv does not decode with the data key"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UnreadableTable,
-    ::testing::Values(BadTable{"notBase64", "number,name\r\n1,a\r\n"},
-                      BadTable{"wrongKey", reference::seal("说明\r\nnumber,名字\r\n1,裙子\r\n", "wrongwrongwrong1")}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableTable,
+                         ::testing::Values(BadTable{"notBase64", "number,name\r\n1,a\r\n"},
+                                           BadTable{"wrongKey", reference::seal("说明\r\nnumber,名字\r\n1,裙子\r\n",
+                                                                                "wrongwrongwrong1")}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(TableTest, MissingTableIsEmptyWithOneLogLine) {
     EXPECT_TRUE(Player::Loadcsv("none.csv").empty());
@@ -130,9 +131,8 @@ TEST_F(TableTest, MissingTableIsEmptyWithOneLogLine) {
 }
 
 TEST_F(TableTest, PlayerLoadsEveryTableIntoItsPlace) {
-    const char* clothing[] = {"under", "coat",   "cloth", "trouser", "dress", "sock",   "shoe",
-                              "neck",  "bag",    "hand",  "ear",     "head",  "shadow", "brow",
-                              "caihui", "eye",   "face",  "lip",     "body",  "hair"};
+    const char* clothing[] = {"under", "coat", "cloth",  "trouser", "dress",  "sock", "shoe", "neck", "bag",  "hand",
+                              "ear",   "head", "shadow", "brow",    "caihui", "eye",  "face", "lip",  "body", "hair"};
     for (const char* name : clothing)
         putTable(std::string("csv/") + name + ".csv", std::string("d\r\nnumber,name\r\n1,") + name + "\r\n");
     putTable("csv/noTaskTalk.csv", "d\r\nnumber,npc,add\r\n3,2,1\r\n4,3,2\r\n");
@@ -145,9 +145,9 @@ TEST_F(TableTest, PlayerLoadsEveryTableIntoItsPlace) {
     Player player;
     const BoStoreModel& s = player.boStoremodel;
     ASSERT_EQ(s.clothingTables.size(), 22u);
-    const char* byCategory[] = {"under", "coat", "cloth", "trouser", "dress",  "sock", "shoe", "neck",
-                                "hand",  "bag",  "ear",   nullptr,   "head",   nullptr, "shadow", "brow",
-                                "caihui", "eye", "face",  "lip",     "body",   "hair"};
+    const char* byCategory[] = {"under",  "coat", "cloth", "trouser", "dress", "sock",  "shoe",   "neck",
+                                "hand",   "bag",  "ear",   nullptr,   "head",  nullptr, "shadow", "brow",
+                                "caihui", "eye",  "face",  "lip",     "body",  "hair"};
     for (size_t n = 0; n < 22; ++n) {
         if (!byCategory[n]) {
             EXPECT_TRUE(s.clothingTables[n].empty()) << n;

@@ -44,9 +44,8 @@ TEST_F(GameAudioTest, SameMusicDoesNotRestartAndStopLetsItStartAgain) {
     audio.playMusci(1);
     audio.playMusci(2);
     audio.playMusci(2);
-    EXPECT_EQ(musicCalls(), (std::vector<std::string>{
-                                "stopBackgroundMusic", "playBackgroundMusic music_1.mp3 loop",
-                                "stopBackgroundMusic", "playBackgroundMusic music_2.mp3 loop"}));
+    EXPECT_EQ(musicCalls(), (std::vector<std::string>{"stopBackgroundMusic", "playBackgroundMusic music_1.mp3 loop",
+                                                      "stopBackgroundMusic", "playBackgroundMusic music_2.mp3 loop"}));
     EXPECT_EQ(audio.currentMusic, 2);
 
     audio.stopMusic();
@@ -86,8 +85,7 @@ TEST_F(GameAudioTest, PauseAndResumeCoverMusicAndEffects) {
     EXPECT_TRUE(recorder_.isMusicPaused());
     audio.resumeMusic();
     EXPECT_EQ(recorder_.calls(), (std::vector<std::string>{"pauseBackgroundMusic", "pauseAllEffects",
-                                                           "resumeBackgroundMusic",
-                                                           "resumeAllEffects"}));
+                                                           "resumeBackgroundMusic", "resumeAllEffects"}));
 }
 
 }  // namespace

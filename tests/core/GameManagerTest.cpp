@@ -8,9 +8,14 @@ namespace {
 
 TEST(GameManagerCompireSecond, FormatsHoursMinutesSeconds) {
     const std::pair<int, const char*> cases[] = {
-        {59, "00:00:59"},         {3600, "01:00:00"}, {61 * 60 + 5, "01:01:05"},
-        {-5, "00:00:00"},         {-3661, "00:00:00"}, {100 * 3600, "100:00:00"},
-        {10 * 3600 + 10 * 60 + 10, "10:10:10"}, {0, "00:00:00"},
+        {59, "00:00:59"},
+        {3600, "01:00:00"},
+        {61 * 60 + 5, "01:01:05"},
+        {-5, "00:00:00"},
+        {-3661, "00:00:00"},
+        {100 * 3600, "100:00:00"},
+        {10 * 3600 + 10 * 60 + 10, "10:10:10"},
+        {0, "00:00:00"},
     };
     for (const auto& [seconds, text] : cases) EXPECT_EQ(GameManager::compireSecond(seconds), text) << seconds;
 }
@@ -28,10 +33,8 @@ protected:
         static_cast<GameRunValues&>(*manager) = GameRunValues{};  // earlier tests of the process ran on
         player = manager->player;
         player->newGameFile();
-        player->boStoremodel.phoneTaskTable = {phoneRow("11", "3"), phoneRow("12", "2"),
-                                               phoneRow("11", "5")};
-        player->boStoremodel.missions = {{"701", eng::ValueMap{{"time", 30}}},
-                                         {"702", eng::ValueMap{{"time", "5"}}}};
+        player->boStoremodel.phoneTaskTable = {phoneRow("11", "3"), phoneRow("12", "2"), phoneRow("11", "5")};
+        player->boStoremodel.missions = {{"701", eng::ValueMap{{"time", 30}}}, {"702", eng::ValueMap{{"time", "5"}}}};
     }
 
     void startMission(int slot, const char* id, int began) {
@@ -91,8 +94,7 @@ TEST_F(GameManagerTest, DeteletUsePhoneTaskDropsTheTasksOfThePlaceAndUnknownOnes
     }
     EXPECT_TRUE(eng::LogCapture::contains("_whichplace = 2"));
     EXPECT_TRUE(eng::LogCapture::contains("phone is 11,place is3"));
-    EXPECT_EQ(WhyUserDefault::shared()->loadString(Player::kProfileKey),
-              Player::profileText(player->boPlayermodel));
+    EXPECT_EQ(WhyUserDefault::shared()->loadString(Player::kProfileKey), Player::profileText(player->boPlayermodel));
 }
 
 TEST_F(GameManagerTest, DeteletUsePhoneTaskSavesEvenAnEmptyList) {

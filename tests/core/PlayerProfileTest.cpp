@@ -87,14 +87,39 @@ TEST_F(PlayerProfileTest, NewGameValues) {
     std::string text = Player::profileText(p);
     TextList tokens = tokensOf(text);
     ASSERT_EQ(tokens.size(), 71u);
-    std::map<int, std::string> expected{
-        {0, "0"},          {2, "小美"},           {3, "A"},          {4, "魔羯座"},       {5, "1"},
-        {6, "0"},          {7, "1"},              {8, "1"},          {9, "20000"},        {10, "9"},
-        {17, "12"},        {18, "12"},            {21, "5"},         {22, "1"},           {23, "200"},
-        {25, "200,0,0,0,0,0,1"},                  {26, "200,4"},     {28, "200,6"},       {29, "200,1"},
-        {31, "200,6"},     {39, "200,1"},         {43, "200,0"},     {46, "200,1"},       {47, "200,0"},
-        {51, "200,0,0,0,0,0,0"},                  {53, "2450"},      {54, "0"},           {55, "200,1,0,0,0,0,0,0"},
-        {56, "200"},       {62, "200"},           {63, "0"},         {64, "1"},           {70, "200"}};
+    std::map<int, std::string> expected{{0, "0"},
+                                        {2, "小美"},
+                                        {3, "A"},
+                                        {4, "魔羯座"},
+                                        {5, "1"},
+                                        {6, "0"},
+                                        {7, "1"},
+                                        {8, "1"},
+                                        {9, "20000"},
+                                        {10, "9"},
+                                        {17, "12"},
+                                        {18, "12"},
+                                        {21, "5"},
+                                        {22, "1"},
+                                        {23, "200"},
+                                        {25, "200,0,0,0,0,0,1"},
+                                        {26, "200,4"},
+                                        {28, "200,6"},
+                                        {29, "200,1"},
+                                        {31, "200,6"},
+                                        {39, "200,1"},
+                                        {43, "200,0"},
+                                        {46, "200,1"},
+                                        {47, "200,0"},
+                                        {51, "200,0,0,0,0,0,0"},
+                                        {53, "2450"},
+                                        {54, "0"},
+                                        {55, "200,1,0,0,0,0,0,0"},
+                                        {56, "200"},
+                                        {62, "200"},
+                                        {63, "0"},
+                                        {64, "1"},
+                                        {70, "200"}};
     for (const auto& [token, value] : expected) EXPECT_EQ(tokens[token], value) << "token " << token;
     TextMap packs;
     Player::loadMap(packs, tokens[50]);
@@ -107,8 +132,8 @@ TEST_F(PlayerProfileTest, NewProfileHolds127MissionKeysAllZero) {
     const TextMap& state = player->boPlayermodel.missionState;
     EXPECT_EQ(state.size(), 127u);
     for (const auto& [key, value] : state) EXPECT_EQ(value, "0") << key;
-    for (const char* key : {"MBegan1", "Mid6", "Mmpower3", "Mmpao6", "MB1b1", "MB6b4", "MB6b4n", "DBegan2",
-                            "DEnd6", "Dmpower4", "DB2b1", "DB6b4n"})
+    for (const char* key : {"MBegan1", "Mid6", "Mmpower3", "Mmpao6", "MB1b1", "MB6b4", "MB6b4n", "DBegan2", "DEnd6",
+                            "Dmpower4", "DB2b1", "DB6b4n"})
         EXPECT_TRUE(state.contains(key)) << key;
     for (const char* key : {"DBegan1", "DEnd1", "MB7b1", "MB1b5", "DB1b1"}) EXPECT_FALSE(state.contains(key)) << key;
 }
@@ -270,13 +295,12 @@ TEST_F(PlayerProfileTest, LoadingBoundsValuesAndTimesThatCannotBe) {
     EXPECT_EQ(p.missionState.at("MBegan2"), std::to_string(now));
     EXPECT_EQ(p.missionState.at("DEnd3"), std::to_string(now));
     EXPECT_EQ(p.missionState.at("Mid2"), ahead);
-    for (const std::string& line :
-         {std::string("profile: gold 999999999 is outside 0 to 99999999; loaded as 99999999"),
-          std::string("profile: energy -5 is outside 0 to 9999; loaded as 0"),
-          std::string("profile: popularityRank 59 is outside 0 to 9; loaded as 9"),
-          "profile: energyTimerStart " + std::to_string(now + 3600) + " lies ahead of the clock (" +
-              std::to_string(now) + "); loaded as now",
-          "profile: MBegan2 " + ahead + " lies ahead of the clock"})
+    for (const std::string& line : {std::string("profile: gold 999999999 is outside 0 to 99999999; loaded as 99999999"),
+                                    std::string("profile: energy -5 is outside 0 to 9999; loaded as 0"),
+                                    std::string("profile: popularityRank 59 is outside 0 to 9; loaded as 9"),
+                                    "profile: energyTimerStart " + std::to_string(now + 3600) +
+                                        " lies ahead of the clock (" + std::to_string(now) + "); loaded as now",
+                                    "profile: MBegan2 " + ahead + " lies ahead of the clock"})
         EXPECT_TRUE(eng::LogCapture::contains(line)) << line;
 }
 
@@ -335,13 +359,13 @@ TEST_F(PlayerProfileTest, ShortOrEmptyProfilesLoadWithoutFault) {
 
 TEST_F(PlayerProfileTest, RepairsAfterLoading) {
     TextList tokens = tokensOf(Player::profileText(tokenNumberedModel()));
-    tokens[56] = "200,5,5,7";                   // seenEvents
-    tokens[25] = "200,1,2,3,4,5,6,7,8";         // npcAffinity
-    tokens[51] = "200,1,2,3,4,5,6,7";           // friendStates
-    tokens[55] = "200,1,0,0,0,0,0,0,9";         // spareFlags
-    tokens[31] = "200,6,83,6";                  // ownedShoe
-    tokens[62] = "200";                         // phoneTasksInUse
-    tokens[70] = "200,3,3";                     // drawnMissions6
+    tokens[56] = "200,5,5,7";            // seenEvents
+    tokens[25] = "200,1,2,3,4,5,6,7,8";  // npcAffinity
+    tokens[51] = "200,1,2,3,4,5,6,7";    // friendStates
+    tokens[55] = "200,1,0,0,0,0,0,0,9";  // spareFlags
+    tokens[31] = "200,6,83,6";           // ownedShoe
+    tokens[62] = "200";                  // phoneTasksInUse
+    tokens[70] = "200,3,3";              // drawnMissions6
     WhyUserDefault::shared()->saveString("0FileString", join(tokens, tokens.size()));
     Player* player = newPlayer();
     player->loadProfile();

@@ -13,14 +13,18 @@ inline std::string rc4(std::string_view key, std::string_view data) {
     int j = 0;
     for (int i = 0; i < 256; i++) {
         j = (j + s[i] + (unsigned char)key[i % key.size()]) % 256;
-        unsigned char t = s[i]; s[i] = s[j]; s[j] = t;
+        unsigned char t = s[i];
+        s[i] = s[j];
+        s[j] = t;
     }
     std::string out;
     int a = 0, b = 0;
     for (char c : data) {
         a = (a + 1) % 256;
         b = (b + s[a]) % 256;
-        unsigned char t = s[a]; s[a] = s[b]; s[b] = t;
+        unsigned char t = s[a];
+        s[a] = s[b];
+        s[b] = t;
         out += (char)((unsigned char)c ^ s[(s[a] + s[b]) % 256]);
     }
     return out;

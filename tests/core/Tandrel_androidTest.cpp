@@ -69,15 +69,13 @@ TEST_F(HostBridgeTest, MissingMethodsLogTheirTextAndAnswerNo) {
     manager->host->c2d_monitor("waichu");
     manager->host->c2d_showTV();
     EXPECT_EQ(eng::LogCapture::lines(), (std::vector<std::string>{"c2d_monitor not found", "播放视频",
-                                                                  "try to c2d_showTV",
-                                                                  "c2d_showTV not found"}));
+                                                                  "try to c2d_showTV", "c2d_showTV not found"}));
     EXPECT_EQ(changes, 0);
 }
 
 TEST_F(HostBridgeTest, HostListChangesTheAnswers) {
     std::string error;
-    ASSERT_TRUE(DesktopHost::getInstance().configure("c2d_canshowTV=1,canShareALert=0,c2d_canEveryDay=absent",
-                                                     error));
+    ASSERT_TRUE(DesktopHost::getInstance().configure("c2d_canshowTV=1,canShareALert=0,c2d_canEveryDay=absent", error));
     EXPECT_TRUE(manager->host->c2d_canshowTV());
     EXPECT_FALSE(manager->host->canShareALert());
     EXPECT_FALSE(manager->host->c2d_canEveryDay());
@@ -91,8 +89,7 @@ TEST_F(HostBridgeTest, HostListChangesTheAnswers) {
 TEST_F(HostBridgeTest, MonitorReportsUsageToTheHost) {
     manager->host->c2d_monitor("huanzhuang");
     manager->host->c2d_monitor("waichu");
-    EXPECT_EQ(DesktopHost::getInstance().monitoredNames(),
-              (std::vector<std::string>{"huanzhuang", "waichu"}));
+    EXPECT_EQ(DesktopHost::getInstance().monitoredNames(), (std::vector<std::string>{"huanzhuang", "waichu"}));
     manager->host->c2d_showWhichQiang(0);
     manager->host->c2d_ShowInterstitialAd();
     EXPECT_TRUE(eng::LogCapture::contains("c2d_showWhichQiang"));

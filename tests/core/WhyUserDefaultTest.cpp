@@ -184,15 +184,15 @@ TEST_P(DamagedStore, StartsEmptyWithNoBackupAtAll) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedStore,
-    ::testing::Values(DamageCase{"empty", ""}, DamageCase{"notGroupsOfFour", "QUJD\nRA\n"},
-                      DamageCase{"notJson", reference::seal("not json at all", reference::kStoreKey)},
-                      DamageCase{"jsonArray", reference::seal("[1,2]", reference::kStoreKey)},
-                      DamageCase{"zeroFirstByte", std::string("\0", 1) + reference::seal("{}", reference::kStoreKey).substr(1)},
-                      DamageCase{"plaintextZero", reference::seal(std::string("\0{}", 3), reference::kStoreKey)},
-                      DamageCase{"truncated", truncatedStore()},
-                      DamageCase{"wrongKey", reference::seal(R"({"time":1})", "otherkey1234567")},
-                      DamageCase{"tooDeep", reference::seal("{\"a\":" + deeplyNested("[", "]", 50000) + "}",
-                                                            reference::kStoreKey)}),
+    ::testing::Values(
+        DamageCase{"empty", ""}, DamageCase{"notGroupsOfFour", "QUJD\nRA\n"},
+        DamageCase{"notJson", reference::seal("not json at all", reference::kStoreKey)},
+        DamageCase{"jsonArray", reference::seal("[1,2]", reference::kStoreKey)},
+        DamageCase{"zeroFirstByte", std::string("\0", 1) + reference::seal("{}", reference::kStoreKey).substr(1)},
+        DamageCase{"plaintextZero", reference::seal(std::string("\0{}", 3), reference::kStoreKey)},
+        DamageCase{"truncated", truncatedStore()},
+        DamageCase{"wrongKey", reference::seal(R"({"time":1})", "otherkey1234567")},
+        DamageCase{"tooDeep", reference::seal("{\"a\":" + deeplyNested("[", "]", 50000) + "}", reference::kStoreKey)}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // The store file gone (a cleaner, a partial copy of the folder) while its backup is whole.
@@ -220,7 +220,8 @@ TEST_F(WhyUserDefaultTest, StoresNestedTooDeepAreDamagedAndKeptAside) {
     putStore(deep);
     EXPECT_FALSE(store()->loadBool("playerInfo"));
     EXPECT_TRUE(eng::LogCapture::contains("Category:WUD_Default.bin is damaged: nested deeper than 64 levels"));
-    EXPECT_TRUE(eng::LogCapture::contains("Category:WUD_Default.bin has a damaged backup: nested deeper than 64 levels"));
+    EXPECT_TRUE(
+        eng::LogCapture::contains("Category:WUD_Default.bin has a damaged backup: nested deeper than 64 levels"));
     EXPECT_EQ(readBytes(storeFile() + ".damaged"), reference::seal(deep, reference::kStoreKey));
     EXPECT_EQ(readBytes(backupFile() + ".damaged"), deep);
     EXPECT_EQ(decodedStore(), reference::withCheck(R"({"time":1700000000})"));
@@ -238,8 +239,7 @@ TEST_F(WhyUserDefaultTest, StoresAsDeepAsTheLimitAreRead) {
     EXPECT_TRUE(store()->loadBool("playerInfo"));
     EXPECT_FALSE(eng::LogCapture::contains("damaged"));
     store()->flush();
-    EXPECT_EQ(readBytes(backupFile()),
-              reference::withCheck("{\"time\":1,\"playerInfo\":\"1\",\"a\":" + inside + "}"));
+    EXPECT_EQ(readBytes(backupFile()), reference::withCheck("{\"time\":1,\"playerInfo\":\"1\",\"a\":" + inside + "}"));
 }
 
 // Every single changed character of the file: the load is the saved store or its backup, never
@@ -292,7 +292,8 @@ TEST_F(WhyUserDefaultTest, OpeningTheStoreRemovesStaleTemporaryFiles) {
     store();
     for (const char* name : {"WUD_Default.bin", "WUD_Default.bin.bac", "sharephoto.png"})
         EXPECT_FALSE(std::filesystem::exists(savePath(name + stale))) << name;
-    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(savePath(name))) << name << ": its writer may still run";
+    for (const auto& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(savePath(name))) << name << ": its writer may still run";
     EXPECT_TRUE(eng::LogCapture::contains("removed the stale temporary file " + savePath("sharephoto.png" + stale)));
 }
 

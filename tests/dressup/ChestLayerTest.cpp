@@ -21,9 +21,9 @@ static_assert(std::is_base_of_v<ELayer, ChestLayer>, "story events report their 
 
 namespace {
 
-constexpr const char* kCaptions[] = {"button_under.png", "button_cloth.png",  "button_trouser.png",
-                                     "button_ornament.png", "button_suit.png", "button_sock.png",
-                                     "button_shoe.png",  "button_hair.png"};
+constexpr const char* kCaptions[] = {"button_under.png",    "button_cloth.png", "button_trouser.png",
+                                     "button_ornament.png", "button_suit.png",  "button_sock.png",
+                                     "button_shoe.png",     "button_hair.png"};
 
 eng::MenuItem* categoryButton(ChestLayer* wardrobe, int tag) {
     return dynamic_cast<eng::MenuItem*>(wardrobe->getCategoryMenu()->getChildByTag(tag));
@@ -104,7 +104,8 @@ TEST_F(ChestLayerTest, ATapOutsideWithoutAListReturnsToTheHub) {
     EXPECT_EQ(runningLayerClass(), "ChestLayer");
     harness->advance(0.5);
     EXPECT_TRUE(manager->cameFromSubScene);
-    EXPECT_NE(dynamic_cast<MainLayer*>(eng::Director::getInstance()->getRunningScene()->getChildren().front()), nullptr);
+    EXPECT_NE(dynamic_cast<MainLayer*>(eng::Director::getInstance()->getRunningScene()->getChildren().front()),
+              nullptr);
     EXPECT_EQ(ChestLayer::GetInstance(), nullptr);
     EXPECT_FALSE(eng::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded("Tchest_default.plist"));
 }
@@ -113,7 +114,8 @@ TEST_F(ChestLayerTest, TheBackButtonReturnsToTheHub) {
     enterWardrobe();
     ASSERT_TRUE(harness->tapPicture("button_back_s.png"));
     harness->advance(0.5);
-    EXPECT_NE(dynamic_cast<MainLayer*>(eng::Director::getInstance()->getRunningScene()->getChildren().front()), nullptr);
+    EXPECT_NE(dynamic_cast<MainLayer*>(eng::Director::getInstance()->getRunningScene()->getChildren().front()),
+              nullptr);
 }
 
 TEST_F(ChestLayerTest, TheGuideLetsHerLeaveOnlyInDress78AndShoes83) {
@@ -159,7 +161,8 @@ TEST_F(ChestLayerTest, TheGuideLetsHerLeaveOnlyInDress78AndShoes83) {
     ASSERT_EQ(runningLayerClass(), "ChestLayer");
     wardrobe->functionBack(nullptr);
     harness->advance(0.5);
-    EXPECT_NE(dynamic_cast<MainLayer*>(eng::Director::getInstance()->getRunningScene()->getChildren().front()), nullptr);
+    EXPECT_NE(dynamic_cast<MainLayer*>(eng::Director::getInstance()->getRunningScene()->getChildren().front()),
+              nullptr);
     EXPECT_TRUE(manager->cameFromSubScene);
 }
 
@@ -286,7 +289,9 @@ TEST_F(ChestLayerTest, NoPromptAndNoPhotoWhenTheHostCannotShareOrBeforeTheGuideE
         bool prompt;
         bool photo;
     };
-    for (Case c : {Case{false, 1, 90000, false, false}, {true, 0, 90000, false, false}, {true, 1, 3600, false, true},
+    for (Case c : {Case{false, 1, 90000, false, false},
+                   {true, 0, 90000, false, false},
+                   {true, 1, 3600, false, true},
                    {true, 1, 90000, true, true}}) {
         DesktopHost::getInstance().setAnswer("canShareALert", c.canShare);
         manager->sharePromptPending = true;

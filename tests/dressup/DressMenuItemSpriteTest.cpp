@@ -1,8 +1,8 @@
 #include "dressup/DressMenuItemSprite.h"
 
+#include "../ui/ListFixture.h"
 #include "eng/ImageIO.h"
 #include "eng/SpriteFrameCache.h"
-#include "../ui/ListFixture.h"
 
 namespace {
 
@@ -15,8 +15,7 @@ protected:
         ASSERT_TRUE(eng::ImageIO::savePng(mark, (dataFolder() / "button_choose mark.png").string()));
         eng::Sprite* marker = block(60, 60, "button_choose.png");
         eng::SpriteFrameCache::getInstance()->addSpriteFrame(marker->getSpriteFrame(), "button_choose.png");
-        item = DressMenuItemSprite::itemFromNormalSprite(block(178, 120), nullptr, nullptr, nullptr,
-                                                         kClassShoe);
+        item = DressMenuItemSprite::itemFromNormalSprite(block(178, 120), nullptr, nullptr, nullptr, kClassShoe);
         layer->addChild(item);
     }
 

@@ -9,9 +9,9 @@
 #include "WardrobeFixture.h"
 #include "core/BoPoint.h"
 #include "dressup/MakeUpLayer.h"
-#include "ui/playerModelSprite.h"
 #include "eng/NotificationCenter.h"
 #include "ui/StoreAlert.h"
+#include "ui/playerModelSprite.h"
 
 // Random walks through the dress-up scenes over the real clothing tables: after every try-on,
 // purchase, cancel, real change, rebuild and restart, each style score is the sum of what she
@@ -90,7 +90,7 @@ protected:
     void openList() {
         if (list) list->removeFromParent();
         const int value = onStage == Scene::Wardrobe ? kWardrobeLists[pick(std::size(kWardrobeLists))]
-                                                    : kMakeUpLists[pick(std::size(kMakeUpLists))];
+                                                     : kMakeUpLists[pick(std::size(kMakeUpLists))];
         list = finalyScrollviewLayer::create();
         list->initWithScrollNum(value);
         sceneLayer->addChild(list, 2);

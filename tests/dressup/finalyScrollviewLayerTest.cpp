@@ -16,8 +16,12 @@
 namespace {
 
 TableRow item(const std::string& number, const std::string& level, const std::string& price = "100") {
-    return {{"number", number}, {"name", "item " + number}, {"price", price}, {"level", level}, {"order", "10"},
-            {"total", "1"}, {"noble", ""}, {"sexy", ""}, {"art", ""}, {"sports", ""}, {"fashion", ""}, {"leisure", ""}};
+    return {{"number", number}, {"name", "item " + number},
+            {"price", price},   {"level", level},
+            {"order", "10"},    {"total", "1"},
+            {"noble", ""},      {"sexy", ""},
+            {"art", ""},        {"sports", ""},
+            {"fashion", ""},    {"leisure", ""}};
 }
 
 std::vector<std::string> numbersOf(const Table& rows) {
@@ -47,8 +51,12 @@ TEST(finalyScrollviewLayerRules, ClassTypeNamesTurnIntoCategories) {
         const char* text;
         TargetClassify category;
     };
-    for (Case c : {Case{"kClassUnder", kClassUnder}, {"kClassJacket", kClassJacket}, {"kClassBody", kClassBody},
-                   {"kClassHair", kClassHair}, {"kClassBagRight", kClassBagRight}, {"kclassunder", kClassBagRight},
+    for (Case c : {Case{"kClassUnder", kClassUnder},
+                   {"kClassJacket", kClassJacket},
+                   {"kClassBody", kClassBody},
+                   {"kClassHair", kClassHair},
+                   {"kClassBagRight", kClassBagRight},
+                   {"kclassunder", kClassBagRight},
                    {"", kClassBagRight}})
         EXPECT_EQ(finalyScrollviewLayer::choosType(c.text), c.category) << c.text;
 }
@@ -83,15 +91,15 @@ TEST_F(finalyScrollviewLayerData, ItemsWithoutAPriceOrLevelAreNotOffered) {
     TableRow shortRow = item("6", "1");
     shortRow.erase("level");
     shortRow.erase("price");
-    player->boStoremodel.clothingTables[kClassUnder - 1] = {item("1", "1"), noPrice, item("3", "1", ""),
-                                                           item("4", "x"), item("5", "1"), shortRow};
+    player->boStoremodel.clothingTables[kClassUnder - 1] = {item("1", "1"), noPrice,        item("3", "1", ""),
+                                                            item("4", "x"), item("5", "1"), shortRow};
     player->boPlayermodel.ownedUnder = {"3"};
     eng::LogCapture::start();
     Table rows = finalyScrollviewLayer::create()->initData(1);
     EXPECT_EQ(numbersOf(rows), (std::vector<std::string>{"3", "1", "5"})) << "an owned item needs no price";
-    for (const char* line : {"kClassUnder item 2 has no price; it is not offered",
-                             "kClassUnder item 4 has no level; it is not offered",
-                             "kClassUnder item 6 has no price; it is not offered"})
+    for (const char* line :
+         {"kClassUnder item 2 has no price; it is not offered", "kClassUnder item 4 has no level; it is not offered",
+          "kClassUnder item 6 has no price; it is not offered"})
         EXPECT_TRUE(eng::LogCapture::contains(line)) << line;
 }
 
@@ -224,7 +232,8 @@ TEST_F(TutorialHintTest, TheNewHintIsDrawnOverTheIconOfTheGuidesDressAndShoes) {
         const char* icon;
         const char* shot;
     };
-    for (const Item item : {Item{"button_suit.png", "dressicon_78.png", "dress"}, Item{"button_shoe.png", "shoeicon_83.png", "shoes"}}) {
+    for (const Item item :
+         {Item{"button_suit.png", "dressicon_78.png", "dress"}, Item{"button_shoe.png", "shoeicon_83.png", "shoes"}}) {
         SCOPED_TRACE(item.icon);
         ASSERT_NE(openCategory(item.category), nullptr);
         DressMenuItemSprite* button = itemButton(item.icon);
@@ -245,8 +254,8 @@ TEST_F(finalyScrollviewLayerScene, BuyingTriesOnThenChargesOwnsAndWears) {
     offer("trousericon_2.png");
     EXPECT_TRUE(effectPlayed(1));
     ASSERT_TRUE(shows("close_pop_bg.png"));
-    EXPECT_EQ(modelTrouser(), 2);                                        // tried on
-    EXPECT_EQ(player->boPlayermodel.outfit.at("ptrouser"), "1");         // not yet worn
+    EXPECT_EQ(modelTrouser(), 2);                                 // tried on
+    EXPECT_EQ(player->boPlayermodel.outfit.at("ptrouser"), "1");  // not yet worn
     EXPECT_EQ(list->getSelectedIndex(), itemButton("trousericon_2.png")->getTag());
 
     ASSERT_TRUE(harness->tapPicture("button_confirm.png"));
@@ -369,12 +378,9 @@ TEST_F(finalyScrollviewLayerTaskFlags, FirstPurchasesMarkTheirTasksOnce) {
         TextList before, after;
     };
     const std::vector<Case> cases = {
-        {1, "undericon_1.png", {}, {"1"}},
-        {7, "shoeicon_1.png", {}, {"5"}},
-        {26, "earicon_1.png", {}, {"6"}},
-        {26, "bodyicon_1.png", {"6"}, {"6", "13"}},
-        {26, "bodyicon_1.png", {}, {"13", "6"}},
-        {27, "dressicon_2.png", {}, {}},
+        {1, "undericon_1.png", {}, {"1"}},       {7, "shoeicon_1.png", {}, {"5"}},
+        {26, "earicon_1.png", {}, {"6"}},        {26, "bodyicon_1.png", {"6"}, {"6", "13"}},
+        {26, "bodyicon_1.png", {}, {"13", "6"}}, {27, "dressicon_2.png", {}, {}},
     };
     enterWardrobe();
     player->boPlayermodel.level = 5;

@@ -9,11 +9,13 @@
 namespace {
 
 using ScoreField = int BoPlayerModel::*;
-constexpr std::array<std::pair<ScoreField, const char*>, 7> kScores = {{
-    {&BoPlayerModel::styleTotal, "total"},   {&BoPlayerModel::styleNoble, "noble"},
-    {&BoPlayerModel::styleSexy, "sexy"},     {&BoPlayerModel::styleArt, "art"},
-    {&BoPlayerModel::styleSports, "sports"}, {&BoPlayerModel::styleFashion, "fashion"},
-    {&BoPlayerModel::styleLeisure, "leisure"}}};
+constexpr std::array<std::pair<ScoreField, const char*>, 7> kScores = {{{&BoPlayerModel::styleTotal, "total"},
+                                                                        {&BoPlayerModel::styleNoble, "noble"},
+                                                                        {&BoPlayerModel::styleSexy, "sexy"},
+                                                                        {&BoPlayerModel::styleArt, "art"},
+                                                                        {&BoPlayerModel::styleSports, "sports"},
+                                                                        {&BoPlayerModel::styleFashion, "fashion"},
+                                                                        {&BoPlayerModel::styleLeisure, "leisure"}}};
 
 }  // namespace
 
@@ -45,8 +47,12 @@ TEST_F(playerModelFaceTest, BuildsTheWornMakeupAtFixedDepths) {
         const char* picture;
         int depth;
     };
-    for (Case c : {Case{kClassFace, "face_1s.png", 1}, {kClassLip, "lip_1s.png", 2}, {kClassShadow, "shadow_1s.png", 3},
-                   {kClassEye, "eye_1s.png", 4}, {kClassColored, "caihui_1s.png", 5}, {kClassBrow, "brow_1s.png", 6}}) {
+    for (Case c : {Case{kClassFace, "face_1s.png", 1},
+                   {kClassLip, "lip_1s.png", 2},
+                   {kClassShadow, "shadow_1s.png", 3},
+                   {kClassEye, "eye_1s.png", 4},
+                   {kClassColored, "caihui_1s.png", 5},
+                   {kClassBrow, "brow_1s.png", 6}}) {
         eng::Sprite* layer = face->getLayer(c.category);
         ASSERT_NE(layer, nullptr) << c.picture;
         EXPECT_EQ(layer->getParent(), face);
@@ -132,7 +138,8 @@ TEST_F(playerModelFaceTest, NumberZeroRemovesOnlyTheSlotsWithAZeroTest) {
         face->dressSomeFace(0, removed, false);
         EXPECT_EQ(face->getLayer(removed), nullptr) << removed;
     }
-    for (auto [kept, picture] : {std::pair{kClassBrow, "brow_1s.png"}, {kClassEye, "eye_1s.png"}, {kClassLip, "lip_1s.png"}}) {
+    for (auto [kept, picture] :
+         {std::pair{kClassBrow, "brow_1s.png"}, {kClassEye, "eye_1s.png"}, {kClassLip, "lip_1s.png"}}) {
         face->dressSomeFace(0, kept, false);
         EXPECT_EQ(face->getSlotNumber(kept), 0);
         EXPECT_TRUE(shows(picture)) << picture;

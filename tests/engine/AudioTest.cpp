@@ -191,7 +191,7 @@ TEST(AudioMixer, EffectsAddUpWithTheirGainAndPanAndEndUnlessTheyLoop) {
     EXPECT_EQ(out[1], 1000);  // right: the centred one only
     EXPECT_EQ(out[10], 500);  // after the first ended
     EXPECT_EQ(out[11], 0);
-    out = mixed(mixer, 4);    // the looping one goes round
+    out = mixed(mixer, 4);  // the looping one goes round
     EXPECT_EQ(out[6], 500);
     mixer.pauseEffect(left, true);
     EXPECT_EQ(mixed(mixer, 2)[0], 0);

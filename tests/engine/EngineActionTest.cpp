@@ -34,14 +34,30 @@ TEST_F(EngineActionTest, ReachesEndStateOnTheFrameItsDurationElapses) {
         std::function<Action*()> make;
     };
     const Case cases[] = {
-        {"MoveTo", [] { return MoveTo::create(0.5f, {100, 0}); }},
+        {"MoveTo",
+         [] {
+             return MoveTo::create(0.5f, {100, 0});
+         }},
         {"MoveBy sequence",
-         [] { return Sequence::create(MoveBy::create(0.25f, {50, 0}), MoveBy::create(0.25f, {50, 0})); }},
-        {"Repeat", [] { return Repeat::create(MoveBy::create(0.1f, {20, 0}), 5); }},
-        {"Spawn", [] { return Spawn::create(MoveTo::create(0.5f, {100, 0}), DelayTime::create(0.2f)); }},
-        {"eased", [] { return EaseBackOut::create(MoveTo::create(0.5f, {100, 0})); }},
+         [] {
+             return Sequence::create(MoveBy::create(0.25f, {50, 0}), MoveBy::create(0.25f, {50, 0}));
+         }},
+        {"Repeat",
+         [] {
+             return Repeat::create(MoveBy::create(0.1f, {20, 0}), 5);
+         }},
+        {"Spawn",
+         [] {
+             return Spawn::create(MoveTo::create(0.5f, {100, 0}), DelayTime::create(0.2f));
+         }},
+        {"eased",
+         [] {
+             return EaseBackOut::create(MoveTo::create(0.5f, {100, 0}));
+         }},
         {"delay then move",
-         [] { return Sequence::create(DelayTime::create(0.3f), MoveTo::create(0.2f, {100, 0}), nullptr); }},
+         [] {
+             return Sequence::create(DelayTime::create(0.3f), MoveTo::create(0.2f, {100, 0}), nullptr);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,8 +156,7 @@ TEST_F(EngineActionTest, StoppingFromInsideASequenceEndsItThere) {
     int after = 0;
     Node* n = Node::create();
     layer->addChild(n);
-    n->runAction(Sequence::create(CallFunc::create([n] { n->stopAllActions(); }),
-                                  CallFunc::create([&] { ++after; })));
+    n->runAction(Sequence::create(CallFunc::create([n] { n->stopAllActions(); }), CallFunc::create([&] { ++after; })));
     RefPtr<Node> gone(Node::create());  // removed from its parent, it would be freed
     layer->addChild(gone.get());
     gone->runAction(Sequence::create(RemoveSelf::create(), CallFunc::create([&] { ++after; })));
@@ -161,8 +176,8 @@ TEST_F(EngineActionTest, BlinkRestoresVisibilityAndOrbitFoldsTheNode) {
     frames(42);
     EXPECT_TRUE(n->isVisible());
 
-    n->runAction(Sequence::create(OrbitCamera::create(0.5f, 1, 0, 0, 90, 0, 0),
-                                  OrbitCamera::create(0.5f, 1, 0, 270, 90, 0, 0)));
+    n->runAction(
+        Sequence::create(OrbitCamera::create(0.5f, 1, 0, 0, 90, 0, 0), OrbitCamera::create(0.5f, 1, 0, 270, 90, 0, 0)));
     frames(15);
     EXPECT_NEAR(n->getCameraScaleX(), std::cos(45 * 3.14159265f / 180), 1e-4f);
     frames(15);

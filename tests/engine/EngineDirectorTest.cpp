@@ -62,20 +62,22 @@ TEST_F(EngineDirectorTest, ReplacementTakesEffectAfterTheFramesTimers) {
     Scene* next = LoggingScene::create(&log, "next");
     Node* trigger = Node::create();
     layer->addChild(trigger);
-    trigger->scheduleOnce([&](float) {
-        director->replaceScene(next);
-        log.push_back("asked");
-    }, 0, "ask");
-    layer->schedule([&](float) {
-        log.push_back(director->getRunningScene() == scene ? "timer on old" : "timer on new");
-    }, 0, "timer");
+    trigger->scheduleOnce(
+        [&](float) {
+            director->replaceScene(next);
+            log.push_back("asked");
+        },
+        0, "ask");
+    layer->schedule(
+        [&](float) { log.push_back(director->getRunningScene() == scene ? "timer on old" : "timer on new"); }, 0,
+        "timer");
     frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"asked", "timer on old", "next enter"}));
     EXPECT_EQ(director->getRunningScene(), next);
     EXPECT_FALSE(oldLayer->isRunning());
     frames(1);
     EXPECT_EQ(log.size(), 3u);  // the old scene's timers went with it
-    director->reset();  // the next scene leaves the stage while the log it writes into still exists
+    director->reset();          // the next scene leaves the stage while the log it writes into still exists
 }
 
 TEST_F(EngineDirectorTest, FirstSceneFadesInAndIgnoresInputMeanwhile) {
@@ -148,7 +150,7 @@ TEST_F(EngineDirectorTest, ShowAllLetterboxesAndMapsPixelsBack) {
     const Case cases[] = {
         {640, 1136, {0, 0}, {0, 1136}},
         {320, 568, {160, 284}, {320, 568}},
-        {1136, 1136, {248, 1136}, {0, 0}},    // wide: bars left and right
+        {1136, 1136, {248, 1136}, {0, 0}},     // wide: bars left and right
         {640, 1536, {320, 200}, {320, 1136}},  // tall: bars above and below
     };
     for (const Case& c : cases) {

@@ -57,9 +57,8 @@ TEST_F(EngineEditBoxTest, MaxLengthCountsCharactersNotBytes) {
         const char* expected;
     };
     const Step steps[] = {
-        {"小美", "小美"},          {"abc", "小美abc"},      {"好朋友们", "小美abc好朋"},
-        {"x", "小美abc好朋"},      {nullptr, "小美abc好"},  {nullptr, "小美abc"},
-        {"é", "小美abcé"},
+        {"小美", "小美"},       {"abc", "小美abc"},   {"好朋友们", "小美abc好朋"}, {"x", "小美abc好朋"},
+        {nullptr, "小美abc好"}, {nullptr, "小美abc"}, {"é", "小美abcé"},
     };
     for (const Step& s : steps) {
         if (s.type)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../ScratchFolder.h"
 #include "backend/sdl/SdlRendererDevice.h"
 #include "eng/Clock.h"
 #include "eng/Director.h"
@@ -16,7 +17,6 @@
 #include "eng/RecordingAudio.h"
 #include "eng/Scene.h"
 #include "testing/Harness.h"
-#include "../ScratchFolder.h"
 
 using namespace eng;
 
@@ -63,16 +63,15 @@ TEST_F(EngineHarnessTest, FindsVisibleOnStageNodesInReadingOrder) {
     hiddenParent->addChild(Picture::create("icon.png", {0, 0}));
     scene->addChild(hiddenParent);
     Picture::create("icon.png", {1, 1});  // never on stage
-    EXPECT_EQ(harness.findPicture("icon.png"),
-              (std::vector<Node*>{made[4], made[3], made[1], made[2], made[0]}));
+    EXPECT_EQ(harness.findPicture("icon.png"), (std::vector<Node*>{made[4], made[3], made[1], made[2], made[0]}));
     EXPECT_TRUE(harness.findPicture("other.png").empty());
 }
 
 TEST_F(EngineHarnessTest, TapsAButtonByItsPictureAndALabelByItsText) {
     std::vector<std::string> pressed;
-    auto* button = MenuItemSprite::create(Picture::create("button_out.png", {0, 0}),
-                                          Picture::create("button_out2.png", {0, 0}),
-                                          [&](Ref*) { pressed.push_back("button"); });
+    auto* button =
+        MenuItemSprite::create(Picture::create("button_out.png", {0, 0}), Picture::create("button_out2.png", {0, 0}),
+                               [&](Ref*) { pressed.push_back("button"); });
     button->setPosition(320, 200);
     Label* label = Label::createWithSystemFont("确定", "Helvetica", 30);
     auto* labelled = MenuItem::create([&](Ref*) { pressed.push_back("label"); });
@@ -122,7 +121,7 @@ TEST_F(EngineHarnessTest, ScreenshotShowsTheDrawnFrame) {
     auto pixel = [&](int x, int y) { return &shot.rgba[(static_cast<size_t>(y) * 640 + x) * 4]; };
     EXPECT_EQ(pixel(100, 500)[0], 255);  // left half red
     EXPECT_EQ(pixel(100, 500)[1], 0);
-    EXPECT_EQ(pixel(500, 500)[0], 0);    // right half the black clear colour
+    EXPECT_EQ(pixel(500, 500)[0], 0);  // right half the black clear colour
 }
 
 // Frames nobody looks at are not drawn; whatever reads the screen sees the frame as it is now.

@@ -75,8 +75,8 @@ TEST_F(EngineNodeTest, DrawsByZThenInsertionWithNegativeZBeforeTheParent) {
     parent->addChild(moved, 5);
     parent->reorderChild(moved, -1);  // after b among the z = -1
     frames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"b -1 255", "e moved 255", "parent 255", "c 0 255", "a 1 255",
-                                             "d 1 255"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"b -1 255", "e moved 255", "parent 255", "c 0 255", "a 1 255", "d 1 255"}));
 }
 
 TEST_F(EngineNodeTest, OpacityReachesChildrenOnlyWhereCascading) {

@@ -20,12 +20,17 @@ protected:
 };
 
 TEST_F(EngineNotificationTest, ObserverRemovedDuringAPostIsNotCalled) {
-    center->addObserver(a, [&](Ref*) {
-        calls.push_back("a");
-        center->removeAllObservers(b);
-        center->addObserver(c, [&](Ref*) { calls.push_back("c"); }, "changeResourece");
-    }, "changeResourece");
-    center->addObserver(b, [&](Ref*) { calls.push_back("b"); }, "changeResourece");
+    center->addObserver(
+        a,
+        [&](Ref*) {
+            calls.push_back("a");
+            center->removeAllObservers(b);
+            center->addObserver(
+                c, [&](Ref*) { calls.push_back("c"); }, "changeResourece");
+        },
+        "changeResourece");
+    center->addObserver(
+        b, [&](Ref*) { calls.push_back("b"); }, "changeResourece");
     center->postNotification("changeResourece");
     EXPECT_EQ(calls, (std::vector<std::string>{"a"}));
     center->postNotification("changeResourece");
@@ -34,10 +39,14 @@ TEST_F(EngineNotificationTest, ObserverRemovedDuringAPostIsNotCalled) {
 
 TEST_F(EngineNotificationTest, NamesSendersAndRemoval) {
     Ref* seen = nullptr;
-    center->addObserver(a, [&](Ref* o) { seen = o, calls.push_back("a"); }, "x");
-    center->addObserver(a, [&](Ref*) { calls.push_back("duplicate"); }, "x");
-    center->addObserver(b, [&](Ref*) { calls.push_back("b from c"); }, "x", c);
-    center->addObserver(b, [&](Ref*) { calls.push_back("b y"); }, "y");
+    center->addObserver(
+        a, [&](Ref* o) { seen = o, calls.push_back("a"); }, "x");
+    center->addObserver(
+        a, [&](Ref*) { calls.push_back("duplicate"); }, "x");
+    center->addObserver(
+        b, [&](Ref*) { calls.push_back("b from c"); }, "x", c);
+    center->addObserver(
+        b, [&](Ref*) { calls.push_back("b y"); }, "y");
     center->postNotification("x", a);
     EXPECT_EQ(seen, a);
     center->postNotification("x", c);

@@ -49,12 +49,14 @@ TEST_F(EngineSchedulerTest, CallbacksMayChangeTheScheduleWhileItRuns) {
     std::vector<std::string> calls;
     Node* other = Node::create();
     layer->addChild(other);
-    layer->schedule([&](float) {
-        calls.push_back("a");
-        other->unschedule("b");  // b was due in this same frame
-        layer->schedule([&](float) { calls.push_back("c"); }, 0, "c");
-        layer->unschedule("a");
-    }, 0.5f, "a");
+    layer->schedule(
+        [&](float) {
+            calls.push_back("a");
+            other->unschedule("b");  // b was due in this same frame
+            layer->schedule([&](float) { calls.push_back("c"); }, 0, "c");
+            layer->unschedule("a");
+        },
+        0.5f, "a");
     other->schedule([&](float) { calls.push_back("b"); }, 0.5f, "b");
     frames(30);
     EXPECT_EQ(calls, (std::vector<std::string>{"a"}));  // c starts counting with the next frame

@@ -52,8 +52,8 @@ TEST_F(EngineTouchTest, NonSwallowingClaimsShareTheTouchAndRefusalsHearNoMore) {
     listen(b, "b", false, true);  // refuses: its swallowing does not matter
     listen(c, "c", true, false);
     tap();
-    EXPECT_EQ(calls, (std::vector<std::string>{"a began", "b began", "c began", "a moved", "c moved",
-                                               "a ended", "c ended"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"a began", "b began", "c began", "a moved", "c moved", "a ended", "c ended"}));
 }
 
 TEST_F(EngineTouchTest, ListenersOfNodesOffStageAreNotAsked) {

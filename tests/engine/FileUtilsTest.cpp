@@ -142,8 +142,9 @@ TEST_F(FileUtilsTest, ReadsNestedPropertyList) {
 }
 
 TEST_F(FileUtilsTest, ReadsArrayRootAsVector) {
-    const char* xml = "<plist><array><dict><key>ID</key><integer>3</integer></dict>"
-                      "<string>x</string></array></plist>";
+    const char* xml =
+        "<plist><array><dict><key>ID</key><integer>3</integer></dict>"
+        "<string>x</string></array></plist>";
     ValueVector v = FileUtils::getInstance().getValueVectorFromData(xml);
     ASSERT_EQ(v.size(), 2u);
     EXPECT_EQ(v[0].asValueMap().at("ID").asInt(), 3);
@@ -164,8 +165,9 @@ TEST_F(FileUtilsTest, BadPropertyListsLogAndGiveEmpty) {
         {"empty.plist", "<plist version=\"1.0\"></plist>", true, "is empty"},
         {"deep.plist", "<plist>" + deeplyNested("<array>", "</array>", 50000) + "</plist>", false,
          "is refused: nested deeper than 64 elements"},
-        {"deepDict.plist", "<plist><dict><key>a</key>" + deeplyNested("<dict><key>a</key>", "</dict>", 63) + "</dict></plist>",
-         true, "is refused: nested deeper than 64 elements"},
+        {"deepDict.plist",
+         "<plist><dict><key>a</key>" + deeplyNested("<dict><key>a</key>", "</dict>", 63) + "</dict></plist>", true,
+         "is refused: nested deeper than 64 elements"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -183,7 +185,8 @@ TEST_F(FileUtilsTest, BadPropertyListsLogAndGiveEmpty) {
 
 TEST_F(FileUtilsTest, PropertyListsAsDeepAsTheLimitAreRead) {
     // The plist element, 62 arrays and the string: 64 levels.
-    std::string xml = "<plist>" + deeplyNested("<array>", "</array>", XmlReader::kMostDepth - 2, "<string>x</string>") + "</plist>";
+    std::string xml =
+        "<plist>" + deeplyNested("<array>", "</array>", XmlReader::kMostDepth - 2, "<string>x</string>") + "</plist>";
     ValueVector root = FileUtils::getInstance().getValueVectorFromData(xml);
     const ValueVector* level = &root;
     int arrays = 1;
@@ -216,11 +219,13 @@ TEST_F(FileUtilsTest, NumbersBeyondAnIntStopAtItsEnds) {
         {"<string>-99999999999</string>", INT_MIN},
     };
     for (const auto& c : cases) {
-        ValueVector values = FileUtils::getInstance().getValueVectorFromData(std::string("<plist><array>") + c.element + "</array></plist>");
+        ValueVector values = FileUtils::getInstance().getValueVectorFromData(std::string("<plist><array>") + c.element +
+                                                                             "</array></plist>");
         ASSERT_EQ(values.size(), 1u) << c.element;
         EXPECT_EQ(values[0].asInt(), c.asInt) << c.element;
     }
-    ValueVector huge = FileUtils::getInstance().getValueVectorFromData("<plist><array><real>1e300</real></array></plist>");
+    ValueVector huge =
+        FileUtils::getInstance().getValueVectorFromData("<plist><array><real>1e300</real></array></plist>");
     EXPECT_EQ(huge.at(0).asFloat(), std::numeric_limits<float>::infinity());
 }
 
@@ -309,7 +314,8 @@ TEST_F(FileUtilsTest, RemotePicturesListedLargerThanTheLimitAreRefused) {
     const std::string wide = (dir_ / "a/wide.png").string();
     fu.setRemoteFiles({{wide, {PictureHeader::MAX_SIDE + 1, 20}}});
     EXPECT_EQ(TextureCache::getInstance()->addImage("wide.png", TextureCache::Decoding::WHEN_USED), nullptr);
-    EXPECT_TRUE(LogCapture::contains("cannot decode picture " + wide + ": it declares 4097x20 pixels, more than 4096x4096"));
+    EXPECT_TRUE(
+        LogCapture::contains("cannot decode picture " + wide + ": it declares 4097x20 pixels, more than 4096x4096"));
     fu.setRemoteFiles({});
 }
 

@@ -59,7 +59,8 @@ TEST_F(LabelTest, ChineseTextIsDrawnInItsColour) {
 // A label drawn while the fonts start may come a frame later, but it does come once they have.
 TEST_F(LabelTest, DrawsOnceTheFontSystemHasStarted) {
     FontRenderer::prepare("Helvetica");
-    for (int i = 0; i < 1000 && FontRenderer::isStarting(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 1000 && FontRenderer::isStarting(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_FALSE(FontRenderer::isStarting());
     Label* label = Label::createWithSystemFont("开始", "Helvetica", 28);
     label->setAnchorPoint(Vec2::ZERO);
@@ -113,12 +114,12 @@ TEST_F(LabelTest, WrapBoxBreaksLinesAndAligns) {
         boxes[i] = inkBox(drawn(device, label));
         ASSERT_GT(boxes[i].size.width, 0);
     }
-    EXPECT_LT(boxes[0].getMinX(), 20);               // left
-    EXPECT_GT(boxes[0].getMaxY(), 20 + 150 - 12);    // top
-    EXPECT_NEAR(boxes[1].getMidX(), 10 + 90, 4);     // centred
+    EXPECT_LT(boxes[0].getMinX(), 20);             // left
+    EXPECT_GT(boxes[0].getMaxY(), 20 + 150 - 12);  // top
+    EXPECT_NEAR(boxes[1].getMidX(), 10 + 90, 4);   // centred
     EXPECT_NEAR(boxes[1].getMidY(), 20 + 75, 6);
-    EXPECT_GT(boxes[2].getMaxX(), 10 + 180 - 6);     // right
-    EXPECT_LT(boxes[2].getMinY(), 20 + 12);          // bottom
+    EXPECT_GT(boxes[2].getMaxX(), 10 + 180 - 6);  // right
+    EXPECT_LT(boxes[2].getMinY(), 20 + 12);       // bottom
 }
 
 TEST_F(LabelTest, TextLinesAndSpacesBreakWhereTheyShould) {
@@ -217,8 +218,8 @@ TEST_F(LabelTest, ChangesInABatchShowAsIfTheLabelWasMadeThatWay) {
         label->setPosition(10, 10);
         return drawn(device, label);
     };
-    Label* made = Label::createWithSystemFont("一二三四五六七八九", "Helvetica-Bold", 26, Size(120, 0),
-                                              TextHAlignment::CENTER);
+    Label* made =
+        Label::createWithSystemFont("一二三四五六七八九", "Helvetica-Bold", 26, Size(120, 0), TextHAlignment::CENTER);
     const PixelImage expected = placed(made);
     ASSERT_GT(inkPixels(expected), 300u);
     struct Case {
@@ -228,9 +229,7 @@ TEST_F(LabelTest, ChangesInABatchShowAsIfTheLabelWasMadeThatWay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Label* label = Label::createWithSystemFont("甲", "Helvetica", 20);
-        if (c.drawnBefore) {
-            ASSERT_GT(inkPixels(placed(label)), 0u);
-        }
+        if (c.drawnBefore) { ASSERT_GT(inkPixels(placed(label)), 0u); }
         label->setString("一二三四五六七八九");
         label->setSystemFontName("Helvetica-Bold");
         label->setSystemFontSize(26);

@@ -5,9 +5,9 @@
 #include <regex>
 #include <sstream>
 
+#include "../ScratchFolder.h"
 #include "eng/Log.h"
 #include "eng/LogFile.h"
-#include "../ScratchFolder.h"
 
 namespace fs = std::filesystem;
 using namespace eng;
@@ -100,8 +100,7 @@ TEST_F(LogTest, LinesHeldForTheFileComeFirstInIt) {
     log("after the file is let go");
     setLogFile(&file);  // holding ended with the first file
     setLogFile(nullptr);
-    EXPECT_EQ(entries(path),
-              (std::vector<std::string>{"plain 1", "warning: odd two", "error: broken 3", "once open"}));
+    EXPECT_EQ(entries(path), (std::vector<std::string>{"plain 1", "warning: odd two", "error: broken 3", "once open"}));
 }
 
 TEST_F(LogTest, AFullFileSaysSoOnceAndTakesNoMore) {
@@ -109,12 +108,12 @@ TEST_F(LogTest, AFullFileSaysSoOnceAndTakesNoMore) {
     LogFile file;
     std::string error;
     ASSERT_TRUE(file.open(path.string(), 100, error)) << error;
-    file.write(LogLevel::Info, "first");            // 26 bytes with its stamp
-    file.write(LogLevel::Info, "second");           // 53
+    file.write(LogLevel::Info, "first");               // 26 bytes with its stamp
+    file.write(LogLevel::Info, "second");              // 53
     file.write(LogLevel::Info, std::string(60, 'x'));  // would pass 100
     file.write(LogLevel::Error, "late");
-    EXPECT_EQ(entries(path), (std::vector<std::string>{"first", "second",
-                                                       "the log is full (100 bytes); later lines are left out"}));
+    EXPECT_EQ(entries(path),
+              (std::vector<std::string>{"first", "second", "the log is full (100 bytes); later lines are left out"}));
 }
 
 TEST_F(LogTest, AFileThatCannotOpenSaysWhy) {

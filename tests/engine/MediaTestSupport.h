@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../ScratchFolder.h"
 #include "backend/sdl/SdlOffscreenDevice.h"
 #include "eng/AutoreleasePool.h"
 #include "eng/FileUtils.h"
@@ -12,7 +13,6 @@
 #include "eng/Node.h"
 #include "eng/SpriteFrameCache.h"
 #include "eng/TextureCache.h"
-#include "../ScratchFolder.h"
 
 namespace media_test {
 
@@ -45,9 +45,8 @@ inline PixelImage drawn(SdlOffscreenDevice& device, Node* node) {
     return device.readPixels();
 }
 
-constexpr Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
-    kYellow{255, 255, 0, 255}, kCyan{0, 255, 255, 255}, kMagenta{255, 0, 255, 255},
-    kClear{0, 0, 0, 0};
+constexpr Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kYellow{255, 255, 0, 255},
+    kCyan{0, 255, 255, 255}, kMagenta{255, 0, 255, 255}, kClear{0, 0, 0, 0};
 
 // A fresh folder of pictures put first on the search paths; logs captured quietly.
 class MediaTest : public ::testing::Test {

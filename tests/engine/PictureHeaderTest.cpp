@@ -59,8 +59,8 @@ TEST(PictureHeader, ReadsTheDeclaredSizeOfPngAndJpeg) {
         {"huge png", pngDeclaring(60000, 60000), true, PictureHeader::Format::PNG, 60000, 60000},
         {"huge jpeg", jpegDeclaring(60000, 50000), true, PictureHeader::Format::JPEG, 60000, 50000},
         {"png cut inside its header", png.substr(0, 20), false, PictureHeader::Format::NONE, 0, 0},
-        {"jpeg cut before its frame", ImageIO::encodeJpg(grey(16, 8)).substr(0, 20), false,
-         PictureHeader::Format::NONE, 0, 0},
+        {"jpeg cut before its frame", ImageIO::encodeJpg(grey(16, 8)).substr(0, 20), false, PictureHeader::Format::NONE,
+         0, 0},
         {"text", "certainly not a picture", false, PictureHeader::Format::NONE, 0, 0},
         {"empty", "", false, PictureHeader::Format::NONE, 0, 0},
     };
@@ -114,19 +114,22 @@ TEST(ImageIO, PicturesDeclaringHugeSizesAreRefusedBeforeDecoding) {
 TEST(ImageIO, OnlyPngAndJpegAreDecoded) {
     LogCapture::setQuiet(true);
     LogCapture::start();
-    const std::string bmp = std::string("BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0"
-                                        "\x04\0\0\0\x13\x0b\0\0\x13\x0b\0\0\0\0\0\0\0\0\0\0\0\0\xff\0",
-                                        58);
-    const std::string gif = std::string("GIF89a\x01\0\x01\0\x80\0\0\xff\xff\xff\0\0\0!\xf9\x04\x01\0\0\0\0,\0\0\0\0\x01\0\x01\0\0\x02\x02"
-                                        "D\x01\0;",
-                                        35);
+    const std::string bmp = std::string(
+        "BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0"
+        "\x04\0\0\0\x13\x0b\0\0\x13\x0b\0\0\0\0\0\0\0\0\0\0\0\0\xff\0",
+        58);
+    const std::string gif = std::string(
+        "GIF89a\x01\0\x01\0\x80\0\0\xff\xff\xff\0\0\0!\xf9\x04\x01\0\0\0\0,\0\0\0\0\x01\0\x01\0\0\x02\x02"
+        "D\x01\0;",
+        35);
     const struct {
         const char* name;
         std::string bytes;
     } cases[] = {
         {"bitmap.png", bmp},
         {"animation.png", gif},
-        {"drawing.png", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><rect width=\"4\" height=\"4\"/></svg>"},
+        {"drawing.png",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><rect width=\"4\" height=\"4\"/></svg>"},
         {"pixmap.jpg", "/* XPM */\nstatic char *x[] = {\"1 1 1 1\", \"a c #FF0000\", \"a\"};\n"},
     };
     for (const auto& c : cases) {

@@ -22,9 +22,7 @@ using namespace media_test;
 
 namespace {
 
-Color4B firstPixel(const PixelImage& image) {
-    return {image.rgba[0], image.rgba[1], image.rgba[2], image.rgba[3]};
-}
+Color4B firstPixel(const PixelImage& image) { return {image.rgba[0], image.rgba[1], image.rgba[2], image.rgba[3]}; }
 
 struct Encoded {
     std::string bytes;

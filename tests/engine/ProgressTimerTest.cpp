@@ -37,9 +37,8 @@ TEST_F(ProgressTimerTest, BarShowsThePartTheMidpointAndRateSay) {
         const char* columns;
         const char* rows;
     } cases[] = {
-        {{0, 0.5f}, {1, 0}, 50, "#####.....", "#####"},     // from the left
-        {{0, 0.5f}, {1, 0}, 100, "##########", "#####"},
-        {{0, 0.5f}, {1, 0}, 0, "..........", "....."},
+        {{0, 0.5f}, {1, 0}, 50, "#####.....", "#####"},  // from the left
+        {{0, 0.5f}, {1, 0}, 100, "##########", "#####"},   {{0, 0.5f}, {1, 0}, 0, "..........", "....."},
         {{1, 0.5f}, {1, 0}, 30, ".......###", "#####"},     // from the right
         {{0.5f, 0.5f}, {1, 0}, 60, "..######..", "#####"},  // from the middle
         {{0.5f, 0}, {0, 1}, 40, "##########", "##..."},     // from the bottom (rows listed bottom up)

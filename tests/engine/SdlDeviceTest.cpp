@@ -2,16 +2,16 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
-#include <cstdlib>
 #include <vector>
-#include <cstring>
-#include <cmath>
 
 #include "backend/sdl/SdlOffscreenDevice.h"
-#include "eng/AutoreleasePool.h"
 #include "backend/sdl/SdlWindowDevice.h"
+#include "eng/AutoreleasePool.h"
 #include "eng/ImageIO.h"
 #include "eng/Log.h"
 #include "eng/RefPtr.h"
@@ -35,9 +35,7 @@ void quad(RenderDevice& device, TextureId texture, Rect r, Color4B color) {
 }
 
 // 2x2: red green / blue white (top row first).
-PixelImage fourColours() {
-    return {2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}};
-}
+PixelImage fourColours() { return {2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}}; }
 
 TEST(SdlOffscreenDevice, ClearsDrawsAndReadsWithYUp) {
     SdlOffscreenDevice device(40, 20);
@@ -60,9 +58,9 @@ TEST(SdlOffscreenDevice, TexturesAreTintedAndBlendedWithStraightAlpha) {
     ASSERT_NE(id, 0u);
     quad(device, id, Rect(0, 0, 40, 40), {255, 255, 255, 255});
     PixelImage image = device.readPixels();
-    EXPECT_EQ(pixelAt(image, 5, 35), (Color4B{255, 0, 0, 255}));     // top left of the picture
-    EXPECT_EQ(pixelAt(image, 35, 35), (Color4B{0, 255, 0, 255}));    // top right
-    EXPECT_EQ(pixelAt(image, 5, 5), (Color4B{0, 0, 255, 255}));      // bottom left
+    EXPECT_EQ(pixelAt(image, 5, 35), (Color4B{255, 0, 0, 255}));      // top left of the picture
+    EXPECT_EQ(pixelAt(image, 35, 35), (Color4B{0, 255, 0, 255}));     // top right
+    EXPECT_EQ(pixelAt(image, 5, 5), (Color4B{0, 0, 255, 255}));       // bottom left
     EXPECT_EQ(pixelAt(image, 35, 5), (Color4B{255, 255, 255, 255}));  // bottom right
 
     // Half-transparent yellow tint over the white quarter: white * yellow blended half on black.
@@ -122,7 +120,8 @@ TEST(SdlOffscreenDevice, ColourRectanglesFillTheSamePixelsAsTheirTriangles) {
     };
     for (const Case& c : cases) {
         const Rect& r = c.r;
-        SCOPED_TRACE(testing::Message() << r.origin.x << "," << r.origin.y << " " << r.size.width << "x" << r.size.height);
+        SCOPED_TRACE(testing::Message() << r.origin.x << "," << r.origin.y << " " << r.size.width << "x"
+                                        << r.size.height);
         SdlOffscreenDevice filled(20, 20), triangles(20, 20);
         filled.clear(c.under);
         quad(filled, 0, r, c.colour);
@@ -134,9 +133,11 @@ TEST(SdlOffscreenDevice, ColourRectanglesFillTheSamePixelsAsTheirTriangles) {
         const PixelImage fast = filled.readPixels(), slow = triangles.readPixels();
         ASSERT_EQ(fast.rgba.size(), slow.rgba.size());
         int furthest = 0;
-        for (size_t i = 0; i < fast.rgba.size(); ++i) furthest = std::max(furthest, std::abs(fast.rgba[i] - slow.rgba[i]));
+        for (size_t i = 0; i < fast.rgba.size(); ++i)
+            furthest = std::max(furthest, std::abs(fast.rgba[i] - slow.rgba[i]));
         EXPECT_LE(furthest, 3);
-        const Color4B inside = pixelAt(fast, static_cast<int>(std::max(0.0f, r.getMinX())), static_cast<int>(r.getMinY()));
+        const Color4B inside =
+            pixelAt(fast, static_cast<int>(std::max(0.0f, r.getMinX())), static_cast<int>(r.getMinY()));
         const int a = c.colour.a;
         EXPECT_NEAR(inside.r, (c.colour.r * a + c.under.r * (255 - a)) / 255, 3);
         EXPECT_NEAR(inside.b, (c.colour.b * a + c.under.b * (255 - a)) / 255, 3);
@@ -159,7 +160,10 @@ TEST(SdlOffscreenDevice, TurnedPicturesLandWhereTheirTrianglesWould) {
         const float a = degrees * static_cast<float>(M_PI) / 180, cx = 60, cy = 60, half = 40;
         // Corners of the picture, y up, turned clockwise on screen by `degrees`.
         auto at = [&](float dx, float dy, float u, float v) {
-            return Vertex{cx + dx * std::cos(a) + dy * std::sin(a), cy - dx * std::sin(a) + dy * std::cos(a), u, v,
+            return Vertex{cx + dx * std::cos(a) + dy * std::sin(a),
+                          cy - dx * std::sin(a) + dy * std::cos(a),
+                          u,
+                          v,
                           {255, 255, 255, 255}};
         };
         const Vertex tl = at(-half, half, 0, 0), tr = at(half, half, 1, 0), bl = at(-half, -half, 0, 1),
@@ -299,14 +303,22 @@ TEST(ImageIO, EveryKindOfPngDecodesToRgbaAndKnowsWhetherItIsOpaque) {
     };
     const Case cases[] = {
         {"rgba", pngAs(PNG_FORMAT_RGBA, rgba), rgba, false},
-        {"rgb", pngAs(PNG_FORMAT_RGB, {10, 20, 30, 200, 100, 0, 0, 0, 0, 255, 255, 255}),
-         {10, 20, 30, 255, 200, 100, 0, 255, 0, 0, 0, 255, 255, 255, 255, 255}, true},
-        {"grey", pngAs(PNG_FORMAT_GRAY, {0, 90, 180, 255}),
-         {0, 0, 0, 255, 90, 90, 90, 255, 180, 180, 180, 255, 255, 255, 255, 255}, true},
-        {"grey and alpha", pngAs(PNG_FORMAT_GA, {0, 255, 90, 0, 180, 60, 255, 255}),
-         {0, 0, 0, 255, 90, 90, 90, 0, 180, 180, 180, 60, 255, 255, 255, 255}, false},
-        {"palette with transparency", pngAs(PNG_FORMAT_RGBA_COLORMAP, {0, 1, 1, 0}, {10, 20, 30, 255, 200, 100, 0, 0}),
-         {10, 20, 30, 255, 200, 100, 0, 0, 200, 100, 0, 0, 10, 20, 30, 255}, false},
+        {"rgb",
+         pngAs(PNG_FORMAT_RGB, {10, 20, 30, 200, 100, 0, 0, 0, 0, 255, 255, 255}),
+         {10, 20, 30, 255, 200, 100, 0, 255, 0, 0, 0, 255, 255, 255, 255, 255},
+         true},
+        {"grey",
+         pngAs(PNG_FORMAT_GRAY, {0, 90, 180, 255}),
+         {0, 0, 0, 255, 90, 90, 90, 255, 180, 180, 180, 255, 255, 255, 255, 255},
+         true},
+        {"grey and alpha",
+         pngAs(PNG_FORMAT_GA, {0, 255, 90, 0, 180, 60, 255, 255}),
+         {0, 0, 0, 255, 90, 90, 90, 0, 180, 180, 180, 60, 255, 255, 255, 255},
+         false},
+        {"palette with transparency",
+         pngAs(PNG_FORMAT_RGBA_COLORMAP, {0, 1, 1, 0}, {10, 20, 30, 255, 200, 100, 0, 0}),
+         {10, 20, 30, 255, 200, 100, 0, 0, 200, 100, 0, 0, 10, 20, 30, 255},
+         false},
     };
     for (const Case& c : cases) {
         PixelImage image = ImageIO::decode(c.png, c.name);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "MediaTestSupport.h"
+#include "eng/Scene.h"
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
-#include "eng/Scene.h"
 #include "eng/TextureCache.h"
 #include "testing/Harness.h"
 
@@ -49,8 +49,8 @@ PixelImage atlasPicture() {
 }
 
 std::string plist(const std::string& frames, const std::string& metadata) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>" +
-           frames + "</dict>" + metadata + "</dict></plist>";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>" + frames +
+           "</dict>" + metadata + "</dict></plist>";
 }
 
 std::string format2Frames() {

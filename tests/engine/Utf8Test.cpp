@@ -18,8 +18,8 @@ TEST(Utf8, CharactersTakeTheLengthTheirLeadByteGives) {
     const Case cases[] = {
         {"aB", {"a", "B"}, {U'a', U'B'}},
         {"é中𝄞", {"é", "中", "𝄞"}, {0xE9, 0x4E2D, 0x1D11E}},
-        {"a\xE4\xB8", {"a", "\xE4\xB8"}, {U'a', 0x138}},        // cut short at the end
-        {"\x80x", {"\x80x"}, {0x38}},                           // a stray byte leads two
+        {"a\xE4\xB8", {"a", "\xE4\xB8"}, {U'a', 0x138}},  // cut short at the end
+        {"\x80x", {"\x80x"}, {0x38}},                     // a stray byte leads two
         {"", {}, {}},
     };
     for (const Case& c : cases) {

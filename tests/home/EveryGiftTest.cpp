@@ -80,7 +80,8 @@ protected:
 
     eng::Scene* scene = nullptr;
     EveryGift* gift = nullptr;
-    struct Observer : eng::Ref {} observer;
+    struct Observer : eng::Ref {
+    } observer;
     int resourcePosts = 0;
 };
 
@@ -93,23 +94,40 @@ struct RewardCase {
 
 // Both calendars, at the edges of every run of equal rewards.
 const RewardCase kRewards[] = {
-    {1, 0, &BoPlayerModel::ownedEye, "13"},   {2, 0, &BoPlayerModel::ownedHair, "3"},
-    {3, 100, nullptr, ""},                    {6, 100, nullptr, ""},
-    {7, 0, &BoPlayerModel::ownedSuit, "70"},  {8, 200, nullptr, ""},
-    {11, 200, nullptr, ""},                   {12, 0, &BoPlayerModel::ownedNeck, "1"},
-    {13, 300, nullptr, ""},                   {17, 300, nullptr, ""},
-    {18, 0, &BoPlayerModel::ownedShoe, "5"},  {19, 400, nullptr, ""},
-    {23, 400, nullptr, ""},                   {24, 0, &BoPlayerModel::ownedBody, "7"},
-    {25, 500, nullptr, ""},                   {29, 500, nullptr, ""},
-    {30, 0, &BoPlayerModel::ownedSuit, "76"}, {31, 100, nullptr, ""},
-    {35, 100, nullptr, ""},                   {36, 200, nullptr, ""},
-    {41, 200, nullptr, ""},                   {42, 400, nullptr, ""},
-    {43, 300, nullptr, ""},                   {47, 300, nullptr, ""},
-    {48, 600, nullptr, ""},                   {49, 400, nullptr, ""},
-    {53, 400, nullptr, ""},                   {54, 800, nullptr, ""},
-    {55, 500, nullptr, ""},                   {59, 500, nullptr, ""},
-    {60, 1000, nullptr, ""},                  {61, 100, nullptr, ""},
-    {72, 400, nullptr, ""},                   {90, 1000, nullptr, ""},
+    {1, 0, &BoPlayerModel::ownedEye, "13"},
+    {2, 0, &BoPlayerModel::ownedHair, "3"},
+    {3, 100, nullptr, ""},
+    {6, 100, nullptr, ""},
+    {7, 0, &BoPlayerModel::ownedSuit, "70"},
+    {8, 200, nullptr, ""},
+    {11, 200, nullptr, ""},
+    {12, 0, &BoPlayerModel::ownedNeck, "1"},
+    {13, 300, nullptr, ""},
+    {17, 300, nullptr, ""},
+    {18, 0, &BoPlayerModel::ownedShoe, "5"},
+    {19, 400, nullptr, ""},
+    {23, 400, nullptr, ""},
+    {24, 0, &BoPlayerModel::ownedBody, "7"},
+    {25, 500, nullptr, ""},
+    {29, 500, nullptr, ""},
+    {30, 0, &BoPlayerModel::ownedSuit, "76"},
+    {31, 100, nullptr, ""},
+    {35, 100, nullptr, ""},
+    {36, 200, nullptr, ""},
+    {41, 200, nullptr, ""},
+    {42, 400, nullptr, ""},
+    {43, 300, nullptr, ""},
+    {47, 300, nullptr, ""},
+    {48, 600, nullptr, ""},
+    {49, 400, nullptr, ""},
+    {53, 400, nullptr, ""},
+    {54, 800, nullptr, ""},
+    {55, 500, nullptr, ""},
+    {59, 500, nullptr, ""},
+    {60, 1000, nullptr, ""},
+    {61, 100, nullptr, ""},
+    {72, 400, nullptr, ""},
+    {90, 1000, nullptr, ""},
 };
 
 TEST(EveryGiftCalendar, PaysEachDayOfBothCalendars) {

@@ -221,14 +221,13 @@ TEST_P(PhoneCallTest, RingsWhileFewerThanThreeAreDrawn) {
     EXPECT_TRUE(manager->phoneNoticeShown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Draws, PhoneCallTest,
-    ::testing::Values(PhoneCase{"ThreeDrawn", {"330", "630", "830"}, false, false},
-                      PhoneCase{"FourDrawn", {"330", "630", "830", "930"}, false, false},
-                      PhoneCase{"AlreadyShownThisRound", {}, true, false},
-                      PhoneCase{"AllCandidatesDrawn", {"230", "330"}, false, false},
-                      PhoneCase{"TwoDrawn", {"330", "630"}, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Draws, PhoneCallTest,
+                         ::testing::Values(PhoneCase{"ThreeDrawn", {"330", "630", "830"}, false, false},
+                                           PhoneCase{"FourDrawn", {"330", "630", "830", "930"}, false, false},
+                                           PhoneCase{"AlreadyShownThisRound", {}, true, false},
+                                           PhoneCase{"AllCandidatesDrawn", {"230", "330"}, false, false},
+                                           PhoneCase{"TwoDrawn", {"330", "630"}, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainLayerTest, AnsweringThePhonePlaysItsEventThenOpensTheTasks) {
     player->boPlayermodel.seenEvents = {"200"};
@@ -377,14 +376,14 @@ TEST_P(GuideEntryTest, TheDueGuideStepStartsOnEntry) {
     EXPECT_EQ(harness->findPicture("bg_1.jpg").size(), 2u) << "the background and the guide's cover";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, GuideEntryTest,
-    ::testing::Values(GuideCase{"NewProfile", {}, 1, "guide1"},
-                      GuideCase{"BackFromTheWardrobe", {"guide1", "guide2"}, 3, "guide3"},
-                      GuideCase{"BackFromTheFirstOuting", kAllGuideSteps, 8, "guide6"},
-                      GuideCase{"StillOut", {"guide1", "guide2", "guide3"}, 0, ""},
-                      GuideCase{"AllDone", {"guide1", "guide2", "guide3", "guide5", "guide6"}, 0, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Steps, GuideEntryTest,
+                         ::testing::Values(GuideCase{"NewProfile", {}, 1, "guide1"},
+                                           GuideCase{"BackFromTheWardrobe", {"guide1", "guide2"}, 3, "guide3"},
+                                           GuideCase{"BackFromTheFirstOuting", kAllGuideSteps, 8, "guide6"},
+                                           GuideCase{"StillOut", {"guide1", "guide2", "guide3"}, 0, ""},
+                                           GuideCase{
+                                               "AllDone", {"guide1", "guide2", "guide3", "guide5", "guide6"}, 0, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainLayerTest, TheFirstGuideEventHidesTheHubUntilTheGift) {
     player->boPlayermodel.tutorialDone = 0;
@@ -447,9 +446,9 @@ TEST_F(MainLayerTest, TheGuideGiftHandsOutTheDressAndShoesAndLeadsToTheWardrobe)
     ASSERT_NE(hub->getWardrobeItem(), nullptr);
     EXPECT_TRUE(pulsing(hub->getWardrobeItem()));
     EXPECT_TRUE(hub->getWardrobeItem()->isEnabled());
-    EXPECT_FALSE(buttonShowing(dynamic_cast<eng::Menu*>(dress->getChildByTag(MainLayer::kDressMenuTag)),
-                               "button_make up.png")
-                     ->isEnabled());
+    EXPECT_FALSE(
+        buttonShowing(dynamic_cast<eng::Menu*>(dress->getChildByTag(MainLayer::kDressMenuTag)), "button_make up.png")
+            ->isEnabled());
 }
 
 TEST_F(MainLayerTest, AfterEventThreeOnlyTheOutButtonIsOffered) {
@@ -498,8 +497,8 @@ TEST_F(MainLayerTest, TheLastGuideEventEndsTheOpeningAndSaves) {
     EXPECT_EQ(player->boPlayermodel.tutorialDone, 1);
     EXPECT_TRUE(WhyUserDefault::shared()->loadBool("playerInfo"));
     EXPECT_FALSE(harness->findText("升级后有新的服装解锁，快去看看吧").empty());
-    for (const char* picture : {"button_out.png", "button_dress up.png", "button_status.png", "main_btn_date.png",
-                                "button_memo.png"})
+    for (const char* picture :
+         {"button_out.png", "button_dress up.png", "button_status.png", "main_btn_date.png", "button_memo.png"})
         EXPECT_TRUE(button(picture)->isEnabled()) << picture;
     EXPECT_FALSE(pulsing(button("button_memo.png")));
     EXPECT_FLOAT_EQ(button("button_memo.png")->getScale(), 1.0f);

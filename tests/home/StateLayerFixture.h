@@ -28,9 +28,17 @@ protected:
         savedTables_ = tables;
         tables.taskList.clear();
         tables.missions.clear();
-        tables.missions[kMission] = eng::ValueMap{
-            {"word", "拍摄杂志封面"}, {"time", kMissionMinutes}, {"popular", 5}, {"star2", 3}, {"star3", 6},
-            {"exp1", 10}, {"exp2", 20}, {"exp3", 30}, {"gold1", 100}, {"gold2", 200}, {"gold3", 300}};
+        tables.missions[kMission] = eng::ValueMap{{"word", "拍摄杂志封面"},
+                                                  {"time", kMissionMinutes},
+                                                  {"popular", 5},
+                                                  {"star2", 3},
+                                                  {"star3", 6},
+                                                  {"exp1", 10},
+                                                  {"exp2", 20},
+                                                  {"exp3", 30},
+                                                  {"gold1", 100},
+                                                  {"gold2", 200},
+                                                  {"gold3", 300}};
         // Conditions no test has seen, so the hub never rings while a list is built.
         for (const auto& [phone, place] : {std::pair{"230", "3"}, {"330", "3"}, {"530", "5"}, {"630", "6"}})
             tables.phoneTaskTable.push_back(eng::ValueMap{
@@ -43,11 +51,12 @@ protected:
     }
 
     void addTask(int id, int gold, int only, const std::string& name = "") {
-        player->boStoremodel.taskList.push_back(eng::ValueMap{{"ID", id},
-                                                              {"Name", name.empty() ? "任务" + std::to_string(id) : name},
-                                                              {"Detail", "说明" + std::to_string(id)},
-                                                              {"Gold", gold},
-                                                              {"only", only}});
+        player->boStoremodel.taskList.push_back(
+            eng::ValueMap{{"ID", id},
+                          {"Name", name.empty() ? "任务" + std::to_string(id) : name},
+                          {"Detail", "说明" + std::to_string(id)},
+                          {"Gold", gold},
+                          {"only", only}});
     }
 
     // The mission of the tests runs at the place of phone rows with place `slot` + 1.

@@ -21,9 +21,9 @@
 #include "story/GoOutLaye.h"
 #include "ui/BoScrollview.h"
 #include "ui/MaskLayer.h"
+#include "ui/ResultPanel.h"
 #include "ui/StoreAlert.h"
 #include "ui/playerModelSprite.h"
-#include "ui/ResultPanel.h"
 
 namespace {
 
@@ -136,7 +136,7 @@ TEST_F(StateLayerSceneTest, TheHubBeneathCannotBeTouchedWhileTheListIsOpen) {
     menu->setPosition(0, 0);
     hub->addChild(menu, 50);  // under the list, over everything else of the hub
 
-    harness->tap({320, 60});   // below the panel
+    harness->tap({320, 60});    // below the panel
     harness->tap({320, 1100});  // above it
     EXPECT_EQ(presses, 0);
     ASSERT_TRUE(harness->tapPicture("button_close.png"));
@@ -347,8 +347,8 @@ TEST_F(StateLayerSceneTest, ConfirmingAPhoneRewardPaysOnceAndEndsTheTasksOfItsPl
 TEST_F(StateLayerFixture, LevelAndRankReachedByAPhoneRewardArePaidOnce) {
     BoPlayerModel& p = player->boPlayermodel;
     p.phoneTasksInUse = {"230"};
-    p.popularity = 45;    // +5: rank 1, worth 500 gold and 2 energy
-    p.experience = 0;     // +30: level 2, worth 400 gold and 2 popularity
+    p.popularity = 45;  // +5: rank 1, worth 500 gold and 2 energy
+    p.experience = 0;   // +30: level 2, worth 400 gold and 2 popularity
     startMission(2, 3600, 6);
     openList();
     ASSERT_TRUE(harness->tapText("拍摄杂志封面"));

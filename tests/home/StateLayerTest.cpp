@@ -74,8 +74,13 @@ const ConditionCase kConditions[] = {
     {"ThirtyEarrings", 52, owned(&BoPlayerModel::ownedEar, 30), owned(&BoPlayerModel::ownedEar, 29)},
     {"FiftyDresses", 53, owned(&BoPlayerModel::ownedSuit, 50), owned(&BoPlayerModel::ownedSuit, 49)},
     {"FiftyHairstyles", 56, owned(&BoPlayerModel::ownedHair, 50), owned(&BoPlayerModel::ownedHair, 49)},
-    {"GuideReachedItsEnd", 57, [](BoPlayerModel&, GameManager& m) { m.guideSteps = {"guide5", "guide6"}; },
-     [](BoPlayerModel&, GameManager& m) { m.guideSteps = {"guide1", "guide5"}; }},
+    {"GuideReachedItsEnd", 57,
+     [](BoPlayerModel&, GameManager& m) {
+         m.guideSteps = {"guide5", "guide6"};
+     },
+     [](BoPlayerModel&, GameManager& m) {
+         m.guideSteps = {"guide1", "guide5"};
+     }},
     {"LastGuideTask", 60, [](BoPlayerModel&, GameManager& m) { m.guideSteps = {"guide6"}; }, nothing},
     {"UnknownTask", 99, nullptr, popularity(100000)},
 };

@@ -51,8 +51,10 @@ TEST_F(AdventureFramesTest, TheTextBoxsBorderIsAsDeepAsThePageAllowsFor) {
     const int depth = static_cast<int>(GameAdventure::kFrameBorder);
     const struct {
         int x, y, dx, dy;
-    } sides[] = {{static_cast<int>(frame.getMinX()) + 1, midY, 1, 0}, {static_cast<int>(frame.getMaxX()) - 2, midY, -1, 0},
-                 {midX, static_cast<int>(frame.getMaxY()) - 2, 0, -1}, {midX, static_cast<int>(frame.getMinY()) + 1, 0, 1}};
+    } sides[] = {{static_cast<int>(frame.getMinX()) + 1, midY, 1, 0},
+                 {static_cast<int>(frame.getMaxX()) - 2, midY, -1, 0},
+                 {midX, static_cast<int>(frame.getMaxY()) - 2, 0, -1},
+                 {midX, static_cast<int>(frame.getMinY()) + 1, 0, 1}};
     for (const auto& side : sides) {
         int run = 0;
         while (run < 20 && white(side.x + side.dx * run, side.y + side.dy * run)) ++run;

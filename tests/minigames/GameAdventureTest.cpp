@@ -29,11 +29,12 @@ protected:
     }
 
     static std::string node(const std::string& detail, int goto1, int goto2, int id) {
-        return "<dict><key>detail</key><string>" + detail + "</string><key>bg</key><integer>11</integer>"
+        return "<dict><key>detail</key><string>" + detail +
+               "</string><key>bg</key><integer>11</integer>"
                "<key>position1</key><integer>0</integer><key>position2</key><integer>0</integer>"
                "<key>position3</key><integer>0</integer><key>answer1</key><string>左</string>"
-               "<key>answer2</key><string>右</string><key>goto1</key><integer>" + std::to_string(goto1) +
-               "</integer><key>goto2</key><integer>" + std::to_string(goto2) +
+               "<key>answer2</key><string>右</string><key>goto1</key><integer>" +
+               std::to_string(goto1) + "</integer><key>goto2</key><integer>" + std::to_string(goto2) +
                "</integer><key>dead</key><string>你倒下了S再试一次</string><key>ID</key><integer>" +
                std::to_string(id) + "</integer></dict>";
     }
@@ -60,12 +61,15 @@ TEST_F(GameAdventureTest, AStoryPathWithAChoiceReachesTheEnd) {
     ASSERT_GE(nodes.size(), 58u);
     game = start<GameAdventure>();
     EXPECT_EQ(shown("detail"), nodes[0].asValueMap().at("detail").asString());
-    EXPECT_FALSE(harness->findText("周末的早晨，\n你收到一封神秘的邀请函。\n信上说：\n森林深处藏着一件会发光的礼服，\n只有勇敢又善良的女孩才能穿上它。").empty());
+    EXPECT_FALSE(harness
+                     ->findText("周末的早晨，\n你收到一封神秘的邀请函。\n信上说：\n森林深处藏着一件会发光的礼服，\n只有"
+                                "勇敢又善良的女孩才能穿上它。")
+                     .empty());
     shot("adventure");
     // Answers by number; at node 3 the second path, through the cave, and across the castle bridge
     // straight to the gate.
-    for (const int answer : {1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-                             1, 1}) {
+    for (const int answer :
+         {1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}) {
         const int from = game->nextIndex;
         const std::string text = shown(answer == 1 ? "answer1" : "answer2");
         const int to = BoPoint::toInt(shown(answer == 1 ? "goto1" : "goto2")) - 1;

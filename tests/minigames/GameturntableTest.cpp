@@ -27,8 +27,7 @@ protected:
 
 eng::ValueMap quarters() {
     eng::ValueMap table;
-    for (int i = 0; i < 4; ++i)
-        table[std::to_string(i)] = eng::ValueMap{{"range", 90 * (i + 1)}, {"ID", 10 + i}};
+    for (int i = 0; i < 4; ++i) table[std::to_string(i)] = eng::ValueMap{{"range", 90 * (i + 1)}, {"ID", 10 + i}};
     return table;
 }
 
@@ -37,8 +36,8 @@ TEST(GameturntableLanding, SegmentUnderThePointerDecides) {
         float rotation;
         int prize, angle, target;
     };
-    for (const Case& c : {Case{40, 10, 40, 0}, Case{320, 10, 320, 0}, Case{100, 11, 100, 90},
-                          Case{765.7f, 10, 45, 0}, Case{220, 12, 220, 180}}) {
+    for (const Case& c : {Case{40, 10, 40, 0}, Case{320, 10, 320, 0}, Case{100, 11, 100, 90}, Case{765.7f, 10, 45, 0},
+                          Case{220, 12, 220, 180}}) {
         SCOPED_TRACE(c.rotation);
         const Gameturntable::Landing landing = Gameturntable::landingFor(quarters(), c.rotation);
         EXPECT_EQ(landing.prize, c.prize);
@@ -75,10 +74,11 @@ TEST_F(GameturntableTest, PrizesLandWhereTheWheelStops) {
         const char* amount;
     };
     // The pack's table: ranges 30 75 120 180 225 255 315 360, eight entries, so d = 22.
-    for (const Case& c : {Case{40, 1, 0, 3, "work_img_energy.png", "3"}, Case{80, 2, 300, 0, "work_img_coin.png", "300"},
-                          Case{120, 3, 100, 0, "work_img_coin.png", "100"}, Case{200, 4, 0, 2, "work_img_energy.png", "2"},
-                          Case{225, 5, 500, 0, "work_img_coin.png", "500"}, Case{270, 6, 200, 0, "work_img_coin.png", "200"},
-                          Case{330, 7, 0, 1, "work_img_energy.png", "1"}}) {
+    for (const Case& c :
+         {Case{40, 1, 0, 3, "work_img_energy.png", "3"}, Case{80, 2, 300, 0, "work_img_coin.png", "300"},
+          Case{120, 3, 100, 0, "work_img_coin.png", "100"}, Case{200, 4, 0, 2, "work_img_energy.png", "2"},
+          Case{225, 5, 500, 0, "work_img_coin.png", "500"}, Case{270, 6, 200, 0, "work_img_coin.png", "200"},
+          Case{330, 7, 0, 1, "work_img_energy.png", "1"}}) {
         SCOPED_TRACE(c.angle);
         player->boPlayermodel.gold = 50;
         player->boPlayermodel.energy = player->boPlayermodel.maxEnergy;

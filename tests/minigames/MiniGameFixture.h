@@ -56,5 +56,6 @@ protected:
     int resourcePosts = 0;
 
 private:
-    struct Observer : eng::Ref {} observer_;
+    struct Observer : eng::Ref {
+    } observer_;
 };

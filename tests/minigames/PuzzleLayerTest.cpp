@@ -92,7 +92,10 @@ TEST_F(PuzzleLayerTest, EveryShuffleUsesEachPositionOnceAndCanBeSolved) {
 TEST_F(PuzzleLayerTest, OnlyATileBesideTheGapMovesAndOnlyWhenReleasedOnIt) {
     arrangeOneMoveFromSolved();
     // The gap at 7 (bottom middle): 4 above, 6 and 8 beside; 5 is the next row's end, not beside.
-    struct Case { int k; bool movable; };
+    struct Case {
+        int k;
+        bool movable;
+    };
     for (const Case c : {Case{1, false}, Case{3, false}, Case{6, false}, Case{5, true}, Case{7, true}, Case{8, true}})
         EXPECT_EQ(tile(c.k)->getIsMove(), c.movable) << c.k;
     tapTile(1);
@@ -128,9 +131,11 @@ TEST_F(PuzzleLayerTest, ClockRunsFromTheFirstTouchUntilTheLastMove) {
 }
 
 TEST_F(PuzzleLayerTest, GoldFallsWithTheTime) {
-    struct Case { int minutes, seconds, gold; };
-    for (const Case c : {Case{0, 0, 410}, Case{0, 5, 400}, Case{1, 40, 210}, Case{3, 20, 10}, Case{3, 21, 10},
-                         Case{9, 0, 10}}) {
+    struct Case {
+        int minutes, seconds, gold;
+    };
+    for (const Case c :
+         {Case{0, 0, 410}, Case{0, 5, 400}, Case{1, 40, 210}, Case{3, 20, 10}, Case{3, 21, 10}, Case{9, 0, 10}}) {
         puzzle->minutes = c.minutes;
         puzzle->seconds = c.seconds;
         EXPECT_EQ(puzzle->getGold(), c.gold) << c.minutes << ":" << c.seconds;

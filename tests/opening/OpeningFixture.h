@@ -77,5 +77,4 @@ protected:
     size_t count(const std::string& picture) const { return harness->findPicture(picture).size(); }
     bool shows(const std::string& text) const { return !harness->findText(text).empty(); }
     std::vector<std::string> effects() const { return harness->audio().effectsPlayed(); }
-
 };

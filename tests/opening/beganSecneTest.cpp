@@ -49,8 +49,10 @@ class beganSecneStoreTest : public beganSecneTest, public ::testing::WithParamIn
 
 TEST_P(beganSecneStoreTest, ApologisesOnlyToAnEarlierVersionsStore) {
     const StoreCase& c = GetParam();
-    if (c.saved) savedStore(returningProfile(500), c.currentVersion);
-    else freshStore();
+    if (c.saved)
+        savedStore(returningProfile(500), c.currentVersion);
+    else
+        freshStore();
     start(beganSecne::createScene());
     EXPECT_EQ(count("bg_pop1.png"), c.apology ? 1u : 0u);
     EXPECT_EQ(shows(beganSecne::kApology), c.apology);
@@ -142,7 +144,7 @@ TEST_F(beganSecneTest, TheApologyKeepsTapsFromTheTitle) {
 // The store as a previous run left it on disk: each file whole, damaged or gone.
 struct LostCase {
     const char* name;
-    const char* store;   // nullptr: no file
+    const char* store;  // nullptr: no file
     const char* backup;
     bool told;
 };
@@ -169,13 +171,13 @@ TEST_P(beganSecneLostStoreTest, APlayerWhoseStoreIsLostIsToldBeforeANewGame) {
     EXPECT_NE(runningLayer<call_nameLayer>(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stores, beganSecneLostStoreTest,
-    ::testing::Values(LostCase{"BothDamaged", "QUJD\nRA\n", "{\"time\":1,\"play", true},
-                      LostCase{"StoreGoneBackupDamaged", nullptr, "{\"time\":1,\"play", true},
-                      LostCase{"BackupWhole", "QUJD\nRA\n", R"({"time":1,"playerInfo":"1","isOLDgame":"1"})", false},
-                      LostCase{"FirstStart", nullptr, nullptr, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stores, beganSecneLostStoreTest,
+                         ::testing::Values(LostCase{"BothDamaged", "QUJD\nRA\n", "{\"time\":1,\"play", true},
+                                           LostCase{"StoreGoneBackupDamaged", nullptr, "{\"time\":1,\"play", true},
+                                           LostCase{"BackupWhole", "QUJD\nRA\n",
+                                                    R"({"time":1,"playerInfo":"1","isOLDgame":"1"})", false},
+                                           LostCase{"FirstStart", nullptr, nullptr, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Restored from its backup at start, the store is written again before any scene is on stage.
 TEST_F(beganSecneTest, AStoreThatCannotBeWrittenAtStartIsToldOnTheTitle) {

@@ -8,9 +8,7 @@
 // Events over the real content pack: its pictures, its friends' names and its scripts.
 class EventContentTest : public EventFixture {
 protected:
-    std::vector<std::string> searchPaths() const override {
-        return {(dataFolder()).string(), PELLOWIN_BUILD_DATA};
-    }
+    std::vector<std::string> searchPaths() const override { return {(dataFolder()).string(), PELLOWIN_BUILD_DATA}; }
     void putData() const override {
         // The title loads the common atlas for the whole run; the reward icons are in it.
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("Tcomon_default.plist");
@@ -44,19 +42,20 @@ protected:
 };
 
 TEST_F(EventContentTest, SpeakersChoiceAndRollingTextOnScreen) {
-    EventLayer* event = start(9101, {
-        "1,scene,,,11",
-        "2,in,,,,1,left,left",
-        "3,in,,,,7,left,right",
-        "4,say,,,1,今天天气真好，我们去公园走走吧！",
-        "5,say,,,7,好呀，$myname，我早就想出来透透气了。",
-        "6,say,,,aside,两个人沿着湖边慢慢地走着，微风吹过树梢。",
-        "7,say,,,8,小姑娘，要不要买一束花？",
-        "8,say,,,0,（远处传来一阵熟悉的歌声。）",
-        "9,choose,,,a||买一束花送给她||10,b||笑着摇摇头||10",
-        "10,word,,,那天的阳光很暖，风里有淡淡的花香，我们一直走到了天黑。|后来每次想起，都觉得心里甜甜的。",
-        "11,fin",
-    });
+    EventLayer* event = start(
+        9101, {
+                  "1,scene,,,11",
+                  "2,in,,,,1,left,left",
+                  "3,in,,,,7,left,right",
+                  "4,say,,,1,今天天气真好，我们去公园走走吧！",
+                  "5,say,,,7,好呀，$myname，我早就想出来透透气了。",
+                  "6,say,,,aside,两个人沿着湖边慢慢地走着，微风吹过树梢。",
+                  "7,say,,,8,小姑娘，要不要买一束花？",
+                  "8,say,,,0,（远处传来一阵熟悉的歌声。）",
+                  "9,choose,,,a||买一束花送给她||10,b||笑着摇摇头||10",
+                  "10,word,,,那天的阳光很暖，风里有淡淡的花香，我们一直走到了天黑。|后来每次想起，都觉得心里甜甜的。",
+                  "11,fin",
+              });
     ASSERT_NE(event, nullptr);
     seconds(2.0);
     const std::string friendName = BoPoint::RB(16);

@@ -109,16 +109,23 @@ private:
             const char* name;
             int width, height;
         };
-        for (const Picture& p : std::vector<Picture>{
-                 {"bg_bubble.png", 600, 180},       {"bg_bubble_name1.png", 160, 50},
-                 {"bg_bubble_name2.png", 160, 50},  {"img_bubblearrow.png", 40, 40},
-                 {"img_popularity_add.png", 40, 40}, {"img_popularity_decrease.png", 40, 40},
-                 {"bg_tchoosen.png", 520, 420},     {"butter_dialog.png", 440, 76},
-                 {"butter_dialog2.png", 440, 76},   {"white.png", 16, 16},
-                 {"npc_2.png", 300, 600},           {"npc_2_3.png", 40, 40},
-                 {"npc_8.png", 100, 100},           {"player.png", 200, 400},
-                 {"eyeclosed.png", 4, 4},           {"cg_kiss.png", 640, 1136},
-                 {"cg_hug.png", 640, 1136}})
+        for (const Picture& p : std::vector<Picture>{{"bg_bubble.png", 600, 180},
+                                                     {"bg_bubble_name1.png", 160, 50},
+                                                     {"bg_bubble_name2.png", 160, 50},
+                                                     {"img_bubblearrow.png", 40, 40},
+                                                     {"img_popularity_add.png", 40, 40},
+                                                     {"img_popularity_decrease.png", 40, 40},
+                                                     {"bg_tchoosen.png", 520, 420},
+                                                     {"butter_dialog.png", 440, 76},
+                                                     {"butter_dialog2.png", 440, 76},
+                                                     {"white.png", 16, 16},
+                                                     {"npc_2.png", 300, 600},
+                                                     {"npc_2_3.png", 40, 40},
+                                                     {"npc_8.png", 100, 100},
+                                                     {"player.png", 200, 400},
+                                                     {"eyeclosed.png", 4, 4},
+                                                     {"cg_kiss.png", 640, 1136},
+                                                     {"cg_hug.png", 640, 1136}})
             putPicture(p.name, p.width, p.height);
         eng::PixelImage park{4, 4, std::vector<uint8_t>(64, 90)};
         eng::ImageIO::saveJpg(park, (dataFolder() / "bg_park.jpg").string());
@@ -127,8 +134,9 @@ private:
 
     // Entries 11 to 16 of the message table are the friends' names.
     void putFriendNames() const {
-        std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
-                            "<key>ch</key><array>";
+        std::string plist =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+            "<key>ch</key><array>";
         for (int n = 0; n < 17; ++n) plist += "<string>名字" + std::to_string(n) + "</string>";
         plist += "</array></dict></plist>";
         writeData("data/RBS.plist", plist);

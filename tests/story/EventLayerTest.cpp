@@ -69,9 +69,8 @@ TEST_F(EventLayerTest, SpeakerCodeChoosesPlateNameAndPortrait) {
         bool portrait;
     };
     const std::vector<Case> cases = {
-        {"aside", false, false, "", false}, {"1", true, false, "小美", false},
-        {"3", false, true, "名字12", false}, {"7", false, true, "名字16", false},
-        {"8", false, false, "", true},       {"0", false, true, "", false},
+        {"aside", false, false, "", false},  {"1", true, false, "小美", false}, {"3", false, true, "名字12", false},
+        {"7", false, true, "名字16", false}, {"8", false, false, "", true},     {"0", false, true, "", false},
         {"路人", false, true, "", false},
     };
     std::vector<std::string> script;
@@ -96,8 +95,8 @@ TEST_F(EventLayerTest, SpeakerCodeChoosesPlateNameAndPortrait) {
 }
 
 TEST_F(EventLayerTest, TapWhileSceneOrMoveRunsDoesNothing) {
-    EventLayer* event = start(9005, {"1,say,,,1,走吧", "2,scene,,,park", "3,in,,,,2,3,right",
-                                     "4,move,,,right,center", "5,coins,,,7", "6,fin"});
+    EventLayer* event = start(9005, {"1,say,,,1,走吧", "2,scene,,,park", "3,in,,,,2,3,right", "4,move,,,right,center",
+                                     "5,coins,,,7", "6,fin"});
     ASSERT_NE(event, nullptr);
     tap(event->textBox);
     ASSERT_EQ(event->cursor, 2);
@@ -123,8 +122,7 @@ TEST_F(EventLayerTest, PenaltiesNeverPushAPositiveValueBelowOne) {
     struct Case {
         int old, amount, expected;
     };
-    for (const Case& c : std::vector<Case>{{3, -5, 1}, {0, -5, 0}, {-2, 5, 3}, {-2, -1, 0}, {10, -3, 7},
-                                           {1, 0, 1}}) {
+    for (const Case& c : std::vector<Case>{{3, -5, 1}, {0, -5, 0}, {-2, 5, 3}, {-2, -1, 0}, {10, -3, 7}, {1, 0, 1}}) {
         SCOPED_TRACE(std::to_string(c.old) + " + " + std::to_string(c.amount));
         player->boPlayermodel.popularity = c.old;
         start(9006, {"1,popular,,," + std::to_string(c.amount), "2,fin"});
@@ -135,7 +133,8 @@ TEST_F(EventLayerTest, PenaltiesNeverPushAPositiveValueBelowOne) {
 }
 
 TEST_F(EventLayerTest, PopularityIconShowsTheDirectionOfTheChange) {
-    EventLayer* event = start(9007, {"1,popular,,,-4", "2,say,,,aside,降", "3,popular,,,4", "4,say,,,aside,升", "5,fin"});
+    EventLayer* event =
+        start(9007, {"1,popular,,,-4", "2,say,,,aside,降", "3,popular,,,4", "4,say,,,aside,升", "5,fin"});
     ASSERT_NE(event, nullptr);
     EXPECT_EQ(event->popularityIcon->getPictureName(), "img_popularity_decrease.png");
     EXPECT_TRUE(event->popularityIcon->isVisible());
@@ -157,8 +156,7 @@ TEST_F(EventLayerTest, HeartsGoToTheFriendAndMarkTheTaskOnce) {
     TextList& affinity = player->boPlayermodel.npcAffinity;
     affinity[2] = "5";
     affinity[3] = "1";
-    EventLayer* event = start(9008, {"1,heart,,,-2|5", "2,say,,,aside,嗯", "3,heart,,,3|4", "4,heart,,,3|4",
-                                     "5,fin"});
+    EventLayer* event = start(9008, {"1,heart,,,-2|5", "2,say,,,aside,嗯", "3,heart,,,3|4", "4,heart,,,3|4", "5,fin"});
     ASSERT_NE(event, nullptr);
     seconds(1.0);
     EXPECT_EQ(affinity[3], "1");
@@ -188,8 +186,8 @@ TEST_F(EventLayerTest, RewardsAtTheEndsOfIntNeitherWrapNorReachNobody) {
     p.popularity = INT_MAX - 1;
     p.gold = INT_MAX - 10;
     p.energy = INT_MAX - 2;
-    start(9010, {"1,heart,,,5|-2147483648", "2,heart,,,5|2147483647", "3,heart,,,2147483647|3",
-                 "4,popular,,,5", "5,coins,,,1000", "6,energy,,,7", "7,fin"});
+    start(9010, {"1,heart,,,5|-2147483648", "2,heart,,,5|2147483647", "3,heart,,,2147483647|3", "4,popular,,,5",
+                 "5,coins,,,1000", "6,energy,,,7", "7,fin"});
     EXPECT_TRUE(playToEnd());
     EXPECT_EQ(p.npcAffinity, TextList({"0", "2147483647", "0", "0", "0", "0"}));
     EXPECT_EQ(p.popularity, INT_MAX);
@@ -264,14 +262,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RewardCase{"Coins", "coins,,,5", [](const BoPlayerModel& m) { return std::to_string(m.gold); }, "105"},
         RewardCase{"Energy", "energy,,,3", [](const BoPlayerModel& m) { return std::to_string(m.energy); }, "13"},
-        RewardCase{"Popularity", "popular,,,6",
-                   [](const BoPlayerModel& m) { return std::to_string(m.popularity); }, "10"},
+        RewardCase{"Popularity", "popular,,,6", [](const BoPlayerModel& m) { return std::to_string(m.popularity); },
+                   "10"},
         RewardCase{"Affinity", "heart,,,3|4", [](const BoPlayerModel& m) { return m.npcAffinity.at(2); }, "3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EventLayerTest, TwoOptionChooseHasAnInvisibleThirdAndJumps) {
-    const std::vector<std::string> script = {"1,choose,,,a||去公园||3,b||回家||4", "2,coins,,,1",
-                                             "3,coins,5,,10", "4,coins,,,100", "5,fin"};
+    const std::vector<std::string> script = {"1,choose,,,a||去公园||3,b||回家||4", "2,coins,,,1", "3,coins,5,,10",
+                                             "4,coins,,,100", "5,fin"};
     EventLayer* event = start(9010, script);
     ASSERT_NE(event, nullptr);
     EXPECT_EQ(harness->findPicture("butter_dialog.png").size(), 2u);
@@ -345,8 +343,8 @@ TEST_F(EventLayerTest, TapEndsTheRollingText) {
 }
 
 TEST_F(EventLayerTest, HeroineWalksInAndOffToTheRight) {
-    EventLayer* event = start(9014, {"1,in,,,,1,left,left", "2,say,,,aside,嗯", "3,out,,,left,right",
-                                     "4,say,,,aside,走了", "5,fin"});
+    EventLayer* event =
+        start(9014, {"1,in,,,,1,left,left", "2,say,,,aside,嗯", "3,out,,,left,right", "4,say,,,aside,走了", "5,fin"});
     ASSERT_NE(event, nullptr);
     ASSERT_NE(event->heroine, nullptr);
     eng::RefPtr<playerModelSprite> heroine(event->heroine);
@@ -368,9 +366,9 @@ TEST_F(EventLayerTest, HeroineWalksInAndOffToTheRight) {
 }
 
 TEST_F(EventLayerTest, FriendEntersWithHerExpression) {
-    eng::RefPtr<EventLayer> event(start(9015, {"1,in,,,,2,3,right", "2,emote,,,left,0",
-                                               "3,emote,,,right,0", "4,emote,,,right,3",
-                                               "5,out,,,right,left", "6,fin"}));  // read after it ends
+    eng::RefPtr<EventLayer> event(
+        start(9015, {"1,in,,,,2,3,right", "2,emote,,,left,0", "3,emote,,,right,0", "4,emote,,,right,3",
+                     "5,out,,,right,left", "6,fin"}));  // read after it ends
     ASSERT_TRUE(event);
     ASSERT_NE(event->npc, nullptr);
     EXPECT_EQ(event->npc->getPosition(), BoPoint::spIOS1(702, 421));
@@ -457,8 +455,7 @@ TEST_F(EventLayerTest, OwnerMayStartTheNextEventWhenOneEnds) {
 
 TEST_F(EventLayerTest, TouchesDoNotReachTheSceneUnderAnEvent) {
     int pressed = 0;
-    auto* under = eng::MenuItemSprite::create(eng::Sprite::create("white.png"), nullptr,
-                                             [&](eng::Ref*) { ++pressed; });
+    auto* under = eng::MenuItemSprite::create(eng::Sprite::create("white.png"), nullptr, [&](eng::Ref*) { ++pressed; });
     under->setPosition(320, 1000);
     eng::Menu* menu = eng::Menu::create(under);
     menu->setPosition(0, 0);
@@ -478,8 +475,8 @@ TEST_F(EventLayerTest, MalformedScriptsStillEndAndTellTheOwner) {
     };
     const std::vector<Case> cases = {
         {"rows shorter than their commands read",
-         {"1,coins", "2,say", "3,choose", "4,in", "5,heart", "6", "7,word", "8,emote", "9,move", "10,out",
-          "11,scene", "12,cgin", "13,cgout", "14,music", "15,popular", "16,energy", "17,fin"}},
+         {"1,coins", "2,say", "3,choose", "4,in", "5,heart", "6", "7,word", "8,emote", "9,move", "10,out", "11,scene",
+          "12,cgin", "13,cgout", "14,music", "15,popular", "16,energy", "17,fin"}},
         {"a jump past the last row", {"1,coins,99,,1", "2,fin"}},
         {"a jump before the first row", {"1,say,-3,,aside,嗯", "2,fin"}},
         {"the lowest jump an int holds", {"1,coins,-2147483648,,1", "2,fin"}},

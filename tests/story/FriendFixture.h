@@ -107,5 +107,4 @@ protected:
     void screenshot(const std::string& name) const { saveScreenshot("friends-" + name); }
 
     FriendLayer* friends = nullptr;
-
 };

@@ -63,19 +63,19 @@ TEST_P(FriendRow, ShowsHeartsPortraitAndButtons) {
     EXPECT_EQ(view.giftButtons, c.gift ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Affinity, FriendRow,
-    ::testing::Values(RowCase{"NotAFriend", "0", "0", 0, 0, nullptr, false},
-                      RowCase{"Nine", "9", "0", 0, 90, "img_npc2_a.png", false},
-                      RowCase{"TenOffersFirstGift", "10", "0", 1, 0, "img_npc2_a.png", true},
-                      RowCase{"FirstGiftTaken", "10", "1", 1, 0, "img_npc2_a.png", false},
-                      RowCase{"OneFifty", "150", "4", 5, 0, "img_npc2_a.png", true},
-                      RowCase{"OneFiftyOne", "151", "5", 5, 1.0f / 60 * 100, "img_npc2_b.png", false},
-                      RowCase{"FiveFortyNine", "549", "9", 9, 99, "img_npc2_b.png", false},
-                      RowCase{"FiveFifty", "550", "9", 10, -1, "img_npc2_b.png", true},
-                      RowCase{"TenthGiftOffered", "560", "9", 10, -1, "img_npc2_b.png", true},
-                      RowCase{"AllGiftsTaken", "560", "10", 10, -1, "img_npc2_b.png", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Affinity, FriendRow,
+                         ::testing::Values(RowCase{"NotAFriend", "0", "0", 0, 0, nullptr, false},
+                                           RowCase{"Nine", "9", "0", 0, 90, "img_npc2_a.png", false},
+                                           RowCase{"TenOffersFirstGift", "10", "0", 1, 0, "img_npc2_a.png", true},
+                                           RowCase{"FirstGiftTaken", "10", "1", 1, 0, "img_npc2_a.png", false},
+                                           RowCase{"OneFifty", "150", "4", 5, 0, "img_npc2_a.png", true},
+                                           RowCase{"OneFiftyOne", "151", "5", 5, 1.0f / 60 * 100, "img_npc2_b.png",
+                                                   false},
+                                           RowCase{"FiveFortyNine", "549", "9", 9, 99, "img_npc2_b.png", false},
+                                           RowCase{"FiveFifty", "550", "9", 10, -1, "img_npc2_b.png", true},
+                                           RowCase{"TenthGiftOffered", "560", "9", 10, -1, "img_npc2_b.png", true},
+                                           RowCase{"AllGiftsTaken", "560", "10", 10, -1, "img_npc2_b.png", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- becoming a friend ------------------------------------------------------------------------
 
@@ -96,20 +96,33 @@ TEST_P(FriendUnlock, FollowsTheStoryAndTheProfile) {
     EXPECT_EQ(dateButton(c.row) != nullptr, c.unlocked);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, FriendUnlock,
-    ::testing::Values(
-        UnlockCase{"FirstAfterEvent200", 0, [](BoPlayerModel& p) { p.seenEvents.push_back("200"); }, true},
-        UnlockCase{"FirstLockedBefore", 0, [](BoPlayerModel&) {}, false},
-        UnlockCase{"DeanNeedsHisSwitch", 3, [](BoPlayerModel& p) { p.seenEvents.push_back("500"); }, false},
-        UnlockCase{"DeanUnlocked", 3,
-                   [](BoPlayerModel& p) { p.seenEvents.push_back("500"); p.deanUnlocked = 1; }, true},
-        UnlockCase{"FifthNeedsLevelFive", 4,
-                   [](BoPlayerModel& p) { p.seenEvents.push_back("600"); p.level = 4; }, false},
-        UnlockCase{"FifthAtLevelFive", 4,
-                   [](BoPlayerModel& p) { p.seenEvents.push_back("600"); p.level = 5; }, true},
-        UnlockCase{"LastAlwaysAFriend", 5, [](BoPlayerModel& p) { p.npcAffinity[5] = "0"; }, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, FriendUnlock,
+                         ::testing::Values(UnlockCase{"FirstAfterEvent200", 0,
+                                                      [](BoPlayerModel& p) { p.seenEvents.push_back("200"); }, true},
+                                           UnlockCase{"FirstLockedBefore", 0, [](BoPlayerModel&) {}, false},
+                                           UnlockCase{"DeanNeedsHisSwitch", 3,
+                                                      [](BoPlayerModel& p) { p.seenEvents.push_back("500"); }, false},
+                                           UnlockCase{"DeanUnlocked", 3,
+                                                      [](BoPlayerModel& p) {
+                                                          p.seenEvents.push_back("500");
+                                                          p.deanUnlocked = 1;
+                                                      },
+                                                      true},
+                                           UnlockCase{"FifthNeedsLevelFive", 4,
+                                                      [](BoPlayerModel& p) {
+                                                          p.seenEvents.push_back("600");
+                                                          p.level = 4;
+                                                      },
+                                                      false},
+                                           UnlockCase{"FifthAtLevelFive", 4,
+                                                      [](BoPlayerModel& p) {
+                                                          p.seenEvents.push_back("600");
+                                                          p.level = 5;
+                                                      },
+                                                      true},
+                                           UnlockCase{"LastAlwaysAFriend", 5,
+                                                      [](BoPlayerModel& p) { p.npcAffinity[5] = "0"; }, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FriendFixture, FirstVisitExplainsDatesOnce) {
     player->boPlayermodel.firstTimeFlags.erase("fisttyue");
@@ -145,18 +158,17 @@ TEST_P(DateRating, TierFollowsStyleAndLevel) {
 }
 
 static TableRow tasteRow(const char* noble3, const char* noble2) {
-    return {{"npc", "2"}, {"number", "9"}, {"add", "2"}, {"noble3", noble3}, {"noble2", noble2},
+    return {{"npc", "2"},  {"number", "9"}, {"add", "2"},    {"noble3", noble3}, {"noble2", noble2},
             {"sexy3", ""}, {"csv3", "903"}, {"csv2", "902"}, {"csv1", "901"}};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boundaries, DateRating,
-    ::testing::Values(RatingCase{"NoRequirementIsThreeStars", tasteRow("", ""), 3, 0, 3, 903},
-                      RatingCase{"ThreeStarsAtLevelTimesAdd", tasteRow("20", "10"), 3, 26, 3, 903},
-                      RatingCase{"OneBelowThreeStars", tasteRow("20", "10"), 3, 25, 2, 902},
-                      RatingCase{"TwoStarsAddLevelOnly", tasteRow("20", "10"), 3, 13, 2, 902},
-                      RatingCase{"OneBelowTwoStars", tasteRow("20", "10"), 3, 12, 1, 901}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boundaries, DateRating,
+                         ::testing::Values(RatingCase{"NoRequirementIsThreeStars", tasteRow("", ""), 3, 0, 3, 903},
+                                           RatingCase{"ThreeStarsAtLevelTimesAdd", tasteRow("20", "10"), 3, 26, 3, 903},
+                                           RatingCase{"OneBelowThreeStars", tasteRow("20", "10"), 3, 25, 2, 902},
+                                           RatingCase{"TwoStarsAddLevelOnly", tasteRow("20", "10"), 3, 13, 2, 902},
+                                           RatingCase{"OneBelowTwoStars", tasteRow("20", "10"), 3, 12, 1, 901}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FriendFixture, RatingDrawsAmongCandidatesOfTheTier) {
     player->boStoremodel.noTaskTalkTable = {{{"npc", "7"}, {"number", "2"}, {"csv3", "3071|3072"}}};

@@ -29,8 +29,8 @@
 // opening is over, and tables the tests fill themselves.
 class GoOutFixture : public SceneFixture {
 protected:
-    static constexpr int kScripts[] = {4,    6,    7,    200,  300,  400,  401,  426,  500,  600,  801,
-                                       802,  902,  1001, 1002, 1101, 1102, 2000, 2001, 2002, 2003};
+    static constexpr int kScripts[] = {4,   6,   7,    200,  300,  400,  401,  426,  500,  600, 801,
+                                       802, 902, 1001, 1002, 1101, 1102, 2000, 2001, 2002, 2003};
 
     void SetUp() override {
         SceneFixture::SetUp();
@@ -107,5 +107,4 @@ protected:
     void screenshot(const std::string& name) const { saveScreenshot("goout-" + name); }
 
     GoOutLaye* map = nullptr;
-
 };

@@ -63,9 +63,7 @@ TEST_P(GoOutPress, DecidesByPriority) {
             EXPECT_TRUE(shows("bg_work.png"));
             EXPECT_NE(map->workPanel, nullptr);
             break;
-        case Outcome::Mission:
-            expectOutingDay("mission", c.place, c.outcome.stage, c.outcome.id);
-            break;
+        case Outcome::Mission: expectOutingDay("mission", c.place, c.outcome.stage, c.outcome.id); break;
     }
 }
 
@@ -138,8 +136,8 @@ TEST_F(GoOutLayeTest, MapFadesInBeforeItTakesPresses) {
 
 TEST_F(GoOutLayeTest, BadgesShowWhatWaitsAtEachPlace) {
     BoPlayerModel& p = player->boPlayermodel;
-    unsee(p, "801");           // place 5: a story event, no badge
-    runPhoneTask(2);           // place 2: a mission
+    unsee(p, "801");                           // place 5: a story event, no badge
+    runPhoneTask(2);                           // place 2: a mission
     setMission("DEnd%d", 3, now() - 59 * 60);  // place 3: resting
     setMission("DEnd%d", 4, now() - 61 * 60);  // place 4: works again
     enterMap();
@@ -172,9 +170,9 @@ TEST_F(GoOutLayeTest, ChatterRequirementGrowsWithLevel) {
         int event;
     };
     enterMap();
-    for (const Case& c : {Case{"noble", "10", 2, 13, 2001}, Case{"noble", "10", 2, 12, 2000},
-                          Case{"sexy", "2.5", 1, 4, 2001}, Case{"sexy", "2.5", 1, 3, 2000},
-                          Case{"leisure", "0", 0, 0, 2001}, Case{"art", "", 10, 0, 2001}}) {
+    for (const Case& c :
+         {Case{"noble", "10", 2, 13, 2001}, Case{"noble", "10", 2, 12, 2000}, Case{"sexy", "2.5", 1, 4, 2001},
+          Case{"sexy", "2.5", 1, 3, 2000}, Case{"leisure", "0", 0, 0, 2001}, Case{"art", "", 10, 0, 2001}}) {
         SCOPED_TRACE(std::string(c.column) + " " + c.value);
         BoPlayerModel& p = player->boPlayermodel;
         p = BoPlayerModel{};
@@ -201,8 +199,8 @@ TEST_F(GoOutLayeTest, ChatterDrawIsOneOfTheRowAndFollowsTheSeed) {
 
 TEST_F(GoOutLayeTest, MissionDrawUsesTheHighestTierAndStartsOverWhenAllWereDrawn) {
     enterMap();
-    player->boStoremodel.searchMissions = eng::ValueMap{
-        {"4", eng::ValueMap{{"101", 1}, {"501", 5}, {"502", 5}, {"1001", 10}}}};
+    player->boStoremodel.searchMissions =
+        eng::ValueMap{{"4", eng::ValueMap{{"101", 1}, {"501", 5}, {"502", 5}, {"1001", 10}}}};
     BoPlayerModel& p = player->boPlayermodel;
     p.level = 7;
     std::vector<int> drawn;
@@ -286,7 +284,8 @@ TEST_F(GoOutLayeTest, WorkPanelStartsTheWorkEventAndThenTheOutingDay) {
     EXPECT_EQ(eng::Harness::centreOf(board), (eng::Vec2{320, 568}));
     const eng::Vec2 corner = board->convertToWorldSpace(eng::Vec2::ZERO);
     // The title centred over the panel, above the shift's terms.
-    EXPECT_EQ(eng::Harness::centreOf(harness->findPicture("main_work_6.png")[0]), corner + eng::Vec2(board->getContentSize().width / 2, 262));
+    EXPECT_EQ(eng::Harness::centreOf(harness->findPicture("main_work_6.png")[0]),
+              corner + eng::Vec2(board->getContentSize().width / 2, 262));
     EXPECT_EQ(eng::Harness::centreOf(harness->findPicture("button_startwork.png")[0]), corner + eng::Vec2(296, 88));
     EXPECT_EQ(eng::Harness::centreOf(harness->findPicture("button_cancel.png")[0]), corner + eng::Vec2(120, 88));
     screenshot("work-panel");
@@ -528,7 +527,6 @@ TEST_F(GoOutDisplayTest, RankReachedAfterRebuildIsAnnouncedAndPaidOnce) {
     for (int tap = 0; tap < 3 && notices("pop_newrank.png") > 0; ++tap) {
         harness->tapPicture("pop_newrank.png");
         harness->advance(0.5);
-
     }
     EXPECT_EQ(p.popularityRank, 1);
     EXPECT_EQ(p.gold, gold + 500);

@@ -98,8 +98,9 @@ TEST_F(DataToolTest, TableThatDoesNotDecodeFails) {
 TEST_F(DataToolTest, StoreEncodeAndDecodeRoundTripAChineseProfile) {
     std::string json =
         reference::withCheck(R"({"time":1700000000,"playerInfo":"1","0FileString":"0>200,phair/3>小美>A>魔羯座>7"})");
-    SamplePack::put(dir / "store.json", "{\n  \"time\": 1700000000, \"playerInfo\": \"1\",\n"
-                                        "  \"0FileString\": \"0>200,phair/3>小美>A>魔羯座>7\"\n}\n");
+    SamplePack::put(dir / "store.json",
+                    "{\n  \"time\": 1700000000, \"playerInfo\": \"1\",\n"
+                    "  \"0FileString\": \"0>200,phair/3>小美>A>魔羯座>7\"\n}\n");
     ToolRun encode = tool("store encode " + at("store.json") + " " + at("save/WUD_Default.bin"));
     ASSERT_EQ(encode.status, 0) << encode.err;
     EXPECT_EQ(read(dir / "save/WUD_Default.bin.bac"), json);
@@ -197,7 +198,7 @@ TEST_F(DataToolTest, CheckPassesTheSamplePack) {
 
 struct Breakage {
     const char* label;
-    const char* file;  // under the source folder; nullptr removes nothing
+    const char* file;   // under the source folder; nullptr removes nothing
     std::string bytes;  // empty: remove the file
     const char* problem;
 };
@@ -284,15 +285,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"ch\" holds fewer than 17 texts"},
         Breakage{"missingLevel", "data/Levelplist.plist", SamplePack::plist("<dict/>"), "has no level 60"},
         Breakage{"lineFeedsAlone", "csv/under.csv",
-                 "说明\nnumber,name,price,level,order,total,noble,sexy,art,sports,fashion,leisure\n1,白裙,100,1,5,3,1,,,,,\n",
+                 "说明\nnumber,name,price,level,order,total,noble,sexy,art,sports,fashion,leisure\n1,白裙,100,1,5,3,1,,"
+                 ",,,\n",
                  "csv/under.csv: line 1 ends with a line feed alone; lines must end with CR LF"},
-        Breakage{"oneLineFeedAlone", "csv/renwu1.csv", "说明\r\nphone,place,word,condition\r\n300,3,去公园,100\n301,3,去,100\r\n",
+        Breakage{"oneLineFeedAlone", "csv/renwu1.csv",
+                 "说明\r\nphone,place,word,condition\r\n300,3,去公园,100\n301,3,去,100\r\n",
                  "csv/renwu1.csv: line 3 ends with a line feed alone"},
-        Breakage{"levelWithoutMoreExperience", "data/Levelplist.plist",
-                 SamplePack::plist([] {
+        Breakage{"levelWithoutMoreExperience", "data/Levelplist.plist", SamplePack::plist([] {
                      std::string levels;
                      for (int n = 1; n <= 60; ++n)
-                         levels += "<key>" + std::to_string(n) + "</key><array><integer>" + std::to_string(n == 2 ? 0 : 100 * n) +
+                         levels += "<key>" + std::to_string(n) + "</key><array><integer>" +
+                                   std::to_string(n == 2 ? 0 : 100 * n) +
                                    "</integer><integer>12</integer><integer>0</integer><integer>0</integer></array>";
                      return "<dict>" + levels + "</dict>";
                  }()),
@@ -310,22 +313,24 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DataToolTest, CheckReportsNumbersTooLongForTheirFieldsInsteadOfFailing) {
     SamplePack::writeSources(dir / "src");
     const std::string longEvent(50000, '7');
-    SamplePack::put(dir / "src/csv/feihua.csv",
-                    "说明\r\nbg,event0,event1,noble,sexy,art,sports,fashion,leisure\r\n1," + longEvent + ",101,,,,,,\r\n");
+    SamplePack::put(dir / "src/csv/feihua.csv", "说明\r\nbg,event0,event1,noble,sexy,art,sports,fashion,leisure\r\n1," +
+                                                    longEvent + ",101,,,,,,\r\n");
     std::string png = "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\x0dIHDR\0\0\0\x08\0\0\0\x08", 16);
     SamplePack::put(dir / "src/wide.png", png);
     SamplePack::put(dir / "src/wide.plist",
-                    SamplePack::plist("<dict><key>metadata</key><dict><key>textureFileName</key><string>wide.png</string>"
-                                      "<key>size</key><string>{8,8}</string></dict><key>frames</key><dict>"
-                                      "<key>a.png</key><dict><key>frame</key><string>{{2147483647,0},{2147483647,8}}</string></dict>"
-                                      "<key>b.png</key><dict><key>frame</key><string>{{0,0},{99999999999,8}}</string></dict>"
-                                      "</dict></dict>"));
+                    SamplePack::plist(
+                        "<dict><key>metadata</key><dict><key>textureFileName</key><string>wide.png</string>"
+                        "<key>size</key><string>{8,8}</string></dict><key>frames</key><dict>"
+                        "<key>a.png</key><dict><key>frame</key><string>{{2147483647,0},{2147483647,8}}</string></dict>"
+                        "<key>b.png</key><dict><key>frame</key><string>{{0,0},{99999999999,8}}</string></dict>"
+                        "</dict></dict>"));
     ASSERT_EQ(tool("pack " + at("src") + " " + at("dst")).status, 0);
     SamplePack::put(dir / "dst/.artgen-frames", "");
     ToolRun run = tool("check " + at("dst"));
     EXPECT_EQ(run.status, 1) << run.err;
-    for (const std::string& problem : {"\"" + longEvent + "\" is not an event number", std::string("frame a.png lies outside wide.png"),
-                                       std::string("frame b.png lies outside wide.png")})
+    for (const std::string& problem :
+         {"\"" + longEvent + "\" is not an event number", std::string("frame a.png lies outside wide.png"),
+          std::string("frame b.png lies outside wide.png")})
         EXPECT_NE(run.out.find(problem), std::string::npos) << problem.substr(0, 40);
 }
 

@@ -10,9 +10,9 @@ public:
     static void writeSources(const std::filesystem::path& src) {
         std::filesystem::create_directories(src / "csv");
         std::filesystem::create_directories(src / "data");
-        const char* clothing[] = {"under", "coat", "cloth", "trouser", "dress", "sock",   "shoe",
-                                  "neck",  "bag",  "hand",  "ear",     "head",  "shadow", "brow",
-                                  "caihui", "eye", "face",  "lip",     "body",  "hair"};
+        const char* clothing[] = {"under",  "coat", "cloth", "trouser", "dress", "sock",   "shoe",
+                                  "neck",   "bag",  "hand",  "ear",     "head",  "shadow", "brow",
+                                  "caihui", "eye",  "face",  "lip",     "body",  "hair"};
         for (const char* name : clothing)
             put(src / "csv" / (std::string(name) + ".csv"),
                 "说明\r\nnumber,name,price,level,order,total,noble,sexy,art,sports,fashion,leisure\r\n"
@@ -20,7 +20,8 @@ public:
         put(src / "csv/noTaskTalk.csv",
             "说明\r\nnumber,npc,add,noble2,sexy2,art2,sports2,fashion2,leisure2,noble3,sexy3,art3,sports3,"
             "fashion3,leisure3,csv1,csv2,csv3\r\n1,2,1,,,,,,,,,,,,,100,101,102\r\n");
-        put(src / "csv/feihua.csv", "说明\r\nbg,event0,event1,noble,sexy,art,sports,fashion,leisure\r\n1,100,101|102,,,,,,\r\n");
+        put(src / "csv/feihua.csv",
+            "说明\r\nbg,event0,event1,noble,sexy,art,sports,fashion,leisure\r\n1,100,101|102,,,,,,\r\n");
         put(src / "csv/renwu1.csv", "说明\r\nphone,place,word,condition\r\n300,3,去公园,100\r\n");
         put(src / "csv/fortune-telling.csv", "说明\r\n1,1,好运\r\n");
         put(src / "csv/100.csv", "说明\r\n1,对话\r\n");
@@ -35,7 +36,8 @@ public:
             plist("<dict><key>1</key><dict><key>power</key><integer>2</integer><key>details</key>"
                   "<string>泡泡</string><key>energy</key><integer>0</integer></dict></dict>"));
         std::string mission;
-        for (const char* key : {"bg", "time", "popular", "star2", "star3", "exp1", "exp2", "exp3", "gold1", "gold2", "gold3"})
+        for (const char* key :
+             {"bg", "time", "popular", "star2", "star3", "exp1", "exp2", "exp3", "gold1", "gold2", "gold3"})
             mission += std::string("<key>") + key + "</key><integer>1</integer>";
         put(src / "data/MissionPlist.plist",
             plist("<dict><key>1</key><dict>" + mission +
@@ -48,8 +50,10 @@ public:
         put(src / "data/Levelplist.plist", plist("<dict>" + levels + "</dict>"));
         put(src / "data/talks.plist", plist("<array><string>你好</string></array>"));
         put(src / "data/rolling_raffle.plist",
-            plist("<dict><key>0</key><dict><key>range</key><integer>180</integer><key>ID</key><integer>1</integer></dict>"
-                  "<key>1</key><dict><key>range</key><integer>360</integer><key>ID</key><integer>0</integer></dict></dict>"));
+            plist(
+                "<dict><key>0</key><dict><key>range</key><integer>180</integer><key>ID</key><integer>1</integer></dict>"
+                "<key>1</key><dict><key>range</key><integer>360</integer><key>ID</key><integer>0</integer></dict></"
+                "dict>"));
         std::string pictures;
         for (int n = 1; n <= 13; ++n)
             pictures += "<dict><key>ID</key><integer>" + std::to_string(n) +
@@ -70,7 +74,8 @@ public:
         number("goto1", goto1);
         number("goto2", goto2);
         number("ID", n);
-        for (const char* key : {"detail", "answer1", "answer2"}) node += std::string("<key>") + key + "</key><string>文</string>";
+        for (const char* key : {"detail", "answer1", "answer2"})
+            node += std::string("<key>") + key + "</key><string>文</string>";
         return node + "<key>dead</key><string>" + dead + "</string></dict>";
     }
 

@@ -45,7 +45,7 @@ TEST_F(BoMenuTest, ReleaseFiresOnlyWithinFifteenPointsOfThePress) {
     const struct {
         eng::Vec2 travel;
         bool fires;
-    } cases[] = {{{0, 0}, true},    {{14, 0}, true},   {{0, -14}, true}, {{15, 0}, false},
+    } cases[] = {{{0, 0}, true},   {{14, 0}, true},  {{0, -14}, true}, {{15, 0}, false},
                  {{0, 15}, false}, {{9, 12}, false}, {{8, 12}, true}};
     for (const auto& c : cases) {
         presses.clear();

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr float kViewWidth = 200, kViewHeight = 600, kContentHeight = 2000;
-constexpr eng::Vec2 kViewPlace{100, 200};  // the view covers x 100 … 300, y 200 … 800
+constexpr eng::Vec2 kViewPlace{100, 200};                   // the view covers x 100 … 300, y 200 … 800
 constexpr float kTopOffset = kViewHeight - kContentHeight;  // shows the top of the list
 constexpr int kRows = 16;
 

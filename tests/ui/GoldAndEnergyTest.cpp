@@ -84,8 +84,7 @@ protected:
 
     static void addFrame(const std::string& name, int width, int height) {
         eng::Texture2D* texture = eng::Texture2D::create(solid(width, height), name);
-        eng::SpriteFrameCache::getInstance()->addSpriteFrame(eng::SpriteFrame::createWithTexture(texture),
-                                                             name);
+        eng::SpriteFrameCache::getInstance()->addSpriteFrame(eng::SpriteFrame::createWithTexture(texture), name);
     }
 
     GoldAndEnergy* show(bool slideIn = false) {
@@ -114,9 +113,7 @@ protected:
         return found;
     }
 
-    static bool ticking(const GoldAndEnergy* display) {
-        return display->isScheduled(GoldAndEnergy::kEnergyTick);
-    }
+    static bool ticking(const GoldAndEnergy* display) { return display->isScheduled(GoldAndEnergy::kEnergyTick); }
 
     // What the settings store on disk holds for the profile.
     static BoPlayerModel savedProfile() {

@@ -45,11 +45,10 @@ protected:
     }
 
     // A scale-on-press button that counts its presses in `presses`, at its index.
-    CCMenuItemSpriteScale* button(std::vector<int>& presses, int index, float width = 160,
-                                  float height = 100) {
-        auto* item = CCMenuItemSpriteScale::itemFromNormalSprite(
-            block(width, height), block(width, height), nullptr,
-            [&presses, index](eng::Ref*) { presses.push_back(index); });
+    CCMenuItemSpriteScale* button(std::vector<int>& presses, int index, float width = 160, float height = 100) {
+        auto* item =
+            CCMenuItemSpriteScale::itemFromNormalSprite(block(width, height), block(width, height), nullptr,
+                                                        [&presses, index](eng::Ref*) { presses.push_back(index); });
         return item;
     }
 

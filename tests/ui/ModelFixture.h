@@ -65,9 +65,16 @@ protected:
     static TextMap baseOutfit() {
         TextMap outfit;
         for (const char* key : kOutfitSlotKeys) outfit[key] = "0";
-        for (auto [key, number] : {std::pair{"punderwear", "4"}, {"pjacket", "6"}, {"ptrouser", "1"},
-                                   {"psock", "2"}, {"pshoe", "6"}, {"pshadow", "1"}, {"pbrow", "1"},
-                                   {"peye", "1"}, {"plip", "1"}, {"phair", "1"}})
+        for (auto [key, number] : {std::pair{"punderwear", "4"},
+                                   {"pjacket", "6"},
+                                   {"ptrouser", "1"},
+                                   {"psock", "2"},
+                                   {"pshoe", "6"},
+                                   {"pshadow", "1"},
+                                   {"pbrow", "1"},
+                                   {"peye", "1"},
+                                   {"plip", "1"},
+                                   {"phair", "1"}})
             outfit[key] = number;
         return outfit;
     }
@@ -79,9 +86,14 @@ protected:
             {kClassCoat, {{5, "20", "5"}}},
             {kClassJacket, {{6, "30", "6"}, {8, "31", "8"}}},
             {kClassTrouser, {{1, "25", "1"}, {2, "26", "2"}}},
-            {kClassSuit, {{50, "28|1", "50"}, {60, "27|2", "60"}, {100, "28|1", "100"},
-                          {150, "29|1", "150"}, {250, "28|3", "250"}, {450, "28|1", "450"},
-                          {500, "28|1", "500"}}},
+            {kClassSuit,
+             {{50, "28|1", "50"},
+              {60, "27|2", "60"},
+              {100, "28|1", "100"},
+              {150, "29|1", "150"},
+              {250, "28|3", "250"},
+              {450, "28|1", "450"},
+              {500, "28|1", "500"}}},
             {kClassSock, {{2, "8", "2"}, {3, "7", "3"}}},
             {kClassShoe, {{6, "9", "6"}}},
             {kClassNeck, {{3, "35", "3"}}},
@@ -103,17 +115,26 @@ protected:
     // The picture names an item of a category shows.
     static std::vector<std::string> picturesOf(int category, int number) {
         static const std::map<int, std::vector<std::string>> formats = {
-            {kClassUnder, {"under_%d.png"}},     {kClassCoat, {"coat_%d.png"}},
-            {kClassJacket, {"cloth_%d.png"}},    {kClassTrouser, {"trouser_%d.png"}},
+            {kClassUnder, {"under_%d.png"}},
+            {kClassCoat, {"coat_%d.png"}},
+            {kClassJacket, {"cloth_%d.png"}},
+            {kClassTrouser, {"trouser_%d.png"}},
             {kClassSuit, {"dress_%d_a.png", "dress_%d_b.png"}},
-            {kClassSock, {"sock_%d.png"}},       {kClassShoe, {"shoe_%d.png"}},
-            {kClassNeck, {"neck_%d.png"}},       {kClassHand, {"hand_%d.png"}},
-            {kClassBag, {"bag_%d.png"}},         {kClassEar, {"ear_%d.png"}},
+            {kClassSock, {"sock_%d.png"}},
+            {kClassShoe, {"shoe_%d.png"}},
+            {kClassNeck, {"neck_%d.png"}},
+            {kClassHand, {"hand_%d.png"}},
+            {kClassBag, {"bag_%d.png"}},
+            {kClassEar, {"ear_%d.png"}},
             {kClassHead, {"head_%d_a.png", "head_%d_b.png"}},
-            {kClassShadow, {"shadow_%d.png"}},   {kClassBrow, {"brow_%d.png"}},
-            {kClassColored, {"caihui_%d.png"}},  {kClassEye, {"eye_%d.png"}},
-            {kClassFace, {"face_%d.png"}},       {kClassLip, {"lip_%d.png"}},
-            {kClassBody, {"body_%d.png"}},       {kClassHair, {"hair_%d_a.png", "hair_%d_b.png"}}};
+            {kClassShadow, {"shadow_%d.png"}},
+            {kClassBrow, {"brow_%d.png"}},
+            {kClassColored, {"caihui_%d.png"}},
+            {kClassEye, {"eye_%d.png"}},
+            {kClassFace, {"face_%d.png"}},
+            {kClassLip, {"lip_%d.png"}},
+            {kClassBody, {"body_%d.png"}},
+            {kClassHair, {"hair_%d_a.png", "hair_%d_b.png"}}};
         std::vector<std::string> names;
         for (const std::string& format : formats.at(category)) {
             char name[64];

@@ -54,8 +54,7 @@ protected:
             ++touchesBeneath;
             return true;
         };
-        eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                                 beneath);
+        eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, beneath);
         scene->addChild(beneath);
         harness->runScene(scene);
         harness->advance(0.6);
@@ -90,8 +89,8 @@ protected:
     eng::Rect panelRect() const {
         eng::Node* panel = alert->getPanel();
         eng::Vec2 low = panel->convertToWorldSpace(eng::Vec2::ZERO);
-        eng::Vec2 high = panel->convertToWorldSpace(
-            eng::Vec2(panel->getContentSize().width, panel->getContentSize().height));
+        eng::Vec2 high =
+            panel->convertToWorldSpace(eng::Vec2(panel->getContentSize().width, panel->getContentSize().height));
         return {low, eng::Size(high.x - low.x, high.y - low.y)};
     }
 
@@ -119,15 +118,20 @@ struct Variant {
 
 const Variant kVariants[] = {
     {"PopularUpgrade", [](StoreAlert* a) { a->initPopularUpgrade(500, 2, 0); }, "bg_pop1.png"},
-    {"LevelUpgrade", [](StoreAlert* a) { a->initLevelUpgrade({2, 300, 10}); }, "bg_pop1.png"},
+    {"LevelUpgrade",
+     [](StoreAlert* a) {
+         a->initLevelUpgrade({2, 300, 10});
+     },
+     "bg_pop1.png"},
     {"SmallString", [](StoreAlert* a) { a->initWithSmallString("真可惜，等级还不够，努力升级获得更美丽的装扮吧！"); },
      "bg_pop3.png"},
     {"MessageTable", [](StoreAlert* a) { a->initWithRBS(9); }, "bg_pop3.png"},
     {"BigString",
      [](StoreAlert* a) {
-         a->functionBigString("        尊敬的玩家您好，为了给您呈现更好的游戏体验，我们将《Pellowin》做了较大变动的改版，"
-                              "可能会导致您的部分游戏数据丢失，为此给您带来的不便我们深表歉意；作为补偿特意为您奉上泳装大礼包、"
-                              "制服大礼包、cos装大礼包和8888金币！感谢您对我们游戏的支持~祝您游戏愉快！");
+         a->functionBigString(
+             "        尊敬的玩家您好，为了给您呈现更好的游戏体验，我们将《Pellowin》做了较大变动的改版，"
+             "可能会导致您的部分游戏数据丢失，为此给您带来的不便我们深表歉意；作为补偿特意为您奉上泳装大礼包、"
+             "制服大礼包、cos装大礼包和8888金币！感谢您对我们游戏的支持~祝您游戏愉快！");
      },
      "bg_pop1.png"},
     {"DayCount", [](StoreAlert* a) { a->initWithdickNotice(3); }, "pop_bg_characterclear.png"},
@@ -182,8 +186,7 @@ TEST_P(PanelButtonTest, TapAnywhereOnThePanelCloses) {
     EXPECT_EQ(touchesBeneath, 1);  // once the notice is gone, touches reach the scene again
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, PanelButtonTest,
-                         ::testing::Values(kVariants[2], kVariants[3], kVariants[4]),
+INSTANTIATE_TEST_SUITE_P(Variants, PanelButtonTest, ::testing::Values(kVariants[2], kVariants[3], kVariants[4]),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NoticeTest, SmallStringShowsTheTextInItsBox) {
@@ -338,7 +341,8 @@ TEST_F(NoticeTest, LevelConfirmDuringTheOpeningGrantsWithoutSaving) {
 }
 
 TEST_F(NoticeTest, PurchaseAsksAndAnswersByNotification) {
-    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("TDress_default.plist");  // the list's, open behind it
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
+        "TDress_default.plist");  // the list's, open behind it
     open([](StoreAlert* a) { a->initWithNameGoldAndWords("dressicon_78.png", "800", "碎花连衣裙"); });
     EXPECT_EQ(eng::Harness::centreOf(alert->getPanel()), BoPoint::spIOS1(320, 246));
     const auto price = harness->findText("800");
@@ -411,9 +415,9 @@ eng::Rect worldRect(const eng::Node* node) {
 // The notices that say she is short of something show her in a window beside the message, inside
 // the panel and clear of its button.
 TEST_F(NoticeTest, ShortOfNoticesShowHerClearOfTheButton) {
-    for (const auto& fill : std::vector<std::function<void(StoreAlert*)>>{[](StoreAlert* a) { a->initWithNoMoneyOrPower(1); },
-                                                                          [](StoreAlert* a) { a->initWithNoMoneyOrPower(2); },
-                                                                          [](StoreAlert* a) { a->initWithtype("nomoneygo"); }}) {
+    for (const auto& fill : std::vector<std::function<void(StoreAlert*)>>{
+             [](StoreAlert* a) { a->initWithNoMoneyOrPower(1); }, [](StoreAlert* a) { a->initWithNoMoneyOrPower(2); },
+             [](StoreAlert* a) { a->initWithtype("nomoneygo"); }}) {
         open(fill);
         harness->advance(1);
         const auto her = harness->findPicture("player.png");

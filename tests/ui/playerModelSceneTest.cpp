@@ -39,31 +39,48 @@ protected:
     }
 
     void expectShown(const std::vector<std::string>& pictures) const {
-        for (const std::string& picture : pictures)
-            EXPECT_EQ(harness->findPicture(picture).size(), 1u) << picture;
+        for (const std::string& picture : pictures) EXPECT_EQ(harness->findPicture(picture).size(), 1u) << picture;
     }
-
 };
 
 TEST_F(HeroineSceneTest, FullCasualOutfit) {
-    playerModelSprite* model = show({{"punderwear", "2"}, {"pjacket", "2"}, {"ptrouser", "3"}, {"psock", "2"},
-                                     {"pshoe", "2"}, {"pneck", "2"}, {"phandRight", "1"}, {"pbagRight", "1"},
-                                     {"pear", "2"}, {"phead", "2"}, {"pshadow", "2"}, {"pbrow", "2"},
-                                     {"pcolord", "1"}, {"peye", "2"}, {"pface", "1"}, {"plip", "2"},
-                                     {"pbody", "1"}, {"phair", "3"}});
+    playerModelSprite* model = show({{"punderwear", "2"},
+                                     {"pjacket", "2"},
+                                     {"ptrouser", "3"},
+                                     {"psock", "2"},
+                                     {"pshoe", "2"},
+                                     {"pneck", "2"},
+                                     {"phandRight", "1"},
+                                     {"pbagRight", "1"},
+                                     {"pear", "2"},
+                                     {"phead", "2"},
+                                     {"pshadow", "2"},
+                                     {"pbrow", "2"},
+                                     {"pcolord", "1"},
+                                     {"peye", "2"},
+                                     {"pface", "1"},
+                                     {"plip", "2"},
+                                     {"pbody", "1"},
+                                     {"phair", "3"}});
     ASSERT_TRUE(model);
-    expectShown({"player.png", "under_2.png", "cloth_2.png", "trouser_3.png", "sock_2.png", "shoe_2.png",
-                 "neck_2.png", "hand_1.png", "bag_1.png", "ear_2.png", "head_2_a.png", "head_2_b.png",
-                 "shadow_2.png", "brow_2.png", "caihui_1.png", "eye_2.png", "face_1.png", "lip_2.png",
-                 "body_1.png", "hair_3_a.png", "hair_3_b.png"});
+    expectShown({"player.png",   "under_2.png",  "cloth_2.png",  "trouser_3.png", "sock_2.png",   "shoe_2.png",
+                 "neck_2.png",   "hand_1.png",   "bag_1.png",    "ear_2.png",     "head_2_a.png", "head_2_b.png",
+                 "shadow_2.png", "brow_2.png",   "caihui_1.png", "eye_2.png",     "face_1.png",   "lip_2.png",
+                 "body_1.png",   "hair_3_a.png", "hair_3_b.png"});
     // 20 item pictures and the closed eyes.
     EXPECT_EQ(model->getChildrenCount(), 21u);
     saveScreenshot("heroine-casual");
 }
 
 TEST_F(HeroineSceneTest, FullDressOutfitWithLeftHandAndBag) {
-    playerModelSprite* model = show({{"psuit", "3"}, {"phandLeft", "101"}, {"pbagleft", "101"}, {"pear", "3"},
-                                     {"pneck", "3"}, {"pshoe", "3"}, {"phair", "2"}, {"plip", "3"},
+    playerModelSprite* model = show({{"psuit", "3"},
+                                     {"phandLeft", "101"},
+                                     {"pbagleft", "101"},
+                                     {"pear", "3"},
+                                     {"pneck", "3"},
+                                     {"pshoe", "3"},
+                                     {"phair", "2"},
+                                     {"plip", "3"},
                                      {"peye", "3"}});
     ASSERT_TRUE(model);
     expectShown({"dress_3_a.png", "dress_3_b.png", "hand_101.png", "bag_101.png", "ear_3.png", "neck_3.png",

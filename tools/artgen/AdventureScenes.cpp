@@ -36,8 +36,8 @@ void bigTree(const Canvas& c, double x, double ground, double hollow) {
     for (int layer = 0; layer < 3; ++layer)
         for (int i = 0; i < 9; ++i) {
             const double a = M_PI * (0.05 + 0.9 * i / 8.0), rx = 300 - layer * 60, ry = 150 - layer * 30;
-            S::disc(c, x - rx * std::cos(a), hollow - 330 - ry * std::sin(a) + layer * 40, 90 - layer * 12 + d.next() * 20,
-                    Color::rgb(60 + layer * 25, 140 + layer * 20, 80 + layer * 10));
+            S::disc(c, x - rx * std::cos(a), hollow - 330 - ry * std::sin(a) + layer * 40,
+                    90 - layer * 12 + d.next() * 20, Color::rgb(60 + layer * 25, 140 + layer * 20, 80 + layer * 10));
         }
 }
 
@@ -100,7 +100,8 @@ void forest(const Canvas& c, const Recipe& r) {
     S::hills(c, ground - 60, 80, Color::rgb(140, 200, 150).shade(shade), 3);
     Dice d{static_cast<unsigned>(r.number("seed", 4))};
     for (int i = 0; i < 9; ++i)
-        S::pine(c, d.next() * w, ground - 20 + d.next() * 30, 180 + d.next() * 80, Color::rgb(70, 150, 100).shade(shade));
+        S::pine(c, d.next() * w, ground - 20 + d.next() * 30, 180 + d.next() * 80,
+                Color::rgb(70, 150, 100).shade(shade));
     cairo_rectangle(c.cr(), 0, ground, w, h - ground);
     c.fillVertical(Color::rgb(130, 200, 110).shade(shade), Color::rgb(90, 160, 90).shade(shade), ground, h);
     // A path winding into the trees.
@@ -121,8 +122,10 @@ void forest(const Canvas& c, const Recipe& r) {
     for (int i = 0; i < 30; ++i) {
         const char* flower = i % 2 ? "heart" : "sparkle";
         const double x = d.next() * w, y = ground + 30 + d.next() * (h - ground - 40), size = 14 + d.next() * 10;
-        if (dark) S::glow(c, x, y - 120 * d.next(), size * 0.4, Color::rgb(210, 255, 170, 0.8));  // glow-worms
-        else SymbolPainter::draw(c, flower, x, y, size, i % 3 ? Color::rgb(255, 170, 200) : Color::rgb(255, 240, 140));
+        if (dark)
+            S::glow(c, x, y - 120 * d.next(), size * 0.4, Color::rgb(210, 255, 170, 0.8));  // glow-worms
+        else
+            SymbolPainter::draw(c, flower, x, y, size, i % 3 ? Color::rgb(255, 170, 200) : Color::rgb(255, 240, 140));
     }
 }
 
@@ -245,7 +248,8 @@ void castle(const Canvas& c, const Recipe&) {
     cairo_stroke_preserve(cr);
     c.fillVertical(Color::rgb(255, 236, 160), Color::rgb(255, 200, 110), gateTop, base);
     for (int side : {-1, 1}) {
-        S::rect(c, side < 0 ? gx - gw - 34 : gx + gw + 4, gateTop + gw, 30, base - gateTop - gw, Color::rgb(150, 95, 70));
+        S::rect(c, side < 0 ? gx - gw - 34 : gx + gw + 4, gateTop + gw, 30, base - gateTop - gw,
+                Color::rgb(150, 95, 70));
         cairo_move_to(cr, gx + side * gw * 0.4, gateTop + 6);  // the raised portcullis' teeth
         cairo_line_to(cr, gx + side * gw * 0.4, gateTop + 34);
     }
@@ -266,7 +270,9 @@ void castle(const Canvas& c, const Recipe&) {
     cairo_stroke(cr);
     // The bridge: its stone sides, its deck, railings on posts and lamps along them.
     const double nearHalf = w * 0.3, farHalf = gw + 8;
-    auto edge = [&](int side, double y) { return gx + side * (farHalf + (nearHalf - farHalf) * (y - base) / (h - base)); };
+    auto edge = [&](int side, double y) {
+        return gx + side * (farHalf + (nearHalf - farHalf) * (y - base) / (h - base));
+    };
     cairo_move_to(cr, edge(-1, base) - 10, base);
     cairo_line_to(cr, edge(1, base) + 10, base);
     cairo_line_to(cr, edge(1, h) + 40, h);
@@ -321,7 +327,8 @@ void ballroom(const Canvas& c, const Recipe&) {
     for (int i = 0; i < 2; ++i) S::rect(c, w * (0.3 + i * 0.3), 0, w * 0.06, floor, Color::rgb(200, 60, 110, 0.8));
     // The chandelier.
     S::glow(c, w / 2, h * 0.08, 160, Color::rgb(255, 240, 180, 0.7));
-    for (int i = 0; i < 7; ++i) S::disc(c, w * 0.35 + i * w * 0.05, h * 0.1 + (i % 2) * 16, 9, Color::rgb(255, 250, 210));
+    for (int i = 0; i < 7; ++i)
+        S::disc(c, w * 0.35 + i * w * 0.05, h * 0.1 + (i % 2) * 16, 9, Color::rgb(255, 250, 210));
     cairo_rectangle(c.cr(), 0, floor, w, h - floor);
     c.fillVertical(Color::rgb(250, 225, 200), Color::rgb(220, 180, 160), floor, h);
     c.setColor(Color::rgb(200, 160, 140));
@@ -333,7 +340,8 @@ void ballroom(const Canvas& c, const Recipe&) {
     cairo_stroke(c.cr());
     Dice d{35};
     for (int i = 0; i < 24; ++i)
-        SymbolPainter::draw(c, "sparkle", d.next() * w, d.next() * floor, 10 + d.next() * 14, Color::rgb(255, 255, 230, 0.8));
+        SymbolPainter::draw(c, "sparkle", d.next() * w, d.next() * floor, 10 + d.next() * 14,
+                            Color::rgb(255, 255, 230, 0.8));
 }
 
 TextStyle heading(double size, const Color& fill, const Color& outline) {
@@ -413,9 +421,12 @@ void adventureEnd(const Canvas& c, const Recipe& r) {
 }  // namespace
 
 SceneStyles AdventureScenes::styles() {
-    return {{"forest", forest},   {"lake", lake},
-            {"cave", cave},       {"castle", castle},
-            {"ballroom", ballroom}, {"adventure-death", adventureDeath},
+    return {{"forest", forest},
+            {"lake", lake},
+            {"cave", cave},
+            {"castle", castle},
+            {"ballroom", ballroom},
+            {"adventure-death", adventureDeath},
             {"adventure-end", adventureEnd}};
 }
 

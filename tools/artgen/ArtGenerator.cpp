@@ -35,14 +35,16 @@ GenerationSummary ArtGenerator::run() const {
     warmUpFonts();
     std::vector<const Recipe*> pictureRecipes, soundRecipes, copyRecipes;
     for (const auto& r : recipes)
-        (isSound(r) ? soundRecipes : r.kind == "copy" || r.kind == "tab" || r.kind == "itemof" || r.kind == "calendar" ? copyRecipes : pictureRecipes).push_back(&r);
+        (isSound(r)                                                                          ? soundRecipes
+         : r.kind == "copy" || r.kind == "tab" || r.kind == "itemof" || r.kind == "calendar" ? copyRecipes
+                                                                                             : pictureRecipes)
+            .push_back(&r);
 
     const auto painted = paint(pictureRecipes, copyRecipes);
     const Output output = sortOut(painted, pictureRecipes, copyRecipes);
     JobPool::run(output.files.size(), [&](size_t i) { writeFile(*output.files[i]); });
-    JobPool::run(output.atlases.size(), [&](size_t i) {
-        AtlasPacker::write(output.atlases[i].first, output.atlases[i].second, outDir_);
-    });
+    JobPool::run(output.atlases.size(),
+                 [&](size_t i) { AtlasPacker::write(output.atlases[i].first, output.atlases[i].second, outDir_); });
     JobPool::run(soundRecipes.size(), [&](size_t i) { SoundSynth::make(*soundRecipes[i], outDir_); });
 
     std::vector<std::string> written;
@@ -79,7 +81,8 @@ ArtGenerator::Output ArtGenerator::sortOut(const std::vector<std::vector<Picture
     for (size_t i = 0; i < painted.size(); ++i) {
         const Recipe* source = i < pictureRecipes.size() ? pictureRecipes[i] : copyRecipes[i - pictureRecipes.size()];
         for (const auto& p : painted[i]) {
-            if (!names.insert(p.name).second) throw std::runtime_error(source->source + ": " + p.name + " is made twice");
+            if (!names.insert(p.name).second)
+                throw std::runtime_error(source->source + ": " + p.name + " is made twice");
             if (!p.atlas.empty()) atlases[p.atlas].push_back(&p);
             if (p.atlas.empty() || p.fileToo) out.files.push_back(&p);
         }
@@ -90,11 +93,14 @@ ArtGenerator::Output ArtGenerator::sortOut(const std::vector<std::vector<Picture
 
 void ArtGenerator::writeFile(const Picture& p) const {
     const std::string path = outDir_ + "/" + p.name;
-    if (p.name.ends_with(".jpg")) p.canvas->saveJpeg(path, 88);
-    else p.canvas->savePng(path);
+    if (p.name.ends_with(".jpg"))
+        p.canvas->saveJpeg(path, 88);
+    else
+        p.canvas->savePng(path);
 }
 
-const Picture& ArtGenerator::find(const std::vector<std::vector<Picture>>& painted, const Recipe& r, const std::string& name) {
+const Picture& ArtGenerator::find(const std::vector<std::vector<Picture>>& painted, const Recipe& r,
+                                  const std::string& name) {
     for (const auto& list : painted)
         for (const auto& p : list)
             if (p.name == name) return p;

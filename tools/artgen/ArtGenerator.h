@@ -16,7 +16,8 @@ struct GenerationSummary {
 // frames each atlas should hold are listed in OUT/.artgen-frames for the pack checker.
 class ArtGenerator {
 public:
-    ArtGenerator(std::string contentDir, std::string outDir) : contentDir_(std::move(contentDir)), outDir_(std::move(outDir)) {}
+    ArtGenerator(std::string contentDir, std::string outDir)
+        : contentDir_(std::move(contentDir)), outDir_(std::move(outDir)) {}
     GenerationSummary run() const;
 
 private:
@@ -29,7 +30,8 @@ private:
     static std::vector<std::vector<Picture>> paint(const std::vector<const Recipe*>& pictureRecipes,
                                                    const std::vector<const Recipe*>& copyRecipes);
     // Which pictures become files and which go into which atlas; a name made twice is an error.
-    static Output sortOut(const std::vector<std::vector<Picture>>& painted, const std::vector<const Recipe*>& pictureRecipes,
+    static Output sortOut(const std::vector<std::vector<Picture>>& painted,
+                          const std::vector<const Recipe*>& pictureRecipes,
                           const std::vector<const Recipe*>& copyRecipes);
     void writeFile(const Picture& p) const;
     // "NAME copy of=OTHER": the same picture under a second name (and atlas).
@@ -41,7 +43,8 @@ private:
     // "NAME calendar WxH ...": a panel whose "item:ICON:TEXT" cells show the item's card from its icon.
     static Picture calendarOf(const std::vector<std::vector<Picture>>& painted, const Recipe& r);
     static const Picture& find(const std::vector<std::vector<Picture>>& painted, const Recipe& r);
-    static const Picture& find(const std::vector<std::vector<Picture>>& painted, const Recipe& r, const std::string& name);
+    static const Picture& find(const std::vector<std::vector<Picture>>& painted, const Recipe& r,
+                               const std::string& name);
     void removeStale(const std::vector<std::string>& written) const;
     void writeFrameList(const AtlasList& atlases) const;
 

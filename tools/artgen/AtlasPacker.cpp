@@ -13,10 +13,14 @@ constexpr int kPadding = 2;
 std::string xmlEscape(const std::string& s) {
     std::string out;
     for (char c : s) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else out += c;
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
     }
     return out;
 }
@@ -92,8 +96,8 @@ void AtlasPacker::write(const std::string& atlasName, const std::vector<const Pi
     std::ofstream(outDir + "/" + atlasName + ".plist", std::ios::binary) << plistText(atlasName, placed, width, height);
 }
 
-std::string AtlasPacker::plistText(const std::string& atlasName, const std::vector<AtlasFrame>& frames,
-                                   int width, int height) {
+std::string AtlasPacker::plistText(const std::string& atlasName, const std::vector<AtlasFrame>& frames, int width,
+                                   int height) {
     std::vector<AtlasFrame> sorted(frames);
     std::sort(sorted.begin(), sorted.end(), [](const AtlasFrame& a, const AtlasFrame& b) { return a.name < b.name; });
     auto size = [](int w, int h) { return "{" + std::to_string(w) + "," + std::to_string(h) + "}"; };

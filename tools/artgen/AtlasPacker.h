@@ -19,8 +19,8 @@ public:
     static std::vector<AtlasFrame> layout(const std::vector<const Picture*>& frames, int& width, int& height);
     static void write(const std::string& atlasName, const std::vector<const Picture*>& frames,
                       const std::string& outDir);
-    static std::string plistText(const std::string& atlasName, const std::vector<AtlasFrame>& frames,
-                                 int width, int height);
+    static std::string plistText(const std::string& atlasName, const std::vector<AtlasFrame>& frames, int width,
+                                 int height);
 };
 
 }  // namespace artgen

@@ -30,16 +30,19 @@ double interpolate(const std::vector<Knot>& knots, double y) {  // knots by desc
     const Knot& k0 = knots[i - 1];
     const Knot& k1 = knots[i];
     const double h = k1.y - k0.y, t = (y - k0.y) / h, t2 = t * t, t3 = t2 * t;
-    return (2 * t3 - 3 * t2 + 1) * k0.x + (t3 - 2 * t2 + t) * h * tangent(i - 1) + (-2 * t3 + 3 * t2) * k1.x + (t3 - t2) * h * tangent(i);
+    return (2 * t3 - 3 * t2 + 1) * k0.x + (t3 - 2 * t2 + t) * h * tangent(i - 1) + (-2 * t3 + 3 * t2) * k1.x +
+           (t3 - t2) * h * tangent(i);
 }
 
 // Half-widths of the torso from the centre line, from the base of the neck (the slope of the
 // shoulders runs into it) down to the crotch. The standing leg's hip (the viewer's left) is higher
 // and juts out; the shoulder above it is the lower one.
-const std::vector<Knot> kTorsoRight = {{756, 15.5}, {748, 23}, {740, 35}, {731, 47}, {721, 55}, {710, 58.5}, {698, 58}, {680, 50},
-                                       {654, 47}, {630, 42}, {600, 37}, {570, 33}, {530, 42}, {494, 52}, {472, 51.5}, {462, 50.5}};
-const std::vector<Knot> kTorsoLeft = {{756, 15.5}, {747, 24}, {738, 36}, {728, 48}, {717, 56}, {705, 58.5}, {692, 58}, {676, 50},
-                                      {652, 47}, {628, 42}, {598, 37}, {574, 33}, {536, 44}, {502, 56}, {478, 54.5}, {462, 53}};
+const std::vector<Knot> kTorsoRight = {{756, 15.5}, {748, 23}, {740, 35},   {731, 47},  {721, 55}, {710, 58.5},
+                                       {698, 58},   {680, 50}, {654, 47},   {630, 42},  {600, 37}, {570, 33},
+                                       {530, 42},   {494, 52}, {472, 51.5}, {462, 50.5}};
+const std::vector<Knot> kTorsoLeft = {{756, 15.5}, {747, 24}, {738, 36},   {728, 48}, {717, 56}, {705, 58.5},
+                                      {692, 58},   {676, 50}, {652, 47},   {628, 42}, {598, 37}, {574, 33},
+                                      {536, 44},   {502, 56}, {478, 54.5}, {462, 53}};
 
 using Limb = BodyShape::Limb;
 using Hand = BodyShape::Hand;
@@ -130,9 +133,29 @@ struct FootPlan {
 };
 // The standing foot turned a little out, seen three-quarters from the front; the eased foot
 // turned further, nearly in profile, its heel lifted a little more.
-const FootPlan kStandFoot = {{{8, 1}, {14, -12}, {25, -27}, {34.5, -37}, {33, -43}, {20, -44.5}, {7, -38}, {-4, -32}, {-11, -24}, {-9.5, -9}, {-8.5, 1}},
+const FootPlan kStandFoot = {{{8, 1},
+                              {14, -12},
+                              {25, -27},
+                              {34.5, -37},
+                              {33, -43},
+                              {20, -44.5},
+                              {7, -38},
+                              {-4, -32},
+                              {-11, -24},
+                              {-9.5, -9},
+                              {-8.5, 1}},
                              44.5};
-const FootPlan kEasedFoot = {{{8, 1}, {15, -11}, {29, -25}, {40, -33}, {39, -38.5}, {26, -39.5}, {11, -33}, {-4, -27}, {-11, -19}, {-9, -7}, {-8, 1}},
+const FootPlan kEasedFoot = {{{8, 1},
+                              {15, -11},
+                              {29, -25},
+                              {40, -33},
+                              {39, -38.5},
+                              {26, -39.5},
+                              {11, -33},
+                              {-4, -27},
+                              {-11, -19},
+                              {-9, -7},
+                              {-8, 1}},
                              39.5};
 
 std::vector<Pt> capsule(Pt a, Pt b, double ra, double rb) { return BodyShape::taper({a, b}, ra * 2, rb * 2); }
@@ -193,7 +216,9 @@ BodyShape::HeadSpace::HeadSpace(cairo_t* cr) : cr_(cr) {
 
 BodyShape::HeadSpace::~HeadSpace() { cairo_restore(cr_); }
 
-Pt BodyShape::HeadSpace::map(Pt p) { return {kCentreX + (p.x - kCentreX) * kHeadScale, kChinY + (p.y - kChinY) * kHeadScale}; }
+Pt BodyShape::HeadSpace::map(Pt p) {
+    return {kCentreX + (p.x - kCentreX) * kHeadScale, kChinY + (p.y - kChinY) * kHeadScale};
+}
 
 // ---- the figure -----------------------------------------------------------------------------
 
@@ -273,20 +298,29 @@ std::vector<Pt> BodyShape::foot(int side, double grow) {
     const Foot f = footAt(side);
     const double g = grow;
     const int o = f.out;
-    return {{f.ankleOut.x + o * g, f.ankleOut.y + 4},  {f.instep.x + o * g, f.instep.y + g * 0.5},
-            {f.toeTop.x + o * g, f.toeTop.y + g * 0.6}, {f.toeTip.x + o * g * 1.2, f.toeTip.y},
-            {f.toeSole.x + o * g, f.toeSole.y - g},   {f.ball.x, f.ball.y - g},
-            {f.arch.x, f.arch.y - g * 0.7},             {f.heelSole.x - o * g * 0.5, f.heelSole.y - g},
-            {f.heelBack.x - o * g, f.heelBack.y},       {f.achilles.x - o * g, f.achilles.y},
+    return {{f.ankleOut.x + o * g, f.ankleOut.y + 4},
+            {f.instep.x + o * g, f.instep.y + g * 0.5},
+            {f.toeTop.x + o * g, f.toeTop.y + g * 0.6},
+            {f.toeTip.x + o * g * 1.2, f.toeTip.y},
+            {f.toeSole.x + o * g, f.toeSole.y - g},
+            {f.ball.x, f.ball.y - g},
+            {f.arch.x, f.arch.y - g * 0.7},
+            {f.heelSole.x - o * g * 0.5, f.heelSole.y - g},
+            {f.heelBack.x - o * g, f.heelBack.y},
+            {f.achilles.x - o * g, f.achilles.y},
             {f.ankleIn.x - o * g, f.ankleIn.y + 4}};
 }
 
 std::vector<Pt> BodyShape::head(double grow) {
     const double g = grow, c = kCentreX;
-    return {{c, kChinY - g},          {c + 14 + g, kChinY + 4}, {c + 30 + g, 780},      {c + 41 + g, 800},
-            {c + 45 + g, 822},        {c + 44 + g, 846},        {c + 36 + g, 866},      {c + 20 + g, kCrownY - 4 + g},
-            {c, kCrownY + g},         {c - 20 - g, kCrownY - 4 + g}, {c - 36 - g, 866}, {c - 44 - g, 846},
-            {c - 45 - g, 822},        {c - 41 - g, 800},        {c - 30 - g, 780},      {c - 14 - g, kChinY + 4}};
+    return {{c, kChinY - g},   {c + 14 + g, kChinY + 4},
+            {c + 30 + g, 780}, {c + 41 + g, 800},
+            {c + 45 + g, 822}, {c + 44 + g, 846},
+            {c + 36 + g, 866}, {c + 20 + g, kCrownY - 4 + g},
+            {c, kCrownY + g},  {c - 20 - g, kCrownY - 4 + g},
+            {c - 36 - g, 866}, {c - 44 - g, 846},
+            {c - 45 - g, 822}, {c - 41 - g, 800},
+            {c - 30 - g, 780}, {c - 14 - g, kChinY + 4}};
 }
 
 // ---- hands ----------------------------------------------------------------------------------
@@ -319,60 +353,68 @@ std::vector<std::vector<Pt>> BodyShape::hand(int side, double grow) {
     };
     // The palm from the wrist to the knuckles, `w` half as wide there, for the fingers to grow from.
     auto palm = [&](double knuckles, double w) {
-        return std::vector<Pt>{at(-4, -6.3 - g), at(6, -w - g), at(knuckles - 5, -w - 0.2 - g), at(knuckles, -w + 1.6 - g),
-                               at(knuckles + 1.5, 0), at(knuckles, w - 1.4 + g), at(knuckles - 5, w + 0.2 + g), at(6, w + g),
+        return std::vector<Pt>{at(-4, -6.3 - g),
+                               at(6, -w - g),
+                               at(knuckles - 5, -w - 0.2 - g),
+                               at(knuckles, -w + 1.6 - g),
+                               at(knuckles + 1.5, 0),
+                               at(knuckles, w - 1.4 + g),
+                               at(knuckles - 5, w + 0.2 + g),
+                               at(6, w + g),
                                at(-4, 6.3 + g)};
     };
     switch (handOf(side)) {
-    case Hand::Relaxed:
-        // Hanging loose beside her, seen from the side of the thumb: the fingers curl gently
-        // towards the palm, the index least, the little finger most.
-        parts.push_back(palm(20, 7.6));
-        parts.push_back(finger(18.5, -5, 12.5, 3.6, 3.6));  // little finger
-        parts.push_back(finger(20, -1.8, 15, 4.2, 4.0));
-        parts.push_back(finger(20.5, 1.5, 16, 4.2, 4.2));
-        parts.push_back(finger(19.5, 4.6, 15, 3.2, 4.2));  // index
-        parts.push_back(taper({at(3.5, 6.4), at(11.5, 10.4), at(19, 10.6)}, 5.8 + g * 2, 3.8 + g * 2));
-        break;
-    case Hand::Hip:
-        // Resting on the hip, the back of the hand to us, the fingers round the side of the hip.
-        parts.push_back(palm(19, 7.8));
-        parts.push_back(finger(17.5, -5.2, 11.5, 2.4, 3.6));  // little finger, away from the hip
-        parts.push_back(finger(19, -1.9, 13.5, 2.8, 4.0));
-        parts.push_back(finger(19.5, 1.5, 14, 3, 4.2));
-        parts.push_back(finger(18.5, 4.8, 12.5, 2.6, 4.1));  // index
-        parts.push_back(taper({at(4, 6.6), at(10, 10.2), at(15, 11)}, 5.4 + g * 2, 3.8 + g * 2));
-        break;
-    case Hand::Hold: {
-        // Closed round a handle or stems that run across the palm: the folded fingers in a row
-        // of knuckles, the thumb across them.
-        parts.push_back({at(-4, -6.5 - g), at(6, -8 - g), at(16, -8.8 - g), at(25, -8.6 - g), at(31, -5 - g), at(32.5 + g, 0),
-                         at(31, 5.2 + g), at(25, 9 + g), at(16, 9 + g), at(6, 8 + g), at(-4, 6.5 + g)});
-        for (int k = 0; k < 4; ++k) {
-            const double across = -5.4 + k * 3.6;
-            parts.push_back(capsule(at(20, across), at(29 - std::abs(k - 1.5) * 0.9, across + 0.3), 2.5 + g, 2.4 + g));
+        case Hand::Relaxed:
+            // Hanging loose beside her, seen from the side of the thumb: the fingers curl gently
+            // towards the palm, the index least, the little finger most.
+            parts.push_back(palm(20, 7.6));
+            parts.push_back(finger(18.5, -5, 12.5, 3.6, 3.6));  // little finger
+            parts.push_back(finger(20, -1.8, 15, 4.2, 4.0));
+            parts.push_back(finger(20.5, 1.5, 16, 4.2, 4.2));
+            parts.push_back(finger(19.5, 4.6, 15, 3.2, 4.2));  // index
+            parts.push_back(taper({at(3.5, 6.4), at(11.5, 10.4), at(19, 10.6)}, 5.8 + g * 2, 3.8 + g * 2));
+            break;
+        case Hand::Hip:
+            // Resting on the hip, the back of the hand to us, the fingers round the side of the hip.
+            parts.push_back(palm(19, 7.8));
+            parts.push_back(finger(17.5, -5.2, 11.5, 2.4, 3.6));  // little finger, away from the hip
+            parts.push_back(finger(19, -1.9, 13.5, 2.8, 4.0));
+            parts.push_back(finger(19.5, 1.5, 14, 3, 4.2));
+            parts.push_back(finger(18.5, 4.8, 12.5, 2.6, 4.1));  // index
+            parts.push_back(taper({at(4, 6.6), at(10, 10.2), at(15, 11)}, 5.4 + g * 2, 3.8 + g * 2));
+            break;
+        case Hand::Hold: {
+            // Closed round a handle or stems that run across the palm: the folded fingers in a row
+            // of knuckles, the thumb across them.
+            parts.push_back({at(-4, -6.5 - g), at(6, -8 - g), at(16, -8.8 - g), at(25, -8.6 - g), at(31, -5 - g),
+                             at(32.5 + g, 0), at(31, 5.2 + g), at(25, 9 + g), at(16, 9 + g), at(6, 8 + g),
+                             at(-4, 6.5 + g)});
+            for (int k = 0; k < 4; ++k) {
+                const double across = -5.4 + k * 3.6;
+                parts.push_back(
+                    capsule(at(20, across), at(29 - std::abs(k - 1.5) * 0.9, across + 0.3), 2.5 + g, 2.4 + g));
+            }
+            parts.push_back(taper({at(4, 6.8), at(13, 9.4), at(21, 6)}, 6 + g * 2, 4.4 + g * 2));
+            break;
         }
-        parts.push_back(taper({at(4, 6.8), at(13, 9.4), at(21, 6)}, 6 + g * 2, 4.4 + g * 2));
-        break;
-    }
-    case Hand::Pinch:
-        // Lifting the cloth between thumb and index, the other fingers open and fanned out.
-        parts.push_back(palm(18.5, 7.2));
-        parts.push_back(finger(17, -4.8, 13.5, -3.2, 3.3));  // little finger
-        parts.push_back(finger(18.5, -1.7, 16.5, -1.6, 3.7));
-        parts.push_back(finger(19, 1.4, 17, -0.2, 3.9));
-        parts.push_back(finger(18, 4.4, 12.5, 3.6, 3.9));  // index, bent to the thumb
-        parts.push_back(taper({at(3.5, 6.2), at(12, 10.2), at(22.5, 9.6)}, 5.4 + g * 2, 3.6 + g * 2));
-        break;
-    case Hand::Raised:
-        // Lifted beside her face, the palm half to us, the fingers loosely open.
-        parts.push_back(palm(20, 7.8));
-        parts.push_back(finger(18.5, -5.2, 15, -3, 3.6));
-        parts.push_back(finger(20, -1.8, 19.5, -1.2, 4.0));
-        parts.push_back(finger(20.5, 1.5, 20.5, 0.6, 4.2));
-        parts.push_back(finger(19.5, 4.8, 18.5, 2.2, 4.2));
-        parts.push_back(taper({at(3.5, 6.4), at(10, 11.5), at(15.5, 15)}, 5.6 + g * 2, 3.8 + g * 2));
-        break;
+        case Hand::Pinch:
+            // Lifting the cloth between thumb and index, the other fingers open and fanned out.
+            parts.push_back(palm(18.5, 7.2));
+            parts.push_back(finger(17, -4.8, 13.5, -3.2, 3.3));  // little finger
+            parts.push_back(finger(18.5, -1.7, 16.5, -1.6, 3.7));
+            parts.push_back(finger(19, 1.4, 17, -0.2, 3.9));
+            parts.push_back(finger(18, 4.4, 12.5, 3.6, 3.9));  // index, bent to the thumb
+            parts.push_back(taper({at(3.5, 6.2), at(12, 10.2), at(22.5, 9.6)}, 5.4 + g * 2, 3.6 + g * 2));
+            break;
+        case Hand::Raised:
+            // Lifted beside her face, the palm half to us, the fingers loosely open.
+            parts.push_back(palm(20, 7.8));
+            parts.push_back(finger(18.5, -5.2, 15, -3, 3.6));
+            parts.push_back(finger(20, -1.8, 19.5, -1.2, 4.0));
+            parts.push_back(finger(20.5, 1.5, 20.5, 0.6, 4.2));
+            parts.push_back(finger(19.5, 4.8, 18.5, 2.2, 4.2));
+            parts.push_back(taper({at(3.5, 6.4), at(10, 11.5), at(15.5, 15)}, 5.6 + g * 2, 3.8 + g * 2));
+            break;
     }
     return parts;
 }
@@ -393,7 +435,8 @@ std::vector<Pt> BodyShape::taper(const std::vector<Pt>& line, double w0, double 
             const Pt& p3 = line[std::min(n - 1, i + 2)];
             const double u = double(k) / per, u2 = u * u, u3 = u2 * u;
             auto axis = [&](double a, double b, double cc, double d) {
-                return 0.5 * (2 * b + (-a + cc) * u + (2 * a - 5 * b + 4 * cc - d) * u2 + (-a + 3 * b - 3 * cc + d) * u3);
+                return 0.5 *
+                       (2 * b + (-a + cc) * u + (2 * a - 5 * b + 4 * cc - d) * u2 + (-a + 3 * b - 3 * cc + d) * u3);
             };
             c.push_back({axis(p0.x, p1.x, p2.x, p3.x), axis(p0.y, p1.y, p2.y, p3.y)});
         }
@@ -412,7 +455,8 @@ std::vector<Pt> BodyShape::taper(const std::vector<Pt>& line, double w0, double 
     auto cap = [](std::vector<Pt>& out, Pt centre, Pt from, double angleStep) {
         const double r = std::hypot(from.x - centre.x, from.y - centre.y);
         const double a0 = std::atan2(from.y - centre.y, from.x - centre.x);
-        for (int k = 1; k < 4; ++k) out.push_back({centre.x + r * std::cos(a0 + angleStep * k), centre.y + r * std::sin(a0 + angleStep * k)});
+        for (int k = 1; k < 4; ++k)
+            out.push_back({centre.x + r * std::cos(a0 + angleStep * k), centre.y + r * std::sin(a0 + angleStep * k)});
     };
     std::vector<Pt> pts(left);
     cap(pts, c.back(), left.back(), -M_PI / 4);  // round tip

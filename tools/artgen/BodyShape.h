@@ -51,9 +51,9 @@ public:
     struct Pose {
         Limb legs[2], arms[2];  // the viewer's left side first
         Hand hands[2];
-        double handTurn[2];     // the hand's angle from the forearm's line, radians, towards her middle
-        double holdTilt[2];     // how much further what the hand holds is turned (radians)
-        bool overDress[2];      // the arm is in front of what she wears (key art draws it last)
+        double handTurn[2];  // the hand's angle from the forearm's line, radians, towards her middle
+        double holdTilt[2];  // how much further what the hand holds is turned (radians)
+        bool overDress[2];   // the arm is in front of what she wears (key art draws it last)
     };
     static const Pose kStanding;  // the game's figure
     static const Pose kKeyArt;    // the title: a hand raised beside her hair, the other holding flowers

@@ -71,8 +71,9 @@ PangoLayout* makeLayout(cairo_t* cr, const std::string& utf8, const TextStyle& s
         pango_layout_set_width(layout, static_cast<int>(style.wrapWidth * PANGO_SCALE));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     }
-    pango_layout_set_alignment(layout, style.align < 0 ? PANGO_ALIGN_LEFT
-                                       : style.align > 0 ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_CENTER);
+    pango_layout_set_alignment(layout, style.align < 0   ? PANGO_ALIGN_LEFT
+                                       : style.align > 0 ? PANGO_ALIGN_RIGHT
+                                                         : PANGO_ALIGN_CENTER);
     pango_layout_set_text(layout, utf8.c_str(), -1);
     return layout;
 }
@@ -139,8 +140,8 @@ void Canvas::savePng(const std::string& path) const {
         throw std::runtime_error("cannot write " + path);
     }
     png_init_io(png, file);
-    png_set_IHDR(png, info, width_, height_, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, width_, height_, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, 1);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_write_info(png, info);

@@ -9,13 +9,13 @@
 namespace artgen {
 
 struct TextStyle {
-    double size = 28;          // pixels
+    double size = 28;  // pixels
     Color fill = Color::rgb(255, 255, 255);
     Color outline = Color{0, 0, 0, 0};
     double outlineWidth = 0;
     bool bold = true;
-    double wrapWidth = 0;      // 0 = one line
-    int align = 0;             // -1 left, 0 centre, 1 right
+    double wrapWidth = 0;  // 0 = one line
+    int align = 0;         // -1 left, 0 centre, 1 right
 };
 
 // A transparent ARGB picture with a cairo context and the drawing helpers every painter uses.

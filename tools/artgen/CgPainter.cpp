@@ -46,7 +46,7 @@ void liftedFold(cairo_t* cr, const Fabric& f, int side, cairo_pattern_t* skirt) 
     const double fall = 190, in = 80;
     auto at = [&](double out, double down) { return Pt{p.x + side * out, p.y - fall * down}; };
     cairo_push_group(cr);
-    const Shape fold = {at(-7, -0.02), at(5, -0.02), at(15, 0.3), at(20, 0.62), at(14, 1.05),
+    const Shape fold = {at(-7, -0.02),       at(5, -0.02),  at(15, 0.3),         at(20, 0.62), at(14, 1.05),
                         at(-in * 0.5, 1.08), at(-in, 1.02), at(-in * 0.8, 0.55), at(-30, 0.18)};
     BodyShape::smooth(cr, fold);
     f.fill(cr, 0);
@@ -126,8 +126,8 @@ void mirror(const Canvas& c, const Recipe& r) {
     Dice d{31};
     for (int i = 0; i < 26; ++i) {
         const double a = d.next() * 2 * M_PI, k = 0.95 + d.next() * 0.25;
-        SymbolPainter::draw(c, i % 3 ? "sparkle" : "star", mx + rx * k * std::cos(a), my + ry * k * std::sin(a), 18 + d.next() * 26,
-                            i % 2 ? Color::rgb(255, 240, 150) : Color::rgb(255, 255, 255));
+        SymbolPainter::draw(c, i % 3 ? "sparkle" : "star", mx + rx * k * std::cos(a), my + ry * k * std::sin(a),
+                            18 + d.next() * 26, i % 2 ? Color::rgb(255, 240, 150) : Color::rgb(255, 255, 255));
     }
 }
 
@@ -156,10 +156,12 @@ void title(const Canvas& c, const Recipe& r) {
         const double x = d.next() * w, y = d.next() * h, rad = 16 + d.next() * 40;
         S::ellipse(c, x, y, rad, rad, i % 2 ? Color::rgb(255, 255, 255, 0.22) : Color::rgb(255, 226, 244, 0.3));
     }
-    for (int k = 0; k < 4; ++k) S::ellipse(c, w / 2, h * 0.4, w * (0.56 - k * 0.1), h * (0.34 - k * 0.06), Color::rgb(255, 250, 236, 0.16));
+    for (int k = 0; k < 4; ++k)
+        S::ellipse(c, w / 2, h * 0.4, w * (0.56 - k * 0.1), h * (0.34 - k * 0.06), Color::rgb(255, 250, 236, 0.16));
     // A ring of light behind her head, and petals drifting down.
     const double haloY = r.number("crown", 120) + 120;
-    for (int k = 0; k < 3; ++k) S::ellipse(c, w / 2, haloY, 150 - k * 30, 150 - k * 30, Color::rgb(255, 255, 255, 0.14));
+    for (int k = 0; k < 3; ++k)
+        S::ellipse(c, w / 2, haloY, 150 - k * 30, 150 - k * 30, Color::rgb(255, 255, 255, 0.14));
     for (int i = 0; i < 18; ++i) {
         const double x = d.next() * w, y = d.next() * h, a = d.next() * M_PI;
         cairo_save(cr);
@@ -200,7 +202,8 @@ void title(const Canvas& c, const Recipe& r) {
     for (int i = 0; i < 40; ++i) {
         const double x = d.next() * w, y = d.next() * h * 0.85, size = 12 + d.next() * 24;
         if (onHer(x, y, size * 0.5 + 4)) continue;
-        SymbolPainter::draw(c, i % 4 ? "sparkle" : "twinkle", x, y, size, i % 3 ? Color::rgb(255, 255, 255) : Color::rgb(255, 236, 150));
+        SymbolPainter::draw(c, i % 4 ? "sparkle" : "twinkle", x, y, size,
+                            i % 3 ? Color::rgb(255, 255, 255) : Color::rgb(255, 236, 150));
     }
     // The ribbon under the tap line: satin with folded ends.
     const double y = h - r.number("bandy", 400), half = r.number("bandh", 76) / 2;
@@ -240,7 +243,9 @@ void CgPainter::heroine(cairo_t* cr, const Recipe& r) {
     // clothes as the model stacks them, arms held in front of them, what she holds, a made-up
     // face, then hair and ornaments in front.
     const std::string poseName = r.text("pose", "standing");
-    const BodyShape::Pose& pose = poseName == "keyart" ? BodyShape::kKeyArt : poseName == "curtsey" ? BodyShape::kCurtsey : BodyShape::kStanding;
+    const BodyShape::Pose& pose = poseName == "keyart"    ? BodyShape::kKeyArt
+                                  : poseName == "curtsey" ? BodyShape::kCurtsey
+                                                          : BodyShape::kStanding;
     BodyShape::PoseScope scope(pose);
     std::map<std::string, std::vector<ItemLayer>> items;
     for (const char* category : {"hair", "dress", "head", "shoe", "cloth", "neck", "ear", "hand", "bag"})
@@ -258,7 +263,8 @@ void CgPainter::heroine(cairo_t* cr, const Recipe& r) {
     cairo_pattern_t* dress = cairo_pop_group(cr);
     if (items.count("dress"))
         for (int side : {-1, 1})
-            if (BodyShape::handOf(side) == BodyShape::Hand::Pinch) liftedFold(cr, Fabric::fromRecipe(itemRecipe(r, "dress")), side, dress);
+            if (BodyShape::handOf(side) == BodyShape::Hand::Pinch)
+                liftedFold(cr, Fabric::fromRecipe(itemRecipe(r, "dress")), side, dress);
     for (int side : {-1, 1}) {
         if (!BodyShape::armInFront(side)) continue;
         // Drawn again over the dress, and faded in above it, so that it joins the arm drawn
@@ -300,9 +306,12 @@ void CgPainter::registerKinds(PainterRegistry& registry) { registry.add("cg", cg
 std::vector<Picture> CgPainter::cg(const Recipe& r) {
     auto c = std::make_shared<Canvas>(r.width, r.height);
     const std::string scene = r.text("scene");
-    if (scene == "mirror") mirror(*c, r);
-    else if (scene == "title") title(*c, r);
-    else throw std::runtime_error("unknown story picture " + scene);
+    if (scene == "mirror")
+        mirror(*c, r);
+    else if (scene == "title")
+        title(*c, r);
+    else
+        throw std::runtime_error("unknown story picture " + scene);
     return {Picture{r.name, r.atlas, c}};
 }
 

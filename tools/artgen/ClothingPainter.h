@@ -17,8 +17,8 @@ public:
 
     // Pieces the dresses and the friends' clothes share.
     // A bodice with sleeves ending at sleeveT (0: none); the parts, for trims to clip to.
-    static std::vector<Shape> bodice(cairo_t* cr, const Fabric& f, const std::string& neck, double hemY, double grow, double sleeveT,
-                                     double sleeveFlare = 0);
+    static std::vector<Shape> bodice(cairo_t* cr, const Fabric& f, const std::string& neck, double hemY, double grow,
+                                     double sleeveT, double sleeveFlare = 0);
     // The two shoulder straps of a strap or halter neckline.
     static std::vector<Shape> straps(bool halter);
     static void sailorCollar(cairo_t* cr, const Color& collar, const Color& stripe, const Color& scarf);

@@ -30,8 +30,8 @@ void drawShot(const Canvas& sheet, const ContactSheet::Shot& shot, double x, dou
     label.fill = Color::rgb(40, 30, 50);
     label.bold = false;
     label.wrapWidth = ContactSheet::kCellWidth;
-    sheet.text(shot.first, x + ContactSheet::kCellWidth / 2.0, y + ContactSheet::kCellHeight + ContactSheet::kLabelHeight / 2.0,
-               label);
+    sheet.text(shot.first, x + ContactSheet::kCellWidth / 2.0,
+               y + ContactSheet::kCellHeight + ContactSheet::kLabelHeight / 2.0, label);
 }
 
 }  // namespace

@@ -72,8 +72,10 @@ void drawPattern(cairo_t* cr, const Fabric& f, double x0, double y0, double x1, 
             for (double x = x0 + (int((y - y0) / 26) % 2) * 13; x < x1; x += 26) {
                 for (int i = 0; i < 10; ++i) {
                     const double rr = i % 2 ? 2.2 : 5.5, ang = M_PI / 2 + i * M_PI / 5;
-                    if (i == 0) cairo_move_to(cr, x + rr * std::cos(ang), y + rr * std::sin(ang));
-                    else cairo_line_to(cr, x + rr * std::cos(ang), y + rr * std::sin(ang));
+                    if (i == 0)
+                        cairo_move_to(cr, x + rr * std::cos(ang), y + rr * std::sin(ang));
+                    else
+                        cairo_line_to(cr, x + rr * std::cos(ang), y + rr * std::sin(ang));
                 }
                 cairo_close_path(cr);
                 cairo_fill(cr);
@@ -150,8 +152,10 @@ void Fabric::fill(cairo_t* cr, double outline) const {
     cairo_new_path(cr);
     cairo_append_path(cr, path);
     cairo_path_destroy(path);
-    if (outline > 0) outlineOnly(cr, main.shade(-0.45), outline);
-    else cairo_new_path(cr);
+    if (outline > 0)
+        outlineOnly(cr, main.shade(-0.45), outline);
+    else
+        cairo_new_path(cr);
 }
 
 void Fabric::fillUnion(cairo_t* cr, const std::vector<std::vector<Pt>>& parts, double outline) const {

@@ -38,8 +38,10 @@ void radialSpot(cairo_t* cr, double x, double y, double rx, double ry, const Col
 void star(cairo_t* cr, double x, double y, double r, int points = 5) {
     for (int i = 0; i < points * 2; ++i) {
         const double rr = i % 2 ? r * 0.42 : r, a = M_PI / 2 + i * M_PI / points;
-        if (i == 0) cairo_move_to(cr, x + rr * std::cos(a), y + rr * std::sin(a));
-        else cairo_line_to(cr, x + rr * std::cos(a), y + rr * std::sin(a));
+        if (i == 0)
+            cairo_move_to(cr, x + rr * std::cos(a), y + rr * std::sin(a));
+        else
+            cairo_line_to(cr, x + rr * std::cos(a), y + rr * std::sin(a));
     }
     cairo_close_path(cr);
 }
@@ -80,7 +82,8 @@ void upperLid(cairo_t* cr, double ex, double ey, int s, const EyeShape& e) {
 
 // A point of the upper lid's curve at t (0 inner corner, 1 outer corner).
 Pt lidPoint(double ex, double ey, int s, const EyeShape& e, double t) {
-    const Pt p0{ex - s * e.inner, ey - 1}, p1{ex - s * 6, ey + e.top + 1}, p2{ex + s * 6, ey + e.top + 1}, p3{ex + s * e.outer, ey + e.outerLift};
+    const Pt p0{ex - s * e.inner, ey - 1}, p1{ex - s * 6, ey + e.top + 1}, p2{ex + s * 6, ey + e.top + 1},
+        p3{ex + s * e.outer, ey + e.outerLift};
     const double u = 1 - t;
     return {u * u * u * p0.x + 3 * u * u * t * p1.x + 3 * u * t * t * p2.x + t * t * t * p3.x,
             u * u * u * p0.y + 3 * u * u * t * p1.y + 3 * u * t * t * p2.y + t * t * t * p3.y};
@@ -95,13 +98,17 @@ void lashMass(cairo_t* cr, double ex, double ey, int s, const EyeShape& e, const
     for (int i = 0; i <= n; ++i) {  // the top edge, inner corner to outer
         const double t = double(i) / n;
         const Pt p = lidPoint(ex, ey, s, e, t);
-        if (i == 0) cairo_move_to(cr, p.x, p.y + thick(t) * 0.4);
-        else cairo_line_to(cr, p.x, p.y + thick(t));
+        if (i == 0)
+            cairo_move_to(cr, p.x, p.y + thick(t) * 0.4);
+        else
+            cairo_line_to(cr, p.x, p.y + thick(t));
     }
     const Pt corner = lidPoint(ex, ey, s, e, 1);
     // The flick past the corner, then back along the lid's line.
-    cairo_curve_to(cr, corner.x + s * 3 * wing, corner.y + 3, corner.x + s * 6 * wing, corner.y + 4 * wing, corner.x + s * 8 * wing, corner.y + 5.5 * wing);
-    cairo_curve_to(cr, corner.x + s * 5 * wing, corner.y + 1.5, corner.x + s * 2, corner.y - 1.2, corner.x - s * 0.5, corner.y - 1.4);
+    cairo_curve_to(cr, corner.x + s * 3 * wing, corner.y + 3, corner.x + s * 6 * wing, corner.y + 4 * wing,
+                   corner.x + s * 8 * wing, corner.y + 5.5 * wing);
+    cairo_curve_to(cr, corner.x + s * 5 * wing, corner.y + 1.5, corner.x + s * 2, corner.y - 1.2, corner.x - s * 0.5,
+                   corner.y - 1.4);
     for (int i = n; i >= 0; --i) {
         const double t = double(i) / n;
         const Pt p = lidPoint(ex, ey, s, e, t);
@@ -115,8 +122,10 @@ void lashMass(cairo_t* cr, double ex, double ey, int s, const EyeShape& e, const
         const Pt base = lidPoint(ex, ey, s, e, t);
         const double len = (t > 0.7 ? 5.5 : 4.2) * wing, by = base.y + thick(t) - 0.6;
         cairo_move_to(cr, base.x - s * 1.6, by);
-        cairo_curve_to(cr, base.x + s * len * 0.3, by + len * 0.5, base.x + s * len * 0.6, by + len * 0.7, base.x + s * len * 0.9, by + len * 0.75);
-        cairo_curve_to(cr, base.x + s * len * 0.55, by + len * 0.35, base.x + s * 1.4, by + 0.3, base.x + s * 1.6, by - 0.2);
+        cairo_curve_to(cr, base.x + s * len * 0.3, by + len * 0.5, base.x + s * len * 0.6, by + len * 0.7,
+                       base.x + s * len * 0.9, by + len * 0.75);
+        cairo_curve_to(cr, base.x + s * len * 0.55, by + len * 0.35, base.x + s * 1.4, by + 0.3, base.x + s * 1.6,
+                       by - 0.2);
         cairo_close_path(cr);
         cairo_fill(cr);
     }
@@ -243,7 +252,8 @@ void FaceFeatures::brows(cairo_t* cr, const Color& colour, double thickness, dou
         // From the thick inner head to a fine tail; "straight" keeps the arch low and long.
         const double tailX = ex + s * (style == "straight" ? 15 : 13), tailY = y + (style == "straight" ? 1 : -1);
         cairo_move_to(cr, ex - s * 11, y - 0.5);
-        cairo_curve_to(cr, ex - s * 5, y + arch + thickness * 0.7, ex + s * 5, y + arch + thickness * 0.6, tailX, tailY);
+        cairo_curve_to(cr, ex - s * 5, y + arch + thickness * 0.7, ex + s * 5, y + arch + thickness * 0.6, tailX,
+                       tailY);
         cairo_curve_to(cr, ex + s * 5, y + arch - 0.3, ex - s * 5, y + arch - 1, ex - s * 11, y - thickness);
         cairo_close_path(cr);
         set(cr, colour);
@@ -317,8 +327,10 @@ void FaceFeatures::eyeShadow(cairo_t* cr, const Color& colour, double strength, 
             const double dots[6][2] = {{-6, 9}, {-1, 12}, {4, 10}, {8, 13}, {11, 8}, {1, 6}};
             for (const auto& d : dots) {
                 set(cr, style == "glitter" ? Color::rgb(255, 255, 255, 0.95) : Color::rgb(255, 244, 190, 0.95));
-                if (style == "glitter") star(cr, ex + s * d[0], ey + d[1], 2.2, 4);
-                else cairo_arc(cr, ex + s * d[0], ey + d[1], 1.1, 0, 2 * M_PI);
+                if (style == "glitter")
+                    star(cr, ex + s * d[0], ey + d[1], 2.2, 4);
+                else
+                    cairo_arc(cr, ex + s * d[0], ey + d[1], 1.1, 0, 2 * M_PI);
                 cairo_fill(cr);
             }
         }

@@ -231,11 +231,13 @@ void gown(const Canvas& c) {
     inked(c, gold, 0.008);
     SymbolPainter::draw(c, "star", 0, waist, 0.045, Color::rgb(255, 246, 200));
     // Stars sewn over the skirt, and glints rising off it.
-    const double stars[][3] = {{-0.2, 0.05, 0.035}, {0.22, 0.1, 0.03}, {-0.05, 0.16, 0.028}, {0.08, 0.28, 0.032},
-                               {-0.28, 0.26, 0.03},  {0.33, 0.3, 0.026}, {-0.14, 0.34, 0.026}, {0.15, 0.0, 0.024},
+    const double stars[][3] = {{-0.2, 0.05, 0.035}, {0.22, 0.1, 0.03},   {-0.05, 0.16, 0.028}, {0.08, 0.28, 0.032},
+                               {-0.28, 0.26, 0.03}, {0.33, 0.3, 0.026},  {-0.14, 0.34, 0.026}, {0.15, 0.0, 0.024},
                                {0.0, -0.22, 0.022}, {-0.35, 0.36, 0.022}};
-    for (const auto& st : stars) SymbolPainter::draw(c, "star", st[0], st[1], st[2], st[2] > 0.028 ? gold : Color::rgb(255, 255, 255));
-    const double glints[][3] = {{-0.38, -0.18, 0.07}, {0.36, -0.24, 0.08}, {0.42, 0.06, 0.05}, {-0.44, 0.1, 0.05}, {0.22, -0.38, 0.05}};
+    for (const auto& st : stars)
+        SymbolPainter::draw(c, "star", st[0], st[1], st[2], st[2] > 0.028 ? gold : Color::rgb(255, 255, 255));
+    const double glints[][3] = {
+        {-0.38, -0.18, 0.07}, {0.36, -0.24, 0.08}, {0.42, 0.06, 0.05}, {-0.44, 0.1, 0.05}, {0.22, -0.38, 0.05}};
     for (const auto& g : glints) SymbolPainter::draw(c, "sparkle", g[0], g[1], g[2], Color::rgb(255, 255, 255));
 }
 
@@ -255,17 +257,22 @@ void moonbeam(const Canvas& c) {
     cairo_pattern_destroy(g);
     SceneShapes::glow(c, 0, -0.3, 0.3, Color::rgb(230, 240, 255, 0.9));
     SceneShapes::disc(c, 0, -0.3, 0.13, Color::rgb(250, 250, 235));
-    for (const auto& [x, y, r] : {std::tuple{-0.04, -0.34, 0.03}, {0.05, -0.27, 0.022}, {-0.02, -0.24, 0.015}})  // its seas
+    for (const auto& [x, y, r] :
+         {std::tuple{-0.04, -0.34, 0.03}, {0.05, -0.27, 0.022}, {-0.02, -0.24, 0.015}})  // its seas
         SceneShapes::disc(c, x, y, r, Color::rgb(225, 225, 210));
-    const double glints[][3] = {{-0.1, -0.02, 0.05}, {0.12, 0.1, 0.04}, {-0.05, 0.24, 0.035}, {0.18, 0.32, 0.03}, {0.02, 0.05, 0.03}};
+    const double glints[][3] = {
+        {-0.1, -0.02, 0.05}, {0.12, 0.1, 0.04}, {-0.05, 0.24, 0.035}, {0.18, 0.32, 0.03}, {0.02, 0.05, 0.03}};
     for (const auto& p : glints) SymbolPainter::draw(c, "sparkle", p[0], p[1], p[2], Color::rgb(255, 255, 255));
 }
 
 // A cluster of glints in a soft glow: something shining that the text names.
 void glints(const Canvas& c) {
     SceneShapes::glow(c, 0, 0, 0.45, Color::rgb(255, 240, 170, 0.7));
-    const double at[][3] = {{0, 0, 0.2}, {-0.24, -0.2, 0.09}, {0.25, -0.16, 0.11}, {-0.2, 0.22, 0.08}, {0.2, 0.24, 0.07}, {0.02, -0.34, 0.06}};
-    for (const auto& p : at) SymbolPainter::draw(c, "sparkle", p[0], p[1], p[2], p[2] > 0.1 ? Color::rgb(255, 240, 160) : Color::rgb(255, 255, 255));
+    const double at[][3] = {{0, 0, 0.2},        {-0.24, -0.2, 0.09}, {0.25, -0.16, 0.11},
+                            {-0.2, 0.22, 0.08}, {0.2, 0.24, 0.07},   {0.02, -0.34, 0.06}};
+    for (const auto& p : at)
+        SymbolPainter::draw(c, "sparkle", p[0], p[1], p[2],
+                            p[2] > 0.1 ? Color::rgb(255, 240, 160) : Color::rgb(255, 255, 255));
 }
 
 void dragon(const Canvas& c) {
@@ -469,7 +476,8 @@ void koi(const Canvas& c, const std::function<void()>& extra) {
     cairo_set_line_width(cr, 0.01);
     cairo_stroke(cr);
     eye(c, -0.25, -0.12, 0.025);
-    for (auto [x, y] : {std::pair{-0.4, -0.2}, {0.38, 0.0}, {-0.44, 0.2}}) SceneShapes::disc(c, x, y, 0.02, Color::rgb(200, 235, 255));
+    for (auto [x, y] : {std::pair{-0.4, -0.2}, {0.38, 0.0}, {-0.44, 0.2}})
+        SceneShapes::disc(c, x, y, 0.02, Color::rgb(200, 235, 255));
     extra();
 }
 
@@ -503,11 +511,19 @@ void koiWithClip(const Canvas& c) {
 void FigurePainter::registerKinds(PainterRegistry& registry) { registry.add("figure", figure); }
 
 std::vector<Picture> FigurePainter::figure(const Recipe& r) {
-    static const std::map<std::string, Figure> figures = {
-        {"letter", letter}, {"squirrel", squirrel}, {"swan", swan},         {"moonstone", moonstone},
-        {"gown", gown},     {"dragon", dragon},     {"carriage", carriage}, {"crow", crow},
-        {"squirrel-hollow", squirrelInHollow}, {"koi-stone", koiWithStone}, {"koi-clip", koiWithClip},
-        {"moonbeam", moonbeam}, {"glints", glints}};
+    static const std::map<std::string, Figure> figures = {{"letter", letter},
+                                                          {"squirrel", squirrel},
+                                                          {"swan", swan},
+                                                          {"moonstone", moonstone},
+                                                          {"gown", gown},
+                                                          {"dragon", dragon},
+                                                          {"carriage", carriage},
+                                                          {"crow", crow},
+                                                          {"squirrel-hollow", squirrelInHollow},
+                                                          {"koi-stone", koiWithStone},
+                                                          {"koi-clip", koiWithClip},
+                                                          {"moonbeam", moonbeam},
+                                                          {"glints", glints}};
     auto it = figures.find(r.text("figure"));
     if (it == figures.end()) throw std::runtime_error("unknown figure " + r.text("figure"));
     auto c = std::make_shared<Canvas>(r.width, r.height);

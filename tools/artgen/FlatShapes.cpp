@@ -39,8 +39,10 @@ void box(const Canvas& c, double x, double y, double w, double h, double r) { c.
 void poly(const Canvas& c, std::initializer_list<std::pair<double, double>> points) {
     bool first = true;
     for (auto [x, y] : points) {
-        if (first) cairo_move_to(c.cr(), x, y);
-        else cairo_line_to(c.cr(), x, y);
+        if (first)
+            cairo_move_to(c.cr(), x, y);
+        else
+            cairo_line_to(c.cr(), x, y);
         first = false;
     }
     cairo_close_path(c.cr());

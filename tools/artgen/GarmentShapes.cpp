@@ -147,7 +147,9 @@ Shape GarmentShapes::skirt(double waistY, double hemY, double flare, double wave
 double GarmentShapes::skirtEdge(int side, double waistY, double hemY, double flare, double y) {
     const double hipY = std::max(hemY + 4, std::min(waistY - 10, BodyShape::kHipY));
     const double hipX = BodyShape::torsoEdge(side, hipY) + side * 5;
-    if (y >= hipY) return BodyShape::torsoEdge(side, std::min(y, waistY)) + side * (3 + 2 * (waistY - y) / std::max(1.0, waistY - hipY));
+    if (y >= hipY)
+        return BodyShape::torsoEdge(side, std::min(y, waistY)) +
+               side * (3 + 2 * (waistY - y) / std::max(1.0, waistY - hipY));
     const double f = std::clamp((hipY - y) / std::max(1.0, hipY - hemY), 0.0, 1.0), e = 0.6 * f + 0.4 * f * f;
     return hipX + side * flare * e;
 }
@@ -174,7 +176,8 @@ Shape GarmentShapes::briefs(double topY, double cut) {
 
 Shape GarmentShapes::ellipse(double x, double y, double rx, double ry, int steps) {
     Shape pts;
-    for (int i = 0; i < steps; ++i) pts.push_back({x + rx * std::cos(i * 2 * M_PI / steps), y + ry * std::sin(i * 2 * M_PI / steps)});
+    for (int i = 0; i < steps; ++i)
+        pts.push_back({x + rx * std::cos(i * 2 * M_PI / steps), y + ry * std::sin(i * 2 * M_PI / steps)});
     return pts;
 }
 

@@ -14,7 +14,9 @@ public:
     // A bodice from the neckline to hemY; neck: crew, v, scoop, square, high, strap, halter, off, wrap.
     static Shape top(const std::string& neck, double hemY, double grow);
     // A sleeve from the shoulder to endT along the arm (0.5 the elbow, 1 the wrist).
-    static Shape sleeve(int side, double endT, double grow, double flare = 0) { return BodyShape::arm(side, 0, endT, grow, flare); }
+    static Shape sleeve(int side, double endT, double grow, double flare = 0) {
+        return BodyShape::arm(side, 0, endT, grow, flare);
+    }
     // Trousers from the waist to hemY: the seat and both legs; `flare` widens the legs to the hem.
     static std::vector<Shape> trousers(double waistY, double hemY, double grow, double flare);
     // A skirt from waistY to hemY whose hem is `flare` wider than the hips on each side; `wave`

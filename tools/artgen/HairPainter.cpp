@@ -58,12 +58,12 @@ void lock(cairo_t* cr, const Shape& s, const Color& c, Pt from, Pt to, double sp
 // The cap over the skull and the fringe: from the left side lock's tip up over the crown, down to
 // the right side lock's tip, back up inside it to the temple and along the fringe's locks.
 struct Front {
-    double top = 898, half = 53;                 // volume above the crown, half-width at the temples
-    double leftY = 790, rightY = 790;            // where the side locks end
-    double leftIn = 38, rightIn = 38;            // inner edge of the side locks from the centre
-    std::vector<Pt> tips;                        // fringe tips, left to right (x offset from centre, y)
-    double part = -8;                            // where the strands start, off the centre
-    double depth = 12;                           // how far the fringe's valleys rise between its locks
+    double top = 898, half = 53;       // volume above the crown, half-width at the temples
+    double leftY = 790, rightY = 790;  // where the side locks end
+    double leftIn = 38, rightIn = 38;  // inner edge of the side locks from the centre
+    std::vector<Pt> tips;              // fringe tips, left to right (x offset from centre, y)
+    double part = -8;                  // where the strands start, off the centre
+    double depth = 12;                 // how far the fringe's valleys rise between its locks
 };
 
 void frontPath(cairo_t* cr, const Front& f) {
@@ -144,8 +144,16 @@ Front frontFor(const std::string& style) {
 void HairPainter::back(cairo_t* cr, const std::string& style, const Color& main, const Color& accent) {
     if (HeroineHair::handles(style)) return HeroineHair::back(cr, style, main, accent);
     // Short cuts keep only the nape behind the head.
-    lock(cr, {{cx, 898}, {cx + 52, 880}, {cx + 54, 810}, {cx + 40, 770}, {cx, 764}, {cx - 40, 770}, {cx - 54, 810}, {cx - 52, 880}}, main.shade(-0.12),
-         {cx, 898}, {cx, 770}, 60);
+    lock(cr,
+         {{cx, 898},
+          {cx + 52, 880},
+          {cx + 54, 810},
+          {cx + 40, 770},
+          {cx, 764},
+          {cx - 40, 770},
+          {cx - 54, 810},
+          {cx - 52, 880}},
+         main.shade(-0.12), {cx, 898}, {cx, 770}, 60);
 }
 
 void HairPainter::front(cairo_t* cr, const std::string& style, const Color& main, const Color& accent) {

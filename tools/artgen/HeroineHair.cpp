@@ -46,7 +46,8 @@ Shape lockOutline(const std::vector<Pt>& line, double width, bool blunt = false)
             const Pt& p3 = line[std::min(n - 1, i + 2)];
             const double u = k / 6.0, u2 = u * u, u3 = u2 * u;
             auto axis = [&](double a, double b, double cc, double d) {
-                return 0.5 * (2 * b + (-a + cc) * u + (2 * a - 5 * b + 4 * cc - d) * u2 + (-a + 3 * b - 3 * cc + d) * u3);
+                return 0.5 *
+                       (2 * b + (-a + cc) * u + (2 * a - 5 * b + 4 * cc - d) * u2 + (-a + 3 * b - 3 * cc + d) * u3);
             };
             c.push_back({axis(p0.x, p1.x, p2.x, p3.x), axis(p0.y, p1.y, p2.y, p3.y)});
         }
@@ -92,7 +93,8 @@ void hairFill(cairo_t* cr, const Color& c, Pt from, Pt to, double spread, int st
         const double off = spread * ((i + 0.5) / strands - 0.5) * 2, sway = ((i * 7) % 5 - 2) * 1.4;
         const Pt a{from.x + nx * off * 0.4, from.y + ny * off * 0.4}, b{to.x + nx * off * 0.8, to.y + ny * off * 0.8};
         cairo_move_to(cr, a.x, a.y);
-        cairo_curve_to(cr, a.x + dx * 0.35 + nx * sway, a.y + dy * 0.35 + ny * sway, b.x - dx * 0.3 + nx * sway, b.y - dy * 0.3 + ny * sway, b.x, b.y);
+        cairo_curve_to(cr, a.x + dx * 0.35 + nx * sway, a.y + dy * 0.35 + ny * sway, b.x - dx * 0.3 + nx * sway,
+                       b.y - dy * 0.3 + ny * sway, b.x, b.y);
         stroke(cr, i % 2 ? c.shade(-0.3).withAlpha(0.4) : c.shade(0.25).withAlpha(0.3), 1.0);
     }
     cairo_restore(cr);
@@ -170,7 +172,8 @@ void shine(cairo_t* cr, const Color& c, double radius, double centreY, double sp
 
 // The cap and the fringe as one mass with one outline, the locks parted near their tips, and the
 // shine across both.
-void crown(cairo_t* cr, const Color& c, double top, double half, double templeY, const std::vector<Lock>& fringe, double part) {
+void crown(cairo_t* cr, const Color& c, double top, double half, double templeY, const std::vector<Lock>& fringe,
+           double part) {
     fringeShadow(cr, fringe);
     auto mass = [&] {
         capPath(cr, top, half, templeY);
@@ -210,10 +213,18 @@ void sideLock(cairo_t* cr, int side, double endY, double sway, double width, con
 // ending in locks.
 Shape tailShape(double x, double y, double endY, double sway, double w) {
     const double mid = (y + endY) / 2;
-    return {{x - w * 0.25, y},          {x + sway * 0.2 - w * 0.5, y - 24}, {x + sway * 0.55 - w * 0.5, mid},
-            {x + sway * 0.9 - w * 0.3, endY + 34}, {x + sway * 0.85 - w * 0.12, endY + 8}, {x + sway, endY},
-            {x + sway + w * 0.05, endY + 14},   {x + sway + w * 0.25, endY + 4},    {x + sway * 1.05 + w * 0.3, endY + 30},
-            {x + sway * 0.7 + w * 0.5, mid},    {x + sway * 0.3 + w * 0.5, y - 24}, {x + w * 0.25, y}};
+    return {{x - w * 0.25, y},
+            {x + sway * 0.2 - w * 0.5, y - 24},
+            {x + sway * 0.55 - w * 0.5, mid},
+            {x + sway * 0.9 - w * 0.3, endY + 34},
+            {x + sway * 0.85 - w * 0.12, endY + 8},
+            {x + sway, endY},
+            {x + sway + w * 0.05, endY + 14},
+            {x + sway + w * 0.25, endY + 4},
+            {x + sway * 1.05 + w * 0.3, endY + 30},
+            {x + sway * 0.7 + w * 0.5, mid},
+            {x + sway * 0.3 + w * 0.5, y - 24},
+            {x + w * 0.25, y}};
 }
 
 Shape mirrored(const Shape& s) {
@@ -228,7 +239,9 @@ Shape backMass(double half, double top, double bottom, double wave) {
     Shape s = {at(0, top), at(30, top - 3), at(half - 8, top - 20), at(half + 2, 850)};
     const int ripples = 6;
     // Fuller where it falls over her shoulders, then gathering in towards the ends.
-    auto fall = [&](int i) { return 11 * std::sin(std::pow(double(i) / ripples, 0.8) * M_PI * 0.85) - 2.0 * i / ripples; };
+    auto fall = [&](int i) {
+        return 11 * std::sin(std::pow(double(i) / ripples, 0.8) * M_PI * 0.85) - 2.0 * i / ripples;
+    };
     for (int i = 1; i <= ripples; ++i) {
         const double y = 850 - (850 - bottom - 30) * i / ripples;
         s.push_back(at(half + 4 + (i % 2 ? wave : -wave * 0.4) + fall(i), y));
@@ -257,8 +270,8 @@ void drawBack(cairo_t* cr, const Shape& s, const Color& c, double bottom) {
 
 // The nape: only a little hair behind the head, for styles that are up or short.
 void nape(cairo_t* cr, const Color& c, double bottom, double half = 52) {
-    BodyShape::smooth(cr, {at(0, 898), at(half, 880), at(half + 2, 810), at(half - 12, bottom + 6), at(0, bottom), at(-half + 12, bottom + 6), at(-half - 2, 810),
-                           at(-half, 880)});
+    BodyShape::smooth(cr, {at(0, 898), at(half, 880), at(half + 2, 810), at(half - 12, bottom + 6), at(0, bottom),
+                           at(-half + 12, bottom + 6), at(-half - 2, 810), at(-half, 880)});
     hairFill(cr, c, at(0, 898), at(0, bottom), 60, 8, 2);
 }
 
@@ -277,39 +290,50 @@ void bow(cairo_t* cr, const Color& c, double x, double y, double size, double tu
             const double a = turn * k;
             return Pt{x + k * (dx * std::cos(a) - dy * std::sin(a)), y + dx * std::sin(a) * k + dy * std::cos(a)};
         };
-        BodyShape::smooth(cr, {p(1, 0), p(size * 0.8, size * 0.55), p(size * 1.15, size * 0.3), p(size * 1.1, -size * 0.35), p(size * 0.75, -size * 0.5)});
+        BodyShape::smooth(cr, {p(1, 0), p(size * 0.8, size * 0.55), p(size * 1.15, size * 0.3),
+                               p(size * 1.1, -size * 0.35), p(size * 0.75, -size * 0.5)});
         f.fill(cr, 1.3);
-        BodyShape::smooth(cr, {p(1, -1), p(size * 0.35, -size * 1.1), p(size * 0.6, -size * 1.05), p(size * 0.45, -size * 0.2)});
+        BodyShape::smooth(
+            cr, {p(1, -1), p(size * 0.35, -size * 1.1), p(size * 0.6, -size * 1.05), p(size * 0.45, -size * 0.2)});
         f.fill(cr, 1.2);
     }
-    BodyShape::smooth(cr, {{x - size * 0.28, y + size * 0.3}, {x + size * 0.28, y + size * 0.3}, {x + size * 0.3, y - size * 0.3}, {x - size * 0.3, y - size * 0.3}});
+    BodyShape::smooth(cr, {{x - size * 0.28, y + size * 0.3},
+                           {x + size * 0.28, y + size * 0.3},
+                           {x + size * 0.3, y - size * 0.3},
+                           {x - size * 0.3, y - size * 0.3}});
     f.withMain(c.shade(-0.1)).fill(cr, 1.2);
 }
 
 // The fringes, each a different cut.
 std::vector<Lock> sweptFringe() {  // from a part over her left eye, swept across to the right of the picture
-    return {{at(-4, 880), at(-46, 840), 7, 16},  {at(28, 874), at(36, 842), -2, 11}, {at(20, 876), at(20, 840), 2, 13},
-            {at(12, 878), at(0, 834), 4, 15},    {at(6, 880), at(-18, 830), 6, 17},  {at(2, 882), at(-34, 834), 7, 17}};
+    return {{at(-4, 880), at(-46, 840), 7, 16}, {at(28, 874), at(36, 842), -2, 11}, {at(20, 876), at(20, 840), 2, 13},
+            {at(12, 878), at(0, 834), 4, 15},   {at(6, 880), at(-18, 830), 6, 17},  {at(2, 882), at(-34, 834), 7, 17}};
 }
 std::vector<Lock> airyFringe() {  // thin, apart, the forehead seen between them
     return {{at(-30, 872), at(-40, 840), 3, 10}, {at(-16, 878), at(-22, 834), 3, 9}, {at(-2, 880), at(-5, 836), 2, 9},
             {at(12, 878), at(13, 836), -2, 9},   {at(26, 874), at(33, 838), -3, 9},  {at(38, 868), at(44, 842), -3, 8}};
 }
 std::vector<Lock> curtainFringe() {  // parted in the middle, each side curving away to the cheek
-    return {{at(-2, 880), at(-40, 832), -9, 16}, {at(2, 880), at(40, 832), 9, 16}, {at(-4, 878), at(-24, 838), -6, 11},
+    return {{at(-2, 880), at(-40, 832), -9, 16},
+            {at(2, 880), at(40, 832), 9, 16},
+            {at(-4, 878), at(-24, 838), -6, 11},
             {at(4, 878), at(24, 838), 6, 11}};
 }
 std::vector<Lock> bluntFringe(double y, double round) {  // cut across, `round` higher at the sides
     std::vector<Lock> locks;
     for (int k = -3; k <= 3; ++k)
-        locks.push_back({at(k * 11, 880 - std::abs(k) * 3), at(k * 12.6, y + k * k * round * 0.11 + (k % 2 ? 1.5 : 0)), 0, 18, true});
+        locks.push_back({at(k * 11, 880 - std::abs(k) * 3), at(k * 12.6, y + k * k * round * 0.11 + (k % 2 ? 1.5 : 0)),
+                         0, 18, true});
     return locks;
 }
 std::vector<Lock> deepSideFringe() {  // one wide sweep from a deep part
-    return {{at(-26, 878), at(44, 826), -10, 26}, {at(-18, 880), at(20, 836), -6, 18}, {at(-34, 872), at(-44, 842), 3, 11}};
+    return {
+        {at(-26, 878), at(44, 826), -10, 26}, {at(-18, 880), at(20, 836), -6, 18}, {at(-34, 872), at(-44, 842), 3, 11}};
 }
 std::vector<Lock> pixieFringe() {  // short, textured, pushed to one side
-    return {{at(20, 878), at(-30, 846), 5, 18}, {at(30, 872), at(-4, 842), 4, 16}, {at(-6, 878), at(-44, 852), 4, 14},
+    return {{at(20, 878), at(-30, 846), 5, 18},
+            {at(30, 872), at(-4, 842), 4, 16},
+            {at(-6, 878), at(-44, 852), 4, 14},
             {at(38, 866), at(24, 846), 1, 12}};
 }
 std::vector<Lock> partedBack() {  // parted in the middle and drawn back: no fringe, a soft wave at the temples
@@ -319,7 +343,8 @@ std::vector<Lock> partedBack() {  // parted in the middle and drawn back: no fri
 }  // namespace
 
 bool HeroineHair::handles(const std::string& s) {
-    for (const char* name : {"long", "hime", "bob", "ponytail", "sideponytail", "twintails", "lowtails", "wavy", "sidewave", "bun", "pixie", "curled"})
+    for (const char* name : {"long", "hime", "bob", "ponytail", "sideponytail", "twintails", "lowtails", "wavy",
+                             "sidewave", "bun", "pixie", "curled"})
         if (s == name) return true;
     return false;
 }
@@ -338,8 +363,8 @@ void HeroineHair::back(cairo_t* cr, const std::string& style, const Color& main,
     } else if (style == "wavy" || style == "sidewave") {
         drawBack(cr, backMass(style == "wavy" ? 64 : 58, 902, style == "wavy" ? 556 : 640, 8), c, 560);
     } else if (style == "bob") {
-        BodyShape::smooth(cr, {at(0, 900), at(56, 884), at(64, 820), at(62, 776), at(50, 752), at(0, 756), at(-50, 752), at(-62, 776), at(-64, 820),
-                               at(-56, 884)});
+        BodyShape::smooth(cr, {at(0, 900), at(56, 884), at(64, 820), at(62, 776), at(50, 752), at(0, 756), at(-50, 752),
+                               at(-62, 776), at(-64, 820), at(-56, 884)});
         hairFill(cr, c, at(0, 900), at(0, 756), 70, 9, 2);
     } else if (style == "ponytail") {  // tied high at the back, falling behind her in a swing
         nape(cr, c, 768);
@@ -367,16 +392,23 @@ void HeroineHair::front(cairo_t* cr, const std::string& style, const Color& c, c
         crown(cr, c, 898, 52, 826, sweptFringe(), -6);
         if (style == "curled")
             for (int side : {-1, 1})
-                drawStrand(cr, {at(side * 52, 712), at(side * 62, 688), at(side * 58, 666), at(side * 44, 672), at(side * 44, 686)}, 14, c);
+                drawStrand(cr,
+                           {at(side * 52, 712), at(side * 62, 688), at(side * 58, 666), at(side * 44, 672),
+                            at(side * 44, 686)},
+                           14, c);
     } else if (style == "hime") {
         for (int side : {-1, 1}) {  // the cheek-length side locks, cut square
-            BodyShape::smooth(cr, {at(side * 40, 866), at(side * 52, 862), at(side * 53, 800), at(side * 50, 766), at(side * 40, 768), at(side * 39, 800)});
+            BodyShape::smooth(cr, {at(side * 40, 866), at(side * 52, 862), at(side * 53, 800), at(side * 50, 766),
+                                   at(side * 40, 768), at(side * 39, 800)});
             hairFill(cr, c, at(side * 46, 866), at(side * 46, 768), 12, 4);
         }
         crown(cr, c, 900, 54, 832, bluntFringe(838, 1), 0);
     } else if (style == "bob") {
         for (int side : {-1, 1})  // the sides curving in under the jaw
-            drawStrand(cr, {at(side * 46, 866), at(side * 56, 816), at(side * 56, 786), at(side * 46, 764), at(side * 32, 762)}, 20, c);
+            drawStrand(
+                cr,
+                {at(side * 46, 866), at(side * 56, 816), at(side * 56, 786), at(side * 46, 764), at(side * 32, 762)},
+                20, c);
         crown(cr, c, 900, 58, 820, bluntFringe(836, 6), 0);
     } else if (style == "ponytail" || style == "twintails" || style == "lowtails") {
         for (int side : {-1, 1}) sideLock(cr, side, 796 + (side > 0 ? 6 : 0), side * -3, 10, c, 41);
@@ -385,7 +417,8 @@ void HeroineHair::front(cairo_t* cr, const std::string& style, const Color& c, c
             tie(cr, accent, {at(38, 880), at(50, 888), at(56, 876), at(44, 868)});
         } else if (style == "twintails") {
             for (int side : {-1, 1}) {  // the roots of the tails, with bows unless an ornament sits there
-                tie(cr, accent.shade(-0.1), {at(side * 50, 862), at(side * 58, 870), at(side * 62, 862), at(side * 54, 854)});
+                tie(cr, accent.shade(-0.1),
+                    {at(side * 50, 862), at(side * 58, 870), at(side * 62, 862), at(side * 54, 854)});
                 if (bows) bow(cr, accent, cx + side * 55, 866, 11, side * 0.25);
             }
         } else {  // tied at the nape, brought forward over both shoulders
@@ -398,7 +431,10 @@ void HeroineHair::front(cairo_t* cr, const std::string& style, const Color& c, c
         }
     } else if (style == "wavy") {
         for (int side : {-1, 1})
-            drawStrand(cr, {at(side * 44, 866), at(side * 52, 810), at(side * 44, 770), at(side * 56, 730), at(side * 48, 690), at(side * 58, 650)}, 20, c);
+            drawStrand(cr,
+                       {at(side * 44, 866), at(side * 52, 810), at(side * 44, 770), at(side * 56, 730),
+                        at(side * 48, 690), at(side * 58, 650)},
+                       20, c);
         crown(cr, c, 900, 56, 826, curtainFringe(), 0);
     } else if (style == "sidewave") {
         sideLock(cr, -1, 790, 4, 12, c);
@@ -409,7 +445,8 @@ void HeroineHair::front(cairo_t* cr, const std::string& style, const Color& c, c
         // Drawn up into a bun on the crown, a middle part, tendrils framing the face.
         BodyShape::smooth(cr, {at(-30, 888), at(-28, 914), at(0, 932), at(28, 914), at(30, 888), at(0, 882)});
         hairFill(cr, c, at(-20, 925), at(20, 890), 30, 7);
-        for (int side : {-1, 1}) drawStrand(cr, {at(side * 43, 844), at(side * 48, 806), at(side * 42, 776), at(side * 46, 756)}, 6, c);
+        for (int side : {-1, 1})
+            drawStrand(cr, {at(side * 43, 844), at(side * 48, 806), at(side * 42, 776), at(side * 46, 756)}, 6, c);
         crown(cr, c, 896, 50, 830, partedBack(), 0);
         tie(cr, accent, {at(-30, 888), at(0, 882), at(30, 888), at(28, 896), at(0, 890), at(-28, 896)});
     } else if (style == "pixie") {
@@ -426,7 +463,8 @@ void HeroineHair::front(cairo_t* cr, const std::string& style, const Color& c, c
 void HeroineHair::tiedBack(cairo_t* cr, const Color& main) {
     // The bun behind the crown, then the hair swept back over the skull from a clean hairline,
     // the forehead and temples free, a clip at the side.
-    BodyShape::smooth(cr, {at(-26, 892), at(-32, 914), at(-14, 934), at(14, 936), at(32, 918), at(28, 892), at(0, 888)});
+    BodyShape::smooth(cr,
+                      {at(-26, 892), at(-32, 914), at(-14, 934), at(14, 936), at(32, 918), at(28, 892), at(0, 888)});
     hairFill(cr, main.shade(-0.08), at(-20, 930), at(22, 896), 40, 8, 2);
     for (int k = 0; k < 3; ++k) {  // the twist of the bun
         cairo_move_to(cr, cx - 22 + k * 6, 924 - k * 8);

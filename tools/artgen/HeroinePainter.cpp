@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "FaceFeatures.h"
 #include "Fabric.h"
+#include "FaceFeatures.h"
 #include "GarmentShapes.h"
 #include "HeroineHair.h"
 #include "LayerRenderer.h"
@@ -22,13 +22,15 @@ void set(cairo_t* cr, const Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b,
 
 std::vector<Pt> ellipse(double x, double y, double rx, double ry, int steps = 12) {
     std::vector<Pt> pts;
-    for (int i = 0; i < steps; ++i) pts.push_back({x + rx * std::cos(i * 2 * M_PI / steps), y + ry * std::sin(i * 2 * M_PI / steps)});
+    for (int i = 0; i < steps; ++i)
+        pts.push_back({x + rx * std::cos(i * 2 * M_PI / steps), y + ry * std::sin(i * 2 * M_PI / steps)});
     return pts;
 }
 
 // The neck, wider at its base where the slope of the shoulders takes it.
 std::vector<Pt> neck() {
-    return {{cx + 14.5, 778}, {cx + 14.5, 760}, {cx + 17, 750}, {cx + 24, 744}, {cx - 24, 744}, {cx - 17, 750}, {cx - 14.5, 760}, {cx - 14.5, 778}};
+    return {{cx + 14.5, 778}, {cx + 14.5, 760}, {cx + 17, 750},   {cx + 24, 744},
+            {cx - 24, 744},   {cx - 17, 750},   {cx - 14.5, 760}, {cx - 14.5, 778}};
 }
 
 std::vector<Pt> torsoWithCrotch() {
@@ -125,7 +127,8 @@ void bodyLines(cairo_t* cr) {
         }
         stroke(cr, soft, 1.0);
         // The ankle bone.
-        BodyShape::smoothOpen(cr, {{f.ankleIn.x + f.out * 2, f.ankleIn.y - 4}, {f.ankleIn.x + f.out * 4, f.ankleIn.y - 9}});
+        BodyShape::smoothOpen(cr,
+                              {{f.ankleIn.x + f.out * 2, f.ankleIn.y - 4}, {f.ankleIn.x + f.out * 4, f.ankleIn.y - 9}});
         stroke(cr, kSkinLine.withAlpha(0.35), 1.0);
     }
     cairo_arc(cr, cx + 2, 548, 1.8, 0, 2 * M_PI);
@@ -232,7 +235,8 @@ void HeroinePainter::shadeSkin(cairo_t* cr, const Color& skin, double strength) 
         Color colour;
     };
     const Color rose = skin.mix(kRose, 0.55), deep = skin.mix(kRose, 0.85);
-    const Band bands[] = {{-11, 8, rose.withAlpha(0.42 * strength)}, {-4.5, 3, deep.withAlpha(0.38 * strength)},
+    const Band bands[] = {{-11, 8, rose.withAlpha(0.42 * strength)},
+                          {-4.5, 3, deep.withAlpha(0.38 * strength)},
                           {6, -5, Color::rgb(255, 246, 236).withAlpha(0.32 * strength)}};
     for (const Band& b : bands) {
         cairo_push_group(cr);
@@ -253,8 +257,8 @@ void HeroinePainter::shadeSkin(cairo_t* cr, const Color& skin, double strength) 
     cairo_new_path(cr);
 }
 
-void HeroinePainter::skinUnion(cairo_t* cr, const std::vector<std::vector<Pt>>& parts, const Color& skin, const Color& line,
-                               double outline) {
+void HeroinePainter::skinUnion(cairo_t* cr, const std::vector<std::vector<Pt>>& parts, const Color& skin,
+                               const Color& line, double outline) {
     for (const auto& p : parts) {
         BodyShape::smooth(cr, p);
         Fabric::outlineOnly(cr, line, outline * 2);
@@ -346,7 +350,8 @@ void HeroinePainter::drawBody(cairo_t* cr, bool heroine) {
 
 BodyDraw HeroinePainter::closeUp(const BodyDraw& draw) {
     const Pt face = BodyShape::HeadSpace::map({BodyShape::kFaceX, BodyShape::kFaceY});
-    return LayerRenderer::magnified(draw, face.x, face.y, kCloseUpFaceX, kCloseUpY, kCloseUpScale / BodyShape::kHeadScale);
+    return LayerRenderer::magnified(draw, face.x, face.y, kCloseUpFaceX, kCloseUpY,
+                                    kCloseUpScale / BodyShape::kHeadScale);
 }
 
 Color HeroinePainter::skin() { return kSkin; }
@@ -355,7 +360,8 @@ Color HeroinePainter::skinLine() { return kSkinLine; }
 void HeroinePainter::registerKinds(PainterRegistry& registry) {
     registry.add("heroine-body", [](const Recipe& r) {
         auto draw = [](cairo_t* cr) { drawBody(cr, true); };
-        return std::vector<Picture>{{r.name, r.atlas, LayerRenderer::sized(draw, BodyShape::kWidth, BodyShape::kHeight)}};
+        return std::vector<Picture>{
+            {r.name, r.atlas, LayerRenderer::sized(draw, BodyShape::kWidth, BodyShape::kHeight)}};
     });
     registry.add("heroine-closedeyes", [](const Recipe& r) {
         auto draw = [](cairo_t* cr) {
@@ -372,7 +378,8 @@ void HeroinePainter::registerKinds(PainterRegistry& registry) {
             }
             FaceFeatures::closedEyes(cr, Color::rgb(70, 40, 45));
         };
-        return std::vector<Picture>{{r.name, r.atlas, LayerRenderer::atAnchor(draw, r.number("x", 328), r.number("y", 798))}};
+        return std::vector<Picture>{
+            {r.name, r.atlas, LayerRenderer::atAnchor(draw, r.number("x", 328), r.number("y", 798))}};
     });
     registry.add("heroine-face", [](const Recipe& r) {
         auto draw = [](cairo_t* cr) {
@@ -395,8 +402,13 @@ void HeroinePainter::registerKinds(PainterRegistry& registry) {
             robe.main = Color::rgb(255, 236, 242);
             robe.accent = Color::rgb(255, 255, 255);
             const double top = 700;
-            std::vector<std::vector<Pt>> wrap = {{{BodyShape::torsoEdge(-1, top) - 6, top + 2}, {cx - 20, top - 8}, {cx, top - 12}, {cx + 20, top - 8},
-                                                  {BodyShape::torsoEdge(1, top) + 6, top + 2}, {BodyShape::torsoEdge(1, 600) + 8, 600}, {BodyShape::torsoEdge(-1, 600) - 8, 600}}};
+            std::vector<std::vector<Pt>> wrap = {{{BodyShape::torsoEdge(-1, top) - 6, top + 2},
+                                                  {cx - 20, top - 8},
+                                                  {cx, top - 12},
+                                                  {cx + 20, top - 8},
+                                                  {BodyShape::torsoEdge(1, top) + 6, top + 2},
+                                                  {BodyShape::torsoEdge(1, 600) + 8, 600},
+                                                  {BodyShape::torsoEdge(-1, 600) - 8, 600}}};
             for (int side : {-1, 1}) wrap.push_back(BodyShape::arm(side, 0.2, 0.42, 5, 3));
             robe.fillUnion(cr, wrap);
             BodyShape::smoothOpen(cr, {{cx - 30, top - 10}, {cx - 6, top - 14}, {cx + 8, 676}, {cx + 18, 640}});

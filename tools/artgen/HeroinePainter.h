@@ -14,7 +14,7 @@ namespace artgen {
 // of the makeup scene.
 class HeroinePainter {
 public:
-    static constexpr double kCloseUpScale = 2.6;  // the close-up's size of her face, head scale included
+    static constexpr double kCloseUpScale = 2.6;               // the close-up's size of her face, head scale included
     static constexpr double kCloseUpX = 284, kCloseUpY = 602;  // where the face model puts its layers
     // Where the close-up draws the middle of her face: left of that point, so that the makeup
     // scene's category panel at the right of the screen leaves the whole face in view.
@@ -32,7 +32,8 @@ public:
     static void drawHand(cairo_t* cr, int side, const Color& skin, const Color& line, double grow = 0);
     // The fingers of a hand drawn one over another, each with a fine line (the hand's outline and
     // fill already drawn).
-    static void handDetail(cairo_t* cr, int side, const Color& fill, const Color& line, double grow = 0, bool shaded = true);
+    static void handDetail(cairo_t* cr, int side, const Color& fill, const Color& line, double grow = 0,
+                           bool shaded = true);
     // The makeup scene's close-up of a drawing in her head's frame.
     static BodyDraw closeUp(const BodyDraw& draw);
     static Color skin();

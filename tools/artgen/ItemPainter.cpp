@@ -18,16 +18,16 @@ namespace artgen {
 
 const std::vector<ItemPainter::Category>& ItemPainter::categories() {
     static const std::vector<Category> all = {
-        {"under", "undericon_", "TUnder_default"},    {"coat", "coaticon_", ""},
-        {"cloth", "clothicon_", "TShangyi_default"},  {"trouser", "trousericon_", "TTrouser_default"},
-        {"dress", "dressicon_", "TDress_default"},    {"sock", "sockicon_", "TSock_default"},
-        {"shoe", "shoeicon_", "TShoe_default"},       {"neck", "neckicon_", "Tshinpin_default"},
-        {"hand", "handicon_", "Tshinpin_default"},    {"bag", "bagicon_", "Tshinpin_default"},
-        {"ear", "earicon_", "Tshinpin_default"},      {"head", "headicon_", "Tshinpin_default"},
-        {"body", "bodyicon_", "Tshinpin_default"},    {"hair", "hairicon_", "THair_default"},
-        {"shadow", "shadowicon_", "TShadow_default"}, {"brow", "browicon_", "TBrow_default"},
+        {"under", "undericon_", "TUnder_default"},     {"coat", "coaticon_", ""},
+        {"cloth", "clothicon_", "TShangyi_default"},   {"trouser", "trousericon_", "TTrouser_default"},
+        {"dress", "dressicon_", "TDress_default"},     {"sock", "sockicon_", "TSock_default"},
+        {"shoe", "shoeicon_", "TShoe_default"},        {"neck", "neckicon_", "Tshinpin_default"},
+        {"hand", "handicon_", "Tshinpin_default"},     {"bag", "bagicon_", "Tshinpin_default"},
+        {"ear", "earicon_", "Tshinpin_default"},       {"head", "headicon_", "Tshinpin_default"},
+        {"body", "bodyicon_", "Tshinpin_default"},     {"hair", "hairicon_", "THair_default"},
+        {"shadow", "shadowicon_", "TShadow_default"},  {"brow", "browicon_", "TBrow_default"},
         {"caihui", "caihuiicon_", "TColored_default"}, {"eye", "eyeicon_", "TEye_default"},
-        {"face", "faceicon_", "TFace_default"},       {"lip", "lipicon_", "TLip_default"},
+        {"face", "faceicon_", "TFace_default"},        {"lip", "lipicon_", "TLip_default"},
     };
     return all;
 }
@@ -82,13 +82,16 @@ std::vector<std::string> characters(const std::string& utf8) {
 size_t nameBreak(const std::vector<std::string>& chars) {
     // The kinds of thing the lists sell, longest first where one ends another.
     static const std::vector<std::string> kinds = {
-        "玛丽珍鞋", "连体泳衣", "睡衣内衣", "水手上衣", "吊带背心", "连衣裙", "背带裙", "蛋糕裙", "礼服裙", "晚礼服", "半身裙", "百褶短裙", "高跟鞋", "平底鞋",
-        "帆布鞋", "小白鞋", "单肩包", "斜挎包", "手提包", "晚宴包", "雪地靴", "比基尼", "雪纺衫", "牛仔裤", "休闲裤", "铅笔裤",
-        "中筒袜", "过膝袜", "长筒袜", "吊带袜", "蝴蝶结", "遮阳帽", "贝雷帽", "纹身贴", "大波浪", "双马尾", "高马尾", "短波波",
-        "演出服", "玛丽珍", "小礼服", "泳衣", "礼服", "长裙", "短裙", "纱裙", "内衣", "衬裙", "T恤", "衬衫", "背心", "毛衣", "上衣",
-        "卫衣", "热裤", "长裤", "短裤", "短袜", "丝袜", "长袜", "短靴", "长靴", "凉鞋", "跑鞋", "项链", "颈链", "领结",
-        "手链", "手表", "手套", "手镯", "花束", "耳钉", "耳环", "耳坠", "发箍", "皇冠", "发饰", "腰带", "翅膀", "腰链",
-        "绶带", "长发", "马尾", "短发", "眼影", "彩绘", "美瞳", "腮红", "唇彩", "唇膏", "制服", "挎包"};
+        "玛丽珍鞋", "连体泳衣", "睡衣内衣", "水手上衣", "吊带背心", "连衣裙", "背带裙", "蛋糕裙", "礼服裙", "晚礼服",
+        "半身裙",   "百褶短裙", "高跟鞋",   "平底鞋",   "帆布鞋",   "小白鞋", "单肩包", "斜挎包", "手提包", "晚宴包",
+        "雪地靴",   "比基尼",   "雪纺衫",   "牛仔裤",   "休闲裤",   "铅笔裤", "中筒袜", "过膝袜", "长筒袜", "吊带袜",
+        "蝴蝶结",   "遮阳帽",   "贝雷帽",   "纹身贴",   "大波浪",   "双马尾", "高马尾", "短波波", "演出服", "玛丽珍",
+        "小礼服",   "泳衣",     "礼服",     "长裙",     "短裙",     "纱裙",   "内衣",   "衬裙",   "T恤",    "衬衫",
+        "背心",     "毛衣",     "上衣",     "卫衣",     "热裤",     "长裤",   "短裤",   "短袜",   "丝袜",   "长袜",
+        "短靴",     "长靴",     "凉鞋",     "跑鞋",     "项链",     "颈链",   "领结",   "手链",   "手表",   "手套",
+        "手镯",     "花束",     "耳钉",     "耳环",     "耳坠",     "发箍",   "皇冠",   "发饰",   "腰带",   "翅膀",
+        "腰链",     "绶带",     "长发",     "马尾",     "短发",     "眼影",   "彩绘",   "美瞳",   "腮红",   "唇彩",
+        "唇膏",     "制服",     "挎包"};
     for (const std::string& kind : kinds) {
         const std::vector<std::string> tail = characters(kind);
         if (tail.size() >= chars.size() || chars.size() - tail.size() > 5) continue;
@@ -132,8 +135,8 @@ std::vector<Picture> ItemPainter::paint(const Recipe& r) {
     if (!category) throw std::runtime_error("unknown wardrobe category " + r.name);
     const std::string numberText = r.text("number");
     const int number = std::stoi(numberText);
-    const auto layers = MakeupPainter::handles(r.name) ? MakeupPainter::layers(r.name, r)
-                                                       : ClothingPainter::layers(r.name, number, r);
+    const auto layers =
+        MakeupPainter::handles(r.name) ? MakeupPainter::layers(r.name, r) : ClothingPainter::layers(r.name, number, r);
     std::vector<Picture> out;
     std::vector<BodyDraw> iconDraws;
     for (const auto& layer : layers) {
@@ -143,7 +146,8 @@ std::vector<Picture> ItemPainter::paint(const Recipe& r) {
     }
     if (!category->icon.empty()) {
         // The back picture goes first so that the icon stacks like the model.
-        if (iconDraws.size() == 2 && layers.size() == 2 && layers[0].suffix == "_a") std::swap(iconDraws[0], iconDraws[1]);
+        if (iconDraws.size() == 2 && layers.size() == 2 && layers[0].suffix == "_a")
+            std::swap(iconDraws[0], iconDraws[1]);
         const bool hair = r.name == "hair" && iconDraws.size() == 2;
         if (hair) {  // the cut round her face, not round nothing, down to her shoulders
             iconDraws.insert(iconDraws.begin() + 1, [](cairo_t* cr) {
@@ -178,8 +182,8 @@ std::vector<Picture> ItemPainter::paint(const Recipe& r) {
             IconFit fit;
             // Small things are not blown up past their size beside the rest of their list: an earring
             // smaller than a necklace, a necklace smaller than a bag.
-            static const std::map<std::string, double> largest = {{"ear", 2.4}, {"neck", 2.2}, {"hand", 3}, {"bag", 2},
-                                                                   {"head", 1.6}, {"body", 2}};
+            static const std::map<std::string, double> largest = {{"ear", 2.4}, {"neck", 2.2}, {"hand", 3},
+                                                                  {"bag", 2},   {"head", 1.6}, {"body", 2}};
             if (auto it = largest.find(r.name); it != largest.end()) fit.maxScale = it->second;
             fit.x = kCardX + pad, fit.y = kCardY + pad, fit.w = box, fit.h = box;
             if (r.name == "shoe") {

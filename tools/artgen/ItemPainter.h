@@ -12,9 +12,9 @@ namespace artgen {
 class ItemPainter {
 public:
     struct Category {
-        std::string file;    // picture prefix, also the recipe's category word
-        std::string icon;    // icon prefix
-        std::string atlas;   // atlas of the list that shows it; empty when no list does
+        std::string file;   // picture prefix, also the recipe's category word
+        std::string icon;   // icon prefix
+        std::string atlas;  // atlas of the list that shows it; empty when no list does
     };
     static const std::vector<Category>& categories();
     static std::vector<Picture> paint(const Recipe& r);

@@ -16,9 +16,7 @@ void JobPool::run(size_t count, const std::function<void(size_t)>& job, unsigned
         for (size_t i; (i = next++) < count;) {
             try {
                 job(i);
-            } catch (...) {
-                errors[i] = std::current_exception();
-            }
+            } catch (...) { errors[i] = std::current_exception(); }
         }
     };
     std::vector<std::thread> pool;

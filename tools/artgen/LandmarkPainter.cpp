@@ -231,8 +231,8 @@ void home(const Canvas& c) {
 }
 
 const std::map<std::string, Place>& places() {
-    static const std::map<std::string, Place> all = {{"school", school}, {"cafe", cafe},   {"company", company},
-                                                     {"mall", mall},     {"park", park},   {"street", street},
+    static const std::map<std::string, Place> all = {{"school", school}, {"cafe", cafe}, {"company", company},
+                                                     {"mall", mall},     {"park", park}, {"street", street},
                                                      {"fun", fun},       {"home", home}};
     return all;
 }

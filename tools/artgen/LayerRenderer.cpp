@@ -58,7 +58,8 @@ void LayerRenderer::drawIcon(const Canvas& c, const std::vector<BodyDraw>& draws
     Recorded r = record(draws);
     const int width = c.width(), height = c.height();
     const double w = r.x1 - r.x0, h = r.y1 - r.y0;
-    const double bx = fit.w > 0 ? fit.x : 0, by = fit.w > 0 ? fit.y : 0, bw = fit.w > 0 ? fit.w : width, bh = fit.w > 0 ? fit.h : height;
+    const double bx = fit.w > 0 ? fit.x : 0, by = fit.w > 0 ? fit.y : 0, bw = fit.w > 0 ? fit.w : width,
+                 bh = fit.w > 0 ? fit.h : height;
     if (w > 0 && h > 0) {
         double scale = std::min((bw - 2 * margin) / w, (bh - 2 * margin) / h);
         if (fit.maxScale > 0) scale = std::min(scale, fit.maxScale);
@@ -74,7 +75,8 @@ void LayerRenderer::drawIcon(const Canvas& c, const std::vector<BodyDraw>& draws
     cairo_surface_destroy(r.surface);
 }
 
-BodyDraw LayerRenderer::magnified(const BodyDraw& draw, double fromX, double fromY, double toX, double toY, double scale) {
+BodyDraw LayerRenderer::magnified(const BodyDraw& draw, double fromX, double fromY, double toX, double toY,
+                                  double scale) {
     return [=](cairo_t* cr) {
         cairo_translate(cr, toX, toY);
         cairo_scale(cr, scale, scale);

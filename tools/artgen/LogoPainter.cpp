@@ -31,7 +31,8 @@ std::vector<Picture> logo(const Recipe& r) {
     auto c = std::make_shared<Canvas>(r.width, r.height);
     cairo_t* cr = c->cr();
     const double w = r.width, h = r.height;
-    const Color top = r.color("top", "#ff8fc4"), bottom = r.color("bottom", "#e0307a"), deep = r.color("deep", "#9c1f5c");
+    const Color top = r.color("top", "#ff8fc4"), bottom = r.color("bottom", "#e0307a"),
+                deep = r.color("deep", "#9c1f5c");
     // The tagline's ribbon behind the lower part of the word.
     const double ry = h * 0.8;
     cairo_move_to(cr, w * 0.16, ry - 16);

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "BodyShape.h"
-#include "FaceFeatures.h"
 #include "Canvas.h"
+#include "FaceFeatures.h"
 #include "HeroinePainter.h"
 
 namespace artgen {
@@ -62,7 +62,8 @@ std::vector<ItemLayer> MakeupPainter::layers(const std::string& c, const Recipe&
     return {{"", 328, 798, draw, false}, {"s", HeroinePainter::kCloseUpX, HeroinePainter::kCloseUpY, close, false}};
 }
 
-void MakeupPainter::drawIcon(const Canvas& canvas, const std::string& c, const Recipe& r, double x, double y, double size) {
+void MakeupPainter::drawIcon(const Canvas& canvas, const std::string& c, const Recipe& r, double x, double y,
+                             double size) {
     cairo_t* cr = canvas.cr();
     const Window w = windowFor(c);
     const double zoom = size / 2 / w.radius;
@@ -77,12 +78,18 @@ void MakeupPainter::drawIcon(const Canvas& canvas, const std::string& c, const R
     HeroinePainter::drawHead(cr);
     const BodyDraw item = feature(c, r);
     if (c == "shadow") item(cr);
-    if (c != "eye") FaceFeatures::eyes(cr, Color::rgb(154, 90, 42), "round");
-    else item(cr);
-    if (c != "brow") FaceFeatures::brows(cr, Color::rgb(107, 64, 48), 3.6, 3.5);
-    else item(cr);
-    if (c != "lip") FaceFeatures::lips(cr, Color::rgb(240, 120, 144), "");
-    else item(cr);
+    if (c != "eye")
+        FaceFeatures::eyes(cr, Color::rgb(154, 90, 42), "round");
+    else
+        item(cr);
+    if (c != "brow")
+        FaceFeatures::brows(cr, Color::rgb(107, 64, 48), 3.6, 3.5);
+    else
+        item(cr);
+    if (c != "lip")
+        FaceFeatures::lips(cr, Color::rgb(240, 120, 144), "");
+    else
+        item(cr);
     if (c == "face" || c == "caihui") item(cr);
     cairo_restore(cr);
 }

@@ -16,7 +16,8 @@ public:
     static std::vector<ItemLayer> layers(const std::string& category, const Recipe& r);
     static BodyDraw feature(const std::string& category, const Recipe& r);
     // The list icon: the item on her face, the part it colours filling the square (x, y, size).
-    static void drawIcon(const Canvas& canvas, const std::string& category, const Recipe& r, double x, double y, double size);
+    static void drawIcon(const Canvas& canvas, const std::string& category, const Recipe& r, double x, double y,
+                         double size);
 };
 
 }  // namespace artgen

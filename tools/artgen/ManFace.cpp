@@ -44,7 +44,8 @@ void skin(cairo_t* cr, const std::vector<Pt>& shape, const ManLook& m, double ou
 
 void neck(cairo_t* cr, const ManLook& m) {
     const double w = m.neck + 3;
-    const std::vector<Pt> shape = ManFace::bothSides({{w - 2, 790}, {w - 1, 752}, {w, 730}, {w + 5, 712}, {w + 18, 700}, {w + 22, 688}});
+    const std::vector<Pt> shape =
+        ManFace::bothSides({{w - 2, 790}, {w - 1, 752}, {w, 730}, {w + 5, 712}, {w + 18, 700}, {w + 22, 688}});
     skin(cr, shape, m, 1.8);
     // The jaw's shadow falls on the neck; a hint of the throat below it.
     cairo_save(cr);
@@ -66,9 +67,12 @@ void neck(cairo_t* cr, const ManLook& m) {
 void ears(cairo_t* cr, const ManLook& m) {
     for (int side : {-1, 1}) {
         const double x = cx + side * 46;
-        const std::vector<Pt> ear = {{x, 822}, {x + side * 6, 820}, {x + side * 8.5, 810}, {x + side * 7, 799}, {x + side * 3, 793}, {x - side * 2, 796}};
+        const std::vector<Pt> ear = {
+            {x, 822},           {x + side * 6, 820}, {x + side * 8.5, 810}, {x + side * 7, 799}, {x + side * 3, 793},
+            {x - side * 2, 796}};
         skin(cr, ear, m, 1.5);
-        BodyShape::smoothOpen(cr, {{x + side * 1.5, 816}, {x + side * 5, 813}, {x + side * 5, 804}, {x + side * 2.5, 800}});
+        BodyShape::smoothOpen(cr,
+                              {{x + side * 1.5, 816}, {x + side * 5, 813}, {x + side * 5, 804}, {x + side * 2.5, 800}});
         Fabric::outlineOnly(cr, m.skinLine().withAlpha(0.6), 1.1);
     }
 }
@@ -157,16 +161,18 @@ void eye(cairo_t* cr, const ManLook& m, int side) {
     Fabric::outlineOnly(cr, lash, 2.8);
     const double outer = x + side * k.halfWidth, oy = ey + k.tilt;
     cairo_move_to(cr, outer - side * 6, oy + k.upper * 0.7);
-    cairo_curve_to(cr, outer - side * 3, oy + k.upper * 0.55, outer - side * 1, oy + 1.5, outer + side * (k.flick ? 3.2 : 0.8),
-                   oy + (k.flick ? 1.6 : -0.2));
+    cairo_curve_to(cr, outer - side * 3, oy + k.upper * 0.55, outer - side * 1, oy + 1.5,
+                   outer + side * (k.flick ? 3.2 : 0.8), oy + (k.flick ? 1.6 : -0.2));
     Fabric::outlineOnly(cr, lash, 2.8);
     // The lower lid, only its outer part; the crease above the lid.
     cairo_move_to(cr, outer - side * 0.5, oy - 0.8);
-    cairo_curve_to(cr, outer - side * 3, oy - k.lower * (k.smiling ? 1.0 : 0.9), x, ey - k.lower - 0.4, x - side * 4, ey - k.lower * 0.9);
+    cairo_curve_to(cr, outer - side * 3, oy - k.lower * (k.smiling ? 1.0 : 0.9), x, ey - k.lower - 0.4, x - side * 4,
+                   ey - k.lower * 0.9);
     Fabric::outlineOnly(cr, lash.withAlpha(0.55), 1.0);
     if (k.crease) {
         cairo_move_to(cr, x - side * (k.halfWidth - 3), ey + k.upper + 1.6);
-        cairo_curve_to(cr, x - side * 2, ey + k.upper + 3.6, x + side * 5, ey + k.upper + 3.4, outer - side * 1.5, oy + k.upper * 0.6 + 1.8);
+        cairo_curve_to(cr, x - side * 2, ey + k.upper + 3.6, x + side * 5, ey + k.upper + 3.4, outer - side * 1.5,
+                       oy + k.upper * 0.6 + 1.8);
         Fabric::outlineOnly(cr, m.skinLine().withAlpha(0.55), 0.9);
     }
 }
@@ -198,13 +204,14 @@ void brow(cairo_t* cr, const ManLook& m, int side) {
     const Pt inner{x0, base - k.innerDrop}, peak{xp, base + k.arch}, outer{x1, base - 1.5 + k.arch * 0.2};
     // The upper edge through the peak, the lower edge back under it, thinning to the tail.
     cairo_move_to(cr, inner.x, inner.y + k.inner * 0.55);
-    cairo_curve_to(cr, inner.x + (peak.x - inner.x) * 0.5, peak.y + k.inner * 0.55, peak.x - side * 1, peak.y + k.outer * 0.8,
-                   peak.x, peak.y + (k.inner + k.outer) * 0.3);
-    cairo_curve_to(cr, peak.x + side * 3, peak.y + k.outer * 0.5, outer.x - side * 2, outer.y + k.outer * 0.3, outer.x, outer.y);
+    cairo_curve_to(cr, inner.x + (peak.x - inner.x) * 0.5, peak.y + k.inner * 0.55, peak.x - side * 1,
+                   peak.y + k.outer * 0.8, peak.x, peak.y + (k.inner + k.outer) * 0.3);
+    cairo_curve_to(cr, peak.x + side * 3, peak.y + k.outer * 0.5, outer.x - side * 2, outer.y + k.outer * 0.3, outer.x,
+                   outer.y);
     cairo_curve_to(cr, outer.x - side * 3, outer.y - k.outer * 0.2, peak.x + side * 2, peak.y - k.outer * 0.5, peak.x,
                    peak.y - (k.inner + k.outer) * 0.25);
-    cairo_curve_to(cr, peak.x - side * 2, peak.y - k.inner * 0.5, inner.x + (peak.x - inner.x) * 0.4, inner.y - k.inner * 0.5,
-                   inner.x, inner.y - k.inner * 0.45);
+    cairo_curve_to(cr, peak.x - side * 2, peak.y - k.inner * 0.5, inner.x + (peak.x - inner.x) * 0.4,
+                   inner.y - k.inner * 0.5, inner.x, inner.y - k.inner * 0.45);
     cairo_close_path(cr);
     const Color c = m.hair.shade(-0.32);
     set(cr, c);
@@ -224,11 +231,16 @@ void brow(cairo_t* cr, const ManLook& m, int side) {
 void nose(cairo_t* cr, const ManLook& m) {
     const Color line = m.skinLine();
     double top = 806, tip = 789, wing = 5, bridge = 1.3;
-    if (m.nose == "button") top = 800, tip = 791.5, wing = 4.2;
-    else if (m.nose == "pointed") tip = 787, wing = 4.2;
-    else if (m.nose == "broad") wing = 6.6, bridge = 1.5;
-    else if (m.nose == "strong") top = 812, tip = 787.5, wing = 5.6, bridge = 1.7;
-    else if (m.nose != "straight") throw std::runtime_error("unknown nose " + m.nose);
+    if (m.nose == "button")
+        top = 800, tip = 791.5, wing = 4.2;
+    else if (m.nose == "pointed")
+        tip = 787, wing = 4.2;
+    else if (m.nose == "broad")
+        wing = 6.6, bridge = 1.5;
+    else if (m.nose == "strong")
+        top = 812, tip = 787.5, wing = 5.6, bridge = 1.7;
+    else if (m.nose != "straight")
+        throw std::runtime_error("unknown nose " + m.nose);
     // The bridge's shadow on the far side, the tip's underside and the nostrils.
     cairo_move_to(cr, cx + 3.5, top);
     cairo_curve_to(cr, cx + 4.5, top - (top - tip) * 0.4, cx + 6, tip + 4, cx + 4, tip + 0.6);
@@ -319,8 +331,14 @@ void glasses(cairo_t* cr) {
     for (int side : {-1, 1}) {
         const double x = cx + side * ManFace::kEyeDx;
         const double w = 17, h = 12.5, y = ey - 0.5;
-        BodyShape::smooth(cr, {{x - w, y}, {x - w + 1.5, y + h - 1.5}, {x, y + h}, {x + w - 1.5, y + h - 1.5}, {x + w, y},
-                               {x + w - 1.5, y - h + 1.5}, {x, y - h}, {x - w + 1.5, y - h + 1.5}});
+        BodyShape::smooth(cr, {{x - w, y},
+                               {x - w + 1.5, y + h - 1.5},
+                               {x, y + h},
+                               {x + w - 1.5, y + h - 1.5},
+                               {x + w, y},
+                               {x + w - 1.5, y - h + 1.5},
+                               {x, y - h},
+                               {x - w + 1.5, y - h + 1.5}});
         cairo_path_t* lens = cairo_copy_path(cr);
         set(cr, Color::rgb(210, 230, 255, 0.18));
         cairo_fill(cr);

@@ -22,7 +22,7 @@ struct ManLook {
     Color top, second, trousers, accent;
     bool glasses = false, earring = false, headphones = false;
     bool child = false;  // a small boy: the body a child's size under the same head
-    double neck = 25;  // half the neck's width
+    double neck = 25;    // half the neck's width
 
     static ManLook fromRecipe(const Recipe& r);
     Color skinLine() const;

@@ -7,8 +7,8 @@
 
 #include "BodyShape.h"
 #include "ClothingPainter.h"
-#include "FaceFeatures.h"
 #include "Fabric.h"
+#include "FaceFeatures.h"
 #include "HairPainter.h"
 #include "HeroinePainter.h"
 #include "LayerRenderer.h"
@@ -62,16 +62,20 @@ void wrinkles(cairo_t* cr) {
     const double x = BodyShape::kFaceX, y = BodyShape::kFaceY;
     const Color line = Color::rgb(190, 120, 105, 0.75);
     for (int k = 0; k < 2; ++k)
-        S::curve(cr, line.withAlpha(0.5), 1.1, {{x - 20 + k * 3, y + 38 + k * 6}, {x, y + 40 + k * 6}, {x + 20 - k * 3, y + 38 + k * 6}});
+        S::curve(cr, line.withAlpha(0.5), 1.1,
+                 {{x - 20 + k * 3, y + 38 + k * 6}, {x, y + 40 + k * 6}, {x + 20 - k * 3, y + 38 + k * 6}});
     for (int side : {-1, 1}) {
         const double ex = x + side * FaceFeatures::kEyeDx;
         for (int k = -1; k <= 1; ++k)  // crow's feet fanning from the outer corner
             S::line(cr, line, 1.1, {{ex + side * 15, y + 1 + k * 3.5}, {ex + side * 22, y + 1 + k * 6.5}});
         S::curve(cr, line, 1.2, {{ex - side * 8, y - 11}, {ex, y - 14}, {ex + side * 9, y - 10}});
-        S::curve(cr, line.withAlpha(0.5), 1, {{ex - side * 5, y - 15}, {ex + side * 1, y - 17.5}, {ex + side * 7, y - 14.5}});
+        S::curve(cr, line.withAlpha(0.5), 1,
+                 {{ex - side * 5, y - 15}, {ex + side * 1, y - 17.5}, {ex + side * 7, y - 14.5}});
         S::curve(cr, line, 1.4, {{x + side * 9, y - 22}, {x + side * 15, y - 34}, {x + side * 14, y - 44}});
-        S::curve(cr, line.withAlpha(0.6), 1.2, {{x + side * 13, y - 50}, {x + side * 15, y - 56}, {x + side * 18, y - 61}});
-        S::curve(cr, line.withAlpha(0.4), 1.4, {{x + side * 34, y - 30}, {x + side * 31, y - 44}, {x + side * 24, y - 54}});
+        S::curve(cr, line.withAlpha(0.6), 1.2,
+                 {{x + side * 13, y - 50}, {x + side * 15, y - 56}, {x + side * 18, y - 61}});
+        S::curve(cr, line.withAlpha(0.4), 1.4,
+                 {{x + side * 34, y - 30}, {x + side * 31, y - 44}, {x + side * 24, y - 54}});
     }
 }
 
@@ -87,7 +91,8 @@ void readingGlasses(cairo_t* cr) {
         set(cr, Color::rgb(220, 235, 255, 0.25));
         cairo_fill_preserve(cr);
         Fabric::outlineOnly(cr, rim, 1.6);
-        S::curve(cr, rim.withAlpha(0.8), 0.9, {{gx + side * 14, y + 3}, {gx + side * 30, y - 40}, {gx + side * 36, y - 84}});
+        S::curve(cr, rim.withAlpha(0.8), 0.9,
+                 {{gx + side * 14, y + 3}, {gx + side * 30, y - 40}, {gx + side * 36, y - 84}});
     }
     S::curve(cr, rim, 1.4, {{x - 7, y + 3}, {x, y + 6}, {x + 7, y + 3}});
 }
@@ -97,11 +102,20 @@ void oldShawl(cairo_t* cr, const Color& wool) {
     Fabric knit;
     knit.main = wool;
     for (int side : {-1, 1})
-        S::fillShape(cr, knit, {{cx + side * 16, 752}, {cx + side * 58, 740}, {cx + side * 80, 714}, {cx + side * 89, 682},
-                                {cx + side * 86, 654}, {cx + side * 52, 646}, {cx + side * 8, 630}, {cx + side * 12, 700}}, 1.6);
+        S::fillShape(cr, knit,
+                     {{cx + side * 16, 752},
+                      {cx + side * 58, 740},
+                      {cx + side * 80, 714},
+                      {cx + side * 89, 682},
+                      {cx + side * 86, 654},
+                      {cx + side * 52, 646},
+                      {cx + side * 8, 630},
+                      {cx + side * 12, 700}},
+                     1.6);
     for (int side : {-1, 1})
         for (int k = 0; k < 5; ++k)  // the knit's ribs, running down over the shoulder
-            S::line(cr, wool.shade(-0.22), 1, {{cx + side * (22 + k * 13), 748 - k * 3.5}, {cx + side * (14 + k * 16), 636 + k * 3.0}});
+            S::line(cr, wool.shade(-0.22), 1,
+                    {{cx + side * (22 + k * 13), 748 - k * 3.5}, {cx + side * (14 + k * 16), 636 + k * 3.0}});
     S::fillShape(cr, knit.withMain(wool.shade(-0.1)), GarmentShapes::ellipse(cx, 628, 11, 9, 14), 1.4);
     const Color tape = Color::rgb(250, 220, 90);
     for (int side : {-1, 1}) {
@@ -126,7 +140,8 @@ void eveningDressDetail(cairo_t* cr, const Fabric& satin) {
         S::fillShape(cr, sash, {{cx + side * 40, 570}, {cx + side * 58, 584}, {cx + side * 60, 556}}, 1.2);
     S::dot(cr, satin.accent.shade(-0.2), cx + 40, 570, 5);
     for (int k = -2; k <= 2; ++k)
-        S::curve(cr, satin.main.shade(k % 2 ? -0.35 : 0.3).withAlpha(0.7), 2, {{cx + k * 20, 556}, {cx + k * 30, 420}, {cx + k * 44, 160}});
+        S::curve(cr, satin.main.shade(k % 2 ? -0.35 : 0.3).withAlpha(0.7), 2,
+                 {{cx + k * 20, 556}, {cx + k * 30, 420}, {cx + k * 44, 160}});
     S::line(cr, satin.main.shade(-0.2), 4, {{cx - 18, 752}, {cx, 748}, {cx + 18, 752}});
     S::dot(cr, satin.accent, cx, 746, 4);
 }
@@ -186,15 +201,19 @@ void drawGirl(cairo_t* cr, const Recipe& r) {
 bool isMan(const Recipe& r) { return r.text("gender", "m") != "f"; }
 
 void drawFigure(cairo_t* cr, const Recipe& r) {
-    if (isMan(r)) ManPainter::draw(cr, r);
-    else drawGirl(cr, r);
+    if (isMan(r))
+        ManPainter::draw(cr, r);
+    else
+        drawGirl(cr, r);
 }
 
 void drawEmote(cairo_t* cr, const std::string& emote, bool man) {
     const double x = BodyShape::kFaceX, y = BodyShape::kFaceY;
     if (emote == "blush") {
-        if (man) ManFace::blush(cr, Color::rgb(255, 120, 140));
-        else FaceFeatures::blush(cr, Color::rgb(255, 120, 140), "lines");
+        if (man)
+            ManFace::blush(cr, Color::rgb(255, 120, 140));
+        else
+            FaceFeatures::blush(cr, Color::rgb(255, 120, 140), "lines");
     } else if (emote == "sweat") {
         cairo_move_to(cr, x + 58, y + 40);
         cairo_curve_to(cr, x + 46, y + 20, x + 48, y + 8, x + 58, y + 8);
@@ -222,8 +241,10 @@ void drawEmote(cairo_t* cr, const std::string& emote, bool man) {
             } else {
                 for (int i = 0; i < 8; ++i) {
                     const double rr = i % 2 ? s * 0.3 : s, a = i * M_PI / 4;
-                    if (i == 0) cairo_move_to(cr, px + rr * std::cos(a), py + rr * std::sin(a));
-                    else cairo_line_to(cr, px + rr * std::cos(a), py + rr * std::sin(a));
+                    if (i == 0)
+                        cairo_move_to(cr, px + rr * std::cos(a), py + rr * std::sin(a));
+                    else
+                        cairo_line_to(cr, px + rr * std::cos(a), py + rr * std::sin(a));
                 }
             }
             cairo_close_path(cr);
@@ -324,8 +345,9 @@ void NpcPainter::registerKinds(PainterRegistry& registry) {
         const Pt face = facePoint(r);
         const std::string emote = r.text("emote", "blush");
         const bool man = isMan(r);
-        auto draw = LayerRenderer::magnified([emote, man](cairo_t* cr) { drawEmote(cr, emote, man); }, BodyShape::kFaceX,
-                                             BodyShape::kFaceY, face.x, face.y, r.number("scale", 1.1));
+        auto draw =
+            LayerRenderer::magnified([emote, man](cairo_t* cr) { drawEmote(cr, emote, man); }, BodyShape::kFaceX,
+                                     BodyShape::kFaceY, face.x, face.y, r.number("scale", 1.1));
         return std::vector<Picture>{{r.name, r.atlas, LayerRenderer::atAnchor(draw, face.x, face.y)}};
     });
 }

@@ -64,7 +64,8 @@ std::vector<Picture> PainterRegistry::paint(const Recipe& recipe) const {
     try {
         std::vector<Picture> pictures = it->second(recipe);
         if (recipe.has("fadefoot"))
-            for (const Picture& p : pictures) fadeFoot(*p.canvas, recipe.number("fadefoot"), recipe.number("clearfoot"));
+            for (const Picture& p : pictures)
+                fadeFoot(*p.canvas, recipe.number("fadefoot"), recipe.number("clearfoot"));
         return pictures;
     } catch (const std::exception& e) {
         const std::string what = e.what();

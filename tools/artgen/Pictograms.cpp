@@ -26,8 +26,10 @@ void heartAt(const Canvas& c, double x, double y, double s) {
 void starAt(const Canvas& c, double x, double y, double r, int points = 5, double inner = 0.45, double turn = 0) {
     for (int i = 0; i < points * 2; ++i) {
         const double rad = (i % 2 ? inner : 1.0) * r, a = -M_PI / 2 + turn + i * M_PI / points;
-        if (i == 0) cairo_move_to(c.cr(), x + rad * std::cos(a), y + rad * std::sin(a));
-        else cairo_line_to(c.cr(), x + rad * std::cos(a), y + rad * std::sin(a));
+        if (i == 0)
+            cairo_move_to(c.cr(), x + rad * std::cos(a), y + rad * std::sin(a));
+        else
+            cairo_line_to(c.cr(), x + rad * std::cos(a), y + rad * std::sin(a));
     }
     cairo_close_path(c.cr());
 }
@@ -58,7 +60,8 @@ void cup(const Canvas& c, double x, double y, const Color& body, const Color& to
 void sun(const Canvas& c, const Color&) {
     for (int i = 0; i < 12; ++i) {
         const double a = i * M_PI / 6;
-        poly(c, {{38 * std::cos(a - 0.14), 38 * std::sin(a - 0.14)}, {48 * std::cos(a), 48 * std::sin(a)},
+        poly(c, {{38 * std::cos(a - 0.14), 38 * std::sin(a - 0.14)},
+                 {48 * std::cos(a), 48 * std::sin(a)},
                  {38 * std::cos(a + 0.14), 38 * std::sin(a + 0.14)}});
         ink(c, hex(0xffb830), 2);
     }
@@ -193,8 +196,8 @@ void heart(const Canvas& c, const Color& fill) {
 void bouquet(const Canvas& c, const Color&) {
     poly(c, {{-22, 4}, {22, 4}, {6, 46}, {-6, 46}});
     ink(c, hex(0xfff0d0));
-    for (auto [x, y, colour] : {std::tuple{-18.0, -8.0, 0xff7aa8u}, {18.0, -8.0, 0xffb84au}, {0.0, -24.0, 0xb88affu},
-                                {0.0, 0.0, 0xff5d7au}}) {
+    for (auto [x, y, colour] :
+         {std::tuple{-18.0, -8.0, 0xff7aa8u}, {18.0, -8.0, 0xffb84au}, {0.0, -24.0, 0xb88affu}, {0.0, 0.0, 0xff5d7au}}) {
         circle(c, x, y, 14);
         ink(c, hex(colour), 2.5);
         circle(c, x, y, 4);
@@ -724,7 +727,8 @@ void bell(const Canvas& c, const Color&) {
 
 void washcup(const Canvas& c, const Color&) {
     cup(c, 0, 10, hex(0xffffff), hex(0xbfe8ff));
-    for (auto [x, y, r] : {std::tuple{-16.0, -16.0, 10.0}, {4.0, -24.0, 12.0}, {22.0, -12.0, 8.0}, {-4.0, -42.0, 6.0}}) {
+    for (auto [x, y, r] :
+         {std::tuple{-16.0, -16.0, 10.0}, {4.0, -24.0, 12.0}, {22.0, -12.0, 8.0}, {-4.0, -42.0, 6.0}}) {
         circle(c, x, y, r);
         ink(c, hex(0xeaf8ff), 2);
     }
@@ -943,7 +947,8 @@ void signpost(const Canvas& c, const Color&) {
 }
 
 void balloons(const Canvas& c, const Color&) {
-    for (auto [x, y, colour] : {std::tuple{-18.0, -16.0, 0xff6f9au}, {18.0, -20.0, 0x7ac8e8u}, {0.0, -4.0, 0xffd86au}}) {
+    for (auto [x, y, colour] :
+         {std::tuple{-18.0, -16.0, 0xff6f9au}, {18.0, -20.0, 0x7ac8e8u}, {0.0, -4.0, 0xffd86au}}) {
         cairo_move_to(c.cr(), x, y + 22);
         cairo_curve_to(c.cr(), x + 6, y + 34, x - 6, y + 44, 0, 46);
         stroke(c, hex(0x8a8aa0), 2);
@@ -1161,24 +1166,84 @@ void hand(const Canvas& c, const Color& fill) {
 const std::map<std::string, Drawing>& drawings() {
     static const std::map<std::string, Drawing> all = {
         // the fortune deck's emblems
-        {"sun", sun}, {"crown", crown}, {"rose", rose}, {"butterfly", butterfly}, {"gem", gem}, {"bow", bow},
-        {"mirror", mirror}, {"perfume", perfume}, {"bigheart", heart}, {"bouquet", bouquet}, {"key", key},
-        {"dress", dress}, {"heel", heel}, {"moon", moon}, {"bigstar", star}, {"cloud", cloud}, {"rainbow", rainbow},
-        {"feather", feather}, {"shell", shell}, {"snowflake", snowflake}, {"crystal", crystal}, {"candle", candle},
-        {"letter", letter}, {"comet", comet}, {"music", music}, {"teacup", teacup},
+        {"sun", sun},
+        {"crown", crown},
+        {"rose", rose},
+        {"butterfly", butterfly},
+        {"gem", gem},
+        {"bow", bow},
+        {"mirror", mirror},
+        {"perfume", perfume},
+        {"bigheart", heart},
+        {"bouquet", bouquet},
+        {"key", key},
+        {"dress", dress},
+        {"heel", heel},
+        {"moon", moon},
+        {"bigstar", star},
+        {"cloud", cloud},
+        {"rainbow", rainbow},
+        {"feather", feather},
+        {"shell", shell},
+        {"snowflake", snowflake},
+        {"crystal", crystal},
+        {"candle", candle},
+        {"letter", letter},
+        {"comet", comet},
+        {"music", music},
+        {"teacup", teacup},
         // the working day's tasks
-        {"photo", photo}, {"smile", smile}, {"skirt", skirt}, {"mic", mic}, {"reflector", reflector}, {"pen", pen},
-        {"jigsaw", jigsaw}, {"prizewheel", prizewheel},
-        {"dog", dog}, {"bottle", bottle}, {"makeup", makeup}, {"pose", pose}, {"spin", spin}, {"coffee", coffee},
-        {"latte", latte}, {"beans", beans}, {"sponge", sponge}, {"cake", cake}, {"bell", bell}, {"washcup", washcup},
-        {"menu", menu}, {"laptop", laptop}, {"board", board}, {"folder", folder}, {"copies", copies},
-        {"receiver", receiver}, {"notepad", notepad}, {"parcel", parcel}, {"bento", bento}, {"window", window},
-        {"clipboard", clipboard}, {"hangers", hangers}, {"shirt", shirt}, {"register", cashRegister},
-        {"pricetag", pricetag}, {"signpost", signpost}, {"balloons", balloons}, {"flyer", flyer}, {"sample", sample},
-        {"wateringcan", wateringCan}, {"trash", trash}, {"ball", ball}, {"broom", broom}, {"whistle", whistle},
-        {"megaphone", megaphone}, {"icecream", iceCream}, {"stall", stall},
+        {"photo", photo},
+        {"smile", smile},
+        {"skirt", skirt},
+        {"mic", mic},
+        {"reflector", reflector},
+        {"pen", pen},
+        {"jigsaw", jigsaw},
+        {"prizewheel", prizewheel},
+        {"dog", dog},
+        {"bottle", bottle},
+        {"makeup", makeup},
+        {"pose", pose},
+        {"spin", spin},
+        {"coffee", coffee},
+        {"latte", latte},
+        {"beans", beans},
+        {"sponge", sponge},
+        {"cake", cake},
+        {"bell", bell},
+        {"washcup", washcup},
+        {"menu", menu},
+        {"laptop", laptop},
+        {"board", board},
+        {"folder", folder},
+        {"copies", copies},
+        {"receiver", receiver},
+        {"notepad", notepad},
+        {"parcel", parcel},
+        {"bento", bento},
+        {"window", window},
+        {"clipboard", clipboard},
+        {"hangers", hangers},
+        {"shirt", shirt},
+        {"register", cashRegister},
+        {"pricetag", pricetag},
+        {"signpost", signpost},
+        {"balloons", balloons},
+        {"flyer", flyer},
+        {"sample", sample},
+        {"wateringcan", wateringCan},
+        {"trash", trash},
+        {"ball", ball},
+        {"broom", broom},
+        {"whistle", whistle},
+        {"megaphone", megaphone},
+        {"icecream", iceCream},
+        {"stall", stall},
         // the interface's own
-        {"closet", closet}, {"dresschange", dressChange}, {"hand", hand},
+        {"closet", closet},
+        {"dresschange", dressChange},
+        {"hand", hand},
     };
     return all;
 }

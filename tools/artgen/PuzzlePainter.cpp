@@ -54,7 +54,8 @@ std::vector<Picture> PuzzlePainter::puzzle(const Recipe& r) {
     static const SceneStyles styles = PuzzleScenes::styles();
     auto it = styles.find(r.text("style"));
     if (it == styles.end()) throw std::runtime_error("unknown puzzle picture " + r.text("style"));
-    if (r.width <= 0 || r.width != r.height || r.width % 3 != 0) throw std::runtime_error(r.name + " needs a square size that divides by 3");
+    if (r.width <= 0 || r.width != r.height || r.width % 3 != 0)
+        throw std::runtime_error(r.name + " needs a square size that divides by 3");
     Canvas whole(r.width, r.height);
     it->second(whole, r);
     cairo_surface_flush(whole.surface());

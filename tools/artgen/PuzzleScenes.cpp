@@ -83,12 +83,14 @@ void sunsetBeach(const Canvas& c, const Recipe&) {
     S::disc(c, w * 0.5, sea, 80, Color::rgb(255, 220, 120));
     cairo_rectangle(c.cr(), 0, sea, w, h * 0.25);
     c.fillVertical(Color::rgb(240, 140, 120), Color::rgb(90, 110, 180), sea, h * 0.75);
-    for (int i = 0; i < 6; ++i) S::rect(c, w * 0.5 - 70 + i * 8, sea + 14 + i * 22, 140 - i * 16, 6, Color::rgb(255, 220, 140, 0.8));
+    for (int i = 0; i < 6; ++i)
+        S::rect(c, w * 0.5 - 70 + i * 8, sea + 14 + i * 22, 140 - i * 16, 6, Color::rgb(255, 220, 140, 0.8));
     cairo_rectangle(c.cr(), 0, h * 0.75, w, h * 0.25);
     c.fillVertical(Color::rgb(250, 215, 160), Color::rgb(235, 190, 130), h * 0.75, h);
     // Foam where the waves reach the sand.
     cairo_move_to(c.cr(), 0, h * 0.76);
-    for (int i = 0; i < 6; ++i) cairo_curve_to(c.cr(), w * (i + 0.3) / 6, h * 0.73, w * (i + 0.7) / 6, h * 0.79, w * (i + 1) / 6, h * 0.76);
+    for (int i = 0; i < 6; ++i)
+        cairo_curve_to(c.cr(), w * (i + 0.3) / 6, h * 0.73, w * (i + 0.7) / 6, h * 0.79, w * (i + 1) / 6, h * 0.76);
     c.setColor(Color::rgb(255, 255, 255, 0.9));
     cairo_set_line_width(c.cr(), 10);
     cairo_stroke(c.cr());
@@ -102,10 +104,12 @@ void sunsetBeach(const Canvas& c, const Recipe&) {
     SceneProps::sailboat(c, w * 0.16, h * 0.6, 42, Color::rgb(150, 80, 70), Color::rgb(255, 245, 230));
     S::ellipse(c, w * 0.86, h * 0.53, 70, 16, Color::rgb(90, 110, 80));
     S::rect(c, w * 0.86 - 4, h * 0.36, 8, h * 0.16, Color::rgb(110, 80, 60));
-    for (int k = 0; k < 4; ++k) S::ellipse(c, w * 0.86 + (k - 1.5) * 22, h * 0.36 + (k % 2) * 8, 26, 9, Color::rgb(70, 130, 80));
+    for (int k = 0; k < 4; ++k)
+        S::ellipse(c, w * 0.86 + (k - 1.5) * 22, h * 0.36 + (k % 2) * 8, 26, 9, Color::rgb(70, 130, 80));
     SceneProps::sandcastle(c, w * 0.12, h * 0.97, 38);
     SceneProps::parasol(c, w * 0.83, h * 0.94, 70, Color::rgb(255, 110, 130), Color::rgb(255, 255, 255));
-    for (int k = 0; k < 3; ++k) S::ellipse(c, w * (0.42 + k * 0.08), h * (0.9 + (k % 2) * 0.04), 12, 8, Color::rgb(255, 225, 225));
+    for (int k = 0; k < 3; ++k)
+        S::ellipse(c, w * (0.42 + k * 0.08), h * (0.9 + (k % 2) * 0.04), 12, 8, Color::rgb(255, 225, 225));
     SceneProps::balloon(c, w * 0.52, h * 0.1, 30, Color::rgb(255, 130, 170));
     SymbolPainter::draw(c, "star", w * 0.5, h * 0.9, 34, Color::rgb(255, 120, 90));
     S::rect(c, w * 0.56, h * 0.86, 34, 30, Color::rgb(90, 170, 240));
@@ -119,7 +123,8 @@ void starryNight(const Canvas& c, const Recipe&) {
     Dice d{3};
     for (int i = 0; i < 40; ++i) {
         const double t = i / 40.0;
-        S::glow(c, w * t, h * (0.7 - t * 0.5) + (d.next() - 0.5) * 60, 50 + d.next() * 40, Color::rgb(190, 170, 255, 0.25));
+        S::glow(c, w * t, h * (0.7 - t * 0.5) + (d.next() - 0.5) * 60, 50 + d.next() * 40,
+                Color::rgb(190, 170, 255, 0.25));
     }
     S::stars(c, 13, 90, h * 0.85);
     S::hills(c, h * 0.86, 60, Color::rgb(20, 25, 50), 5);
@@ -162,7 +167,8 @@ void flowerGirl(const Canvas& c, const Recipe&) {
     cairo_rectangle(c.cr(), 0, h * 0.5, w, h * 0.5);
     c.fillVertical(Color::rgb(160, 220, 130), Color::rgb(110, 180, 100), h * 0.5, h);
     Dice d{4};
-    const Color flowers[] = {Color::rgb(255, 120, 160), Color::rgb(255, 220, 90), Color::rgb(200, 150, 255), Color::rgb(255, 255, 255)};
+    const Color flowers[] = {Color::rgb(255, 120, 160), Color::rgb(255, 220, 90), Color::rgb(200, 150, 255),
+                             Color::rgb(255, 255, 255)};
     for (int i = 0; i < 160; ++i) {
         const double y = h * 0.5 + d.next() * h * 0.5;
         S::disc(c, d.next() * w, y, 4 + (y - h * 0.5) / 25, flowers[i % 4]);
@@ -294,14 +300,16 @@ void snowCabin(const Canvas& c, const Recipe&) {
     c.setColor(Color::rgb(255, 255, 255));
     cairo_fill(c.cr());
     S::rect(c, x + 60, base - 240, 30, 70, Color::rgb(150, 90, 70));
-    for (int i = 0; i < 4; ++i) S::disc(c, x + 80 + i * 14, base - 260 - i * 30, 14 + i * 4, Color::rgb(240, 240, 250, 0.8));
+    for (int i = 0; i < 4; ++i)
+        S::disc(c, x + 80 + i * 14, base - 260 - i * 30, 14 + i * 4, Color::rgb(240, 240, 250, 0.8));
     S::glow(c, x - 50, base - 70, 80, Color::rgb(255, 200, 100, 0.6));
     S::rect(c, x - 80, base - 100, 60, 50, Color::rgb(255, 210, 110));
     S::rect(c, x + 10, base - 100, 50, 100, Color::rgb(120, 70, 50));
     S::pine(c, w * 0.12, h * 0.9, 200, Color::rgb(60, 120, 100));
     S::pine(c, w * 0.88, h * 0.92, 180, Color::rgb(60, 120, 100));
     Dice d{6};
-    for (int i = 0; i < 60; ++i) S::disc(c, d.next() * w, d.next() * h, 3 + d.next() * 4, Color::rgb(255, 255, 255, 0.9));
+    for (int i = 0; i < 60; ++i)
+        S::disc(c, d.next() * w, d.next() * h, 3 + d.next() * 4, Color::rgb(255, 255, 255, 0.9));
     // A pale sun, birds, a snowman and a sled in the snow.
     S::disc(c, w * 0.1, h * 0.1, 34, Color::rgb(255, 250, 230));
     SceneProps::birds(c, w * 0.4, h * 0.08, 3, 12, Color::rgb(90, 100, 140));
@@ -345,8 +353,8 @@ void autumnMaples(const Canvas& c, const Recipe&) {
 void rainbowBridge(const Canvas& c, const Recipe&) {
     const double w = c.width(), h = c.height();
     S::sky(c, Color::rgb(140, 200, 250), Color::rgb(230, 245, 255), h);
-    const Color bands[] = {Color::rgb(255, 90, 90), Color::rgb(255, 160, 70), Color::rgb(255, 230, 80), Color::rgb(110, 210, 110),
-                           Color::rgb(90, 170, 255), Color::rgb(150, 110, 230)};
+    const Color bands[] = {Color::rgb(255, 90, 90),   Color::rgb(255, 160, 70), Color::rgb(255, 230, 80),
+                           Color::rgb(110, 210, 110), Color::rgb(90, 170, 255), Color::rgb(150, 110, 230)};
     for (int i = 0; i < 6; ++i) {
         cairo_arc(c.cr(), w / 2, h * 0.85, w * 0.45 - i * 22, M_PI, 2 * M_PI);
         c.setColor(bands[i].withAlpha(0.85));
@@ -435,10 +443,13 @@ void dessert(const Canvas& c, const Recipe&) {
     cairo_move_to(c.cr(), w * 0.5, h * 0.16);
     cairo_line_to(c.cr(), w * 0.5 + 20, h * 0.16 + 8);
     cairo_stroke(c.cr());
-    SceneProps::bunting(c, w * 0.62, w * 0.98, h * 0.06, 40, {Color::rgb(255, 120, 150), Color::rgb(255, 220, 110), Color::rgb(130, 200, 255)});
+    SceneProps::bunting(c, w * 0.62, w * 0.98, h * 0.06, 40,
+                        {Color::rgb(255, 120, 150), Color::rgb(255, 220, 110), Color::rgb(130, 200, 255)});
     S::ellipse(c, w * 0.8, h * 0.95, 80, 14, Color::rgb(255, 255, 255));
-    const Color macarons[] = {Color::rgb(255, 170, 200), Color::rgb(180, 230, 190), Color::rgb(200, 180, 255), Color::rgb(255, 220, 150)};
-    for (int k = 0; k < 4; ++k) S::ellipse(c, w * (0.7 + (k % 2) * 0.12), h * (0.93 - (k / 2) * 0.04), 26, 14, macarons[k]);
+    const Color macarons[] = {Color::rgb(255, 170, 200), Color::rgb(180, 230, 190), Color::rgb(200, 180, 255),
+                              Color::rgb(255, 220, 150)};
+    for (int k = 0; k < 4; ++k)
+        S::ellipse(c, w * (0.7 + (k % 2) * 0.12), h * (0.93 - (k / 2) * 0.04), 26, 14, macarons[k]);
 }
 
 void catNap(const Canvas& c, const Recipe&) {
@@ -499,7 +510,8 @@ void catNap(const Canvas& c, const Recipe&) {
     c.roundedRect(w * 0.27 - 28, h * 0.06 + 50, 58, 40, 10);
     c.setColor(Color::rgb(210, 120, 90));
     cairo_fill(c.cr());
-    for (int k = 0; k < 5; ++k) S::ellipse(c, w * 0.27 - 30 + k * 15, h * 0.06 + 52 + (k % 2) * 24, 10, 22, Color::rgb(90, 170, 90));
+    for (int k = 0; k < 5; ++k)
+        S::ellipse(c, w * 0.27 - 30 + k * 15, h * 0.06 + 52 + (k % 2) * 24, 10, 22, Color::rgb(90, 170, 90));
     SceneProps::birds(c, w * 0.6, h * 0.16, 3, 13, Color::rgb(90, 100, 140));
     S::cloud(c, w * 0.38, h * 0.3, 24);
     S::disc(c, w * 0.86, h * 0.88, 30, Color::rgb(160, 140, 255));
@@ -543,9 +555,13 @@ void carousel(const Canvas& c, const Recipe&) {
     }
     SymbolPainter::draw(c, "star", w * 0.5, h * 0.06, 50, Color::rgb(255, 220, 90));
     // Balloons for sale, flowers round the ride, a ticket booth.
-    for (int k = 0; k < 3; ++k) SceneProps::balloon(c, w * (0.08 + k * 0.05), h * (0.7 + (k % 2) * 0.04), 20,
-                                                    k == 0 ? Color::rgb(255, 120, 150) : k == 1 ? Color::rgb(120, 200, 255) : Color::rgb(255, 220, 90));
-    for (int k = 0; k < 8; ++k) S::disc(c, w * (0.32 + k * 0.05), h * 0.96, 9, k % 2 ? Color::rgb(255, 240, 120) : Color::rgb(255, 255, 255));
+    for (int k = 0; k < 3; ++k)
+        SceneProps::balloon(c, w * (0.08 + k * 0.05), h * (0.7 + (k % 2) * 0.04), 20,
+                            k == 0   ? Color::rgb(255, 120, 150)
+                            : k == 1 ? Color::rgb(120, 200, 255)
+                                     : Color::rgb(255, 220, 90));
+    for (int k = 0; k < 8; ++k)
+        S::disc(c, w * (0.32 + k * 0.05), h * 0.96, 9, k % 2 ? Color::rgb(255, 240, 120) : Color::rgb(255, 255, 255));
     S::rect(c, w * 0.84, h * 0.76, 80, 110, Color::rgb(120, 200, 230));
     S::rect(c, w * 0.82, h * 0.72, 100, 26, Color::rgb(255, 110, 160));
     S::rect(c, w * 0.86, h * 0.8, 50, 36, Color::rgb(255, 250, 220));
@@ -573,7 +589,8 @@ void lighthouse(const Canvas& c, const Recipe&) {
     cairo_close_path(c.cr());
     c.setColor(Color::rgb(255, 255, 255));
     cairo_fill(c.cr());
-    for (int i = 0; i < 3; ++i) S::rect(c, x - 40 + i * 6, h * (0.35 + i * 0.14), 80 - i * 12, 30, Color::rgb(230, 70, 80));
+    for (int i = 0; i < 3; ++i)
+        S::rect(c, x - 40 + i * 6, h * (0.35 + i * 0.14), 80 - i * 12, 30, Color::rgb(230, 70, 80));
     S::rect(c, x - 34, top, 68, 50, Color::rgb(255, 240, 150));
     S::glow(c, x, top + 25, 70, Color::rgb(255, 250, 200, 0.8));
     cairo_move_to(c.cr(), x - 40, top);
@@ -610,7 +627,8 @@ void lighthouse(const Canvas& c, const Recipe&) {
     cairo_close_path(c.cr());
     c.setColor(Color::rgb(255, 160, 90));
     cairo_fill(c.cr());
-    for (int k = 0; k < 4; ++k) S::ellipse(c, w * (0.3 + k * 0.15), h * (0.68 + (k % 2) * 0.06), 40, 4, Color::rgb(160, 190, 240, 0.7));
+    for (int k = 0; k < 4; ++k)
+        S::ellipse(c, w * (0.3 + k * 0.15), h * (0.68 + (k % 2) * 0.06), 40, 4, Color::rgb(160, 190, 240, 0.7));
     for (auto [x, y] : {std::pair{0.12, 0.5}, {0.45, 0.44}}) {
         S::ellipse(c, w * x, h * y, 70, 14, Color::rgb(255, 190, 170, 0.85));
         S::ellipse(c, w * x + 20, h * y - 10, 40, 12, Color::rgb(255, 210, 190, 0.85));
@@ -655,7 +673,8 @@ void summerFestival(const Canvas& c, const Recipe&) {
         const double x = w * (0.05 + i * 0.33);
         S::rect(c, x, h * 0.78, w * 0.26, h * 0.22, Color::rgb(60, 40, 60));
         for (int k = 0; k < 4; ++k)
-            S::rect(c, x + k * w * 0.065, h * 0.74, w * 0.065, h * 0.05, k % 2 ? Color::rgb(255, 255, 255) : Color::rgb(230, 70, 90));
+            S::rect(c, x + k * w * 0.065, h * 0.74, w * 0.065, h * 0.05,
+                    k % 2 ? Color::rgb(255, 255, 255) : Color::rgb(230, 70, 90));
         S::rect(c, x + 20, h * 0.84, w * 0.26 - 40, 30, Color::rgb(255, 200, 120, 0.8));
     }
     // A full moon, goldfish bags and a torii between the fireworks and the stalls; each stall with
@@ -678,7 +697,8 @@ void summerFestival(const Canvas& c, const Recipe&) {
             }
         else {
             S::ellipse(c, x, y - 14, 60, 18, Color::rgb(120, 190, 255));
-            for (int i = 0; i < 3; ++i) S::ellipse(c, x - 30 + i * 30, y - 16 + (i % 2) * 4, 10, 5, Color::rgb(255, 130, 60));
+            for (int i = 0; i < 3; ++i)
+                S::ellipse(c, x - 30 + i * 30, y - 16 + (i % 2) * 4, 10, 5, Color::rgb(255, 130, 60));
         }
     }
 }
@@ -686,10 +706,18 @@ void summerFestival(const Canvas& c, const Recipe&) {
 }  // namespace
 
 SceneStyles PuzzleScenes::styles() {
-    return {{"cherry-path", cherryPath},     {"sunset-beach", sunsetBeach}, {"starry-night", starryNight},
-            {"flower-girl", flowerGirl},     {"neon-city", neonCity},       {"snow-cabin", snowCabin},
-            {"autumn-maples", autumnMaples}, {"rainbow-bridge", rainbowBridge}, {"dessert", dessert},
-            {"cat-nap", catNap},             {"carousel", carousel},        {"lighthouse", lighthouse},
+    return {{"cherry-path", cherryPath},
+            {"sunset-beach", sunsetBeach},
+            {"starry-night", starryNight},
+            {"flower-girl", flowerGirl},
+            {"neon-city", neonCity},
+            {"snow-cabin", snowCabin},
+            {"autumn-maples", autumnMaples},
+            {"rainbow-bridge", rainbowBridge},
+            {"dessert", dessert},
+            {"cat-nap", catNap},
+            {"carousel", carousel},
+            {"lighthouse", lighthouse},
             {"summer-festival", summerFestival}};
 }
 

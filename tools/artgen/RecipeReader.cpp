@@ -30,7 +30,8 @@ std::vector<Recipe> RecipeReader::readFolder(const std::string& folder) {
 std::vector<Recipe> RecipeReader::withLooks(const std::vector<Recipe>& read) {
     std::map<std::string, const Recipe*> looks;
     for (const Recipe& r : read)
-        if (r.kind == kLook && !looks.emplace(r.name, &r).second) throw std::runtime_error(r.source + ": look " + r.name + " defined twice");
+        if (r.kind == kLook && !looks.emplace(r.name, &r).second)
+            throw std::runtime_error(r.source + ": look " + r.name + " defined twice");
     std::vector<Recipe> out;
     for (const Recipe& r : read) {
         if (r.kind == kLook) continue;

@@ -87,7 +87,8 @@ void stylePictogram(const Canvas& c, const std::string& style, double x, double 
         cairo_stroke(cr);
         for (int k = 0; k < 2; ++k) {
             cairo_move_to(cr, x - s * 0.15 + k * s * 0.18, y - s * 0.18);
-            cairo_curve_to(cr, x - s * 0.22 + k * s * 0.18, y - s * 0.3, x - s * 0.08 + k * s * 0.18, y - s * 0.36, x - s * 0.15 + k * s * 0.18, y - s * 0.48);
+            cairo_curve_to(cr, x - s * 0.22 + k * s * 0.18, y - s * 0.3, x - s * 0.08 + k * s * 0.18, y - s * 0.36,
+                           x - s * 0.15 + k * s * 0.18, y - s * 0.48);
             cairo_stroke(cr);
         }
     }
@@ -108,7 +109,8 @@ std::vector<Picture> RosterPainter::offer(const Recipe& r) {
         const double x = k ? 308 : 40;
         c.roundedRect(x, top, 252, bottom - top, 26);
         cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, bottom);
-        const Color a = k ? Color::rgb(255, 250, 236) : tint.mix(Color::rgb(255, 255, 255), 0.75), b = k ? Color::rgb(255, 226, 238) : tint.mix(Color::rgb(255, 255, 255), 0.45);
+        const Color a = k ? Color::rgb(255, 250, 236) : tint.mix(Color::rgb(255, 255, 255), 0.75),
+                    b = k ? Color::rgb(255, 226, 238) : tint.mix(Color::rgb(255, 255, 255), 0.45);
         cairo_pattern_add_color_stop_rgba(g, 0, a.r, a.g, a.b, 1);
         cairo_pattern_add_color_stop_rgba(g, 1, b.r, b.g, b.b, 1);
         cairo_set_source(cr, g);
@@ -140,8 +142,9 @@ std::vector<Picture> RosterPainter::offer(const Recipe& r) {
     words.wrapWidth = 520;
     c.text(r.text("text"), c.width() / 2.0, below + 62, words);
     // The style he likes best, as a pill with its pictogram.
-    static const std::map<std::string, std::string> names = {{"noble", "高贵"}, {"sexy", "性感"}, {"art", "文艺"},
-                                                             {"sports", "运动"}, {"fashion", "时尚"}, {"leisure", "休闲"}};
+    static const std::map<std::string, std::string> names = {{"noble", "高贵"},   {"sexy", "性感"},
+                                                             {"art", "文艺"},     {"sports", "运动"},
+                                                             {"fashion", "时尚"}, {"leisure", "休闲"}};
     const std::string taste = r.text("taste", "leisure");
     const double py = below + 146;
     c.roundedRect(150, py - 26, 300, 52, 26);
@@ -162,7 +165,6 @@ void RosterPainter::registerKinds(PainterRegistry& registry) {
     registry.add("roster", roster);
     registry.add("offer", offer);
 }
-
 
 std::vector<Picture> RosterPainter::roster(const Recipe& r) {
     std::vector<Picture> pictures = UiPainter::panel(r);

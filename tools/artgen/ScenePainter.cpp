@@ -163,9 +163,11 @@ void park(const Canvas& c, const Recipe& r) {
     cairo_rectangle(c.cr(), 0, ground, c.width(), c.height() - ground);
     c.fillVertical(Color::rgb(150, 220, 120), Color::rgb(100, 180, 90), ground, c.height());
     cairo_move_to(c.cr(), c.width() * 0.4, ground);
-    cairo_curve_to(c.cr(), c.width() * 0.2, c.height() * 0.8, c.width() * 0.6, c.height() * 0.85, c.width() * 0.3, c.height());
+    cairo_curve_to(c.cr(), c.width() * 0.2, c.height() * 0.8, c.width() * 0.6, c.height() * 0.85, c.width() * 0.3,
+                   c.height());
     cairo_line_to(c.cr(), c.width() * 0.8, c.height());
-    cairo_curve_to(c.cr(), c.width() * 0.9, c.height() * 0.85, c.width() * 0.5, c.height() * 0.8, c.width() * 0.55, ground);
+    cairo_curve_to(c.cr(), c.width() * 0.9, c.height() * 0.85, c.width() * 0.5, c.height() * 0.8, c.width() * 0.55,
+                   ground);
     c.setColor(Color::rgb(235, 215, 170));
     cairo_fill(c.cr());
     for (int i = 0; i < 5; ++i) tree(c, c.width() * (0.05 + i * 0.24), ground + 10 - (i % 2) * 30, 110 + (i % 3) * 20);
@@ -212,7 +214,8 @@ void shop(const Canvas& c, const Recipe&) {
             t.size = 26;
             t.fill = a.shade(-0.3);
             c.text(signs[(i + floor) % 3], x + sw / 2, top + 18, t);
-            for (int k = 0; k < 2; ++k) mannequin(c, x + sw * (0.3 + k * 0.4), base - 12, (base - top) * 0.7, awnings[(i + k + 1) % 3]);
+            for (int k = 0; k < 2; ++k)
+                mannequin(c, x + sw * (0.3 + k * 0.4), base - 12, (base - top) * 0.7, awnings[(i + k + 1) % 3]);
         }
         rect(c, 0, base, w, 14, Color::rgb(200, 180, 200));
         if (floor == 0)
@@ -256,21 +259,24 @@ void studio(const Canvas& c, const Recipe& r) {
     }
     rect(c, 0, c.height() * 0.75, c.width(), c.height() * 0.25, Color::rgb(90, 70, 110));
     Dice d{11};
-    for (int i = 0; i < 30; ++i) SymbolPainter::draw(c, "sparkle", d.next() * c.width(), d.next() * c.height() * 0.7, 8 + d.next() * 10, Color::rgb(255, 255, 255));
+    for (int i = 0; i < 30; ++i)
+        SymbolPainter::draw(c, "sparkle", d.next() * c.width(), d.next() * c.height() * 0.7, 8 + d.next() * 10,
+                            Color::rgb(255, 255, 255));
 }
 
 // The town's river and roads, run through the gaps between the places the scene stands its
 // landmarks on (points from the top left of the picture).
 using Line = std::vector<std::pair<double, double>>;
-const Line kRiver = {{380, -20}, {392, 200}, {338, 420}, {330, 560}, {392, 672}, {456, 762}, {440, 880}, {390, 1000}, {360, 1160}};
+const Line kRiver = {{380, -20}, {392, 200}, {338, 420},  {330, 560}, {392, 672},
+                     {456, 762}, {440, 880}, {390, 1000}, {360, 1160}};
 const std::vector<Line> kRoads = {
-    {{-10, 140}, {780, 120}},                         // along the top
-    {{270, 130}, {270, 335}},                         // down between the mall and the fair
-    {{-10, 335}, {320, 335}, {420, 455}, {780, 455}}, // under the mall, round the fair's foot
-    {{688, 455}, {688, 644}},                         // down the right-hand side
-    {{-10, 644}, {780, 644}},                         // between the park and the café
-    {{688, 644}, {688, 1064}},                        // past the café and home
-    {{-10, 1058}, {780, 1070}},                       // along the foot
+    {{-10, 140}, {780, 120}},                          // along the top
+    {{270, 130}, {270, 335}},                          // down between the mall and the fair
+    {{-10, 335}, {320, 335}, {420, 455}, {780, 455}},  // under the mall, round the fair's foot
+    {{688, 455}, {688, 644}},                          // down the right-hand side
+    {{-10, 644}, {780, 644}},                          // between the park and the café
+    {{688, 644}, {688, 1064}},                         // past the café and home
+    {{-10, 1058}, {780, 1070}},                        // along the foot
 };
 
 // A smooth curve through the points, as the river runs.
@@ -383,8 +389,8 @@ void ScenePainter::registerKinds(PainterRegistry& registry) { registry.add("scen
 
 std::vector<Picture> ScenePainter::scene(const Recipe& r) {
     static const SceneStyles styles = [] {
-        SceneStyles all = {{"room", room}, {"street", street}, {"cafe", cafe}, {"park", park}, {"shop", shop},
-                           {"studio", studio}, {"map", map}, {"pastel", pastel}};
+        SceneStyles all = {{"room", room}, {"street", street}, {"cafe", cafe}, {"park", park},
+                           {"shop", shop}, {"studio", studio}, {"map", map},   {"pastel", pastel}};
         all.merge(AdventureScenes::styles());
         return all;
     }();

@@ -23,7 +23,8 @@ void line(const Canvas& c, const Color& col, double width) {
 
 void SceneProps::birds(const Canvas& c, double x, double y, int count, double size, const Color& col) {
     for (int i = 0; i < count; ++i) {
-        const double bx = x + i * size * 1.6, by = y + (i % 2) * size * 0.7 - (i % 3) * size * 0.3, s = size * (1 - 0.1 * (i % 3));
+        const double bx = x + i * size * 1.6, by = y + (i % 2) * size * 0.7 - (i % 3) * size * 0.3,
+                     s = size * (1 - 0.1 * (i % 3));
         cairo_move_to(c.cr(), bx - s, by);
         cairo_curve_to(c.cr(), bx - s * 0.6, by - s * 0.6, bx - s * 0.2, by - s * 0.4, bx, by);
         cairo_curve_to(c.cr(), bx + s * 0.2, by - s * 0.4, bx + s * 0.6, by - s * 0.6, bx + s, by);
@@ -79,7 +80,8 @@ void SceneProps::sailboat(const Canvas& c, double x, double y, double size, cons
     cairo_fill(c.cr());
 }
 
-void SceneProps::bunting(const Canvas& c, double x0, double x1, double y, double sag, const std::vector<Color>& colours) {
+void SceneProps::bunting(const Canvas& c, double x0, double x1, double y, double sag,
+                         const std::vector<Color>& colours) {
     cairo_move_to(c.cr(), x0, y);
     cairo_curve_to(c.cr(), x0 + (x1 - x0) * 0.3, y + sag, x0 + (x1 - x0) * 0.7, y + sag, x1, y);
     line(c, Color::rgb(110, 90, 90), 2);
@@ -110,8 +112,10 @@ void SceneProps::sandcastle(const Canvas& c, double x, double y, double size) {
     const Color sand = Color::rgb(225, 185, 120), dark = sand.shade(-0.15);
     S::rect(c, x - size, y - size * 0.6, size * 2, size * 0.6, sand);
     S::rect(c, x - size * 0.45, y - size * 1.2, size * 0.9, size * 0.65, dark);
-    for (int k = -1; k <= 1; k += 2) S::rect(c, x + k * size * 0.75 - size * 0.2, y - size * 0.95, size * 0.4, size * 0.4, sand);
-    for (int k = 0; k < 3; ++k) S::rect(c, x - size * 0.4 + k * size * 0.32, y - size * 1.38, size * 0.18, size * 0.2, dark);
+    for (int k = -1; k <= 1; k += 2)
+        S::rect(c, x + k * size * 0.75 - size * 0.2, y - size * 0.95, size * 0.4, size * 0.4, sand);
+    for (int k = 0; k < 3; ++k)
+        S::rect(c, x - size * 0.4 + k * size * 0.32, y - size * 1.38, size * 0.18, size * 0.2, dark);
     S::rect(c, x - size * 0.15, y - size * 0.35, size * 0.3, size * 0.35, Color::rgb(150, 110, 70));
     S::rect(c, x - 1.5, y - size * 1.8, 3, size * 0.45, Color::rgb(120, 90, 70));
     cairo_move_to(c.cr(), x + 1.5, y - size * 1.8);
@@ -123,8 +127,10 @@ void SceneProps::sandcastle(const Canvas& c, double x, double y, double size) {
 }
 
 void SceneProps::bench(const Canvas& c, double x, double y, double size, const Color& wood) {
-    for (int k = 0; k < 2; ++k) S::rect(c, x - size, y - size * (0.55 + k * 0.28), size * 2, size * 0.16, wood.shade(k * 0.1));
-    for (int k = -1; k <= 1; k += 2) S::rect(c, x + k * size * 0.8 - size * 0.06, y - size * 0.65, size * 0.12, size * 0.65, wood.shade(-0.3));
+    for (int k = 0; k < 2; ++k)
+        S::rect(c, x - size, y - size * (0.55 + k * 0.28), size * 2, size * 0.16, wood.shade(k * 0.1));
+    for (int k = -1; k <= 1; k += 2)
+        S::rect(c, x + k * size * 0.8 - size * 0.06, y - size * 0.65, size * 0.12, size * 0.65, wood.shade(-0.3));
     S::rect(c, x - size * 1.05, y - size * 0.4, size * 2.1, size * 0.14, wood.shade(-0.1));
 }
 
@@ -150,9 +156,11 @@ void SceneProps::kite(const Canvas& c, double x, double y, double size, const Co
     cairo_line_to(c.cr(), x + size * 0.7, y);
     line(c, col.shade(-0.3), 2);
     cairo_move_to(c.cr(), x, y + size * 1.3);
-    cairo_curve_to(c.cr(), x - size * 0.5, y + size * 1.9, x + size * 0.5, y + size * 2.4, x - size * 0.2, y + size * 3);
+    cairo_curve_to(c.cr(), x - size * 0.5, y + size * 1.9, x + size * 0.5, y + size * 2.4, x - size * 0.2,
+                   y + size * 3);
     line(c, Color::rgb(255, 255, 255, 0.9), 2);
-    for (int k = 0; k < 3; ++k) S::disc(c, x + (k % 2 ? 8 : -8), y + size * (1.7 + k * 0.45), 5, Color::rgb(255, 230, 90));
+    for (int k = 0; k < 3; ++k)
+        S::disc(c, x + (k % 2 ? 8 : -8), y + size * (1.7 + k * 0.45), 5, Color::rgb(255, 230, 90));
 }
 
 void SceneProps::snowman(const Canvas& c, double x, double y, double size) {
@@ -161,7 +169,8 @@ void SceneProps::snowman(const Canvas& c, double x, double y, double size) {
     S::rect(c, x - size * 0.32, y - size * 1.72, size * 0.64, size * 0.1, Color::rgb(60, 50, 60));
     S::rect(c, x - size * 0.2, y - size * 2.05, size * 0.4, size * 0.36, Color::rgb(60, 50, 60));
     S::rect(c, x - size * 0.4, y - size * 1.0, size * 0.8, size * 0.12, Color::rgb(230, 70, 80));
-    for (int k = -1; k <= 1; k += 2) S::disc(c, x + k * size * 0.13, y - size * 1.38, size * 0.05, Color::rgb(40, 40, 50));
+    for (int k = -1; k <= 1; k += 2)
+        S::disc(c, x + k * size * 0.13, y - size * 1.38, size * 0.05, Color::rgb(40, 40, 50));
     cairo_move_to(c.cr(), x, y - size * 1.28);
     cairo_line_to(c.cr(), x + size * 0.3, y - size * 1.22);
     cairo_line_to(c.cr(), x, y - size * 1.18);
@@ -186,7 +195,9 @@ void SceneProps::shootingStar(const Canvas& c, double x, double y, double length
 }
 
 void SceneProps::pumpkin(const Canvas& c, double x, double y, double size) {
-    for (int k = -1; k <= 1; ++k) S::ellipse(c, x + k * size * 0.38, y, size * 0.45, size * 0.55, Color::rgb(245, 140, 40).shade(k == 0 ? 0.05 : -0.05));
+    for (int k = -1; k <= 1; ++k)
+        S::ellipse(c, x + k * size * 0.38, y, size * 0.45, size * 0.55,
+                   Color::rgb(245, 140, 40).shade(k == 0 ? 0.05 : -0.05));
     S::rect(c, x - size * 0.07, y - size * 0.75, size * 0.14, size * 0.25, Color::rgb(100, 130, 60));
 }
 

@@ -42,7 +42,8 @@ void SceneShapes::tree(const Canvas& c, double x, double y, double s) {
     c.setColor(bark);
     cairo_fill(cr);
     const Color leaf = Color::rgb(110, 190, 110);
-    const double masses[][3] = {{-0.3, -0.55, 0.3}, {0.3, -0.57, 0.3}, {0, -0.6, 0.36}, {-0.18, -0.85, 0.3}, {0.2, -0.86, 0.28}, {0, -1.05, 0.26}};
+    const double masses[][3] = {{-0.3, -0.55, 0.3},  {0.3, -0.57, 0.3},  {0, -0.6, 0.36},
+                                {-0.18, -0.85, 0.3}, {0.2, -0.86, 0.28}, {0, -1.05, 0.26}};
     for (const auto& m : masses) {
         cairo_arc(cr, x + m[0] * s, y + m[1] * s, m[2] * s, 0, 2 * M_PI);
         c.setColor(leaf.shade(-0.18));

@@ -53,10 +53,19 @@ void Sewing::fillShape(cairo_t* cr, const Fabric& f, const Shape& s, double outl
 void Sewing::bow(cairo_t* cr, const Fabric& f, double x, double y, double size) {
     const Fabric plain = f.plain();
     for (int side : {-1, 1}) {
-        fillShape(cr, plain, {{x + side * size * 0.5, y - size * 0.25}, {x + side * size * 0.5, y - size * 1.3},
-                              {x + side * size * 0.9, y - size * 1.25}, {x + side * size * 0.2, y - size * 0.1}}, 1.4);
-        fillShape(cr, plain, {{x, y}, {x + side * size * 0.7, y + size * 0.75}, {x + side * size * 1.15, y + size * 0.4},
-                              {x + side * size * 1.1, y - size * 0.45}, {x + side * size * 0.6, y - size * 0.5}}, 1.6);
+        fillShape(cr, plain,
+                  {{x + side * size * 0.5, y - size * 0.25},
+                   {x + side * size * 0.5, y - size * 1.3},
+                   {x + side * size * 0.9, y - size * 1.25},
+                   {x + side * size * 0.2, y - size * 0.1}},
+                  1.4);
+        fillShape(cr, plain,
+                  {{x, y},
+                   {x + side * size * 0.7, y + size * 0.75},
+                   {x + side * size * 1.15, y + size * 0.4},
+                   {x + side * size * 1.1, y - size * 0.45},
+                   {x + side * size * 0.6, y - size * 0.5}},
+                  1.6);
     }
     fillShape(cr, plain.withMain(f.main.shade(-0.08)), GarmentShapes::ellipse(x, y, size * 0.3, size * 0.34, 8), 1.4);
 }
@@ -68,7 +77,8 @@ void Sewing::buttons(cairo_t* cr, const Color& c, double x, double top, double b
 void Sewing::folds(cairo_t* cr, const Color& base, const std::vector<std::pair<Pt, Pt>>& lines) {
     for (const auto& [a, b] : lines) {
         cairo_move_to(cr, a.x, a.y);
-        cairo_curve_to(cr, a.x + (b.x - a.x) * 0.2, a.y + (b.y - a.y) * 0.5, b.x - (b.x - a.x) * 0.1, b.y + (a.y - b.y) * 0.25, b.x, b.y);
+        cairo_curve_to(cr, a.x + (b.x - a.x) * 0.2, a.y + (b.y - a.y) * 0.5, b.x - (b.x - a.x) * 0.1,
+                       b.y + (a.y - b.y) * 0.25, b.x, b.y);
         Fabric::outlineOnly(cr, base.shade(-0.3).withAlpha(0.55), 1.3);
     }
 }
@@ -93,8 +103,10 @@ void Sewing::clipTo(cairo_t* cr, const std::vector<Shape>& parts) {
 void Sewing::star(cairo_t* cr, double x, double y, double r) {
     for (int i = 0; i < 10; ++i) {
         const double rr = i % 2 ? r * 0.42 : r, a = M_PI / 2 + i * M_PI / 5;
-        if (i == 0) cairo_move_to(cr, x + rr * std::cos(a), y + rr * std::sin(a));
-        else cairo_line_to(cr, x + rr * std::cos(a), y + rr * std::sin(a));
+        if (i == 0)
+            cairo_move_to(cr, x + rr * std::cos(a), y + rr * std::sin(a));
+        else
+            cairo_line_to(cr, x + rr * std::cos(a), y + rr * std::sin(a));
     }
     cairo_close_path(cr);
 }

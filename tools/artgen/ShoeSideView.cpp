@@ -45,10 +45,18 @@ void soleAndHeel(cairo_t* cr, const Last& last, const Color& sole, double platfo
     }
     Shape s;
     if (h > 0 && last.stiletto)
-        s = {{3, h + 3}, {16, h + 1.5}, {42, h * 0.45}, {62, 3}, {84, 1}, {100, 2}, {101, 5}, {84, 4.5}, {62, 6}, {42, h * 0.5 + 3}, {16, h + 4.5}};
+        s = {{3, h + 3}, {16, h + 1.5}, {42, h * 0.45}, {62, 3},           {84, 1},      {100, 2},
+             {101, 5},   {84, 4.5},     {62, 6},        {42, h * 0.5 + 3}, {16, h + 4.5}};
     else
-        s = {{1, h + platform}, {40, std::max(h, platform) * 0.8 + 1}, {62, platform}, {96, platform}, {101, platform * 0.5 + 1},
-             {98, 0}, {62, 0}, {30, h > 0 ? h : 0}, {1, h}};
+        s = {{1, h + platform},
+             {40, std::max(h, platform) * 0.8 + 1},
+             {62, platform},
+             {96, platform},
+             {101, platform * 0.5 + 1},
+             {98, 0},
+             {62, 0},
+             {30, h > 0 ? h : 0},
+             {1, h}};
     S::fillShape(cr, plainOf(sole), s, 1.4);
 }
 
@@ -90,40 +98,65 @@ void strap(cairo_t* cr, const Color& c, const Shape& over) {
 void shoe(cairo_t* cr, const std::string& cut, const Fabric& f) {
     const Last last = lastOf(cut);
     const double h = last.heel;
-    const Color sole = cut == "sneaker" || cut == "runner" || cut == "platform" || cut == "snow" ? Color::rgb(250, 250, 250)
-                                                                                                 : f.main.shade(-0.45);
+    const Color sole = cut == "sneaker" || cut == "runner" || cut == "platform" || cut == "snow"
+                           ? Color::rgb(250, 250, 250)
+                           : f.main.shade(-0.45);
     if (cut == "sneaker" || cut == "runner" || cut == "platform") {
         const double t = cut == "runner" ? 14 : cut == "platform" ? 20 : 10;
         soleAndHeel(cr, last, sole, t);
-        S::fillShape(cr, f, {{3, t}, {0, 30}, {6, 46}, {16, 44}, {27, 39}, {37, 47}, {45, 50}, {52, 42}, {70, t + 18}, {88, t + 10},
-                             {99, t + 4}, {100, t}}, 1.8);
-        S::fillShape(cr, f.withMain(f.accent).plain(), {{72, t}, {88, t + 9}, {99, t + 4}, {100, t}}, 1.2);  // the toe cap
+        S::fillShape(cr, f,
+                     {{3, t},
+                      {0, 30},
+                      {6, 46},
+                      {16, 44},
+                      {27, 39},
+                      {37, 47},
+                      {45, 50},
+                      {52, 42},
+                      {70, t + 18},
+                      {88, t + 10},
+                      {99, t + 4},
+                      {100, t}},
+                     1.8);
+        S::fillShape(cr, f.withMain(f.accent).plain(), {{72, t}, {88, t + 9}, {99, t + 4}, {100, t}},
+                     1.2);  // the toe cap
         laces(cr, f.accent.mix(Color::rgb(255, 255, 255), 0.5), {46, 44}, {70, t + 18}, 4);
-        if (cut == "runner") S::curve(cr, f.accent, 4, {{20, t + 8}, {42, t + 18}, {66, t + 10}});
-        else S::line(cr, f.accent, 3, {{4, t + 3}, {100, t + 3}});
+        if (cut == "runner")
+            S::curve(cr, f.accent, 4, {{20, t + 8}, {42, t + 18}, {66, t + 10}});
+        else
+            S::line(cr, f.accent, 3, {{4, t + 3}, {100, t + 3}});
         if (cut == "platform") S::line(cr, f.accent, 2.5, {{2, 6}, {100, 6}});  // the trim round its thick sole
         return;
     }
     if (cut == "boots" || cut == "longboots" || cut == "snow") {
         const double top = cut == "longboots" ? 176 : cut == "snow" ? 92 : 70, base = cut == "snow" ? 12 : h;
         soleAndHeel(cr, last, sole, cut == "snow" ? 12 : 5);
-        Shape upper = {{4, base}, {1, 40}, {cut == "longboots" ? -4.0 : 2.0, top * 0.6}, {4, top}, {36, top}, {cut == "longboots" ? 40.0 : 38.0, top * 0.6},
-                       {40, 48}, {56, 32}, {82, 22}, {97, 16}, {100, 6}, {30, 5}, {24, base}};
+        Shape upper = {{4, base}, {1, 40},   {cut == "longboots" ? -4.0 : 2.0, top * 0.6},
+                       {4, top},  {36, top}, {cut == "longboots" ? 40.0 : 38.0, top * 0.6},
+                       {40, 48},  {56, 32},  {82, 22},
+                       {97, 16},  {100, 6},  {30, 5},
+                       {24, base}};
         S::fillShape(cr, f, upper, 1.8);
         if (cut == "snow") {  // the fur round its top, the puffed stitching
-            S::fillShape(cr, plainOf(f.accent), {{0, top - 16}, {40, top - 16}, {44, top - 6}, {38, top + 4}, {20, top + 6}, {2, top + 4}, {-4, top - 6}}, 1.4);
+            S::fillShape(
+                cr, plainOf(f.accent),
+                {{0, top - 16}, {40, top - 16}, {44, top - 6}, {38, top + 4}, {20, top + 6}, {2, top + 4}, {-4, top - 6}},
+                1.4);
             for (double y : {36.0, 58.0}) S::curve(cr, f.main.shade(-0.25), 1.4, {{2, y}, {20, y + 2}, {40, y - 1}});
         } else {
             S::line(cr, f.accent, 2, {{36, top - 4}, {38, 40}});  // the zip
-            S::fillShape(cr, plainOf(f.main.shade(-0.2)), {{2, top}, {10, top}, {10, top + 8}, {2, top + 8}}, 1);  // the pull tab
+            S::fillShape(cr, plainOf(f.main.shade(-0.2)), {{2, top}, {10, top}, {10, top + 8}, {2, top + 8}},
+                         1);  // the pull tab
         }
         return;
     }
     if (cut == "sandals") {
         // A low wedge with a pale footbed, broad straps over the toes and the instep, a back
         // strap up to the buckled ankle strap.
-        S::fillShape(cr, plainOf(Color::rgb(196, 150, 100)), {{2, 15}, {30, 13}, {52, 7}, {98, 6}, {102, 3}, {98, 0}, {4, 0}, {1, 7}}, 1.4);  // cork
-        S::fillShape(cr, plainOf(f.main.mix(Color::rgb(255, 240, 220), 0.6)), {{3, 15}, {30, 13}, {52, 7}, {98, 6}, {100, 9}, {52, 11}, {30, 17}, {4, 19}}, 1);
+        S::fillShape(cr, plainOf(Color::rgb(196, 150, 100)),
+                     {{2, 15}, {30, 13}, {52, 7}, {98, 6}, {102, 3}, {98, 0}, {4, 0}, {1, 7}}, 1.4);  // cork
+        S::fillShape(cr, plainOf(f.main.mix(Color::rgb(255, 240, 220), 0.6)),
+                     {{3, 15}, {30, 13}, {52, 7}, {98, 6}, {100, 9}, {52, 11}, {30, 17}, {4, 19}}, 1);
         auto band = [&](const Shape& over) {
             S::curve(cr, f.main.shade(-0.35), 8, over);
             S::curve(cr, f.main, 5.6, over);
@@ -141,7 +174,18 @@ void shoe(cairo_t* cr, const std::string& cut, const Fabric& f) {
         // The insole's top, then straps round where the foot would be.
         const double base = last.stiletto ? h : 6;
         if (last.stiletto)
-            S::fillShape(cr, plainOf(f.main.shade(0.35)), {{4, h + 4}, {16, h + 3}, {42, h * 0.5 + 4}, {62, 7}, {84, 5}, {100, 6}, {84, 8}, {62, 10}, {42, h * 0.5 + 7}, {16, h + 6}}, 1);
+            S::fillShape(cr, plainOf(f.main.shade(0.35)),
+                         {{4, h + 4},
+                          {16, h + 3},
+                          {42, h * 0.5 + 4},
+                          {62, 7},
+                          {84, 5},
+                          {100, 6},
+                          {84, 8},
+                          {62, 10},
+                          {42, h * 0.5 + 7},
+                          {16, h + 6}},
+                         1);
         else
             S::fillShape(cr, plainOf(f.main.shade(0.35)), {{2, 6}, {98, 6}, {101, 9}, {2, 10}}, 1);
         const Color c = f.main;
@@ -165,15 +209,19 @@ void shoe(cairo_t* cr, const std::string& cut, const Fabric& f) {
     const double b = 3;
     Shape upper;
     if (high && last.stiletto)
-        upper = {{100, 3}, {96, 14}, {84, 22}, {66, 26}, {48, 34}, {30, h + 8}, {12, h + 20}, {3, h + 16}, {4, h + 2}, {16, h + 1},
-                 {42, h * 0.5 + 2}, {62, 5}, {84, 3}};
+        upper = {{100, 3},    {96, 14},   {84, 22},    {66, 26},          {48, 34}, {30, h + 8}, {12, h + 20},
+                 {3, h + 16}, {4, h + 2}, {16, h + 1}, {42, h * 0.5 + 2}, {62, 5},  {84, 3}};
     else
-        upper = {{100, b + 2}, {96, b + 14}, {82, b + 20}, {64, b + 20}, {46, h + b + 13}, {24, h + b + 14}, {6, h + b + 20},
-                 {1, h + b + 14}, {2, h + b}, {30, std::max(h * 0.8, b) + 1}, {62, b}, {84, b}};
+        upper = {{100, b + 2},     {96, b + 14},    {82, b + 20},    {64, b + 20}, {46, h + b + 13},
+                 {24, h + b + 14}, {6, h + b + 20}, {1, h + b + 14}, {2, h + b},   {30, std::max(h * 0.8, b) + 1},
+                 {62, b},          {84, b}};
     S::fillShape(cr, f, upper, 1.8);
     // The opening, the lining seen inside it.
-    const Shape opening = high && last.stiletto ? Shape{{12, h + 20}, {30, h + 8}, {48, 34}, {64, 27}, {46, 31}, {28, h + 5}, {12, h + 15}}
-                                                : Shape{{6, h + b + 20}, {24, h + b + 14}, {46, h + b + 13}, {64, b + 20}, {44, h + b + 9}, {24, h + b + 10}, {8, h + b + 15}};
+    const Shape opening =
+        high && last.stiletto
+            ? Shape{{12, h + 20}, {30, h + 8}, {48, 34}, {64, 27}, {46, 31}, {28, h + 5}, {12, h + 15}}
+            : Shape{{6, h + b + 20}, {24, h + b + 14}, {46, h + b + 13}, {64, b + 20},
+                    {44, h + b + 9}, {24, h + b + 10}, {8, h + b + 15}};
     S::fillShape(cr, plainOf(f.main.shade(-0.3)), opening, 1);
     if (cut == "flats") Sewing::bow(cr, f.withMain(f.accent), 84, b + 19, 7);
     if (cut == "mary" || cut == "marybow") {
@@ -187,8 +235,9 @@ void shoe(cairo_t* cr, const std::string& cut, const Fabric& f) {
 }  // namespace
 
 void ShoeSideView::drawPair(cairo_t* cr, const std::string& cut, const Fabric& f) {
-    const std::vector<std::string> cuts = {"sneaker", "runner", "pumps", "strappy", "platform", "boots", "longboots", "snow",
-                                           "mary", "marybow", "flats", "sandals", "gladiator"};
+    const std::vector<std::string> cuts = {"sneaker", "runner",    "pumps",    "strappy", "platform",
+                                           "boots",   "longboots", "snow",     "mary",    "marybow",
+                                           "flats",   "sandals",   "gladiator"};
     if (std::find(cuts.begin(), cuts.end(), cut) == cuts.end()) throw std::runtime_error("no side view of shoe " + cut);
     // The far shoe a little behind and above, in its own shade; strappy heels show one, whose thin
     // straps would tangle with the other's.

@@ -26,8 +26,8 @@ double wave(const std::string& shape, double phase) {
 }
 
 // Adds one note with a soft attack and an exponential decay.
-void addNote(std::vector<float>& out, double start, double length, double freq, double gain,
-             const std::string& shape, double decay) {
+void addNote(std::vector<float>& out, double start, double length, double freq, double gain, const std::string& shape,
+             double decay) {
     if (freq <= 0) return;
     const size_t from = static_cast<size_t>(start * SoundSynth::kRate);
     const size_t n = static_cast<size_t>(length * SoundSynth::kRate);
@@ -68,8 +68,10 @@ double SoundSynth::noteFrequency(const std::string& note) {
     if (letter < 'A' || letter > 'G') throw std::runtime_error("bad note: " + note);
     int semitone = semis[letter - 'A'];
     size_t i = 1;
-    if (i < note.size() && note[i] == '#') ++semitone, ++i;
-    else if (i < note.size() && note[i] == 'b') --semitone, ++i;
+    if (i < note.size() && note[i] == '#')
+        ++semitone, ++i;
+    else if (i < note.size() && note[i] == 'b')
+        --semitone, ++i;
     const int octave = std::atoi(note.c_str() + i);
     const int midi = (octave + 1) * 12 + semitone;
     return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
@@ -142,9 +144,12 @@ std::vector<float> SoundSynth::effect(const Recipe& r) {
 
 void SoundSynth::make(const Recipe& r, const std::string& outDir) {
     std::vector<float> pcm;
-    if (r.kind == "music") pcm = music(r);
-    else if (r.kind == "effect") pcm = effect(r);
-    else throw std::runtime_error(r.source + ": a sound is music or effect, not " + r.kind);
+    if (r.kind == "music")
+        pcm = music(r);
+    else if (r.kind == "effect")
+        pcm = effect(r);
+    else
+        throw std::runtime_error(r.source + ": a sound is music or effect, not " + r.kind);
     Mp3Encoder::encode(pcm, kRate, r.kind == "music" ? 48 : 32, outDir + "/" + r.name);
 }
 

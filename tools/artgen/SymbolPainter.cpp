@@ -35,8 +35,10 @@ void starPath(cairo_t* cr, double s, int points = 5, double inner = 0.45) {
     for (int i = 0; i < points * 2; ++i) {
         const double r = (i % 2 ? inner : 1.0) * s / 2;
         const double a = -M_PI / 2 + i * M_PI / points;
-        if (i == 0) cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
-        else cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
+        if (i == 0)
+            cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
+        else
+            cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
     }
     cairo_close_path(cr);
 }
@@ -269,7 +271,8 @@ void twinkle(const Canvas& c, double s, const Color& fill) {
     starPath(cr, s, 4, 0.2);
     cairo_restore(cr);
     outlineFill(c, fill, s * 0.015);
-    for (const auto& [x, y, size] : {std::tuple{0.3, -0.3, 0.3}, std::tuple{-0.32, 0.34, 0.24}, std::tuple{0.36, 0.36, 0.16}}) {
+    for (const auto& [x, y, size] :
+         {std::tuple{0.3, -0.3, 0.3}, std::tuple{-0.32, 0.34, 0.24}, std::tuple{0.36, 0.36, 0.16}}) {
         cairo_save(cr);
         cairo_translate(cr, s * x, s * y);
         sparkle(c, s * size, fill);
@@ -297,8 +300,13 @@ void exp(const Canvas& c, double s, const Color& fill) {
 
 const std::map<std::string, Draw>& table() {
     static const std::map<std::string, Draw> t = {
-        {"heart", [](const Canvas& c, double s, const Color& f) { heartPath(c.cr(), s); outlineFill(c, f, s * 0.05); }},
-        {"heart-empty", [](const Canvas& c, double s, const Color& f) {
+        {"heart",
+         [](const Canvas& c, double s, const Color& f) {
+             heartPath(c.cr(), s);
+             outlineFill(c, f, s * 0.05);
+         }},
+        {"heart-empty",
+         [](const Canvas& c, double s, const Color& f) {
              heartPath(c.cr(), s);
              c.setColor(Color::rgb(255, 255, 255, 0.85));
              cairo_fill_preserve(c.cr());
@@ -306,7 +314,11 @@ const std::map<std::string, Draw>& table() {
              cairo_set_line_width(c.cr(), s * 0.07);
              cairo_stroke(c.cr());
          }},
-        {"star", [](const Canvas& c, double s, const Color& f) { starPath(c.cr(), s); outlineFill(c, f, s * 0.05); }},
+        {"star",
+         [](const Canvas& c, double s, const Color& f) {
+             starPath(c.cr(), s);
+             outlineFill(c, f, s * 0.05);
+         }},
         {"coin", coin},
         {"energy", energy},
         {"lock", lock},
@@ -333,7 +345,8 @@ const std::map<std::string, Draw>& table() {
 
 }  // namespace
 
-void SymbolPainter::draw(const Canvas& c, const std::string& symbol, double cx, double cy, double size, const Color& fill) {
+void SymbolPainter::draw(const Canvas& c, const std::string& symbol, double cx, double cy, double size,
+                         const Color& fill) {
     auto it = table().find(symbol);
     if (it == table().end()) {
         if (Pictograms::draw(c, symbol, cx, cy, size, fill)) return;

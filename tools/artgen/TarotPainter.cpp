@@ -31,14 +31,18 @@ std::shared_ptr<Canvas> canvasFor(const Recipe& r) {
     return std::make_shared<Canvas>(r.width, r.height);
 }
 
-std::vector<Picture> one(const Recipe& r, std::shared_ptr<Canvas> c) { return {Picture{r.name, r.atlas, std::move(c)}}; }
+std::vector<Picture> one(const Recipe& r, std::shared_ptr<Canvas> c) {
+    return {Picture{r.name, r.atlas, std::move(c)}};
+}
 
 void star(const Canvas& c, double x, double y, double radius, int points, const Color& colour) {
     cairo_t* cr = c.cr();
     for (int i = 0; i < points * 2; ++i) {
         const double rad = (i % 2 ? 0.38 : 1.0) * radius, a = -M_PI / 2 + i * M_PI / points;
-        if (i == 0) cairo_move_to(cr, x + rad * std::cos(a), y + rad * std::sin(a));
-        else cairo_line_to(cr, x + rad * std::cos(a), y + rad * std::sin(a));
+        if (i == 0)
+            cairo_move_to(cr, x + rad * std::cos(a), y + rad * std::sin(a));
+        else
+            cairo_line_to(cr, x + rad * std::cos(a), y + rad * std::sin(a));
     }
     cairo_close_path(cr);
     c.setColor(colour);

@@ -15,7 +15,9 @@ std::shared_ptr<Canvas> canvasFor(const Recipe& r) {
     return std::make_shared<Canvas>(r.width, r.height);
 }
 
-std::vector<Picture> one(const Recipe& r, std::shared_ptr<Canvas> c) { return {Picture{r.name, r.atlas, std::move(c)}}; }
+std::vector<Picture> one(const Recipe& r, std::shared_ptr<Canvas> c) {
+    return {Picture{r.name, r.atlas, std::move(c)}};
+}
 
 // Text that shrinks until it fits the width.
 void fittedText(const Canvas& c, const std::string& text, double cx, double cy, double maxWidth, TextStyle style) {
@@ -33,7 +35,8 @@ std::vector<std::string> splitAt(const std::string& text, char sep = '|') {
     std::vector<std::string> parts;
     if (text.empty()) return parts;
     size_t from = 0;
-    for (size_t bar; (bar = text.find(sep, from)) != std::string::npos; from = bar + 1) parts.push_back(text.substr(from, bar - from));
+    for (size_t bar; (bar = text.find(sep, from)) != std::string::npos; from = bar + 1)
+        parts.push_back(text.substr(from, bar - from));
     parts.push_back(text.substr(from));
     return parts;
 }
@@ -46,7 +49,8 @@ void drawLabels(const Canvas& c, const std::string& labels, const Color& colour,
         TextStyle t;
         t.size = size;
         t.fill = colour;
-        c.text(item.substr(0, a), std::stod(item.substr(a + 1, b - a - 1)), c.height() - std::stod(item.substr(b + 1)), t);
+        c.text(item.substr(0, a), std::stod(item.substr(a + 1, b - a - 1)), c.height() - std::stod(item.substr(b + 1)),
+               t);
     }
 }
 
@@ -56,8 +60,8 @@ void drawSlots(const Canvas& c, const std::string& slots, double size, const Col
     for (const std::string& item : splitAt(slots)) {
         const size_t a = item.find(':'), b = item.rfind(':');
         if (a == std::string::npos || a == b) throw std::runtime_error("slot needs symbol:x:y: " + item);
-        SymbolPainter::draw(c, item.substr(0, a), std::stod(item.substr(a + 1, b - a - 1)), c.height() - std::stod(item.substr(b + 1)),
-                            size, fill);
+        SymbolPainter::draw(c, item.substr(0, a), std::stod(item.substr(a + 1, b - a - 1)),
+                            c.height() - std::stod(item.substr(b + 1)), size, fill);
     }
 }
 
@@ -82,11 +86,13 @@ void drawCell(const Canvas& c, int day, const std::string& reward, const UiPaint
     const size_t colon = reward.find(':');
     const std::string symbol = colon == std::string::npos ? "" : reward.substr(0, colon);
     if (!symbol.empty() && symbol != "item")
-        SymbolPainter::draw(c, symbol, cx, cy - 8, h * 0.28, symbol == "coin" ? Color::rgb(255, 210, 63) : Color::rgb(255, 111, 165));
+        SymbolPainter::draw(c, symbol, cx, cy - 8, h * 0.28,
+                            symbol == "coin" ? Color::rgb(255, 210, 63) : Color::rgb(255, 111, 165));
     TextStyle prize;
     prize.size = size;
     prize.fill = ink;
-    fittedText(c, colon == std::string::npos ? reward : reward.substr(reward.rfind(':') + 1), cx, cy + 40, w - 6, prize);
+    fittedText(c, colon == std::string::npos ? reward : reward.substr(reward.rfind(':') + 1), cx, cy + 40, w - 6,
+               prize);
 }
 
 // cells="reward|reward|…" for days 1, 2, …; cellgrid=x:y:dx:dy:columns places day 1's centre and
@@ -121,7 +127,8 @@ std::vector<UiPainter::Cell> UiPainter::calendarCells(const Recipe& r, int heigh
     const int columns = static_cast<int>(grid[4]);
     std::vector<Cell> cells;
     for (size_t i = 0; i < rewards.size(); ++i)
-        cells.push_back({grid[0] + grid[2] * (i % columns), height - (grid[1] - grid[3] * (i / columns)), grid[2] - 6, grid[3] - 6,
+        cells.push_back({grid[0] + grid[2] * (i % columns), height - (grid[1] - grid[3] * (i / columns)), grid[2] - 6,
+                         grid[3] - 6,
                          rewards[i].starts_with("item:") ? rewards[i].substr(5, rewards[i].rfind(':') - 5) : ""});
     return cells;
 }
@@ -194,7 +201,8 @@ void drawMessage(const Canvas& c, const Recipe& r, double top) {
     std::replace(message.begin(), message.end(), '|', '\n');
     const double area = c.height() - top, cy = top + area / 2;
     const double symbol = r.has("symbol") ? std::min(area * 0.8, 72.0) : 0;
-    if (symbol > 0) SymbolPainter::draw(c, r.text("symbol"), symbol * 0.7, cy, symbol, r.color("symbolfill", "#ffd23f"));
+    if (symbol > 0)
+        SymbolPainter::draw(c, r.text("symbol"), symbol * 0.7, cy, symbol, r.color("symbolfill", "#ffd23f"));
     TextStyle t;
     t.size = r.number("messagesize", 24);
     t.fill = r.color("messagecolor", "#b0306a");
@@ -260,7 +268,8 @@ std::vector<Picture> UiPainter::panel(const Recipe& r) {
     cairo_set_line_width(cr, border * 2);
     cairo_stroke(cr);
     if (r.text("dashes", "yes") == "yes") {
-        c->roundedRect(sides + inset * 3, inset * 3, bodyW - 6 * inset, h - 6 * inset, std::max(2.0, radius - 2 * inset));
+        c->roundedRect(sides + inset * 3, inset * 3, bodyW - 6 * inset, h - 6 * inset,
+                       std::max(2.0, radius - 2 * inset));
         c->setColor(Color::rgb(255, 255, 255, 0.8));
         cairo_set_line_width(cr, border * 0.6);
         const double dash[] = {border * 2, border * 1.5};
@@ -343,8 +352,10 @@ std::vector<Picture> UiPainter::badge(const Recipe& r) {
         for (int i = 0; i < 2 * n; ++i) {
             const double rad = (i % 2 ? 0.82 : 1.0) * std::min(w, h) / 2 - 2;
             const double a = i * M_PI / n;
-            if (i == 0) cairo_move_to(cr, rad * std::cos(a), rad * std::sin(a));
-            else cairo_line_to(cr, rad * std::cos(a), rad * std::sin(a));
+            if (i == 0)
+                cairo_move_to(cr, rad * std::cos(a), rad * std::sin(a));
+            else
+                cairo_line_to(cr, rad * std::cos(a), rad * std::sin(a));
         }
         cairo_close_path(cr);
         c->setColor(fill);
@@ -538,8 +549,8 @@ std::vector<Picture> UiPainter::digits(const Recipe& r) {
         const double width = c->textWidth(cells[i], t);
         if (width > maxWidth) t.size *= maxWidth / width;
         // align=right: glyphs end at the cell's right edge, so they sit against what the game lays after them.
-        const double cx = align == "right" ? (i + 1) * gw - t.outlineWidth - 2 - c->textWidth(cells[i], t) / 2
-                                           : i * gw + gw / 2.0;
+        const double cx =
+            align == "right" ? (i + 1) * gw - t.outlineWidth - 2 - c->textWidth(cells[i], t) / 2 : i * gw + gw / 2.0;
         c->text(cells[i], cx, gh / 2.0, t);
         cairo_restore(c->cr());
     }

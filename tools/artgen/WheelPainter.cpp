@@ -116,12 +116,14 @@ std::vector<Picture> WheelPainter::disc(const Recipe& r) {
     }
     for (const auto& part : parts) {
         if (part.prize < 0 || part.prize >= static_cast<int>(prizes.size()))
-            throw std::runtime_error("the prize table names prize " + std::to_string(part.prize) + ", which \"prizes\" lacks");
+            throw std::runtime_error("the prize table names prize " + std::to_string(part.prize) +
+                                     ", which \"prizes\" lacks");
         prizeLabel(*c, cx, cy, radius - 8, part, prizes[part.prize], r.color("ink", "#733f38"));
     }
     // Studs round the rim, and the hub the pointer sits on.
     for (int i = 0; i < 24; ++i) {
-        cairo_arc(cr, cx + (radius - 2) * std::sin(i * 15 * kDegree), cy - (radius - 2) * std::cos(i * 15 * kDegree), 5, 0, 2 * M_PI);
+        cairo_arc(cr, cx + (radius - 2) * std::sin(i * 15 * kDegree), cy - (radius - 2) * std::cos(i * 15 * kDegree), 5,
+                  0, 2 * M_PI);
         c->setColor(Color::rgb(255, 255, 255));
         cairo_fill(cr);
     }

@@ -28,43 +28,61 @@ struct Category {
 };
 
 const Category kCategories[] = {
-    {"under.csv", "under", "", "undericon_", "TUnder_default"},     {"coat.csv", "coat", "", "", ""},
-    {"cloth.csv", "cloth", "", "clothicon_", "TShangyi_default"},   {"trouser.csv", "trouser", "", "trousericon_", "TTrouser_default"},
-    {"dress.csv", "dress", "ab", "dressicon_", "TDress_default"},   {"sock.csv", "sock", "", "sockicon_", "TSock_default"},
-    {"shoe.csv", "shoe", "", "shoeicon_", "TShoe_default"},         {"neck.csv", "neck", "", "neckicon_", "Tshinpin_default"},
-    {"bag.csv", "bag", "", "bagicon_", "Tshinpin_default"},         {"hand.csv", "hand", "", "handicon_", "Tshinpin_default"},
-    {"ear.csv", "ear", "", "earicon_", "Tshinpin_default"},         {"head.csv", "head", "ab", "headicon_", "Tshinpin_default"},
-    {"shadow.csv", "shadow", "s", "shadowicon_", "TShadow_default"}, {"brow.csv", "brow", "s", "browicon_", "TBrow_default"},
-    {"caihui.csv", "caihui", "s", "caihuiicon_", "TColored_default"}, {"eye.csv", "eye", "s", "eyeicon_", "TEye_default"},
-    {"face.csv", "face", "s", "faceicon_", "TFace_default"},        {"lip.csv", "lip", "s", "lipicon_", "TLip_default"},
-    {"body.csv", "body", "", "bodyicon_", "Tshinpin_default"},      {"hair.csv", "hair", "abs", "hairicon_", "THair_default"},
+    {"under.csv", "under", "", "undericon_", "TUnder_default"},
+    {"coat.csv", "coat", "", "", ""},
+    {"cloth.csv", "cloth", "", "clothicon_", "TShangyi_default"},
+    {"trouser.csv", "trouser", "", "trousericon_", "TTrouser_default"},
+    {"dress.csv", "dress", "ab", "dressicon_", "TDress_default"},
+    {"sock.csv", "sock", "", "sockicon_", "TSock_default"},
+    {"shoe.csv", "shoe", "", "shoeicon_", "TShoe_default"},
+    {"neck.csv", "neck", "", "neckicon_", "Tshinpin_default"},
+    {"bag.csv", "bag", "", "bagicon_", "Tshinpin_default"},
+    {"hand.csv", "hand", "", "handicon_", "Tshinpin_default"},
+    {"ear.csv", "ear", "", "earicon_", "Tshinpin_default"},
+    {"head.csv", "head", "ab", "headicon_", "Tshinpin_default"},
+    {"shadow.csv", "shadow", "s", "shadowicon_", "TShadow_default"},
+    {"brow.csv", "brow", "s", "browicon_", "TBrow_default"},
+    {"caihui.csv", "caihui", "s", "caihuiicon_", "TColored_default"},
+    {"eye.csv", "eye", "s", "eyeicon_", "TEye_default"},
+    {"face.csv", "face", "s", "faceicon_", "TFace_default"},
+    {"lip.csv", "lip", "s", "lipicon_", "TLip_default"},
+    {"body.csv", "body", "", "bodyicon_", "Tshinpin_default"},
+    {"hair.csv", "hair", "abs", "hairicon_", "THair_default"},
 };
 
 // Events the game starts by their number: the guided opening, the map's place stories, work
 // shifts and their endings.
-const char* kFixedEvents[] = {"1",   "2",   "3",   "4",   "5",    "6",    "7",    "8",   "9",   "200",
+const char* kFixedEvents[] = {"1",   "2",   "3",   "4",   "5",    "6",    "7",    "8",    "9",   "200",
                               "300", "400", "401", "500", "600",  "801",  "1001", "1101", "426", "427",
                               "802", "803", "902", "903", "1002", "1003", "1102", "1103"};
 
 // Items the game hands out itself: the opening's gift, the old-store compensation packs, the
 // gift-box notice, the sign-in board and the friends' gifts, as (table, number).
 std::vector<std::pair<std::string, int>> givenItems() {
-    std::vector<std::pair<std::string, int>> items = {{"dress.csv", 78}, {"shoe.csv", 83}, {"hand.csv", 35},
+    std::vector<std::pair<std::string, int>> items = {{"dress.csv", 78},
+                                                      {"shoe.csv", 83},
+                                                      {"hand.csv", 35},
                                                       // the sign-in board's items
-                                                      {"eye.csv", 13}, {"hair.csv", 3}, {"dress.csv", 70}, {"neck.csv", 1},
-                                                      {"shoe.csv", 5}, {"body.csv", 7}, {"dress.csv", 76}};
+                                                      {"eye.csv", 13},
+                                                      {"hair.csv", 3},
+                                                      {"dress.csv", 70},
+                                                      {"neck.csv", 1},
+                                                      {"shoe.csv", 5},
+                                                      {"body.csv", 7},
+                                                      {"dress.csv", 76}};
     for (int n = 101; n <= 110; ++n) items.push_back({"dress.csv", n});
     for (int n = 301; n <= 310; ++n) items.push_back({"dress.csv", n});
     for (int n = 401; n <= 407; ++n) items.push_back({"dress.csv", n});
-    const char* gifts[] = {"hair.csv 10", "bag.csv 39", "sock.csv 11", "hand.csv 20", "cloth.csv 58", "trouser.csv 38",
-                           "trouser.csv 58", "cloth.csv 7", "shoe.csv 50", "dress.csv 1", "shoe.csv 11", "neck.csv 9",
-                           "hair.csv 28", "hand.csv 24", "bag.csv 7", "ear.csv 28", "head.csv 6", "ear.csv 5",
-                           "hand.csv 36", "dress.csv 58", "bag.csv 31", "hair.csv 47", "lip.csv 3", "neck.csv 17",
-                           "head.csv 1", "hand.csv 29", "bag.csv 36", "ear.csv 30", "sock.csv 10", "dress.csv 42",
-                           "hair.csv 4", "hand.csv 11", "ear.csv 4", "body.csv 20", "body.csv 13", "sock.csv 27",
-                           "shoe.csv 38", "caihui.csv 11", "body.csv 26", "coat.csv 2", "shoe.csv 58", "trouser.csv 53",
-                           "bag.csv 1", "hand.csv 4", "shadow.csv 3", "trouser.csv 61", "brow.csv 11", "neck.csv 7",
-                           "bag.csv 22", "shadow.csv 9", "hand.csv 28", "dress.csv 39"};
+    const char* gifts[] = {
+        "hair.csv 10",    "bag.csv 39",    "sock.csv 11",  "hand.csv 20",    "cloth.csv 58", "trouser.csv 38",
+        "trouser.csv 58", "cloth.csv 7",   "shoe.csv 50",  "dress.csv 1",    "shoe.csv 11",  "neck.csv 9",
+        "hair.csv 28",    "hand.csv 24",   "bag.csv 7",    "ear.csv 28",     "head.csv 6",   "ear.csv 5",
+        "hand.csv 36",    "dress.csv 58",  "bag.csv 31",   "hair.csv 47",    "lip.csv 3",    "neck.csv 17",
+        "head.csv 1",     "hand.csv 29",   "bag.csv 36",   "ear.csv 30",     "sock.csv 10",  "dress.csv 42",
+        "hair.csv 4",     "hand.csv 11",   "ear.csv 4",    "body.csv 20",    "body.csv 13",  "sock.csv 27",
+        "shoe.csv 38",    "caihui.csv 11", "body.csv 26",  "coat.csv 2",     "shoe.csv 58",  "trouser.csv 53",
+        "bag.csv 1",      "hand.csv 4",    "shadow.csv 3", "trouser.csv 61", "brow.csv 11",  "neck.csv 7",
+        "bag.csv 22",     "shadow.csv 9",  "hand.csv 28",  "dress.csv 39"};
     for (const char* g : gifts) {
         std::string s(g);
         items.push_back({s.substr(0, s.find(' ')), std::atoi(s.c_str() + s.find(' ') + 1)});
@@ -72,8 +90,9 @@ std::vector<std::pair<std::string, int>> givenItems() {
     return items;
 }
 
-const std::set<std::string> kCommands = {"scene", "energy", "coins", "popular", "heart", "music", "emote", "move", "in",
-                                         "out",   "say",    "word",  "cgin",    "cgout", "reward", "choose", "fin"};
+const std::set<std::string> kCommands = {"scene", "energy", "coins",  "popular", "heart", "music",
+                                         "emote", "move",   "in",     "out",     "say",   "word",
+                                         "cgin",  "cgout",  "reward", "choose",  "fin"};
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -139,7 +158,8 @@ std::vector<std::string> ContentChecker::run() {
     checkMissionPlaces();
     checkScripts();
     checkMiniGamePictures();
-    for (const char* picture : {"player.png", "eyeclosed.png", "playerFace.png"}) needPicture("pictures", picture, "the heroine");
+    for (const char* picture : {"player.png", "eyeclosed.png", "playerFace.png"})
+        needPicture("pictures", picture, "the heroine");
     return problems;
 }
 
@@ -154,7 +174,8 @@ void ContentChecker::needPicture(const std::string& file, const std::string& pic
 
 void ContentChecker::needFrame(const std::string& atlas, const std::string& frame, const std::string& file,
                                const std::string& where) {
-    if (!atlasFrames[atlas].count(frame)) problem(file, where + " needs the frame " + frame + " in " + atlas + ".plist");
+    if (!atlasFrames[atlas].count(frame))
+        problem(file, where + " needs the frame " + frame + " in " + atlas + ".plist");
 }
 
 Table ContentChecker::table(const std::string& file, const std::string& keyWord) {
@@ -194,7 +215,8 @@ void ContentChecker::checkSounds() {
         char head[3] = {};
         in.read(head, 3);
         const bool tagged = in && std::string(head, 3) == "ID3";
-        const bool framed = in && static_cast<unsigned char>(head[0]) == 0xFF && (static_cast<unsigned char>(head[1]) & 0xE0) == 0xE0;
+        const bool framed =
+            in && static_cast<unsigned char>(head[0]) == 0xFF && (static_cast<unsigned char>(head[1]) & 0xE0) == 0xE0;
         if (!exists(sound))
             problem(sound, "missing; the game plays it");
         else if (!tagged && !framed)
@@ -216,7 +238,8 @@ void ContentChecker::checkAtlases() {
     }
     for (const auto& [atlas, frames] : promised)
         for (const auto& frame : frames)
-            if (!atlasFrames[atlas].count(frame)) problem(atlas + ".plist", "lacks the frame " + frame + " its recipes draw");
+            if (!atlasFrames[atlas].count(frame))
+                problem(atlas + ".plist", "lacks the frame " + frame + " its recipes draw");
 }
 
 void ContentChecker::checkAtlas(const std::string& atlas) {
@@ -271,7 +294,8 @@ void ContentChecker::checkClothing() {
 void ContentChecker::checkGivenItems() {
     for (const auto& [file, number] : givenItems()) {
         bool found = false;
-        for (const auto& row : clothing[file]) found = found || (row.count("number") && row.at("number") == std::to_string(number));
+        for (const auto& row : clothing[file])
+            found = found || (row.count("number") && row.at("number") == std::to_string(number));
         if (!found) problem("csv/" + file, "has no item " + std::to_string(number) + ", which the game hands out");
     }
 }
@@ -281,7 +305,8 @@ void ContentChecker::needEvent(const std::string& id, const std::string& file, c
         problem(file, where + ": \"" + id + "\" is not an event number");
         return;
     }
-    if (!exists("csv/" + id + ".csv")) problem(file, where + " names event " + id + ", whose script csv/" + id + ".csv is missing");
+    if (!exists("csv/" + id + ".csv"))
+        problem(file, where + " names event " + id + ", whose script csv/" + id + ".csv is missing");
 }
 
 void ContentChecker::checkEventReferences() {
@@ -289,7 +314,8 @@ void ContentChecker::checkEventReferences() {
     for (const auto& row : table("csv/feihua.csv", "bg")) {
         const std::string where = "place " + (row.count("bg") ? row.at("bg") : std::string("?"));
         needEvent(trimmed(row.count("event0") ? row.at("event0") : ""), "csv/feihua.csv", where);
-        for (const auto& id : BoPoint::split(row.count("event1") ? row.at("event1") : "", "|")) needEvent(trimmed(id), "csv/feihua.csv", where);
+        for (const auto& id : BoPoint::split(row.count("event1") ? row.at("event1") : "", "|"))
+            needEvent(trimmed(id), "csv/feihua.csv", where);
     }
     for (const auto& row : table("csv/noTaskTalk.csv", "number")) {
         const std::string where = "friend " + (row.count("npc") ? row.at("npc") : std::string("?"));
@@ -301,19 +327,27 @@ void ContentChecker::checkEventReferences() {
     for (const auto& row : table("csv/renwu1.csv", "phone")) {
         const std::string phone = row.count("phone") ? row.at("phone") : "";
         needEvent(phone, "csv/renwu1.csv", "phone task " + phone);
-        needEvent(trimmed(row.count("condition") ? row.at("condition") : ""), "csv/renwu1.csv", "phone task " + phone + "'s condition");
+        needEvent(trimmed(row.count("condition") ? row.at("condition") : ""), "csv/renwu1.csv",
+                  "phone task " + phone + "'s condition");
     }
     const auto& files = eng::FileUtils::getInstance();
-    const eng::ValueMap missions = exists("data/MissionPlist.plist") ? files.getValueMapFromFile((dir / "data/MissionPlist.plist").string()) : eng::ValueMap();
+    const eng::ValueMap missions = exists("data/MissionPlist.plist")
+                                       ? files.getValueMapFromFile((dir / "data/MissionPlist.plist").string())
+                                       : eng::ValueMap();
     for (const auto& [id, mission] : missions) {
         needEvent(id, "data/MissionPlist.plist", "mission " + id);
         const auto& m = mission.asValueMap();
-        if (m.count("bg")) needPicture("data/MissionPlist.plist", "bg_" + m.at("bg").asString() + ".jpg", "mission " + id);
+        if (m.count("bg"))
+            needPicture("data/MissionPlist.plist", "bg_" + m.at("bg").asString() + ".jpg", "mission " + id);
     }
-    const eng::ValueMap search = exists("data/SerchMissionPlist.plist") ? files.getValueMapFromFile((dir / "data/SerchMissionPlist.plist").string()) : eng::ValueMap();
+    const eng::ValueMap search = exists("data/SerchMissionPlist.plist")
+                                     ? files.getValueMapFromFile((dir / "data/SerchMissionPlist.plist").string())
+                                     : eng::ValueMap();
     for (const auto& [place, events] : search)
         for (const auto& [id, level] : events.asValueMap())
-            if (!missions.count(id)) problem("data/SerchMissionPlist.plist", "place " + place + " offers mission " + id + ", which data/MissionPlist.plist lacks");
+            if (!missions.count(id))
+                problem("data/SerchMissionPlist.plist",
+                        "place " + place + " offers mission " + id + ", which data/MissionPlist.plist lacks");
 }
 
 std::vector<std::string> ContentChecker::sceneBackgrounds(int eventId) {
@@ -386,7 +420,8 @@ void ContentChecker::checkMissionPlaces() {
 void ContentChecker::checkMiniGamePictures() {
     const auto& files = eng::FileUtils::getInstance();
     const std::string adventure = "data/writingGame.plist", puzzles = "data/pazz.plist";
-    const eng::ValueVector nodes = exists(adventure) ? files.getValueVectorFromFile((dir / adventure).string()) : eng::ValueVector();
+    const eng::ValueVector nodes =
+        exists(adventure) ? files.getValueVectorFromFile((dir / adventure).string()) : eng::ValueVector();
     for (size_t n = 0; n < nodes.size(); ++n) {
         const eng::ValueMap& node = nodes[n].asValueMap();
         const std::string where = "node " + std::to_string(n);
@@ -395,13 +430,15 @@ void ContentChecker::checkMiniGamePictures() {
             if (node.count(slot) && node.at(slot).asInt() != 0)
                 needPicture(adventure, "adventure_" + node.at(slot).asString() + ".png", where);
     }
-    const eng::ValueVector pictures = exists(puzzles) ? files.getValueVectorFromFile((dir / puzzles).string()) : eng::ValueVector();
+    const eng::ValueVector pictures =
+        exists(puzzles) ? files.getValueVectorFromFile((dir / puzzles).string()) : eng::ValueVector();
     for (const auto& entry : pictures) {
         const eng::ValueMap& picture = entry.asValueMap();
         if (!picture.count("ID")) continue;  // the pack checker reports it
         const std::string id = picture.at("ID").asString(), where = "picture " + id;
         needPicture(puzzles, "picture" + id + ".png", where);
-        for (int tile = 1; tile <= 9; ++tile) needPicture(puzzles, "picture" + id + "_" + std::to_string(tile) + ".png", where);
+        for (int tile = 1; tile <= 9; ++tile)
+            needPicture(puzzles, "picture" + id + "_" + std::to_string(tile) + ".png", where);
     }
 }
 
@@ -409,7 +446,8 @@ void ContentChecker::checkScripts() {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(dir / "csv", ec)) {
         const std::string stem = entry.path().stem().string();
-        if (entry.path().extension() == ".csv" && isNumber(stem)) checkScript("csv/" + entry.path().filename().string());
+        if (entry.path().extension() == ".csv" && isNumber(stem))
+            checkScript("csv/" + entry.path().filename().string());
     }
 }
 
@@ -429,7 +467,8 @@ void ContentChecker::checkScript(const std::string& file) {
     if (!ends) problem(file, "has no \"fin\" row, so the event never ends");
 }
 
-void ContentChecker::checkRow(const std::string& file, size_t row, const TextList& c, size_t rowCount, int& npcOnStage) {
+void ContentChecker::checkRow(const std::string& file, size_t row, const TextList& c, size_t rowCount,
+                              int& npcOnStage) {
     const std::string where = "row " + std::to_string(row);
     const std::string& command = c[1];
     if (!kCommands.count(command)) {
@@ -446,19 +485,25 @@ void ContentChecker::checkRow(const std::string& file, size_t row, const TextLis
         problem(file, where + ": music \"" + c[4] + "\" is not 1 to 9");
     if (command == "heart") {
         const TextList parts = BoPoint::split(c[4], "|");
-        if (parts.size() != 2 || !isNumber(parts[0]) || std::atoi(parts[1].c_str()) < 2 || std::atoi(parts[1].c_str()) > 7)
+        if (parts.size() != 2 || !isNumber(parts[0]) || std::atoi(parts[1].c_str()) < 2 ||
+            std::atoi(parts[1].c_str()) > 7)
             problem(file, where + ": heart needs amount|friend (2 to 7)");
     }
     if (command == "in" && std::atoi(c[5].c_str()) != 1) {
         npcOnStage = std::atoi(c[5].c_str());
         needPicture(file, "npc_" + std::to_string(npcOnStage) + ".png", where);
-        if (std::atoi(c[6].c_str()) >= 2) needPicture(file, "npc_" + c[5] + "_" + std::to_string(std::atoi(c[6].c_str())) + ".png", where);
+        if (std::atoi(c[6].c_str()) >= 2)
+            needPicture(file, "npc_" + c[5] + "_" + std::to_string(std::atoi(c[6].c_str())) + ".png", where);
     }
     if (command == "in" && c[7] != "left" && c[7] != "right" && c[7] != "center")
         problem(file, where + ": place \"" + c[7] + "\" is not left, right or center");
     if (command == "emote" && c[4] == "right" && std::atoi(c[5].c_str()) >= 2) {
-        if (npcOnStage == 0) problem(file, where + ": an expression with no friend on stage");
-        else needPicture(file, "npc_" + std::to_string(npcOnStage) + "_" + std::to_string(std::atoi(c[5].c_str())) + ".png", where);
+        if (npcOnStage == 0)
+            problem(file, where + ": an expression with no friend on stage");
+        else
+            needPicture(file,
+                        "npc_" + std::to_string(npcOnStage) + "_" + std::to_string(std::atoi(c[5].c_str())) + ".png",
+                        where);
     }
     if (command == "say") {
         if (c[5].empty()) problem(file, where + ": say with nothing to say");
@@ -473,7 +518,8 @@ void ContentChecker::checkRow(const std::string& file, size_t row, const TextLis
             if (parts.size() != 3) continue;  // shown as an invisible button
             ++buttons;
             if (!isNumber(parts[2]) || std::atoi(parts[2].c_str()) < 1 || std::atoi(parts[2].c_str()) > int(rowCount))
-                problem(file, where + ": choice \"" + parts[1] + "\" jumps to \"" + parts[2] + "\", not a row of the script");
+                problem(file,
+                        where + ": choice \"" + parts[1] + "\" jumps to \"" + parts[2] + "\", not a row of the script");
         }
         if (buttons == 0) problem(file, where + ": choose offers no choice");
     }

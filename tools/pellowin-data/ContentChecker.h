@@ -42,7 +42,8 @@ private:
     void checkRow(const std::string& file, size_t row, const TextList& cols, size_t rowCount, int& npcOnStage);
 
     void needPicture(const std::string& file, const std::string& picture, const std::string& where);
-    void needFrame(const std::string& atlas, const std::string& frame, const std::string& file, const std::string& where);
+    void needFrame(const std::string& atlas, const std::string& frame, const std::string& file,
+                   const std::string& where);
     void needEvent(const std::string& id, const std::string& file, const std::string& where);
     Table table(const std::string& file, const std::string& keyWord);
     bool exists(const std::string& name) const;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <ostream>
 
-#include "PackBuilder.h"
 #include "ContentChecker.h"
+#include "PackBuilder.h"
 #include "PackChecker.h"
 #include "SceneFiles.h"
 #include "StoreCommand.h"

@@ -51,6 +51,6 @@ void PackBuilder::build() {
         }
         written += ToolFiles::writeIfChanged((target / relative).string(), bytes);
     }
-    out << "packed " << tables << " tables and " << copies << " other files into " << target.string() << " ("
-        << written << " changed)\n";
+    out << "packed " << tables << " tables and " << copies << " other files into " << target.string() << " (" << written
+        << " changed)\n";
 }

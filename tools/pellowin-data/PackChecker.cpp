@@ -48,8 +48,7 @@ std::vector<std::string> PackChecker::run() {
     }
     checkEveryTableDecodes();
     checkClothingTables();
-    checkTable({"csv/noTaskTalk.csv", "number",
-                [] {
+    checkTable({"csv/noTaskTalk.csv", "number", [] {
                     std::vector<std::string> c = {"npc", "number", "add", "csv1", "csv2", "csv3"};
                     for (const auto& s : {"2", "3"})
                         for (const auto& name : withSuffix(kStyles, s)) c.push_back(name);
@@ -114,8 +113,9 @@ void PackChecker::checkTable(const TableSpec& table, Table* rowsOut) {
         if (stored.contains(column)) continue;
         if (!names.empty() && names[0] == "\n" + column)
             problem(table.file, "column " + inQuotes(column) +
-                                   " is first, so it arrives with the line feed of the line end and is never found;"
-                                   " put the key column " + inQuotes(table.keyWord) + " first");
+                                    " is first, so it arrives with the line feed of the line end and is never found;"
+                                    " put the key column " +
+                                    inQuotes(table.keyWord) + " first");
         else
             problem(table.file, "has no column " + inQuotes(column));
     }
@@ -125,15 +125,15 @@ void PackChecker::checkTable(const TableSpec& table, Table* rowsOut) {
         size_t values = BoPoint::split(parse->lines[n + 2], ",").size();
         if (values != names.size())
             problem(table.file, "row " + std::to_string(n + 1) + " has " + std::to_string(values) + " values for " +
-                                   std::to_string(names.size()) + " columns");
+                                    std::to_string(names.size()) + " columns");
     }
     if (rowsOut) *rowsOut = std::move(rows);
 }
 
 void PackChecker::checkClothingTables() {
-    static const char* files[] = {"under", "coat", "cloth",  "trouser", "dress",  "sock", "shoe",
-                                  "neck",  "bag",  "hand",   "ear",     "head",   "shadow", "brow",
-                                  "caihui", "eye", "face",   "lip",     "body",   "hair"};
+    static const char* files[] = {"under",  "coat", "cloth", "trouser", "dress", "sock",   "shoe",
+                                  "neck",   "bag",  "hand",  "ear",     "head",  "shadow", "brow",
+                                  "caihui", "eye",  "face",  "lip",     "body",  "hair"};
     std::vector<std::string> columns = {"number", "name", "price", "level", "order", "total"};
     columns.insert(columns.end(), kStyles.begin(), kStyles.end());
     for (const char* name : files) {
@@ -144,11 +144,13 @@ void PackChecker::checkClothingTables() {
         for (size_t n = 0; n < rows.size(); ++n) {
             std::string where = "row " + std::to_string(n + 1) + ": ";
             TableRow& row = rows[n];
-            if (!numbers.insert(row["number"]).second) problem(file, where + "item number " + row["number"] + " repeats");
+            if (!numbers.insert(row["number"]).second)
+                problem(file, where + "item number " + row["number"] + " repeats");
             const std::string& price = row["price"];
             if (price.empty() || price.find_first_not_of("0123456789") != std::string::npos)
                 problem(file, where + "price " + inQuotes(price) + " is not decimal digits");
-            if (!isIntegerText(row["level"])) problem(file, where + "level " + inQuotes(row["level"]) + " is not a number");
+            if (!isIntegerText(row["level"]))
+                problem(file, where + "level " + inQuotes(row["level"]) + " is not a number");
         }
     }
 }
@@ -163,8 +165,7 @@ void PackChecker::checkFortuneTable() {
             problem(file, "line " + std::to_string(n) + " has fewer than three values (number, suit, text)");
 }
 
-bool PackChecker::readWithoutComplaint(const std::string& file,
-                                       const std::function<void(const std::string&)>& read) {
+bool PackChecker::readWithoutComplaint(const std::string& file, const std::function<void(const std::string&)>& read) {
     std::error_code ec;
     if (!fs::is_regular_file(dir / file, ec)) {
         problem(file, "missing");
@@ -180,15 +181,16 @@ bool PackChecker::readWithoutComplaint(const std::string& file,
 
 std::optional<eng::ValueMap> PackChecker::readMap(const std::string& file) {
     eng::ValueMap map;
-    if (!readWithoutComplaint(file, [&](const std::string& p) { map = eng::FileUtils::getInstance().getValueMapFromFile(p); }))
+    if (!readWithoutComplaint(
+            file, [&](const std::string& p) { map = eng::FileUtils::getInstance().getValueMapFromFile(p); }))
         return std::nullopt;
     return map;
 }
 
 std::optional<eng::ValueVector> PackChecker::readVector(const std::string& file) {
     eng::ValueVector vector;
-    if (!readWithoutComplaint(file,
-                              [&](const std::string& p) { vector = eng::FileUtils::getInstance().getValueVectorFromFile(p); }))
+    if (!readWithoutComplaint(
+            file, [&](const std::string& p) { vector = eng::FileUtils::getInstance().getValueVectorFromFile(p); }))
         return std::nullopt;
     return vector;
 }
@@ -281,7 +283,8 @@ void PackChecker::checkMissions(const eng::ValueMap& root, const eng::ValueMap& 
     for (const auto& [id, mission] : root) {
         std::string where = "mission " + id;
         const eng::ValueMap& m = mission.asValueMap();
-        requireIntegers(m, {"bg", "time", "popular", "star2", "star3", "exp1", "exp2", "exp3", "gold1", "gold2", "gold3"},
+        requireIntegers(m,
+                        {"bg", "time", "popular", "star2", "star3", "exp1", "exp2", "exp3", "gold1", "gold2", "gold3"},
                         file, where);
         requireKeys(m, {"word", "bubble"}, file, where);
         if (!m.contains("bubble")) continue;
@@ -312,7 +315,8 @@ void PackChecker::checkLevels(const eng::ValueMap& root, const std::string& file
     for (int level = 1; level <= 60; ++level) {
         auto it = root.find(std::to_string(level));
         const eng::ValueVector* row = it == root.end() ? nullptr : &it->second.asValueVector();
-        if (!row) problem(file, "has no level " + std::to_string(level));
+        if (!row)
+            problem(file, "has no level " + std::to_string(level));
         else if (row->size() < 4 || !std::all_of(row->begin(), row->begin() + 4, isInteger))
             problem(file, "level " + std::to_string(level) + " is not an array of four integers");
         std::optional<int> experience;
@@ -368,13 +372,15 @@ void PackChecker::checkAdventure(const eng::ValueVector& root, const std::string
             if (node.contains(go) && node.at(go).asInt() > static_cast<int>(root.size()))
                 problem(file, where + ": " + go + " leads past the last node");
         for (const char* answer : {"answer1", "answer2"})
-            if (node.contains(answer) && node.at(answer).asString().empty()) problem(file, where + ": " + answer + " is empty");
+            if (node.contains(answer) && node.at(answer).asString().empty())
+                problem(file, where + ": " + answer + " is empty");
         const bool kills = (node.contains("goto1") && node.at("goto1").asInt() <= 1) ||
                            (node.contains("goto2") && node.at("goto2").asInt() <= 1);
         if (kills && node.contains("dead") && node.at("dead").asString().empty())
             problem(file, where + ": an answer dies but \"dead\" says nothing");
         if (node.contains("ID") && (node.at("ID").asInt() < 0 || node.at("ID").asInt() >= static_cast<int>(root.size())))
-            problem(file, where + ": a paid continue resumes at node " + node.at("ID").asString() + ", which does not exist");
+            problem(file,
+                    where + ": a paid continue resumes at node " + node.at("ID").asString() + ", which does not exist");
     }
     checkAdventureReachesEveryNode(root, file);
 }

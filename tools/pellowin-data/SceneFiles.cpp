@@ -28,11 +28,16 @@ constexpr int kFramesPerScene = 30;
 
 const std::vector<std::pair<const char*, std::function<eng::Scene*()>>>& laterScenes() {
     static const std::vector<std::pair<const char*, std::function<eng::Scene*()>>> scenes = {
-        {"setup", &call_nameLayer::createScene}, {"hub", &Scenes::hub},
-        {"wardrobe", &Scenes::wardrobe},        {"makeup", &Scenes::makeUp},
-        {"friends", &Scenes::friends},          {"going-out", &Scenes::goingOut},
-        {"turntable", &Scenes::turntable},      {"cards", &Scenes::cardGame},
-        {"puzzle", &Scenes::puzzle},            {"adventure", &Scenes::adventure},
+        {"setup", &call_nameLayer::createScene},
+        {"hub", &Scenes::hub},
+        {"wardrobe", &Scenes::wardrobe},
+        {"makeup", &Scenes::makeUp},
+        {"friends", &Scenes::friends},
+        {"going-out", &Scenes::goingOut},
+        {"turntable", &Scenes::turntable},
+        {"cards", &Scenes::cardGame},
+        {"puzzle", &Scenes::puzzle},
+        {"adventure", &Scenes::adventure},
     };
     return scenes;
 }

@@ -26,8 +26,7 @@ void ToolFiles::write(const std::string& path, const std::string& bytes) {
     std::error_code ec;
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     if (ec) throw ToolError(parent.string() + ": cannot be created: " + ec.message());
-    if (!eng::FileUtils::getInstance().writeFileAtomically(path, bytes))
-        throw ToolError(path + ": cannot be written");
+    if (!eng::FileUtils::getInstance().writeFileAtomically(path, bytes)) throw ToolError(path + ": cannot be written");
 }
 
 bool ToolFiles::writeIfChanged(const std::string& path, const std::string& bytes) {

@@ -40,7 +40,8 @@ void DrawList::reset(const Clip& clip) {
 }
 
 bool DrawList::operator==(const DrawList& other) const {
-    return startClip_ == other.startClip_ && commands_ == other.commands_ && vertices_.size() == other.vertices_.size() &&
+    return startClip_ == other.startClip_ && commands_ == other.commands_ &&
+           vertices_.size() == other.vertices_.size() &&
            std::memcmp(vertices_.data(), other.vertices_.data(), vertices_.size() * sizeof(SDL_Vertex)) == 0;
 }
 
@@ -68,7 +69,8 @@ bool enlarges(const SDL_Vertex* v, uint32_t count, int width, int height) {
         for (uint32_t a = 0; a < 3; ++a) {
             const SDL_Vertex& p = v[i + a];
             const SDL_Vertex& q = v[i + (a + 1) % 3];
-            const float texels = std::hypot((q.tex_coord.x - p.tex_coord.x) * width, (q.tex_coord.y - p.tex_coord.y) * height);
+            const float texels =
+                std::hypot((q.tex_coord.x - p.tex_coord.x) * width, (q.tex_coord.y - p.tex_coord.y) * height);
             const float pixels = std::hypot(q.position.x - p.position.x, q.position.y - p.position.y);
             if (texels > 0 && pixels > texels * 1.02f) return true;
         }
@@ -109,9 +111,9 @@ bool DrawList::damageSince(const DrawList& shown, Clip& damage) const {
         if (now.kind != was.kind || now.count != was.count || !(now.clip == was.clip) || !(now.color == was.color))
             return false;
         if (now.kind != Kind::DRAW) continue;
-        const bool same = now.texture == was.texture && now.opaque == was.opaque &&
-                          std::memcmp(&vertices_[now.first], &shown.vertices_[was.first],
-                                      now.count * sizeof(SDL_Vertex)) == 0;
+        const bool same =
+            now.texture == was.texture && now.opaque == was.opaque &&
+            std::memcmp(&vertices_[now.first], &shown.vertices_[was.first], now.count * sizeof(SDL_Vertex)) == 0;
         if (same) continue;
         damage = unite(damage, unite(boundsOf(now), shown.boundsOf(was)));
     }
@@ -151,9 +153,7 @@ void DrawList::replay(SDL_Renderer* renderer, const std::function<SDL_Texture*(T
                 clip = c.clip;
                 applyClip(renderer, clip, limit);
                 break;
-            case Kind::DRAW:
-                drawOne(renderer, c, textureOf, limit ? intersect(clip, *limit) : clip);
-                break;
+            case Kind::DRAW: drawOne(renderer, c, textureOf, limit ? intersect(clip, *limit) : clip); break;
         }
     }
 }

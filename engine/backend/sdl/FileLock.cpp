@@ -39,7 +39,8 @@ bool FileLock::tryLock(const std::string& path, std::string& error) {
         const int err = errno;
         heldElsewhere_ = err == EWOULDBLOCK;
         if (heldElsewhere_) holder_ = readHolder(fd);
-        error = heldElsewhere_ ? path + " is locked by another process" : "cannot lock " + path + ": " + std::strerror(err);
+        error =
+            heldElsewhere_ ? path + " is locked by another process" : "cannot lock " + path + ": " + std::strerror(err);
         close(fd);
         return false;
     }

@@ -57,8 +57,7 @@ FaceChoice chooseFace(const std::string& fontName) {
         FcCharSet* chars = nullptr;
         FcChar8* file = nullptr;
         if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch ||
-            !FcCharSetHasChar(chars, kChineseProbe) ||
-            FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch)
+            !FcCharSetHasChar(chars, kChineseProbe) || FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch)
             continue;
         int weight = FC_WEIGHT_REGULAR;
         FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);

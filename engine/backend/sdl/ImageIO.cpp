@@ -2,8 +2,8 @@
 
 #include <png.h>
 // jpeglib.h wants FILE and size_t declared before it.
-#include <cstdio>
 #include <jpeglib.h>
+#include <cstdio>
 
 #include <csetjmp>
 #include <cstdlib>
@@ -203,8 +203,10 @@ std::string jpegOf(const PixelImage& image, int quality) {
     const bool written = writeJpeg(jpeg, error, image, quality, row);
     jpeg_destroy_compress(&jpeg);
     std::string out;
-    if (written) out.assign(reinterpret_cast<const char*>(buffer), size);
-    else logError("cannot encode a %dx%d picture as JPEG: %s", image.width, image.height, error.message);
+    if (written)
+        out.assign(reinterpret_cast<const char*>(buffer), size);
+    else
+        logError("cannot encode a %dx%d picture as JPEG: %s", image.width, image.height, error.message);
     std::free(buffer);
     return out;
 }
@@ -238,9 +240,7 @@ std::string ImageIO::encodeJpg(const PixelImage& image, int quality) {
     return {};
 }
 
-bool ImageIO::savePng(const PixelImage& image, const std::string& path) {
-    return save(encodePng(image), path);
-}
+bool ImageIO::savePng(const PixelImage& image, const std::string& path) { return save(encodePng(image), path); }
 
 bool ImageIO::saveJpg(const PixelImage& image, const std::string& path, int quality) {
     return save(encodeJpg(image, quality), path);

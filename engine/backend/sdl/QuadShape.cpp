@@ -47,8 +47,7 @@ bool QuadShape::filledRectangle(const SDL_Vertex* v, uint32_t count, SDL_Rect& r
     return true;
 }
 
-bool QuadShape::turnedPicture(const SDL_Vertex* v, uint32_t count, int textureWidth, int textureHeight,
-                              Turned& out) {
+bool QuadShape::turnedPicture(const SDL_Vertex* v, uint32_t count, int textureWidth, int textureHeight, Turned& out) {
     if (count != 6 || !oneColour(v, count)) return false;
     float u0 = v[0].tex_coord.x, u1 = u0, t0 = v[0].tex_coord.y, t1 = t0;
     for (int i = 1; i < 6; ++i) {

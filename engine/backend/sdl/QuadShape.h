@@ -13,9 +13,9 @@ public:
     static bool filledRectangle(const SDL_Vertex* v, uint32_t count, SDL_Rect& rect);
 
     struct Turned {
-        SDL_Rect source;       // texels
-        SDL_FRect target;      // as if upright, turned about its centre
-        double degrees = 0;    // clockwise on screen
+        SDL_Rect source;     // texels
+        SDL_FRect target;    // as if upright, turned about its centre
+        double degrees = 0;  // clockwise on screen
     };
     // Textured, one colour, a picture's upright texel rectangle on a rectangle turned by an angle
     // that is not a multiple of 90° (upright ones the renderer already copies fast).

@@ -36,7 +36,8 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::start() {
-    if (!starter_.joinable() && device_ == Device::Unopened) starter_ = std::thread([this] {
+    if (!starter_.joinable() && device_ == Device::Unopened)
+        starter_ = std::thread([this] {
             openAndLoad();
             SDL_TLSCleanup();  // SDL keeps its error text per thread and frees it only for its own threads
         });
@@ -211,8 +212,10 @@ void SdlAudio::resumeBackgroundMusic() { pauseMusic(false); }
 
 void SdlAudio::pauseMusic(bool paused) {
     std::lock_guard<std::mutex> guard(loadedLock_);
-    if (wanted_) wanted_->paused = paused;
-    else mixer_.pauseMusic(paused);
+    if (wanted_)
+        wanted_->paused = paused;
+    else
+        mixer_.pauseMusic(paused);
 }
 
 bool SdlAudio::isBackgroundMusicPlaying() const {

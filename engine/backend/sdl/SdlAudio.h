@@ -78,7 +78,7 @@ private:
     uint32_t deviceId_ = 0;
     std::thread starter_;
     mutable std::mutex loadedLock_;
-    std::map<std::string, Loaded> loaded_;  // music and effects by file name
+    std::map<std::string, Loaded> loaded_;                // music and effects by file name
     std::vector<std::pair<std::string, bool>> preloads_;  // (file, is an effect) asked before start
     bool ready_ = false;  // the device is open and the music asked for before is playing
     std::optional<Wanted> wanted_;

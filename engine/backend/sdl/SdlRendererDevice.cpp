@@ -201,10 +201,13 @@ bool SdlRendererDevice::targetCanvas() const {
 
 void SdlRendererDevice::carryOut(const DrawList& list, const DrawList::Clip* limit) const {
     if (usesCanvas_) targetCanvas();
-    list.replay(renderer_, [this](TextureId id) {
-        auto it = textures_.find(id);
-        return it == textures_.end() ? nullptr : it->second.texture;
-    }, limit);
+    list.replay(
+        renderer_,
+        [this](TextureId id) {
+            auto it = textures_.find(id);
+            return it == textures_.end() ? nullptr : it->second.texture;
+        },
+        limit);
 }
 
 bool SdlRendererDevice::drawRecordedFrame() {
@@ -241,8 +244,7 @@ PixelImage SdlRendererDevice::readPixels() const {
     // Reading respects the clip in force on some renderers; read the whole target.
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_Rect all{0, 0, image.width, image.height};
-    if (SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
-                             image.width * 4) != 0)
+    if (SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4) != 0)
         logError("cannot read pixels: %s", SDL_GetError());
     return image;
 }

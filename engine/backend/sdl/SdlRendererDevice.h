@@ -53,7 +53,6 @@ protected:
     void useCanvas() { usesCanvas_ = keepsTarget_ = true; }
     SDL_Texture* canvas() const { return canvas_; }
 
-
 private:
     struct DeviceTexture {
         SDL_Texture* texture = nullptr;

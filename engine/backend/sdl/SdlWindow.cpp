@@ -15,8 +15,8 @@
 namespace eng {
 namespace {
 constexpr int kMouseTouch = 0;
-constexpr double kScreenShare = 0.92;  // of the usable height, leaving room for decorations
-constexpr int kSmallestShare = 4;      // the window shrinks to a quarter of the design, no further
+constexpr double kScreenShare = 0.92;   // of the usable height, leaving room for decorations
+constexpr int kSmallestShare = 4;       // the window shrinks to a quarter of the design, no further
 constexpr double kLongestFrame = 0.25;  // a stall longer than this does not make animations jump
 // Idle, one frame a second all the same: a change the director cannot foresee still shows.
 constexpr double kLongestIdle = 1.0;
@@ -129,12 +129,8 @@ void SdlWindow::handle(const SDL_Event& event) {
     // Typing and window changes alter the picture outside any action; only a hovering mouse does not.
     if (event.type != SDL_MOUSEMOTION || mouseDown_) frameDue_ = true;
     switch (event.type) {
-        case SDL_QUIT:
-            running_ = false;
-            break;
-        case SDL_WINDOWEVENT:
-            handleWindow(event);
-            break;
+        case SDL_QUIT: running_ = false; break;
+        case SDL_WINDOWEVENT: handleWindow(event); break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
                 mouseDown_ = true;
@@ -157,31 +153,23 @@ void SdlWindow::handle(const SDL_Event& event) {
         case SDL_TEXTINPUT:
             if (EditBox* box = EditBox::getFocused()) box->insertText(event.text.text);
             break;
-        case SDL_KEYDOWN:
-            handleKey(event);
-            break;
-        default:
-            break;
+        case SDL_KEYDOWN: handleKey(event); break;
+        default: break;
     }
 }
 
 void SdlWindow::handleWindow(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            setBackground(true);
-            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: setBackground(true); break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            setBackground(false);
-            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: setBackground(false); break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             // Frames equal to the one shown are not drawn again: what was shown must be drawn anew.
             device_->invalidate();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -189,18 +177,11 @@ void SdlWindow::handleKey(const SDL_Event& event) {
     EditBox* box = EditBox::getFocused();
     if (!box) return;
     switch (event.key.keysym.sym) {
-        case SDLK_BACKSPACE:
-            box->deleteBackward();
-            break;
+        case SDLK_BACKSPACE: box->deleteBackward(); break;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            box->sendReturn();
-            break;
-        case SDLK_ESCAPE:
-            box->endEditing();
-            break;
-        default:
-            break;
+        case SDLK_KP_ENTER: box->sendReturn(); break;
+        case SDLK_ESCAPE: box->endEditing(); break;
+        default: break;
     }
 }
 

@@ -12,8 +12,8 @@ SdlWindowDevice::SdlWindowDevice(const std::string& title, int width, int height
         return;
     }
     videoStarted_ = true;
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         logError("cannot open a window: %s", SDL_GetError());
         return;
@@ -51,7 +51,7 @@ void SdlWindowDevice::present() {
         SDL_Rect rect{};
         SDL_IntersectRect(&damaged, &whole, &rect);
         if (damage.on && rect.w > 0 && rect.h > 0 ? SDL_UpdateWindowSurfaceRects(window_, &rect, 1) != 0
-                                                   : SDL_UpdateWindowSurface(window_) != 0)
+                                                  : SDL_UpdateWindowSurface(window_) != 0)
             logError("cannot show the frame: %s", SDL_GetError());
         shownAFrame_ = true;
         return;
@@ -70,9 +70,9 @@ void SdlWindowDevice::setTitle(const std::string& title) {
 void SdlWindowDevice::setIcon(const PixelImage& image) {
     if (!window_ || image.rgba.empty()) return;
     // The surface only borrows the pixels; SDL copies them into the icon.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(image.rgba.data()), image.width, image.height, 32, image.width * 4,
-        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width, image.height, 32,
+                                           image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         logWarning("cannot make the window icon: %s", SDL_GetError());
         return;

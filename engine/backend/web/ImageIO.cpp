@@ -33,7 +33,7 @@ std::string encode(const PixelImage& image, const char* kind, Encoder encoder) {
     std::string out;
     if (!hasPixels(image) || !encoder(&out) || out.empty()) {
         logError("cannot encode a %dx%d picture as %s: %s", image.width, image.height, kind,
-            hasPixels(image) ? "encoder failed" : "no pixels");
+                 hasPixels(image) ? "encoder failed" : "no pixels");
         out.clear();
     }
     return out;
@@ -55,8 +55,7 @@ PixelImage ImageIO::decode(const std::string& bytes, const std::string& name) {
     }
     int channels = 0;
     stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                            static_cast<int>(bytes.size()), &image.width, &image.height,
-                                            &channels, 4);
+                                            static_cast<int>(bytes.size()), &image.width, &image.height, &channels, 4);
     if (!pixels) {
         logWarning("cannot decode picture %s: %s", name.c_str(), stbi_failure_reason());
         return PixelImage();
@@ -80,14 +79,11 @@ std::string ImageIO::encodePng(const PixelImage& image) {
 
 std::string ImageIO::encodeJpg(const PixelImage& image, int quality) {
     return encode(image, "JPEG", [&](std::string* out) {
-        return stbi_write_jpg_to_func(appendTo, out, image.width, image.height, 4, image.rgba.data(),
-                                      quality) != 0;
+        return stbi_write_jpg_to_func(appendTo, out, image.width, image.height, 4, image.rgba.data(), quality) != 0;
     });
 }
 
-bool ImageIO::savePng(const PixelImage& image, const std::string& path) {
-    return save(encodePng(image), path);
-}
+bool ImageIO::savePng(const PixelImage& image, const std::string& path) { return save(encodePng(image), path); }
 
 bool ImageIO::saveJpg(const PixelImage& image, const std::string& path, int quality) {
     return save(encodeJpg(image, quality), path);

@@ -22,8 +22,8 @@ public:
 
     virtual void preloadEffect(const std::string& file) = 0;
     // An id for pausing, resuming or stopping this one play; 0 when it could not play.
-    virtual unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f,
-                                float pan = 0.0f, float gain = 1.0f) = 0;
+    virtual unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
+                                float gain = 1.0f) = 0;
     virtual void pauseEffect(unsigned id) = 0;
     virtual void resumeEffect(unsigned id) = 0;
     virtual void stopEffect(unsigned id) = 0;

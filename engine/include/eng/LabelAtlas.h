@@ -12,10 +12,10 @@ namespace eng {
 class LabelAtlas : public Node {
 public:
     // Null (and "missing picture: NAME" logged once) when the character map does not exist.
-    static LabelAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth,
-                              int itemHeight, int startChar);
-    bool initWithString(const std::string& text, const std::string& charMapFile, int itemWidth,
-                        int itemHeight, int startChar);
+    static LabelAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
+                              int startChar);
+    bool initWithString(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
+                        int startChar);
 
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }

@@ -29,7 +29,7 @@ const char* levelPrefix(LogLevel level);
 
 class LogCapture {
 public:
-    static void start();               // clears and starts capturing
+    static void start();  // clears and starts capturing
     static void stop();
     static const std::vector<std::string>& lines();
     static bool contains(const std::string& text);

@@ -14,8 +14,7 @@ public:
     // createWithCallback(cb, a, b) or createWithCallback(cb, a, b, nullptr); nulls are skipped.
     template <class... I>
     static MenuItemToggle* createWithCallback(Callback callback, I... items) {
-        return createWithCallback(std::move(callback),
-                                  std::vector<MenuItem*>{static_cast<MenuItem*>(items)...});
+        return createWithCallback(std::move(callback), std::vector<MenuItem*>{static_cast<MenuItem*>(items)...});
     }
 
     void activate() override;

@@ -44,7 +44,10 @@ public:
     void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
     virtual void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+    }
     virtual void setScaleX(float s) { scaleX_ = s; }
     virtual void setScaleY(float s) { scaleY_ = s; }
     float getScale() const { return scaleX_; }  // meaningful when x and y agree
@@ -123,8 +126,7 @@ public:
     void unscheduleUpdate();
     // interval 0 = every frame; repeat = extra firings after the first (-1 = forever).
     void schedule(std::function<void(float)> callback, float interval, const std::string& key);
-    void schedule(std::function<void(float)> callback, float interval, int repeat, float delay,
-                  const std::string& key);
+    void schedule(std::function<void(float)> callback, float interval, int repeat, float delay, const std::string& key);
     void scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key);
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;

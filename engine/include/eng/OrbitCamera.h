@@ -7,8 +7,8 @@ namespace eng {
 // by |cos| of the camera's z angle (degrees). The radius and x angle do not show in 2D.
 class OrbitCamera : public ActionInterval {
 public:
-    static OrbitCamera* create(float duration, float radius, float deltaRadius, float angleZ,
-                               float deltaAngleZ, float angleX, float deltaAngleX);
+    static OrbitCamera* create(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
+                               float angleX, float deltaAngleX);
     void update(float t) override;
     OrbitCamera* clone() const override;
 

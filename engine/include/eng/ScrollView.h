@@ -99,8 +99,8 @@ protected:
     ScrollViewDelegate* delegate_ = nullptr;
     EventListenerTouchOneByOne* touchListener_ = nullptr;  // owned by the dispatcher
     std::vector<Touch*> touches_;
-    Vec2 touchPoint_;       // last finger point, in this node's space
-    Vec2 scrollDistance_;   // last movement, kept for gliding
+    Vec2 touchPoint_;        // last finger point, in this node's space
+    Vec2 scrollDistance_;    // last movement, kept for gliding
     float touchLength_ = 0;  // distance between two fingers when zooming began
     bool dragging_ = false;
     bool touchMoved_ = false;

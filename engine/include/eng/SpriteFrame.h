@@ -28,8 +28,7 @@ public:
     void setName(const std::string& name) { name_ = name; }
 
 private:
-    SpriteFrame(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
-                const Size& originalSize);
+    SpriteFrame(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize);
 
     RefPtr<Texture2D> texture_;
     Rect rect_;

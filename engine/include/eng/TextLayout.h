@@ -47,8 +47,8 @@ public:
 
     // The picture's size and where each line goes, lines lineSkip pixels apart, in the style's box
     // (as wide and tall as the text where the box says 0).
-    static Placement place(const std::string& text, const TextStyle& style, int lineSkip,
-                           const FittingChars& fitting, const LineWidth& lineWidth);
+    static Placement place(const std::string& text, const TextStyle& style, int lineSkip, const FittingChars& fitting,
+                           const LineWidth& lineWidth);
     // The same for lines already broken and measured.
     static Placement place(const TextExtent& extent, const TextStyle& style);
 

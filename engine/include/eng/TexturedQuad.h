@@ -14,8 +14,7 @@ struct TexturedQuad {
 
     // The part of this (axis-aligned) quad inside [x0, x1] × [y0, y1], texture coordinates following.
     TexturedQuad cropped(float x0, float y0, float x1, float y1) const;
-    void draw(RenderDevice& device, const AffineTransform& nodeToPixels, Texture2D* texture,
-              Color4B color) const;
+    void draw(RenderDevice& device, const AffineTransform& nodeToPixels, Texture2D* texture, Color4B color) const;
 };
 
 }  // namespace eng

@@ -7,7 +7,7 @@ namespace eng {
 // An element of a parsed XML document: what property lists are read from.
 struct XmlElement {
     std::string name;
-    std::string text;  // the element's first run of character data
+    std::string text;                  // the element's first run of character data
     std::vector<XmlElement> children;  // elements only, in document order
 };
 

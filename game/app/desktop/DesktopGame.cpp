@@ -5,13 +5,13 @@
 #include "backend/sdl/SdlWindow.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
-#include "opening/beganSecne.h"
 #include "eng/Director.h"
 #include "eng/FileUtils.h"
 #include "eng/FontRenderer.h"
 #include "eng/FrameLog.h"
 #include "eng/ImageIO.h"
 #include "eng/Log.h"
+#include "opening/beganSecne.h"
 
 DesktopGame::DesktopGame(const LaunchOptions& options) : options_(options) {}
 
@@ -23,9 +23,9 @@ DesktopGame::~DesktopGame() {
 int DesktopGame::run() {
     eng::FrameLog frames;
     if (!options_.frameLog.empty()) frames.open(options_.frameLog);
-    window_ = std::make_unique<eng::SdlWindow>(
-        AppDelegate::kWindowTitle, eng::Size(AppDelegate::kDesignWidth, AppDelegate::kDesignHeight),
-        options_.windowScale);
+    window_ = std::make_unique<eng::SdlWindow>(AppDelegate::kWindowTitle,
+                                               eng::Size(AppDelegate::kDesignWidth, AppDelegate::kDesignHeight),
+                                               options_.windowScale);
     if (!window_->hasScreen()) {
         eng::logError("no display to open the game window on (flows run without one: --flow FILE)");
         return 1;

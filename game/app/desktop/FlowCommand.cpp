@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/flow/FlowRunner.h"
 #include "app/GamePaths.h"
+#include "app/flow/FlowRunner.h"
 #include "app/flow/FlowScript.h"
 #include "eng/Clock.h"
 
@@ -21,9 +21,12 @@ namespace {
 std::string escapeLine(const std::string& line) {
     std::string out;
     for (char c : line) {
-        if (c == '\\') out += "\\\\";
-        else if (c == '\n') out += "\\n";
-        else out += c;
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else
+            out += c;
     }
     return out;
 }
@@ -165,8 +168,8 @@ FlowOutcome FlowCommand::runLaunch(const FlowLaunch& launch) {
         std::string how = WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
                                               : "exit " + std::to_string(WEXITSTATUS(status));
         FlowStep step = lastStarted < steps_.size() ? steps_[lastStarted] : FlowStep{};
-        std::printf("%s:%d: %s: the game running / the game ended (%s)\n", options_.flowFile.c_str(),
-                    step.line, step.source.empty() ? "launch" : step.source.c_str(), how.c_str());
+        std::printf("%s:%d: %s: the game running / the game ended (%s)\n", options_.flowFile.c_str(), step.line,
+                    step.source.empty() ? "launch" : step.source.c_str(), how.c_str());
         outcome.kind = FlowOutcome::Kind::Failed;
         outcome.step = lastStarted;
     }
@@ -193,12 +196,8 @@ void FlowCommand::writeOutcome(FILE* report, const FlowOutcome& outcome) {
                          next.seed ? std::to_string(*next.seed).c_str() : "-",
                          static_cast<unsigned long long>(next.restartsSinceSeed));
             break;
-        case FlowOutcome::Kind::Passed:
-            std::fprintf(report, "P\n");
-            break;
-        case FlowOutcome::Kind::Failed:
-            std::fprintf(report, "F %zu\n", outcome.step);
-            break;
+        case FlowOutcome::Kind::Passed: std::fprintf(report, "P\n"); break;
+        case FlowOutcome::Kind::Failed: std::fprintf(report, "F %zu\n", outcome.step); break;
     }
     std::fflush(report);
 }
@@ -235,7 +234,10 @@ bool FlowCommand::readReport(FILE* report, FlowOutcome& outcome, size_t& lastSta
                 complete = true;
                 break;
             }
-            case 'P': outcome.kind = FlowOutcome::Kind::Passed; complete = true; break;
+            case 'P':
+                outcome.kind = FlowOutcome::Kind::Passed;
+                complete = true;
+                break;
             case 'F':
                 outcome.kind = FlowOutcome::Kind::Failed;
                 outcome.step = std::strtoul(rest.c_str(), nullptr, 10);

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/flow/FlowLaunch.h"
-#include "app/flow/FlowStep.h"
 #include "app/LaunchOptions.h"
 #include "app/desktop/SaveFolderLock.h"
+#include "app/flow/FlowLaunch.h"
+#include "app/flow/FlowStep.h"
 
 // `pellowin --flow FILE`: checks the whole flow, then plays it launch by launch, each launch in a
 // child process, and prints the verdict. Exit 0 passed, 1 a step failed, 2 the flow is malformed.

@@ -23,7 +23,8 @@ void openLog(eng::LogFile& file, const std::string& saveOption) {
     const std::string path = GamePaths::logFile(saveOption, error);
     if (!path.empty() && file.open(path, eng::LogFile::kDefaultLimit, error))
         eng::setLogFile(&file);
-    else eng::logWarning("%s", error.c_str());
+    else
+        eng::logWarning("%s", error.c_str());
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ public:
     static constexpr const char* kLockFile = "pellowin.lock";
     // What the player reads when inUse; in lines, as a message box does not wrap its text.
     static constexpr const char* kInUse =
-        "另一个 Pellowin 正在使用这个存档文件夹，\n两个游戏不能同时使用同一份存档。\n请先关闭正在运行的游戏，再重新启动。";
+        "另一个 Pellowin "
+        "正在使用这个存档文件夹，\n两个游戏不能同时使用同一份存档。\n请先关闭正在运行的游戏，再重新启动。";
 
 private:
     eng::FileLock lock_;

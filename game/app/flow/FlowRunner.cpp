@@ -34,9 +34,7 @@ namespace {
 constexpr double kDefaultWaitSeconds = 10;
 constexpr double kLaunchFadeLimit = 5;
 
-int count(const FlowStep& step, size_t index) {
-    return step.hasArg(index) ? std::atoi(step.arg(index).c_str()) : 1;
-}
+int count(const FlowStep& step, size_t index) { return step.hasArg(index) ? std::atoi(step.arg(index).c_str()) : 1; }
 
 double number(const FlowStep& step, size_t index) { return std::strtod(step.arg(index).c_str(), nullptr); }
 
@@ -78,8 +76,7 @@ std::string pointText(const eng::Vec2& p) {
 
 }  // namespace
 
-FlowRunner::FlowRunner(const LaunchOptions& options, const std::vector<FlowStep>& steps,
-                       std::string saveDir)
+FlowRunner::FlowRunner(const LaunchOptions& options, const std::vector<FlowStep>& steps, std::string saveDir)
     : options_(options), steps_(steps), saveDir_(std::move(saveDir)) {}
 
 FlowRunner::~FlowRunner() = default;
@@ -415,8 +412,10 @@ FlowRunner::Verdict FlowRunner::expectMusic(const FlowStep& step) {
     int wanted = std::atoi(step.arg(0).c_str());
     if (playing == wanted) return {};
     std::string found = playing == 0 ? "none" : "music " + std::to_string(playing);
-    if (audio.isMusicPaused()) found = audio.currentMusic() + " paused";
-    else if (playing < 0) found = audio.currentMusic();
+    if (audio.isMusicPaused())
+        found = audio.currentMusic() + " paused";
+    else if (playing < 0)
+        found = audio.currentMusic();
     return fail(wanted == 0 ? "no music" : "music " + step.arg(0), found);
 }
 
@@ -486,9 +485,13 @@ FlowRunner::Verdict FlowRunner::host(const FlowStep& step) {
 FlowRunner::Verdict FlowRunner::hostCall(const FlowStep& step) {
     const std::string& callback = step.arg(0);
     int32_t amount = step.hasArg(1) ? std::atoi(step.arg(1).c_str()) : 0;
-    if (callback == "redeemcoin") Java_com_tandrel_Base_redeemcoin(amount);
-    else if (callback == "redeempower") Java_com_tandrel_Base_redeempower(amount);
-    else if (callback == "cactive") Java_com_tandrel_Layer_cactive();
-    else Java_com_tandrel_Base_comment();
+    if (callback == "redeemcoin")
+        Java_com_tandrel_Base_redeemcoin(amount);
+    else if (callback == "redeempower")
+        Java_com_tandrel_Base_redeempower(amount);
+    else if (callback == "cactive")
+        Java_com_tandrel_Layer_cactive();
+    else
+        Java_com_tandrel_Base_comment();
     return {};
 }

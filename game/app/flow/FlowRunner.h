@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/LaunchOptions.h"
 #include "app/flow/FlowLaunch.h"
 #include "app/flow/FlowStep.h"
-#include "app/LaunchOptions.h"
 
 namespace eng {
 class Harness;
@@ -38,7 +38,9 @@ public:
         bool held = true;
         std::string expected, found;
     };
-    static Verdict fail(std::string expected, std::string found) { return {false, std::move(expected), std::move(found)}; }
+    static Verdict fail(std::string expected, std::string found) {
+        return {false, std::move(expected), std::move(found)};
+    }
 
 private:
     using Handler = Verdict (FlowRunner::*)(const FlowStep&);

@@ -108,22 +108,14 @@ std::string checkArg(Arg kind, const std::string& s) {
     double number = 0;
     long whole = 0;
     switch (kind) {
-        case Arg::Text:
-            return {};
-        case Arg::Number:
-            return isNumber(s, number) ? "" : "a number";
-        case Arg::Seconds:
-            return isNumber(s, number) && number >= 0 ? "" : "seconds (a number, 0 or more)";
-        case Arg::Count:
-            return isInteger(s, whole) && whole >= 1 ? "" : "a count (1 or more)";
-        case Arg::Whole:
-            return isInteger(s, whole) ? "" : "a whole number";
-        case Arg::Key:
-            return s == "return" || s == "escape" ? "" : "return or escape";
-        case Arg::Choice:
-            return isInteger(s, whole) && whole >= 1 && whole <= 3 ? "" : "a choice 1 to 3";
-        case Arg::YesNo:
-            return s == "0" || s == "1" ? "" : "0 or 1";
+        case Arg::Text: return {};
+        case Arg::Number: return isNumber(s, number) ? "" : "a number";
+        case Arg::Seconds: return isNumber(s, number) && number >= 0 ? "" : "seconds (a number, 0 or more)";
+        case Arg::Count: return isInteger(s, whole) && whole >= 1 ? "" : "a count (1 or more)";
+        case Arg::Whole: return isInteger(s, whole) ? "" : "a whole number";
+        case Arg::Key: return s == "return" || s == "escape" ? "" : "return or escape";
+        case Arg::Choice: return isInteger(s, whole) && whole >= 1 && whole <= 3 ? "" : "a choice 1 to 3";
+        case Arg::YesNo: return s == "0" || s == "1" ? "" : "0 or 1";
         case Arg::HostMethod:
             return DesktopHost::isYesNoMethod(s)
                        ? ""
@@ -157,8 +149,8 @@ bool unescape(const std::string& line, size_t at, std::string& out, std::string&
 
 }  // namespace
 
-bool FlowScript::tokenize(const std::string& line, std::vector<std::string>& tokens,
-                          std::string& source, std::string& error) {
+bool FlowScript::tokenize(const std::string& line, std::vector<std::string>& tokens, std::string& source,
+                          std::string& error) {
     tokens.clear();
     std::string current;
     bool inToken = false, quoted = false;
@@ -210,8 +202,10 @@ bool FlowScript::checkStep(const FlowStep& step, std::string& error) {
     if (step.args.size() < shape.required || step.args.size() > shape.args.size()) {
         std::ostringstream os;
         os << step.name << " takes ";
-        if (shape.required == shape.args.size()) os << shape.required;
-        else os << shape.required << " to " << shape.args.size();
+        if (shape.required == shape.args.size())
+            os << shape.required;
+        else
+            os << shape.required << " to " << shape.args.size();
         os << " argument" << (shape.args.size() == 1 ? "" : "s") << ", not " << step.args.size();
         error = os.str();
         return false;
@@ -219,13 +213,12 @@ bool FlowScript::checkStep(const FlowStep& step, std::string& error) {
     for (size_t i = 0; i < step.args.size(); ++i) {
         std::string want = checkArg(shape.args[i], step.args[i]);
         if (!want.empty()) {
-            error = step.name + ": argument " + std::to_string(i + 1) + " must be " + want +
-                    ", not \"" + step.args[i] + "\"";
+            error = step.name + ": argument " + std::to_string(i + 1) + " must be " + want + ", not \"" + step.args[i] +
+                    "\"";
             return false;
         }
     }
-    if (step.name == "host-call" && !step.hasArg(1) &&
-        (step.arg(0) == "redeemcoin" || step.arg(0) == "redeempower")) {
+    if (step.name == "host-call" && !step.hasArg(1) && (step.arg(0) == "redeemcoin" || step.arg(0) == "redeempower")) {
         error = "host-call " + step.arg(0) + " needs an amount";
         return false;
     }
@@ -250,14 +243,17 @@ bool FlowScript::checkProfileField(const std::string& field, std::string& error)
     const ProfileField* known = ProfileSchema::find(field.substr(0, dot));
     bool map = known && ProfileSchema::isMap(*known);
     if (known && map == (dot != std::string::npos)) return true;
-    if (!known) error = "expect-profile: the profile has no field \"" + field.substr(0, dot) + "\"";
-    else if (map) error = "expect-profile: " + field + " is a map; name one entry as " + field + ".KEY";
-    else error = "expect-profile: " + field.substr(0, dot) + " is not a map";
+    if (!known)
+        error = "expect-profile: the profile has no field \"" + field.substr(0, dot) + "\"";
+    else if (map)
+        error = "expect-profile: " + field + " is a map; name one entry as " + field + ".KEY";
+    else
+        error = "expect-profile: " + field.substr(0, dot) + " is not a map";
     return false;
 }
 
-bool FlowScript::parse(const std::string& fileName, const std::string& text,
-                       std::vector<FlowStep>& steps, std::string& error, int& errorLine) {
+bool FlowScript::parse(const std::string& fileName, const std::string& text, std::vector<FlowStep>& steps,
+                       std::string& error, int& errorLine) {
     steps.clear();
     std::set<std::string> marks;
     std::istringstream in(text);

@@ -10,12 +10,12 @@ class FlowScript {
 public:
     // False on the first bad line, or when there is no step at all; error is then
     // "FILE:LINE: what is wrong".
-    static bool parse(const std::string& fileName, const std::string& text,
-                      std::vector<FlowStep>& steps, std::string& error, int& errorLine);
+    static bool parse(const std::string& fileName, const std::string& text, std::vector<FlowStep>& steps,
+                      std::string& error, int& errorLine);
     // Splits at spaces; double quotes hold spaces and the escapes \n, \" and \\; '#' outside quotes
     // starts a comment.
-    static bool tokenize(const std::string& line, std::vector<std::string>& tokens,
-                         std::string& source, std::string& error);
+    static bool tokenize(const std::string& line, std::vector<std::string>& tokens, std::string& source,
+                         std::string& error);
 
 private:
     static bool checkStep(const FlowStep& step, std::string& error);

@@ -12,8 +12,7 @@ constexpr int kMostFramesWithoutTap = 120 * 60;
 
 }  // namespace
 
-FlowStorySteps::Progress FlowStorySteps::advanceUntil(const std::function<bool(EventLayer*)>& done,
-                                                      int maxTaps) {
+FlowStorySteps::Progress FlowStorySteps::advanceUntil(const std::function<bool(EventLayer*)>& done, int maxTaps) {
     int taps = 0, framesWaiting = 0;
     while (EventLayer* event = EventLayer::onStage()) {
         if (done(event)) return Progress::DONE;

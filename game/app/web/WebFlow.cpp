@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "app/GamePaths.h"
 #include "app/flow/FlowRunner.h"
 #include "app/flow/FlowScript.h"
-#include "app/GamePaths.h"
 #include "app/web/WebGame.h"
 #include "app/web/WebPage.h"
 #include "backend/web/WebPack.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "app/LaunchOptions.h"
 #include "app/flow/FlowLaunch.h"
 #include "app/flow/FlowStep.h"
-#include "app/LaunchOptions.h"
 
 class FlowRunner;
 

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -14,9 +14,9 @@
 #include <sstream>
 #include <thread>
 
+#include "../../ScratchFolder.h"
 #include "app/GamePaths.h"
 #include "app/desktop/SaveFolderLock.h"
-#include "../../ScratchFolder.h"
 
 extern char** environ;
 
@@ -64,7 +64,8 @@ protected:
         posix_spawn_file_actions_addopen(&files, 1, name == "stderr" ? "/dev/null" : output.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&files, 1, 2);
-        if (name == "stderr") posix_spawn_file_actions_addopen(&files, 2, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (name == "stderr")
+            posix_spawn_file_actions_addopen(&files, 2, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t pid = -1;
         int failed = posix_spawn(&pid, PELLOWIN_GAME, &files, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&files);
@@ -211,7 +212,8 @@ TEST_F(GameProcessTest, ASecondGameOnTheSameSaveFolderTellsAndTouchesNothing) {
     EXPECT_EQ(exitCode(second), 1);
     const std::string told = readText(dir / "second.txt");
     EXPECT_NE(told.find(std::string("pellowin: ") + SaveFolderLock::kInUse), std::string::npos) << told;
-    EXPECT_NE(told.find("is in use by another game (process " + std::to_string(first) + ")"), std::string::npos) << told;
+    EXPECT_NE(told.find("is in use by another game (process " + std::to_string(first) + ")"), std::string::npos)
+        << told;
     EXPECT_EQ(saveFolderNow(), before) << "neither the store nor the log was touched";
 
     kill(first, SIGKILL);

@@ -58,8 +58,7 @@ TEST(FlowScript, RejectsBadLinesNamingFileAndLine) {
         std::vector<FlowStep> steps;
         std::string error;
         int errorLine = 0;
-        EXPECT_FALSE(FlowScript::parse("f.flow", "wait 1\n" + std::string(c.line) + "\n", steps,
-                                       error, errorLine))
+        EXPECT_FALSE(FlowScript::parse("f.flow", "wait 1\n" + std::string(c.line) + "\n", steps, error, errorLine))
             << c.line;
         EXPECT_EQ(error.rfind("f.flow:2: ", 0), 0u) << error;
         EXPECT_EQ(errorLine, 2);
@@ -139,9 +138,8 @@ TEST(FlowScript, AcceptsOptionalArgumentsLeftOut) {
     std::vector<FlowStep> steps;
     std::string error;
     int errorLine = 0;
-    EXPECT_TRUE(FlowScript::parse("f.flow",
-                                  "play-events\nwait-for a.png\nhost-call cactive\nrestart\n", steps,
-                                  error, errorLine))
+    EXPECT_TRUE(FlowScript::parse("f.flow", "play-events\nwait-for a.png\nhost-call cactive\nrestart\n", steps, error,
+                                  errorLine))
         << error;
     EXPECT_EQ(steps.size(), 4u);
 }

@@ -3,9 +3,9 @@
 
 class FlowStoryStepsTest : public EventFixture {
 protected:
-    const std::vector<std::string> story = {
-        "1,say,,,1,出门吧", "2,choose,,,a||去公园||3,b||回家||4", "3,coins,5,,10", "4,coins,,,100",
-        "5,word,,,一路上很安静", "6,fin"};
+    const std::vector<std::string> story = {"1,say,,,1,出门吧",      "2,choose,,,a||去公园||3,b||回家||4",
+                                            "3,coins,5,,10",         "4,coins,,,100",
+                                            "5,word,,,一路上很安静", "6,fin"};
 };
 
 TEST_F(FlowStoryStepsTest, PlayEventsTapsThroughSpeechChoicesAndRollingText) {
