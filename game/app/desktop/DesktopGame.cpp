@@ -1,12 +1,10 @@
 #include "app/desktop/DesktopGame.h"
 
-#include "app/GamePaths.h"
 #include "backend/sdl/SdlAudio.h"
 #include "backend/sdl/SdlWindow.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "eng/Director.h"
-#include "eng/FileUtils.h"
 #include "eng/FontRenderer.h"
 #include "eng/FrameLog.h"
 #include "eng/ImageIO.h"
@@ -52,11 +50,9 @@ int DesktopGame::run() {
     return 0;
 }
 
-void DesktopGame::startLoading(const LaunchOptions& options) {
+void DesktopGame::startLoading() {
     // The font system takes longer to start than the window to open: it starts meanwhile.
     eng::FontRenderer::prepare(beganSecne::kHintFont);
-    // Only the pack is read here; GamePaths::apply checks it and sets the same folders again.
-    eng::FileUtils::getInstance().setSearchPaths(GamePaths::dataSearchPaths(options.dataDir));
     beganSecne::decodeAhead();
 }
 

@@ -16,9 +16,9 @@ public:
     ~DesktopGame();
     // Returns the process's exit code.
     int run();
-    // Starts the font system and the title's pictures loading, from the pack the options name,
-    // while the launch takes the save folder and opens the log.
-    static void startLoading(const LaunchOptions& options);
+    // Starts the font system and the title's pictures loading while the launch opens the log and
+    // the window.
+    static void startLoading();
 
     static constexpr const char* kWindowName = "Pellowin";
     static constexpr const char* kIconPicture = "pellowin_icon.png";

@@ -56,7 +56,6 @@ int GameLauncher::main(int argc, const char* const* argv) {
     if (!options.flowFile.empty()) return FlowCommand(options).run();
     // The pictures' decoders may report before the log file opens.
     eng::holdLinesForLogFile();
-    DesktopGame::startLoading(options);
     // Before anything reads or writes the folder, the log file included. Without a folder at all
     // the paths below say why.
     SaveFolderLock saveLock;
@@ -75,6 +74,8 @@ int GameLauncher::main(int argc, const char* const* argv) {
         std::fprintf(stderr, "pellowin: %s\n", error.c_str());
         return kCannotStart;
     }
+    // Only once the game is sure to run: a launch refused above leaves nothing decoding.
+    DesktopGame::startLoading();
     eng::LogFile logFile;
     openLog(logFile, options.saveDir);
     int code = DesktopGame(options).run();
