@@ -3,22 +3,13 @@
 #include <cmath>
 
 #include "BodyShape.h"
+#include "Ink.h"
 
 namespace artgen {
 
 namespace {
 
 constexpr double kX = BodyShape::kFaceX, kY = BodyShape::kFaceY;
-
-void set(cairo_t* cr, const Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
-
-void stroke(cairo_t* cr, const Color& c, double width) {
-    set(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
 
 void radialSpot(cairo_t* cr, double x, double y, double rx, double ry, const Color& c) {
     cairo_save(cr);

@@ -6,6 +6,7 @@
 #include "BodyShape.h"
 #include "Fabric.h"
 #include "HeroineHair.h"
+#include "Ink.h"
 
 namespace artgen {
 
@@ -13,16 +14,6 @@ namespace {
 
 constexpr double cx = BodyShape::kCentreX;
 using Shape = std::vector<Pt>;
-
-void set(cairo_t* cr, const Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
-
-void stroke(cairo_t* cr, const Color& c, double width) {
-    set(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
 
 // Fills the current path as hair: the colour, strands running from `from` towards `to` across the
 // whole shape, cel shading, the outline.

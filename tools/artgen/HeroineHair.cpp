@@ -5,6 +5,7 @@
 
 #include "BodyShape.h"
 #include "Fabric.h"
+#include "Ink.h"
 
 namespace artgen {
 
@@ -12,16 +13,6 @@ namespace {
 
 constexpr double cx = BodyShape::kCentreX;
 using Shape = std::vector<Pt>;
-
-void set(cairo_t* cr, const Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
-
-void stroke(cairo_t* cr, const Color& c, double width) {
-    set(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
 
 Pt at(double dx, double y) { return {cx + dx, y}; }
 

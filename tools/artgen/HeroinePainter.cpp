@@ -6,6 +6,7 @@
 #include "FaceFeatures.h"
 #include "GarmentShapes.h"
 #include "HeroineHair.h"
+#include "Ink.h"
 #include "LayerRenderer.h"
 
 namespace artgen {
@@ -17,8 +18,6 @@ const Color kSkin = Color::rgb(254, 221, 198);
 const Color kSkinLine = Color::rgb(206, 128, 112);
 const Color kRose = Color::rgb(236, 138, 130);
 constexpr double cx = BodyShape::kCentreX;
-
-void set(cairo_t* cr, const Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
 std::vector<Pt> ellipse(double x, double y, double rx, double ry, int steps = 12) {
     std::vector<Pt> pts;
@@ -37,14 +36,6 @@ std::vector<Pt> torsoWithCrotch() {
     auto torso = BodyShape::torso(756, BodyShape::kCrotchY, 0);
     torso.insert(torso.begin() + (torso.size() - 3) / 2, {{cx + 22, 452}, {cx + 2, 444}, {cx - 22, 452}});
     return torso;
-}
-
-void stroke(cairo_t* cr, const Color& c, double width) {
-    set(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
 }
 
 void softSpot(cairo_t* cr, double x, double y, double rx, double ry, const Color& c) {
